@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the library and runs the main job.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFERRIN_TESTS=OFF -DFERRIN_BENCH=OFF >/dev/null
+cmake --build build/release --target platform_demo
+exec build/release/examples/platform_demo "$@"

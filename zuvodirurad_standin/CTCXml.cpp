@@ -1,0 +1,168 @@
+#include "CTCXml.h"
+
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <limits>
+#include <type_traits>
+
+namespace {
+
+std::string fail(const char* what, const char* name) {
+    std::string s(what);
+    if (name) {
+        s += ": ";
+        s += name;
+    }
+    return s;
+}
+
+const char* safe(const char* name) { return name ? name : ""; }
+
+// Parses a whole decimal text; anything else (empty, junk, out of range)
+// throws.
+template <class T>
+T parse_number(const char* text, const char* name) {
+    if (text == nullptr || *text == 0) throw fail("CTCXml: empty value", name);
+    char* end = nullptr;
+    errno = 0;
+    T value;
+    if (std::is_signed<T>::value) {
+        long long v = strtoll(text, &end, 10);
+        if (errno != 0 || v < (long long)std::numeric_limits<T>::min() ||
+            v > (long long)std::numeric_limits<T>::max())
+            throw fail("CTCXml: value out of range", name);
+        value = (T)v;
+    } else {
+        const char* p = text;
+        while (*p == ' ' || *p == '\t') ++p;
+        if (*p == '-') throw fail("CTCXml: negative unsigned value", name);
+        unsigned long long v = strtoull(text, &end, 10);
+        if (errno != 0 || v > (unsigned long long)std::numeric_limits<T>::max())
+            throw fail("CTCXml: value out of range", name);
+        value = (T)v;
+    }
+    if (end == text || *end != 0) throw fail("CTCXml: not a number", name);
+    return value;
+}
+
+class StringWriter : public ::pugi::xml_writer {
+public:
+    explicit StringWriter(std::string& out) : m_out(out) {}
+    void write(const void* data, size_t size) override { m_out.append((const char*)data, size); }
+
+private:
+    std::string& m_out;
+};
+
+}  // namespace
+
+CTCXml::CTCXml() : m_doc(new ::pugi::xml_document) { m_cur = *m_doc; }
+
+CTCXml::~CTCXml() { delete m_doc; }
+
+void CTCXml::newFile(std::string version, std::string encoding, std::string standalone) {
+    m_doc->reset();
+    ::pugi::xml_node decl = m_doc->append_child(::pugi::node_declaration);
+    decl.append_attribute("version") = version.c_str();
+    if (!encoding.empty()) decl.append_attribute("encoding") = encoding.c_str();
+    if (!standalone.empty()) decl.append_attribute("standalone") = standalone.c_str();
+    m_cur = *m_doc;
+}
+
+void CTCXml::loadString(const std::string& text) {
+    ::pugi::xml_parse_result r = m_doc->load_buffer(text.data(), text.size(), ::pugi::parse_default | ::pugi::parse_declaration);
+    m_cur = *m_doc;
+    if (!r) throw fail("CTCXml: parse error", r.description());
+}
+
+void CTCXml::saveString(std::string& out, int minBuf, int maxLen) {
+    std::string text;
+    if (minBuf > 0) text.reserve((size_t)minBuf);
+    StringWriter w(text);
+    m_doc->save(w, "", ::pugi::format_raw, ::pugi::encoding_utf8);
+    if (maxLen >= 0 && text.size() > (size_t)maxLen) throw fail("CTCXml: document too long", nullptr);
+    out.swap(text);
+}
+
+void CTCXml::new_enter(const char* name) {
+    ::pugi::xml_node n = m_cur.append_child(safe(name));
+    if (!n) throw fail("CTCXml: cannot add element", name);
+    m_cur = n;
+}
+
+void CTCXml::enter(const char* name) {
+    ::pugi::xml_node n = m_cur.child(safe(name));
+    if (!n) throw fail("CTCXml: no element", name);
+    m_cur = n;
+}
+
+bool CTCXml::next(const char* name) {
+    if (m_cur == *m_doc) return false;
+    ::pugi::xml_node n = m_cur.next_sibling(safe(name));
+    if (!n) return false;
+    m_cur = n;
+    return true;
+}
+
+void CTCXml::leave() {
+    if (m_cur == *m_doc) throw fail("CTCXml: leave at the document level", nullptr);
+    m_cur = m_cur.parent();
+}
+
+bool CTCXml::hasChild(const char* name) { return bool(m_cur.child(safe(name))); }
+
+bool CTCXml::hasAttr(const char* name) { return bool(m_cur.attribute(safe(name))); }
+
+::pugi::xml_node CTCXml::append_value(const char* name) {
+    ::pugi::xml_node n = m_cur.append_child(safe(name));
+    if (!n) throw fail("CTCXml: cannot add value", name);
+    return n;
+}
+
+::pugi::xml_node CTCXml::value_node(const char* name) {
+    ::pugi::xml_node n = m_cur.child(safe(name));
+    if (!n) throw fail("CTCXml: no value", name);
+    return n;
+}
+
+void CTCXml::set_string(const char* name, const char* value) { append_value(name).text().set(value ? value : ""); }
+void CTCXml::set_int32(const char* name, int32_t value) { append_value(name).text().set(value); }
+void CTCXml::set_uint32(const char* name, uint32_t value) { append_value(name).text().set(value); }
+void CTCXml::set_int64(const char* name, int64_t value) { append_value(name).text().set((long long)value); }
+void CTCXml::set_uint64(const char* name, uint64_t value) {
+    append_value(name).text().set((unsigned long long)value);
+}
+
+std::string CTCXml::get_string(const char* name) { return value_node(name).text().get(); }
+
+void CTCXml::get_string(const char* name, char* buf, int size) {
+    std::string v = get_string(name);
+    if (buf == nullptr || size <= 0) return;
+    size_t n = v.size() < (size_t)(size - 1) ? v.size() : (size_t)(size - 1);
+    memcpy(buf, v.data(), n);
+    buf[n] = 0;
+}
+
+int32_t CTCXml::get_int32(const char* name) { return parse_number<int32_t>(value_node(name).text().get(), name); }
+uint32_t CTCXml::get_uint32(const char* name) { return parse_number<uint32_t>(value_node(name).text().get(), name); }
+int64_t CTCXml::get_int64(const char* name) { return parse_number<int64_t>(value_node(name).text().get(), name); }
+uint64_t CTCXml::get_uint64(const char* name) { return parse_number<uint64_t>(value_node(name).text().get(), name); }
+
+void CTCXml::set_string_attr(const char* name, const char* value) {
+    if (m_cur == *m_doc) throw fail("CTCXml: attribute at the document level", name);
+    m_cur.append_attribute(safe(name)) = value ? value : "";
+}
+void CTCXml::set_int32_attr(const char* name, int32_t value) {
+    if (m_cur == *m_doc) throw fail("CTCXml: attribute at the document level", name);
+    m_cur.append_attribute(safe(name)) = value;
+}
+void CTCXml::set_uint32_attr(const char* name, uint32_t value) {
+    if (m_cur == *m_doc) throw fail("CTCXml: attribute at the document level", name);
+    m_cur.append_attribute(safe(name)) = value;
+}
+
+std::string CTCXml::get_string_attr(const char* name) { return m_cur.attribute(safe(name)).value(); }
+int32_t CTCXml::get_int32_attr(const char* name) { return m_cur.attribute(safe(name)).as_int(0); }
+uint32_t CTCXml::get_uint32_attr(const char* name) { return m_cur.attribute(safe(name)).as_uint(0); }
