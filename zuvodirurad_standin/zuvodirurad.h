@@ -11,6 +11,7 @@
 #include "DStr.h"
 #include "DTime.h"
 #include "QB_stringstream.h"
+#include "TPTransport.h"
 #include "qrn_libs.h"
 
 #endif
