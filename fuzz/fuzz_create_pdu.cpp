@@ -1,0 +1,31 @@
+// Feeds arbitrary bytes to message creation: whatever class the frame picks
+// must read it without touching memory outside the input, and every message
+// made must be released.
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
+
+#include <vector>
+
+#include "protocol/CFL_Message.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > 65536) return 0;
+    // An exact-size copy, so any read past the input is caught.
+    std::vector<char> buf(data, data + size);
+    int used = 0;
+    char* p = buf.empty() ? nullptr : buf.data();
+    CFLMessage* m = CFLMessage::createPDUFromStream(p, (int)size, used);
+    if (m != nullptr) {
+        if (used <= 0 || used > (int)size) __builtin_trap();
+        // Answer requests, as a receiver would.
+        if (CFLMessageRequest* req = dynamic_cast<CFLMessageRequest*>(m)) {
+            CFLMessageResponse* r = req->createResponse(200, "OK");
+            r->serialize();
+            delete r;
+        }
+        m->serialize();
+        delete m;
+    }
+    return 0;
+}

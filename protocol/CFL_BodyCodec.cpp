@@ -1,0 +1,406 @@
+#include "protocol/CFL_BodyCodec.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <tinyxml.h>
+
+#include "DStr.h"
+#include "HTTP/ZQString.h"
+#include "HTTP/ZQ_HTTP.h"
+#include "protocol/CFL_Message.h"
+
+namespace cfl {
+
+// ---- frames -----------------------------------------------------------------
+
+int parseFrame(HTTPCommon& frame, char* data, int len, Shape shape, bool* readBody, bool readInlineOfLarge) {
+    *readBody = false;
+    if (data == nullptr || len <= 0) return -1;
+    int used = frame.fromStream(data, len);
+    if (used < 0) return -1;
+    if (shape != Shape::Plain && frame.contentLength >= kInlineBody) {
+        *readBody = readInlineOfLarge;
+        return used;
+    }
+    if (frame.getBodyLen() < frame.contentLength) return shape == Shape::Large2 ? -2 : -1;
+    *readBody = true;
+    return used;
+}
+
+int readHead(HTTPCommon& frame, char* data, int len, Shape shape) {
+    bool body = false;
+    return parseFrame(frame, data, len, shape, &body);
+}
+
+int writeFrame(HTTPCommon& frame) { return frame.toStream() ? 0 : -1; }
+
+void writeRequestUrl(CFLMessageRequest& req, UrlKind kind) {
+    if (kind == UrlKind::None) return;
+    char name[32];
+    req.operationIntToStr(name, sizeof name);
+    qrn::DStr::sprintf_x(req.url, sizeof req.url, kind == UrlKind::Question ? "http://%s:%d/%s?" : "http://%s:%d/%s",
+                         req._destIp, req._destPort, name);
+}
+
+// Replaces the inline body with text; false when it does not fit.
+static bool set_body(HTTPCommon& frame, const std::string& text) {
+    if (text.size() > (size_t)kInlineBody - 1) return false;
+    memset(frame.getBody(), 0, kInlineBody);
+    frame.setBody(text.data(), (int)text.size());
+    frame.contentLength = (int)text.size();
+    return true;
+}
+
+// ---- text ---------------------------------------------------------------------
+
+void copyText(char* dst, int width, const char* src, int srcLen) {
+    if (dst == nullptr || width < 1) return;
+    int n = 0;
+    if (src != nullptr) {
+        int limit = width - 1;
+        if (srcLen >= 0 && srcLen < limit) limit = srcLen;
+        while (n < limit && src[n] != 0) {
+            dst[n] = src[n];
+            ++n;
+        }
+    }
+    dst[n] = 0;
+}
+
+void copySalt(char (&salt)[4], const char* value) { copyText(salt, value); }
+
+// ---- pairs --------------------------------------------------------------------
+
+void walkPairs(const char* text, int len, int pairBufSize,
+               const std::function<void(const char* key, const char* value)>& fn) {
+    if (text == nullptr || len <= 0 || pairBufSize < 2) return;
+    const char* nul = (const char*)memchr(text, 0, (size_t)len);
+    if (nul) len = (int)(nul - text);
+    std::vector<char> pair((size_t)pairBufSize);
+    int pos = 0;
+    while (pos < len) {
+        const char* amp = (const char*)memchr(text + pos, '&', (size_t)(len - pos));
+        int end = len;
+        int next = len;
+        if (amp != nullptr && amp > text + pos) {
+            end = (int)(amp - text);
+            next = end + 1;
+        }
+        int n = end - pos;
+        if (n > pairBufSize - 1) n = pairBufSize - 1;
+        memcpy(pair.data(), text + pos, (size_t)n);
+        pair[(size_t)n] = 0;
+        pos = next;
+
+        char* eq = strchr(pair.data(), '=');
+        if (eq == nullptr) continue;
+        *eq = 0;
+        char* key = String::trim(pair.data());
+        char* value = String::trim(eq + 1);
+        fn(key, value);
+    }
+}
+
+PairFormatter::PairFormatter(int lineSize) : m_lineSize(lineSize < 2 ? 2 : lineSize), m_state(0) {}
+
+void PairFormatter::add(const char* key, const char* value) {
+    bool amp = m_state == 0;
+    if (m_state == 2) m_text += '&';
+    std::string line = std::string(key ? key : "") + "=" + (value ? value : "");
+    size_t room = (size_t)m_lineSize - 1 - (amp ? 1 : 0);
+    if (line.size() > room) line.resize(room);
+    m_text += line;
+    if (amp) m_text += '&';
+    if (m_state == 1) m_state = 2;
+}
+
+PairFormatter& PairFormatter::u32(const char* key, uint32_t v) {
+    char s[16];
+    snprintf(s, sizeof s, "%u", v);
+    add(key, s);
+    return *this;
+}
+PairFormatter& PairFormatter::i32(const char* key, int32_t v) {
+    char s[16];
+    snprintf(s, sizeof s, "%d", v);
+    add(key, s);
+    return *this;
+}
+PairFormatter& PairFormatter::u64(const char* key, uint64_t v) {
+    char s[24];
+    snprintf(s, sizeof s, "%llu", (unsigned long long)v);
+    add(key, s);
+    return *this;
+}
+PairFormatter& PairFormatter::i64(const char* key, int64_t v) {
+    char s[24];
+    snprintf(s, sizeof s, "%lld", (long long)v);
+    add(key, s);
+    return *this;
+}
+PairFormatter& PairFormatter::f64(const char* key, double v) {
+    char s[512];
+    snprintf(s, sizeof s, "%f", v);
+    add(key, s);
+    return *this;
+}
+PairFormatter& PairFormatter::text(const char* key, const char* v) {
+    add(key, v);
+    return *this;
+}
+PairFormatter& PairFormatter::last() {
+    m_state = 1;
+    return *this;
+}
+PairFormatter& PairFormatter::raw(const char* data, size_t len) {
+    if (data && len) m_text.append(data, len);
+    return *this;
+}
+
+UrlFormWriter::UrlFormWriter(CFLMessageRequest& req, int lineSize, UrlKind url)
+    : m_frame(req), m_req(&req), m_res(nullptr), m_pairs(lineSize) {
+    writeRequestUrl(req, url);
+}
+
+UrlFormWriter::UrlFormWriter(CFLMessageResponse& res, int lineSize)
+    : m_frame(res), m_req(nullptr), m_res(&res), m_pairs(lineSize) {}
+
+UrlFormWriter& UrlFormWriter::salt(const char* key) {
+    const char* s = m_req ? m_req->_salt : m_res->_salt;
+    char copy[4];
+    copyText(copy, s);
+    m_pairs.text(key, copy);
+    return *this;
+}
+
+int UrlFormWriter::finish(int contentType) {
+    if (!set_body(m_frame, m_pairs.str())) return -1;
+    if (contentType != kKeepContentType) m_frame.contentType = contentType;
+    return writeFrame(m_frame);
+}
+
+UrlFormReader::UrlFormReader(HTTPCommon& frame, int pairBufSize) : m_frame(frame), m_pairBufSize(pairBufSize) {}
+
+void UrlFormReader::bind(const char* key, std::function<void(const char*)> fn) {
+    m_bindings.push_back(Binding{key, std::move(fn)});
+}
+
+int UrlFormReader::readBody(const char* body, int len) {
+    if (body == nullptr || len < 0) return -1;
+    walkPairs(body, len, m_pairBufSize, [this](const char* key, const char* value) {
+        for (const Binding& b : m_bindings)
+            if (strcmp(b.key, key) == 0) {
+                b.fn(value);
+                break;
+            }
+    });
+    return 0;
+}
+
+int UrlFormReader::read(char* data, int len, Shape shape, bool readInlineOfLarge) {
+    bool body = false;
+    int used = parseFrame(m_frame, data, len, shape, &body, readInlineOfLarge);
+    if (used > 0 && body) readBody(m_frame.getBody(), m_frame.getBodyLen());
+    return used;
+}
+
+// ---- TinyXML ----------------------------------------------------------------------
+
+struct TinyXmlWriter::Doc {
+    TiXmlDocument doc;
+};
+
+TinyXmlWriter::TinyXmlWriter(CFLMessageResponse& res) : m_frame(res), m_msg(&res), m_doc(nullptr), m_cur(nullptr) {
+    init();
+}
+
+TinyXmlWriter::TinyXmlWriter(CFLMessageRequest& req, UrlKind url)
+    : m_frame(req), m_msg(&req), m_doc(nullptr), m_cur(nullptr) {
+    writeRequestUrl(req, url);
+    init();
+}
+
+void TinyXmlWriter::init() {
+    m_doc = new Doc;
+    m_doc->doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    m_cur = new TiXmlElement("body");
+    m_doc->doc.LinkEndChild(m_cur);
+}
+
+TinyXmlWriter::~TinyXmlWriter() { delete m_doc; }
+
+TinyXmlWriter& TinyXmlWriter::element(const char* name, const char* text) {
+    TiXmlElement* e = new TiXmlElement(name);
+    e->LinkEndChild(new TiXmlText(text ? text : ""));
+    m_cur->LinkEndChild(e);
+    return *this;
+}
+
+TinyXmlWriter& TinyXmlWriter::u32(const char* name, uint32_t v) {
+    char s[64];
+    snprintf(s, sizeof s, "%u", v);
+    return element(name, s);
+}
+TinyXmlWriter& TinyXmlWriter::i32(const char* name, int32_t v) {
+    char s[64];
+    snprintf(s, sizeof s, "%d", v);
+    return element(name, s);
+}
+TinyXmlWriter& TinyXmlWriter::u64(const char* name, uint64_t v) {
+    char s[64];
+    snprintf(s, sizeof s, "%llu", (unsigned long long)v);
+    return element(name, s);
+}
+TinyXmlWriter& TinyXmlWriter::i64(const char* name, int64_t v) {
+    char s[64];
+    snprintf(s, sizeof s, "%lld", (long long)v);
+    return element(name, s);
+}
+TinyXmlWriter& TinyXmlWriter::f64(const char* name, double v, const char* format) {
+    char s[512];
+    snprintf(s, sizeof s, format, v);
+    return element(name, s);
+}
+TinyXmlWriter& TinyXmlWriter::text(const char* name, const char* v) { return element(name, v); }
+
+TinyXmlWriter& TinyXmlWriter::salt() {
+    char copy[4];
+    copyText(copy, m_msg->_salt);
+    return element("useless", copy);
+}
+
+TinyXmlWriter& TinyXmlWriter::begin(const char* name) {
+    TiXmlElement* e = new TiXmlElement(name);
+    m_cur->LinkEndChild(e);
+    m_cur = e;
+    return *this;
+}
+
+TinyXmlWriter& TinyXmlWriter::end() {
+    if (m_cur->Parent() && m_cur->Parent()->ToElement()) m_cur = m_cur->Parent()->ToElement();
+    return *this;
+}
+
+int TinyXmlWriter::finish(int contentType) {
+    TiXmlPrinter printer;
+    printer.SetIndent("  ");
+    printer.SetLineBreak("\n");
+    if (!m_doc->doc.Accept(&printer)) return -1;
+    std::string text(printer.CStr(), printer.Size());
+    if (!set_body(m_frame, text)) return -1;
+    m_frame.contentType = contentType;
+    return writeFrame(m_frame);
+}
+
+TinyXmlReader::TinyXmlReader(HTTPCommon& frame) : m_frame(frame) {}
+
+void TinyXmlReader::add(const char* name, Presence p, std::function<void(const char*)> fn) {
+    Op op{Op::Value, name, p, std::move(fn), nullptr};
+    m_ops.push_back(std::move(op));
+}
+
+TinyXmlReader& TinyXmlReader::element(const char* name, std::function<int(const TiXmlElement*)> fn, Presence p) {
+    Op op{Op::Element, name, p, nullptr, std::move(fn)};
+    m_ops.push_back(std::move(op));
+    return *this;
+}
+
+TinyXmlReader& TinyXmlReader::begin(const char* name, Presence p) {
+    m_ops.push_back(Op{Op::Begin, name, p, nullptr, nullptr});
+    return *this;
+}
+
+TinyXmlReader& TinyXmlReader::end() {
+    m_ops.push_back(Op{Op::End, nullptr, Presence::Optional, nullptr, nullptr});
+    return *this;
+}
+
+// The text of an element's first child when it is a text node.
+static const char* first_text(const TiXmlElement* e) {
+    const TiXmlNode* child = e->FirstChild();
+    if (child == nullptr || child->ToText() == nullptr) return nullptr;
+    return child->Value();
+}
+
+int TinyXmlReader::readDocument(const char* text, int len) {
+    if (text == nullptr || len < 0) return -1;
+    std::string copy(text, strnlen(text, (size_t)len));
+    TiXmlDocument doc;
+    doc.Parse(copy.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (doc.Error()) {
+        printf("Error in %s: %s\n", doc.Value(), doc.ErrorDesc());
+        return -1;
+    }
+    const TiXmlElement* root = doc.FirstChildElement("body");
+    if (root == nullptr) return -1;
+
+    std::vector<const TiXmlElement*> stack{root};
+    for (size_t i = 0; i < m_ops.size(); ++i) {
+        const Op& op = m_ops[i];
+        const TiXmlElement* cur = stack.back();
+        if (op.kind == Op::End) {
+            if (stack.size() > 1) stack.pop_back();
+            continue;
+        }
+        const TiXmlElement* e = cur->FirstChildElement(op.name);
+        if (e == nullptr && op.presence == Presence::Required) return -1;
+        switch (op.kind) {
+            case Op::Value:
+                if (e) op.onText(first_text(e));
+                break;
+            case Op::Element:
+                if (op.onElement(e) < 0) return -1;
+                break;
+            case Op::Begin:
+                if (e) {
+                    stack.push_back(e);
+                } else {
+                    // Skip the bindings of an absent optional element.
+                    int depth = 1;
+                    while (depth > 0 && ++i < m_ops.size()) {
+                        if (m_ops[i].kind == Op::Begin) ++depth;
+                        if (m_ops[i].kind == Op::End) --depth;
+                    }
+                }
+                break;
+            case Op::End:
+                break;
+        }
+    }
+    return 0;
+}
+
+int TinyXmlReader::read(char* data, int len, Shape shape, bool readInlineOfLarge) {
+    bool body = false;
+    int used = parseFrame(m_frame, data, len, shape, &body, readInlineOfLarge);
+    if (used <= 0 || !body) return used;
+    return readDocument(m_frame.getBody(), m_frame.getBodyLen()) < 0 ? -1 : used;
+}
+
+// ---- two-step -------------------------------------------------------------------
+
+int TwoStepEncoder::raw(const char* key, const char* data, int len) {
+    if (data == nullptr && len > 0) return -1;
+    if (len < 0) return -1;
+    std::string k = std::string(key ? key : "") + "=";
+    m_pairs.raw(k.data(), k.size());
+    m_pairs.raw(data, (size_t)len);
+    return 0;
+}
+
+int TwoStepEncoder::finish(char*& buf, int& bufLen) { return keepCopy(m_pairs.str().data(), (int)m_pairs.str().size(), buf, bufLen); }
+
+int keepCopy(const char* data, int len, char*& buf, int& bufLen) {
+    if (data == nullptr || len < 0 || len > kMaxPeerAllocation) return -1;
+    char* copy = new (std::nothrow) char[(size_t)len + 1];
+    if (copy == nullptr) return -1;
+    memcpy(copy, data, (size_t)len);
+    copy[len] = 0;
+    delete[] buf;
+    buf = copy;
+    bufLen = len;
+    return 0;
+}
+
+}  // namespace cfl

@@ -1,0 +1,365 @@
+// The body-style toolkit: one small codec per body style, so that a message
+// class states each of its fields once per direction.
+//
+//     int CFLHeartBeatRequest::serialize() {
+//         return cfl::UrlFormWriter(*this, 128)
+//             .u32("expires", _expires).u32("capability", _capablity)
+//             .u32("session", _currSession).last().u32("count", _currVodSession)
+//             .finish();
+//     }
+//     int CFLHeartBeatRequest::deserialize(char* data, int len) {
+//         return cfl::UrlFormReader(*this, 128)
+//             .val("expires", _expires).val("capability", _capablity)
+//             .val("session", _currSession).val("count", _currVodSession)
+//             .read(data, len, cfl::Shape::Plain);
+//     }
+//
+// Readers work on (pointer, length) only and never write past a field: text
+// widths come from the member's array type. Writers never cut a separator: a
+// pair longer than its line keeps its "&" and loses the end of its value. A
+// body that does not fit the 8192-byte inline body is not sent (-1).
+//
+// These helpers are for the library's message sources; they are not part of
+// the exported interface.
+#ifndef CFL_BODYCODEC_H
+#define CFL_BODYCODEC_H
+
+#include <stdint.h>
+#include <stdlib.h>
+
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+class CFLMessage;
+class CFLMessageRequest;
+class CFLMessageResponse;
+class HTTPCommon;
+class TiXmlElement;
+class TiXmlNode;
+
+namespace cfl {
+
+// Size of the inline body of a frame.
+const int kInlineBody = 8192;
+// Largest allocation a peer's length fields may cause.
+const int kMaxPeerAllocation = 64 * 1024 * 1024;
+
+// ---- deserialize shapes -------------------------------------------------------
+
+// What deserialize() does after the frame parse.
+//   Plain:  a body shorter than Content-Length (or 8192 and more) gives -1.
+//   Large1: Content-Length of 8192 or more is accepted (the body follows as
+//           the large body); a short body below that gives -1.
+//   Large2: as Large1, but a short body gives -2.
+enum class Shape { Plain, Large1, Large2 };
+
+// Parses the frame of len bytes at data into frame and applies shape.
+// Returns the bytes used (> 0), or -1 / -2. *readBody tells whether the
+// inline body holds the whole body (false for an announced large body unless
+// readInlineOfLarge is set).
+int parseFrame(HTTPCommon& frame, char* data, int len, Shape shape, bool* readBody,
+               bool readInlineOfLarge = false);
+
+// Head-only reading: parses the frame and applies the shape; the body, if
+// any, stays in the record (or follows as the large body).
+int readHead(HTTPCommon& frame, char* data, int len, Shape shape);
+
+// Writes the frame into the record's output buffer: 0, or -1 when the frame
+// writer refuses it (it does not fit, or a header would be broken).
+int writeFrame(HTTPCommon& frame);
+
+// ---- request URL ------------------------------------------------------------
+
+enum class UrlKind {
+    Plain,     // "http://ip:port/operation"
+    Question,  // "http://ip:port/operation?"
+    None,      // the url is left as the caller set it
+};
+// Writes the request URL from the destination and the operation name.
+void writeRequestUrl(CFLMessageRequest& req, UrlKind kind = UrlKind::Plain);
+
+// ---- text helpers -------------------------------------------------------------
+
+// Copies at most width - 1 bytes of src (up to its terminator or srcLen) and
+// terminates. Nothing happens for width < 1.
+void copyText(char* dst, int width, const char* src, int srcLen = -1);
+template <size_t N>
+void copyText(char (&dst)[N], const char* src, int srcLen = -1) {
+    copyText(dst, (int)N, src, srcLen);
+}
+// The salt: at most its first three characters.
+void copySalt(char (&salt)[4], const char* value);
+
+// Converts a received value into a member by the member's type: integers of
+// up to 32 bits by strtoul base 10 (narrowed to the member), 64-bit ones as
+// signed 64-bit decimal, doubles by strtod, bool as a non-zero number.
+template <class T>
+void convertValue(const char* value, T& field) {
+    if constexpr (std::is_floating_point<T>::value) {
+        field = (T)strtod(value, nullptr);
+    } else if constexpr (std::is_enum<T>::value) {
+        field = (T)strtoul(value, nullptr, 10);
+    } else if constexpr (std::is_same<T, bool>::value) {
+        field = strtoul(value, nullptr, 10) != 0;
+    } else if constexpr (sizeof(T) == 8) {
+        field = (T)strtoll(value, nullptr, 10);
+    } else {
+        field = (T)strtoul(value, nullptr, 10);
+    }
+}
+
+// ---- URL-form pairs -----------------------------------------------------------
+
+// Calls fn(key, value) for every pair of the text: pairs are separated by
+// "&" (an "&" right at the start of the rest makes the rest one last pair),
+// each is cut to pairBufSize - 1 characters, split at its first "=", and key
+// and value are trimmed. Pairs without "=" are skipped. The text ends at len
+// or at its first NUL.
+void walkPairs(const char* text, int len, int pairBufSize,
+               const std::function<void(const char* key, const char* value)>& fn);
+
+// Formats pairs "key=value&" into a text. Each pair is formatted in a line
+// of lineSize bytes: a longer pair loses the end of its value, never its
+// "&". After last() the next pair is written without "&", and any pair after
+// that one gets a leading "&" (the optional pairs behind a last pair).
+class PairFormatter {
+public:
+    explicit PairFormatter(int lineSize);
+
+    PairFormatter& u32(const char* key, uint32_t v);  // "%s=%u&"
+    PairFormatter& i32(const char* key, int32_t v);   // "%s=%d&"
+    PairFormatter& u64(const char* key, uint64_t v);  // "%s=%llu&"
+    PairFormatter& i64(const char* key, int64_t v);   // "%s=%lld&"
+    PairFormatter& f64(const char* key, double v);    // "%s=%f&"
+    PairFormatter& text(const char* key, const char* v);  // "%s=%s&", unescaped
+    PairFormatter& last();
+    // Appends text as it is (no key, no separator).
+    PairFormatter& raw(const char* data, size_t len);
+
+    const std::string& str() const { return m_text; }
+
+private:
+    void add(const char* key, const char* value);
+
+    int m_lineSize;
+    int m_state;  // 0 normal, 1 next pair is the last one, 2 after the last one
+    std::string m_text;
+};
+
+// Writes a URL-form body into a message and the frame: for a request the
+// request URL first, then the pairs, then content type 5 (or the given one)
+// and Content-Length.
+class UrlFormWriter {
+public:
+    UrlFormWriter(CFLMessageRequest& req, int lineSize, UrlKind url = UrlKind::Plain);
+    UrlFormWriter(CFLMessageResponse& res, int lineSize);
+
+    UrlFormWriter& u32(const char* key, uint32_t v) { m_pairs.u32(key, v); return *this; }
+    UrlFormWriter& i32(const char* key, int32_t v) { m_pairs.i32(key, v); return *this; }
+    UrlFormWriter& u64(const char* key, uint64_t v) { m_pairs.u64(key, v); return *this; }
+    UrlFormWriter& i64(const char* key, int64_t v) { m_pairs.i64(key, v); return *this; }
+    UrlFormWriter& f64(const char* key, double v) { m_pairs.f64(key, v); return *this; }
+    UrlFormWriter& text(const char* key, const char* v) { m_pairs.text(key, v); return *this; }
+    UrlFormWriter& salt(const char* key = "useless");
+    UrlFormWriter& last() { m_pairs.last(); return *this; }
+    PairFormatter& pairs() { return m_pairs; }
+
+    // Sets the body, the content type (kKeepContentType leaves it) and
+    // Content-Length, and writes the frame. 0, or -1 when the body does not
+    // fit the inline body or the frame is refused.
+    static const int kKeepContentType = -100;
+    int finish(int contentType = 5);
+
+private:
+    HTTPCommon& m_frame;
+    CFLMessageRequest* m_req;
+    CFLMessageResponse* m_res;
+    PairFormatter m_pairs;
+};
+
+// Reads a URL-form body: bindings of keys to members, then read().
+class UrlFormReader {
+public:
+    UrlFormReader(HTTPCommon& frame, int pairBufSize);
+
+    // Binds key to a member; the conversion follows the member's type
+    // (char arrays: bounded text copy).
+    template <class T>
+    UrlFormReader& val(const char* key, T& field) {
+        bind(key, [&field](const char* v) { convertValue(v, field); });
+        return *this;
+    }
+    template <size_t N>
+    UrlFormReader& val(const char* key, char (&field)[N]) {
+        bind(key, [&field](const char* v) { copyText(field, v); });
+        return *this;
+    }
+    UrlFormReader& salt(char (&salt)[4], const char* key = "useless") {
+        bind(key, [&salt](const char* v) { copySalt(salt, v); });
+        return *this;
+    }
+    // A hand-written conversion of one key.
+    UrlFormReader& on(const char* key, std::function<void(const char* value)> fn) {
+        bind(key, std::move(fn));
+        return *this;
+    }
+
+    // Parses the frame, applies the shape and, when the body is inline,
+    // walks its pairs. Returns the bytes used or -1 / -2.
+    int read(char* data, int len, Shape shape, bool readInlineOfLarge = false);
+    // Walks the pairs of a body held elsewhere. Returns 0 (-1 for null).
+    int readBody(const char* body, int len);
+
+private:
+    void bind(const char* key, std::function<void(const char*)> fn);
+
+    struct Binding {
+        const char* key;
+        std::function<void(const char*)> fn;
+    };
+    HTTPCommon& m_frame;
+    int m_pairBufSize;
+    std::vector<Binding> m_bindings;
+};
+
+// ---- TinyXML bodies -------------------------------------------------------------
+
+// Builds a document with root "body" and one element per field, printed with
+// two-space indentation. Numbers of 32 bits are written "%u" (signed ones
+// too) unless i32() is used; 64-bit ones "%llu" unless i64() is used.
+class TinyXmlWriter {
+public:
+    explicit TinyXmlWriter(CFLMessageResponse& res);
+    TinyXmlWriter(CFLMessageRequest& req, UrlKind url = UrlKind::Plain);
+    ~TinyXmlWriter();
+
+    TinyXmlWriter& u32(const char* name, uint32_t v);
+    TinyXmlWriter& i32(const char* name, int32_t v);
+    TinyXmlWriter& u64(const char* name, uint64_t v);
+    TinyXmlWriter& i64(const char* name, int64_t v);
+    TinyXmlWriter& f64(const char* name, double v, const char* format = "%f");
+    TinyXmlWriter& text(const char* name, const char* v);
+    // The salt as the element "useless".
+    TinyXmlWriter& salt();
+    // Opens a child element (the next elements go into it) / closes it.
+    TinyXmlWriter& begin(const char* name);
+    TinyXmlWriter& end();
+    // The element now being filled, for what the helpers above do not cover.
+    TiXmlElement* current() { return m_cur; }
+
+    // Prints the document into the body (content type 1 unless given) and
+    // writes the frame. 0, or -1 when it does not fit or cannot be printed.
+    int finish(int contentType = 1);
+
+    TinyXmlWriter(const TinyXmlWriter&) = delete;
+    TinyXmlWriter& operator=(const TinyXmlWriter&) = delete;
+
+private:
+    void init();
+    TinyXmlWriter& element(const char* name, const char* text);
+
+    HTTPCommon& m_frame;
+    CFLMessage* m_msg;
+    struct Doc;
+    Doc* m_doc;
+    TiXmlElement* m_cur;
+};
+
+enum class Presence { Required, Optional };
+// What an element without text does to its field.
+enum class EmptyText { Keep, Clear };
+
+// Reads a TinyXML body with root "body": bindings of element names to
+// members in reading order, then read(). A missing required element ends the
+// reading with -1 (members read before keep their new values).
+class TinyXmlReader {
+public:
+    explicit TinyXmlReader(HTTPCommon& frame);
+
+    template <class T>
+    TinyXmlReader& val(const char* name, T& field, Presence p = Presence::Required,
+                       EmptyText e = EmptyText::Keep) {
+        add(name, p, [&field, e](const char* v) {
+            if (v)
+                convertValue(v, field);
+            else if (e == EmptyText::Clear)
+                field = T();
+        });
+        return *this;
+    }
+    template <size_t N>
+    TinyXmlReader& val(const char* name, char (&field)[N], Presence p = Presence::Required,
+                       EmptyText e = EmptyText::Keep) {
+        add(name, p, [&field, e](const char* v) {
+            if (v)
+                copyText(field, v);
+            else if (e == EmptyText::Clear)
+                field[0] = 0;
+        });
+        return *this;
+    }
+    // The element "useless" into the salt (optional unless told).
+    TinyXmlReader& salt(char (&salt)[4], Presence p = Presence::Optional) {
+        add("useless", p, [&salt](const char* v) { copySalt(salt, v ? v : ""); });
+        return *this;
+    }
+    // A hand-written reading of one element's text (null: no text).
+    TinyXmlReader& on(const char* name, std::function<void(const char* text)> fn,
+                      Presence p = Presence::Required) {
+        add(name, p, std::move(fn));
+        return *this;
+    }
+    // A hand-written reading of one element (null when an optional one is
+    // absent); a negative result ends the reading with -1.
+    TinyXmlReader& element(const char* name, std::function<int(const TiXmlElement* e)> fn,
+                           Presence p = Presence::Required);
+    // Enters a child element for the bindings up to the matching end().
+    TinyXmlReader& begin(const char* name, Presence p = Presence::Required);
+    TinyXmlReader& end();
+
+    // Parses the frame, applies the shape and reads the inline body.
+    int read(char* data, int len, Shape shape = Shape::Plain, bool readInlineOfLarge = false);
+    // Reads a document held elsewhere: 0 or -1.
+    int readDocument(const char* text, int len);
+
+private:
+    struct Op {
+        enum Kind { Value, Element, Begin, End } kind;
+        const char* name;
+        Presence presence;
+        std::function<void(const char*)> onText;
+        std::function<int(const TiXmlElement*)> onElement;
+    };
+    void add(const char* name, Presence p, std::function<void(const char*)> fn);
+
+    HTTPCommon& m_frame;
+    std::vector<Op> m_ops;
+};
+
+// ---- two-step bodies ------------------------------------------------------------
+
+// Builds an encoded body: URL-form pairs, then optionally a raw value (key,
+// "=", bytes as they are). The result goes into a new[] buffer that replaces
+// the class's encode buffer.
+class TwoStepEncoder {
+public:
+    explicit TwoStepEncoder(int lineSize) : m_pairs(lineSize) {}
+    PairFormatter& pairs() { return m_pairs; }
+    // Appends "key=" and len raw bytes. -1 for a null data with len > 0.
+    int raw(const char* key, const char* data, int len);
+    // Hands the result to buf/bufLen (the old buffer is deleted). 0 or -1.
+    int finish(char*& buf, int& bufLen);
+
+private:
+    PairFormatter m_pairs;
+};
+
+// Keeps a terminated copy of an encoded body in buf/bufLen (old buffer
+// deleted). -1 for null data or a negative length.
+int keepCopy(const char* data, int len, char*& buf, int& bufLen);
+
+}  // namespace cfl
+
+#endif

@@ -1,0 +1,31 @@
+#include "protocol/CFL_Fun/CFL_Fun_UnknownPacket.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+
+CFLUnknownPacketRequest::CFLUnknownPacketRequest() {
+    _operation = CFL_INVALID_OPERATION;
+    method = 2;
+}
+CFLUnknownPacketRequest::~CFLUnknownPacketRequest() {}
+
+int CFLUnknownPacketRequest::serialize() {
+    cfl::writeRequestUrl(*this);
+    return cfl::writeFrame(*this);
+}
+
+int CFLUnknownPacketRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+CFLUnknownPacketResponse::CFLUnknownPacketResponse() { _operation = CFL_INVALID_OPERATION; }
+CFLUnknownPacketResponse::~CFLUnknownPacketResponse() {}
+
+int CFLUnknownPacketResponse::serialize() { return cfl::writeFrame(*this); }
+
+int CFLUnknownPacketResponse::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+CFL_REQUEST_FACTORY(CFLUnknownPacketRequest)
+CFL_RESPONSE_FACTORY(CFLUnknownPacketResponse)

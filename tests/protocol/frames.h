@@ -1,0 +1,44 @@
+// Expected frames of the wire format, for byte-exact tests.
+#ifndef TESTS_PROTOCOL_FRAMES_H
+#define TESTS_PROTOCOL_FRAMES_H
+
+#include <string>
+
+#include "HTTP/ZQ_HTTP.h"
+#include "protocol/CFL_Message.h"
+
+inline std::string asynch(const std::string& op, int seq = 0, const char* unit = "UnKnown", int id = 0, int session = 0) {
+    return "CFL_Asynch:operation=" + op + "&session=" + std::to_string(session) + "&sequence=" + std::to_string(seq) +
+           "&unit=" + unit + "&id=" + std::to_string(id) + "\r\n";
+}
+
+inline std::string request_frame(const std::string& url, const std::string& ctype, const std::string& line,
+                                 const std::string& body, const char* verb = "POST") {
+    std::string f = std::string(verb) + " " + url + " HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
+    if (!ctype.empty()) f += "Content-Type: " + ctype + "\r\n";
+    return f + line + "\r\n" + body;
+}
+
+inline std::string response_frame(const std::string& ctype, const std::string& line, const std::string& body,
+                                  int code = 200, const char* reason = "OK") {
+    std::string f = "HTTP/1.1 " + std::to_string(code) + " " + reason + "\r\nContent-Length: " +
+                    std::to_string(body.size()) + "\r\n";
+    if (!ctype.empty()) f += "Content-Type: " + ctype + "\r\n";
+    return f + line + "\r\n" + body;
+}
+
+inline const char* kXmlDecl() { return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"; }
+
+// A TinyXML body of root "body" with the given child lines (already indented).
+inline std::string xml_body(const std::string& children) {
+    return std::string(kXmlDecl()) + "<body>\n" + children + "</body>\n";
+}
+
+// Serializes a message and returns its frame bytes (empty on failure).
+inline std::string serialized(CFLMessage& m) {
+    if (m.serialize() < 0) return std::string();
+    HTTPCommon* f = dynamic_cast<HTTPCommon*>(&m);
+    return std::string(f->getString(), (size_t)f->getLength());
+}
+
+#endif

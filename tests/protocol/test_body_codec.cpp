@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <functional>
+
+#include "frames.h"
+#include "protocol/CFL_BodyCodec.h"
+
+namespace {
+
+// A message whose body is built and read by the test through the toolkit.
+struct Probe : CFLMessageRequest {
+    Probe() { method = HTTP_METHOD_POST; }
+    std::function<int(Probe&)> write;
+    std::function<int(Probe&, char*, int)> read;
+    int serialize() override { return write(*this); }
+    int deserialize(char* data, int len) override { return read(*this, data, len); }
+};
+
+struct ProbeResponse : CFLMessageResponse {
+    std::function<int(ProbeResponse&)> write;
+    int serialize() override { return write(*this); }
+    int deserialize(char*, int) override { return -1; }
+};
+
+std::string body_of(HTTPCommon& f) { return std::string(f.getBody(), (size_t)f.getBodyLen()); }
+
+TEST(UrlFormWriter, FormatsAndSeparators) {
+    struct Case {
+        const char* name;
+        std::function<void(cfl::UrlFormWriter&)> pairs;
+        const char* body;
+        int line = 128;
+    } cases[] = {
+        {"type and path", [](cfl::UrlFormWriter& w) { w.u32("type", 7).last().text("path", "abc"); },
+         "type=7&path=abc"},
+        {"formats",
+         [](cfl::UrlFormWriter& w) {
+             w.u32("u", (uint32_t)-1).i32("d", -1).u64("llu", 18446744073709551615ull).i64("lld", -5).last().f64("f", 1.5);
+         },
+         "u=4294967295&d=-1&llu=18446744073709551615&lld=-5&f=1.500000"},
+        {"no escaping", [](cfl::UrlFormWriter& w) { w.last().text("k", "a&b=c"); }, "k=a&b=c"},
+        {"optional pairs after the last", [](cfl::UrlFormWriter& w) { w.u32("a", 1).last().u32("b", 2).u32("c", 3).text("d", "x"); },
+         "a=1&b=2&c=3&d=x"},
+        {"trailing separator kept", [](cfl::UrlFormWriter& w) { w.u32("a", 1).u32("b", 2); }, "a=1&b=2&"},
+        {"pair cut inside its value keeps its &",
+         [](cfl::UrlFormWriter& w) { w.text("key", "0123456789").last().u32("n", 5); }, "key=01&n=5", 8},
+        {"last pair cut inside its value", [](cfl::UrlFormWriter& w) { w.last().text("key", "0123456789"); },
+         "key=012", 8},
+        {"salt", [](cfl::UrlFormWriter& w) { w.u32("a", 1).last().salt(); }, "a=1&useless=ab"},
+    };
+    for (const Case& c : cases) {
+        Probe p;
+        strcpy(p._salt, "ab");
+        strcpy(p._destIp, "1.2.3.4");
+        p._destPort = 5;
+        p.write = [&](Probe& self) {
+            cfl::UrlFormWriter w(self, c.line);
+            c.pairs(w);
+            return w.finish();
+        };
+        ASSERT_EQ(p.serialize(), 0) << c.name;
+        EXPECT_EQ(body_of(p), c.body) << c.name;
+        EXPECT_EQ(p.contentType, 5) << c.name;
+        EXPECT_EQ(p.contentLength, (int)strlen(c.body)) << c.name;
+        EXPECT_STREQ(p.url, "http://1.2.3.4:5/invalidOperation") << c.name;
+    }
+}
+
+TEST(UrlFormWriter, UrlKindsAndContentType) {
+    Probe p;
+    strcpy(p._destIp, "h");
+    p._destPort = 1;
+    p.write = [](Probe& self) { return cfl::UrlFormWriter(self, 64, cfl::UrlKind::Question).finish(cfl::UrlFormWriter::kKeepContentType); };
+    ASSERT_EQ(p.serialize(), 0);
+    EXPECT_STREQ(p.url, "http://h:1/invalidOperation?");
+    EXPECT_EQ(p.contentType, -1);
+}
+
+TEST(UrlFormWriter, BodyThatDoesNotFitIsRefused) {
+    Probe p;
+    p.write = [](Probe& self) {
+        cfl::UrlFormWriter w(self, 2048);
+        std::string v(1500, 'v');
+        for (int i = 0; i < 6; ++i) w.text("k", v.c_str());
+        return w.finish();
+    };
+    EXPECT_EQ(p.serialize(), -1);
+}
+
+TEST(UrlFormWriter, HeaderInjectionIsRefused) {
+    Probe p;
+    strcpy(p._destIp, "1.2.3.4\r\nX-Evil: 1");
+    p.write = [](Probe& self) { return cfl::UrlFormWriter(self, 64).finish(); };
+    EXPECT_EQ(p.serialize(), -1);
+    strcpy(p._destIp, "1.2.3.4 x");
+    EXPECT_EQ(p.serialize(), -1);
+}
+
+struct Fields {
+    uint32_t u = 0;
+    int32_t i = 0;
+    int16_t narrow = 0;
+    uint64_t big = 0;
+    int64_t sbig = 0;
+    double d = 0;
+    char text[6] = {0};
+    char salt[4] = {0};
+};
+
+int read_fields(HTTPCommon& f, Fields& x, const std::string& body, int pairBuf = 128) {
+    std::string frame = request_frame("http://h:1/x", "application/octet-stream", asynch("x"), body);
+    return cfl::UrlFormReader(f, pairBuf)
+        .val("u", x.u)
+        .val("i", x.i)
+        .val("n", x.narrow)
+        .val("big", x.big)
+        .val("sbig", x.sbig)
+        .val("d", x.d)
+        .val("t", x.text)
+        .salt(x.salt)
+        .read(&frame[0], (int)frame.size(), cfl::Shape::Plain);
+}
+
+TEST(UrlFormReader, ConvertsByMemberType) {
+    Probe p;
+    Fields x;
+    ASSERT_GT(read_fields(p, x, "u=4294967295&i=4294967295&n=65535&big=18446744073709551615&sbig=-7&d=2.5&t=abcdefgh&useless=12345"), 0);
+    EXPECT_EQ(x.u, 4294967295u);
+    EXPECT_EQ(x.i, -1) << "strtoul then narrowed";
+    EXPECT_EQ(x.narrow, -1) << "narrowed to the member";
+    EXPECT_EQ(x.sbig, -7);
+    EXPECT_DOUBLE_EQ(x.d, 2.5);
+    EXPECT_STREQ(x.text, "abcde") << "cut to the field";
+    EXPECT_STREQ(x.salt, "123");
+}
+
+TEST(UrlFormReader, PairRules) {
+    Probe p;
+    Fields x;
+    // An "&" inside a value splits it; "=" inside a value stays; absent keys keep values.
+    x.u = 99;
+    ASSERT_GT(read_fields(p, x, "t=a&b&i= 5 &  t2 = z"), 0);
+    EXPECT_STREQ(x.text, "a");
+    EXPECT_EQ(x.i, 5);
+    EXPECT_EQ(x.u, 99u);
+    Fields y;
+    ASSERT_GT(read_fields(p, y, "t=a=b"), 0);
+    EXPECT_STREQ(y.text, "a=b");
+    // A pair longer than the pair buffer is cut.
+    Fields z;
+    ASSERT_GT(read_fields(p, z, "i=123456789&u=1", 6), 0);
+    EXPECT_EQ(z.i, 123);
+    EXPECT_EQ(z.u, 1u);
+    // Later value of a key twice wins; "&&" makes the rest one pair.
+    Fields w;
+    ASSERT_GT(read_fields(p, w, "u=1&u=2&&i=3"), 0);
+    EXPECT_EQ(w.u, 2u);
+    EXPECT_EQ(w.i, 0);
+}
+
+TEST(UrlFormReader, ShapesAndLengths) {
+    struct Case {
+        int contentLength;
+        int present;
+        cfl::Shape shape;
+        int want;  // 0: the byte count
+    } cases[] = {
+        {100, 40, cfl::Shape::Plain, -1},   {100, 40, cfl::Shape::Large1, -1}, {100, 40, cfl::Shape::Large2, -2},
+        {20000, 500, cfl::Shape::Plain, -1}, {20000, 500, cfl::Shape::Large1, 0}, {20000, 500, cfl::Shape::Large2, 0},
+        {40, 40, cfl::Shape::Plain, 0},
+    };
+    for (const Case& c : cases) {
+        std::string frame = "POST http://h:1/x HTTP/1.1\r\nContent-Length: " + std::to_string(c.contentLength) + "\r\n" +
+                            asynch("x") + "\r\n" + std::string((size_t)c.present, 'a');
+        Probe p;
+        uint32_t u = 0;
+        int r = cfl::UrlFormReader(p, 128).val("u", u).read(&frame[0], (int)frame.size(), c.shape);
+        if (c.want == 0)
+            EXPECT_EQ(r, (int)frame.size()) << c.contentLength << "/" << c.present;
+        else
+            EXPECT_EQ(r, c.want) << c.contentLength << "/" << c.present;
+    }
+    Probe p;
+    char junk[] = "garbage without a head";
+    EXPECT_EQ(cfl::UrlFormReader(p, 128).read(junk, (int)strlen(junk), cfl::Shape::Large2), -1);
+}
+
+TEST(UrlFormReader, StaysWithinAnUnterminatedBody) {
+    // A body of exactly 8192 bytes has no terminator in the record.
+    std::string body = "u=7&t=" + std::string(8192 - 6, 'x');
+    std::string frame = request_frame("http://h:1/x", "application/octet-stream", asynch("x"), body);
+    Probe p;
+    uint32_t u = 0;
+    char t[16];
+    EXPECT_EQ(cfl::UrlFormReader(p, 9000).val("u", u).val("t", t).read(&frame[0], (int)frame.size(), cfl::Shape::Large1),
+              (int)frame.size());
+}
+
+TEST(TinyXmlWriter, LayoutNestingAndFit) {
+    ProbeResponse r;
+    strcpy(r._salt, "zz");
+    r.write = [](ProbeResponse& self) {
+        return cfl::TinyXmlWriter(self)
+            .u32("a", (uint32_t)-1)
+            .i32("b", -1)
+            .u64("c", 5)
+            .text("t", "x<y&z")
+            .text("empty", "")
+            .begin("inner")
+            .u32("d", 1)
+            .end()
+            .salt()
+            .finish();
+    };
+    ASSERT_EQ(r.serialize(), 0);
+    EXPECT_EQ(body_of(r), xml_body("  <a>4294967295</a>\n  <b>-1</b>\n  <c>5</c>\n  <t>x&lt;y&amp;z</t>\n"
+                                   "  <empty></empty>\n  <inner>\n    <d>1</d>\n  </inner>\n  <useless>zz</useless>\n"));
+    EXPECT_EQ(r.contentType, 1);
+
+    ProbeResponse big;
+    big.write = [](ProbeResponse& self) {
+        return cfl::TinyXmlWriter(self).text("t", std::string(9000, 'q').c_str()).finish();
+    };
+    EXPECT_EQ(big.serialize(), -1);
+}
+
+TEST(TinyXmlReader, PresenceEmptyTextAndNesting) {
+    std::string doc = xml_body("  <a>12</a>\n  <e></e>\n  <c></c>\n  <inner>\n    <d>4</d>\n  </inner>\n  <t>abcdefgh</t>\n");
+    std::string frame = response_frame("text/xml", asynch("x"), doc);
+    ProbeResponse r;
+    uint32_t a = 0, e = 9, c = 9, d = 0, missing = 3;
+    char t[4];
+    int res = cfl::TinyXmlReader(r)
+                  .val("a", a)
+                  .val("e", e)
+                  .val("c", c, cfl::Presence::Required, cfl::EmptyText::Clear)
+                  .begin("inner")
+                  .val("d", d)
+                  .end()
+                  .begin("absent", cfl::Presence::Optional)
+                  .val("never", missing)
+                  .end()
+                  .val("missing", missing, cfl::Presence::Optional)
+                  .val("t", t)
+                  .read(&frame[0], (int)frame.size());
+    EXPECT_EQ(res, (int)frame.size());
+    EXPECT_EQ(a, 12u);
+    EXPECT_EQ(e, 9u) << "empty text keeps";
+    EXPECT_EQ(c, 0u) << "empty text clears";
+    EXPECT_EQ(d, 4u);
+    EXPECT_EQ(missing, 3u);
+    EXPECT_STREQ(t, "abc");
+
+    uint32_t q = 0;
+    EXPECT_EQ(cfl::TinyXmlReader(r).val("a", a).val("q", q).read(&frame[0], (int)frame.size()), -1);
+}
+
+TEST(TwoStep, EncodeWithRawTail) {
+    cfl::TwoStepEncoder enc(128);
+    enc.pairs().u32("count", 3);
+    ASSERT_EQ(enc.raw("data", "a\0&", 3), 0);
+    char* buf = nullptr;
+    int len = 0;
+    ASSERT_EQ(enc.finish(buf, len), 0);
+    EXPECT_EQ(std::string(buf, (size_t)len), std::string("count=3&data=a\0&", 16));
+    EXPECT_EQ(buf[len], 0);
+    EXPECT_EQ(enc.raw("x", nullptr, 4), -1);
+    delete[] buf;
+}
+
+}  // namespace
