@@ -35,6 +35,27 @@ int readHead(HTTPCommon& frame, char* data, int len, Shape shape) {
 
 int writeFrame(HTTPCommon& frame) { return frame.toStream() ? 0 : -1; }
 
+int writeHead(CFLMessageRequest& req, UrlKind url, int contentType, HeadBody body) {
+    writeRequestUrl(req, url);
+    if (body == HeadBody::Clear) {
+        memset(req.getBody(), 0, kInlineBody);
+        req.setBody("", 0);
+        req.contentLength = 0;
+    }
+    if (contentType != kKeepContentType) req.contentType = contentType;
+    return writeFrame(req);
+}
+
+int writeHead(CFLMessageResponse& res, int contentType, HeadBody body) {
+    if (body == HeadBody::Clear) {
+        memset(res.getBody(), 0, kInlineBody);
+        res.setBody("", 0);
+        res.contentLength = 0;
+    }
+    if (contentType != kKeepContentType) res.contentType = contentType;
+    return writeFrame(res);
+}
+
 void writeRequestUrl(CFLMessageRequest& req, UrlKind kind) {
     if (kind == UrlKind::None) return;
     char name[32];
@@ -65,7 +86,8 @@ void copyText(char* dst, int width, const char* src, int srcLen) {
             ++n;
         }
     }
-    dst[n] = 0;
+    // The rest of the field is cleared, as a bounded strncpy leaves it.
+    memset(dst + n, 0, (size_t)(width - n));
 }
 
 void copySalt(char (&salt)[4], const char* value) { copyText(salt, value); }
@@ -102,14 +124,15 @@ void walkPairs(const char* text, int len, int pairBufSize,
     }
 }
 
-PairFormatter::PairFormatter(int lineSize) : m_lineSize(lineSize < 2 ? 2 : lineSize), m_state(0) {}
+PairFormatter::PairFormatter(int lineSize, PairCut cut)
+    : m_lineSize(lineSize < 2 ? 2 : lineSize), m_cut(cut), m_state(0) {}
 
 void PairFormatter::add(const char* key, const char* value) {
     bool amp = m_state == 0;
     if (m_state == 2) m_text += '&';
     std::string line = std::string(key ? key : "") + "=" + (value ? value : "");
     size_t room = (size_t)m_lineSize - 1 - (amp ? 1 : 0);
-    if (line.size() > room) line.resize(room);
+    if (line.size() > room && !(amp && m_cut == PairCut::LastOnly)) line.resize(room);
     m_text += line;
     if (amp) m_text += '&';
     if (m_state == 1) m_state = 2;
@@ -158,13 +181,13 @@ PairFormatter& PairFormatter::raw(const char* data, size_t len) {
     return *this;
 }
 
-UrlFormWriter::UrlFormWriter(CFLMessageRequest& req, int lineSize, UrlKind url)
-    : m_frame(req), m_req(&req), m_res(nullptr), m_pairs(lineSize) {
+UrlFormWriter::UrlFormWriter(CFLMessageRequest& req, int lineSize, UrlKind url, PairCut cut)
+    : m_frame(req), m_req(&req), m_res(nullptr), m_pairs(lineSize, cut) {
     writeRequestUrl(req, url);
 }
 
-UrlFormWriter::UrlFormWriter(CFLMessageResponse& res, int lineSize)
-    : m_frame(res), m_req(nullptr), m_res(&res), m_pairs(lineSize) {}
+UrlFormWriter::UrlFormWriter(CFLMessageResponse& res, int lineSize, PairCut cut)
+    : m_frame(res), m_req(nullptr), m_res(&res), m_pairs(lineSize, cut) {}
 
 UrlFormWriter& UrlFormWriter::salt(const char* key) {
     const char* s = m_req ? m_req->_salt : m_res->_salt;
@@ -289,7 +312,7 @@ int TinyXmlWriter::finish(int contentType) {
     if (!m_doc->doc.Accept(&printer)) return -1;
     std::string text(printer.CStr(), printer.Size());
     if (!set_body(m_frame, text)) return -1;
-    m_frame.contentType = contentType;
+    if (contentType != kKeepContentType) m_frame.contentType = contentType;
     return writeFrame(m_frame);
 }
 

@@ -70,6 +70,9 @@ int readHead(HTTPCommon& frame, char* data, int len, Shape shape);
 // writer refuses it (it does not fit, or a header would be broken).
 int writeFrame(HTTPCommon& frame);
 
+// Leaves the content type as it is (for the finish()/writeHead() knobs).
+const int kKeepContentType = -100;
+
 // ---- request URL ------------------------------------------------------------
 
 enum class UrlKind {
@@ -79,6 +82,14 @@ enum class UrlKind {
 };
 // Writes the request URL from the destination and the operation name.
 void writeRequestUrl(CFLMessageRequest& req, UrlKind kind = UrlKind::Plain);
+
+// Head-only writing: the request URL (by kind), the content type (or
+// kKeepContentType) and the frame. A body the caller put into the record
+// travels as it stands unless body is Clear (no body, Content-Length 0).
+enum class HeadBody { Keep, Clear };
+int writeHead(CFLMessageRequest& req, UrlKind url = UrlKind::Plain, int contentType = kKeepContentType,
+              HeadBody body = HeadBody::Keep);
+int writeHead(CFLMessageResponse& res, int contentType = kKeepContentType, HeadBody body = HeadBody::Keep);
 
 // ---- text helpers -------------------------------------------------------------
 
@@ -124,9 +135,13 @@ void walkPairs(const char* text, int len, int pairBufSize,
 // of lineSize bytes: a longer pair loses the end of its value, never its
 // "&". After last() the next pair is written without "&", and any pair after
 // that one gets a leading "&" (the optional pairs behind a last pair).
+// How pairs longer than their line are cut: every pair (the "&" kept), or
+// only pairs without a trailing "&" (the others are written whole).
+enum class PairCut { Every, LastOnly };
+
 class PairFormatter {
 public:
-    explicit PairFormatter(int lineSize);
+    explicit PairFormatter(int lineSize, PairCut cut = PairCut::Every);
 
     PairFormatter& u32(const char* key, uint32_t v);  // "%s=%u&"
     PairFormatter& i32(const char* key, int32_t v);   // "%s=%d&"
@@ -144,6 +159,7 @@ private:
     void add(const char* key, const char* value);
 
     int m_lineSize;
+    PairCut m_cut;
     int m_state;  // 0 normal, 1 next pair is the last one, 2 after the last one
     std::string m_text;
 };
@@ -153,8 +169,9 @@ private:
 // and Content-Length.
 class UrlFormWriter {
 public:
-    UrlFormWriter(CFLMessageRequest& req, int lineSize, UrlKind url = UrlKind::Plain);
-    UrlFormWriter(CFLMessageResponse& res, int lineSize);
+    UrlFormWriter(CFLMessageRequest& req, int lineSize, UrlKind url = UrlKind::Plain,
+                  PairCut cut = PairCut::Every);
+    UrlFormWriter(CFLMessageResponse& res, int lineSize, PairCut cut = PairCut::Every);
 
     UrlFormWriter& u32(const char* key, uint32_t v) { m_pairs.u32(key, v); return *this; }
     UrlFormWriter& i32(const char* key, int32_t v) { m_pairs.i32(key, v); return *this; }
@@ -169,7 +186,7 @@ public:
     // Sets the body, the content type (kKeepContentType leaves it) and
     // Content-Length, and writes the frame. 0, or -1 when the body does not
     // fit the inline body or the frame is refused.
-    static const int kKeepContentType = -100;
+    static const int kKeepContentType = cfl::kKeepContentType;
     int finish(int contentType = 5);
 
 private:
@@ -249,8 +266,9 @@ public:
     // The element now being filled, for what the helpers above do not cover.
     TiXmlElement* current() { return m_cur; }
 
-    // Prints the document into the body (content type 1 unless given) and
-    // writes the frame. 0, or -1 when it does not fit or cannot be printed.
+    // Prints the document into the body (content type 1 unless given;
+    // kKeepContentType leaves it) and writes the frame. 0, or -1 when it does
+    // not fit or cannot be printed.
     int finish(int contentType = 1);
 
     TinyXmlWriter(const TinyXmlWriter&) = delete;

@@ -67,6 +67,29 @@ TEST(UrlFormWriter, FormatsAndSeparators) {
     }
 }
 
+TEST(UrlFormWriter, WholeLeadingPairsKnob) {
+    cfl::PairFormatter p(8, cfl::PairCut::LastOnly);
+    p.text("key", "0123456789").last().text("end", "0123456789");
+    EXPECT_EQ(p.str(), "key=0123456789&end=012");
+}
+
+TEST(HeadOnly, WriteHeadKnobs) {
+    Probe p;
+    strcpy(p._destIp, "h");
+    p._destPort = 1;
+    p.setBody("kept", 4);
+    p.write = [](Probe& self) { return cfl::writeHead(self, cfl::UrlKind::Plain, 5); };
+    ASSERT_EQ(p.serialize(), 0);
+    EXPECT_EQ(std::string(p.getString(), (size_t)p.getLength()),
+              request_frame("http://h:1/invalidOperation", "application/octet-stream", asynch("invalidOperation"), "kept"));
+    Probe c;
+    c.setBody("dropped", 7);
+    c.write = [](Probe& self) { return cfl::writeHead(self, cfl::UrlKind::None, cfl::kKeepContentType, cfl::HeadBody::Clear); };
+    ASSERT_EQ(c.serialize(), 0);
+    EXPECT_EQ(std::string(c.getString(), (size_t)c.getLength()),
+              "POST  HTTP/1.1\r\nContent-Length: 0\r\n" + asynch("invalidOperation") + "\r\n");
+}
+
 TEST(UrlFormWriter, UrlKindsAndContentType) {
     Probe p;
     strcpy(p._destIp, "h");
