@@ -95,10 +95,11 @@ void copySalt(char (&salt)[4], const char* value) { copyText(salt, value); }
 // ---- pairs --------------------------------------------------------------------
 
 void walkPairs(const char* text, int len, int pairBufSize,
-               const std::function<void(const char* key, const char* value)>& fn) {
-    if (text == nullptr || len <= 0 || pairBufSize < 2) return;
+               const std::function<void(const char* key, const char* value)>& fn, PairTrim trim) {
+    if (text == nullptr || len <= 0 || pairBufSize == 1 || pairBufSize < 0) return;
     const char* nul = (const char*)memchr(text, 0, (size_t)len);
     if (nul) len = (int)(nul - text);
+    if (pairBufSize == 0) pairBufSize = len + 1;
     std::vector<char> pair((size_t)pairBufSize);
     int pos = 0;
     while (pos < len) {
@@ -119,7 +120,7 @@ void walkPairs(const char* text, int len, int pairBufSize,
         if (eq == nullptr) continue;
         *eq = 0;
         char* key = String::trim(pair.data());
-        char* value = String::trim(eq + 1);
+        char* value = trim == PairTrim::Both ? String::trim(eq + 1) : eq + 1;
         fn(key, value);
     }
 }

@@ -123,13 +123,17 @@ void convertValue(const char* value, T& field) {
 
 // ---- URL-form pairs -----------------------------------------------------------
 
+// What the pair walker trims (blanks, tabs, CR, LF, backspace, form feed).
+enum class PairTrim { Both, KeyOnly };
+
 // Calls fn(key, value) for every pair of the text: pairs are separated by
 // "&" (an "&" right at the start of the rest makes the rest one last pair),
-// each is cut to pairBufSize - 1 characters, split at its first "=", and key
-// and value are trimmed. Pairs without "=" are skipped. The text ends at len
-// or at its first NUL.
+// each is cut to pairBufSize - 1 characters (pairBufSize 0: not cut), split
+// at its first "=", and key and value are trimmed (or the key only). Pairs
+// without "=" are skipped. The text ends at len or at its first NUL.
 void walkPairs(const char* text, int len, int pairBufSize,
-               const std::function<void(const char* key, const char* value)>& fn);
+               const std::function<void(const char* key, const char* value)>& fn,
+               PairTrim trim = PairTrim::Both);
 
 // Formats pairs "key=value&" into a text. Each pair is formatted in a line
 // of lineSize bytes: a longer pair loses the end of its value, never its
@@ -318,9 +322,12 @@ public:
         });
         return *this;
     }
-    // The element "useless" into the salt (optional unless told).
+    // The element "useless" into the salt (optional unless told); an
+    // element without text keeps the salt.
     TinyXmlReader& salt(char (&salt)[4], Presence p = Presence::Optional) {
-        add("useless", p, [&salt](const char* v) { copySalt(salt, v ? v : ""); });
+        add("useless", p, [&salt](const char* v) {
+            if (v) copySalt(salt, v);
+        });
         return *this;
     }
     // A hand-written reading of one element's text (null: no text).

@@ -12,6 +12,13 @@ int CFLSaltResponse::serialize() { return cfl::TinyXmlWriter(*this).salt().finis
 
 int CFLSaltResponse::deserialize(char* data, int len) { return cfl::TinyXmlReader(*this).salt(_salt).read(data, len); }
 
+CFLSaltRequiredResponse::CFLSaltRequiredResponse(uint32 operation) : CFLSaltResponse(operation) {}
+CFLSaltRequiredResponse::~CFLSaltRequiredResponse() {}
+
+int CFLSaltRequiredResponse::deserialize(char* data, int len) {
+    return cfl::TinyXmlReader(*this).salt(_salt, cfl::Presence::Required).read(data, len);
+}
+
 CFLSaltRequest::CFLSaltRequest(uint32 operation) {
     _operation = operation;
     method = HTTP_METHOD_POST;
