@@ -73,6 +73,14 @@ static bool set_body(HTTPCommon& frame, const std::string& text) {
     return true;
 }
 
+int setInlineBody(HTTPCommon& frame, const char* text, int len) {
+    if (text == nullptr || len < 0 || len > kInlineBody - 1) return -1;
+    memset(frame.getBody(), 0, kInlineBody);
+    frame.setBody(text, len);
+    frame.contentLength = len;
+    return 0;
+}
+
 // ---- text ---------------------------------------------------------------------
 
 void copyText(char* dst, int width, const char* src, int srcLen) {
@@ -177,6 +185,17 @@ PairFormatter& PairFormatter::last() {
     m_state = 1;
     return *this;
 }
+PairFormatter& PairFormatter::rawPair(const char* key, const char* data, size_t len) {
+    bool amp = m_state == 0;
+    if (m_state == 2) m_text += '&';
+    m_text += key ? key : "";
+    m_text += '=';
+    if (data && len) m_text.append(data, len);
+    if (amp) m_text += '&';
+    if (m_state == 1) m_state = 2;
+    return *this;
+}
+
 PairFormatter& PairFormatter::raw(const char* data, size_t len) {
     if (data && len) m_text.append(data, len);
     return *this;

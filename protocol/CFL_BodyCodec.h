@@ -70,6 +70,12 @@ int readHead(HTTPCommon& frame, char* data, int len, Shape shape);
 // writer refuses it (it does not fit, or a header would be broken).
 int writeFrame(HTTPCommon& frame);
 
+// Replaces the inline body with the len bytes at text (the rest of the body
+// zeroed, so the text is terminated) and sets Content-Length to len. For
+// bodies built by a helper of their own. 0, or -1 when text is null, len is
+// negative or the text does not fit in 8191 bytes (record unchanged).
+int setInlineBody(HTTPCommon& frame, const char* text, int len);
+
 // Leaves the content type as it is (for the finish()/writeHead() knobs).
 const int kKeepContentType = -100;
 
@@ -156,6 +162,9 @@ public:
     PairFormatter& last();
     // Appends text as it is (no key, no separator).
     PairFormatter& raw(const char* data, size_t len);
+    // A pair whose value is appended as it is, not bounded by the line (the
+    // separators follow the same rules as the formatted pairs).
+    PairFormatter& rawPair(const char* key, const char* data, size_t len);
 
     const std::string& str() const { return m_text; }
 

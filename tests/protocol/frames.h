@@ -34,11 +34,15 @@ inline std::string xml_body(const std::string& children) {
     return std::string(kXmlDecl()) + "<body>\n" + children + "</body>\n";
 }
 
-// Serializes a message and returns its frame bytes (empty on failure).
+// Serializes a message and returns its frame bytes (empty on failure). A
+// frame announcing a large body holds the head only; the large body follows
+// it apart.
 inline std::string serialized(CFLMessage& m) {
     if (m.serialize() < 0) return std::string();
     HTTPCommon* f = dynamic_cast<HTTPCommon*>(&m);
-    return std::string(f->getString(), (size_t)f->getLength());
+    int len = f->getLength();
+    if (f->contentLength >= 8192) len -= f->contentLength;
+    return std::string(f->getString(), (size_t)len);
 }
 
 #endif
