@@ -161,14 +161,7 @@ int CFLMessage::unitNameToType(const char* srcName) {
 int CFLMessage::attachLargeBody(char* body, int len) {
     if (body == nullptr) return -1;
     if (len < 1) return -2;
-    char* copy = new (std::nothrow) char[(size_t)len + 1];
-    if (copy == nullptr) return -1;
-    memcpy(copy, body, (size_t)len);
-    copy[len] = 0;
-    delete[] _largeBody;
-    _largeBody = copy;
-    _largeBodyLen = len;
-    return 0;
+    return cfl::keepCopy(body, len, _largeBody, _largeBodyLen);
 }
 
 CFLMessage* CFLMessage::createPDUFromStream(char* data, int len, int& retLen) {
