@@ -9,13 +9,10 @@
 #include <memory>
 #include <new>
 
+#include "HTTP/HttpProtocol.h"
 #include "protocol/Convert64.h"
 
 namespace {
-
-// Values of the "Content-Compress-TYPE" header.
-const int kCompressNone = 0;
-const int kCompressZip = 1;
 
 // Bodies up to this length travel as they are.
 const size_t kCompressThreshold = 32768;
@@ -113,10 +110,10 @@ int unCompress(qrn::Json::Value& jdata, const char* pBody, int bodyLen, int type
                int befCompressLen, int befBase64Len) {
     if (pBody == nullptr) return kUnFail;
     size_t len = bodyLength(pBody, bodyLen);
-    if (type <= kCompressNone) return parseJson(jdata, pBody, len) ? 0 : kUnFail;
+    if (type <= CCT_NONE) return parseJson(jdata, pBody, len) ? 0 : kUnFail;
 
     if (befBase64Len < 0) return kUnFail;
-    if (type == kCompressZip && (befCompressLen < 0 || befCompressLen > kMaxUncompressedBody))
+    if (type == CCT_ZIP && (befCompressLen < 0 || befCompressLen > kMaxUncompressedBody))
         return kUnFail;
 
     // No zlib stream that inflates to at most the cap is longer than this.
@@ -125,7 +122,7 @@ int unCompress(qrn::Json::Value& jdata, const char* pBody, int bodyLen, int type
     int rc = decodeBody(pBody, len, std::min<int64_t>((int64_t)befBase64Len + 2, streamCap),
                         compressed);
     if (rc != 0) return rc;
-    if (type != kCompressZip) return 0;
+    if (type != CCT_ZIP) return 0;
 
     Buffer text;
     rc = inflateBody(compressed, befCompressLen, text);
@@ -216,7 +213,7 @@ int ProtocolCompress(std::string& strData, int& nContentCompressType,
         if (text.empty()) return -6;
         int originalLen = (int)strData.length();
         strData.swap(text);
-        nContentCompressType = kCompressZip;
+        nContentCompressType = CCT_ZIP;
         nContentBefCompressLength = originalLen;
         nContentBefBase64Length = (int)packedLen;
         return 0;
