@@ -9,6 +9,7 @@
 #include "HTTP/ZQString.h"
 #include "HTTP/ZQ_HTTP.h"
 #include "protocol/CFL_Message.h"
+#include "protocol/MessageHelper.h"
 
 namespace cfl {
 
@@ -103,7 +104,8 @@ void copySalt(char (&salt)[4], const char* value) { copyText(salt, value); }
 // ---- pairs --------------------------------------------------------------------
 
 void walkPairs(const char* text, int len, int pairBufSize,
-               const std::function<void(const char* key, const char* value)>& fn, PairTrim trim) {
+               const std::function<void(const char* key, const char* value)>& fn, PairTrim trim,
+               const char* rawKey) {
     if (text == nullptr || len <= 0 || pairBufSize == 1 || pairBufSize < 0) return;
     const char* nul = (const char*)memchr(text, 0, (size_t)len);
     if (nul) len = (int)(nul - text);
@@ -122,12 +124,20 @@ void walkPairs(const char* text, int len, int pairBufSize,
         if (n > pairBufSize - 1) n = pairBufSize - 1;
         memcpy(pair.data(), text + pos, (size_t)n);
         pair[(size_t)n] = 0;
+        int start = pos;
         pos = next;
 
         char* eq = strchr(pair.data(), '=');
         if (eq == nullptr) continue;
         *eq = 0;
         char* key = String::trim(pair.data());
+        if (rawKey != nullptr && strcmp(key, rawKey) == 0) {
+            int from = start + (int)(eq - pair.data()) + 1;
+            std::string rest(text + from, (size_t)(len - from));
+            char* value = trim == PairTrim::Both ? String::trim(&rest[0]) : &rest[0];
+            fn(key, value);
+            return;
+        }
         char* value = trim == PairTrim::Both ? String::trim(eq + 1) : eq + 1;
         fn(key, value);
     }
@@ -223,7 +233,8 @@ int UrlFormWriter::finish(int contentType) {
     return writeFrame(m_frame);
 }
 
-UrlFormReader::UrlFormReader(HTTPCommon& frame, int pairBufSize) : m_frame(frame), m_pairBufSize(pairBufSize) {}
+UrlFormReader::UrlFormReader(HTTPCommon& frame, int pairBufSize)
+    : m_frame(frame), m_pairBufSize(pairBufSize), m_trim(PairTrim::Both), m_rawKey(nullptr) {}
 
 void UrlFormReader::bind(const char* key, std::function<void(const char*)> fn) {
     m_bindings.push_back(Binding{key, std::move(fn)});
@@ -231,17 +242,71 @@ void UrlFormReader::bind(const char* key, std::function<void(const char*)> fn) {
 
 int UrlFormReader::readBody(const char* body, int len) {
     if (body == nullptr || len < 0) return -1;
-    walkPairs(body, len, m_pairBufSize, [this](const char* key, const char* value) {
-        for (const Binding& b : m_bindings)
-            if (strcmp(b.key, key) == 0) {
-                b.fn(value);
-                break;
-            }
-    });
+    walkPairs(
+        body, len, m_pairBufSize,
+        [this](const char* key, const char* value) {
+            for (const Binding& b : m_bindings)
+                if (strcmp(b.key, key) == 0) {
+                    b.fn(value);
+                    break;
+                }
+        },
+        m_trim, m_rawKey);
     return 0;
 }
 
 int UrlFormReader::read(char* data, int len, Shape shape, bool readInlineOfLarge) {
+    bool body = false;
+    int used = parseFrame(m_frame, data, len, shape, &body, readInlineOfLarge);
+    if (used > 0 && body) readBody(m_frame.getBody(), m_frame.getBodyLen());
+    return used;
+}
+
+// ---- UrlHelper ------------------------------------------------------------------
+
+UrlHelperWriter::UrlHelperWriter(CFLMessageRequest& req, UrlKind url) : m_frame(req), m_helper(new UrlHelper) {
+    writeRequestUrl(req, url);
+}
+
+UrlHelperWriter::~UrlHelperWriter() { delete m_helper; }
+
+UrlHelperWriter& UrlHelperWriter::u32(const char* key, uint32_t v) {
+    m_helper->AppendParam(key, (unsigned int)v);
+    return *this;
+}
+UrlHelperWriter& UrlHelperWriter::u64(const char* key, uint64_t v) {
+    m_helper->AppendParam(key, (uint64)v);
+    return *this;
+}
+UrlHelperWriter& UrlHelperWriter::text(const char* key, const char* v) {
+    m_helper->AppendParam(key, v ? v : "");
+    return *this;
+}
+
+int UrlHelperWriter::finish(int contentType) {
+    std::vector<char> text((size_t)kInlineBody);
+    int n = m_helper->ToStream(text.data(), kInlineBody);
+    if (n < 0 || !set_body(m_frame, std::string(text.data(), (size_t)n))) return -1;
+    if (contentType != kKeepContentType) m_frame.contentType = contentType;
+    return writeFrame(m_frame);
+}
+
+void UrlHelperReader::bind(const char* key, std::function<void(const char*)> fn) {
+    m_bindings.push_back(Binding{key, std::move(fn)});
+}
+
+int UrlHelperReader::readBody(const char* body, int len) {
+    if (body == nullptr || len < 0) return -1;
+    UrlHelper h;
+    h.FromStream(body, len);
+    for (const Binding& b : m_bindings) {
+        qrn::DStr v = h.GetParamAsDStr(b.key);
+        b.fn(v.c_str());
+    }
+    return 0;
+}
+
+int UrlHelperReader::read(char* data, int len, Shape shape, bool readInlineOfLarge) {
     bool body = false;
     int used = parseFrame(m_frame, data, len, shape, &body, readInlineOfLarge);
     if (used > 0 && body) readBody(m_frame.getBody(), m_frame.getBodyLen());

@@ -38,6 +38,7 @@ class CFLMessageResponse;
 class HTTPCommon;
 class TiXmlElement;
 class TiXmlNode;
+class UrlHelper;
 
 namespace cfl {
 
@@ -137,9 +138,13 @@ enum class PairTrim { Both, KeyOnly };
 // each is cut to pairBufSize - 1 characters (pairBufSize 0: not cut), split
 // at its first "=", and key and value are trimmed (or the key only). Pairs
 // without "=" are skipped. The text ends at len or at its first NUL.
+// A pair whose key is rawKey takes the whole rest of the text as its value
+// (not split at "&", not cut to the pair buffer, trimmed like any value) and
+// ends the walk: the raw payload that a two-step body carries behind its
+// last key.
 void walkPairs(const char* text, int len, int pairBufSize,
                const std::function<void(const char* key, const char* value)>& fn,
-               PairTrim trim = PairTrim::Both);
+               PairTrim trim = PairTrim::Both, const char* rawKey = nullptr);
 
 // Formats pairs "key=value&" into a text. Each pair is formatted in a line
 // of lineSize bytes: a longer pair loses the end of its value, never its
@@ -226,6 +231,15 @@ public:
         bind(key, [&field](const char* v) { copyText(field, v); });
         return *this;
     }
+    // Keeps at most width - 1 characters of the value, fewer than the field
+    // could hold (a key whose format limit lies below its field's width);
+    // the rest of the field is cleared.
+    template <size_t N>
+    UrlFormReader& val(const char* key, char (&field)[N], int width) {
+        int keep = width > 0 ? width - 1 : 0;
+        bind(key, [&field, keep](const char* v) { copyText(field, v, keep); });
+        return *this;
+    }
     UrlFormReader& salt(char (&salt)[4], const char* key = "useless") {
         bind(key, [&salt](const char* v) { copySalt(salt, v); });
         return *this;
@@ -235,6 +249,17 @@ public:
         bind(key, std::move(fn));
         return *this;
     }
+    // What the walker trims (both sides by default).
+    UrlFormReader& trim(PairTrim t) {
+        m_trim = t;
+        return *this;
+    }
+    // The value of key runs to the end of the body (see walkPairs).
+    UrlFormReader& rawTail(const char* key) {
+        m_rawKey = key;
+        return *this;
+    }
+
 
     // Parses the frame, applies the shape and, when the body is inline,
     // walks its pairs. Returns the bytes used or -1 / -2.
@@ -251,6 +276,86 @@ private:
     };
     HTTPCommon& m_frame;
     int m_pairBufSize;
+    PairTrim m_trim;
+    const char* m_rawKey;
+    std::vector<Binding> m_bindings;
+};
+
+// ---- UrlHelper bodies -----------------------------------------------------------
+
+// Writes a URL-form body through UrlHelper, one call per pair in wire order
+// ("%s=%u&", "%s=%llu&", "%s=%s&", nothing escaped; the "&" behind the last
+// pair is dropped): the request URL first, then the whole inline body is
+// cleared and replaced. Used inside one serialize() call.
+class UrlHelperWriter {
+public:
+    explicit UrlHelperWriter(CFLMessageRequest& req, UrlKind url = UrlKind::Plain);
+    ~UrlHelperWriter();
+
+    UrlHelperWriter& u32(const char* key, uint32_t v);
+    UrlHelperWriter& u64(const char* key, uint64_t v);
+    UrlHelperWriter& text(const char* key, const char* v);
+
+    // Sets the body, the content type (kKeepContentType leaves it) and
+    // Content-Length, and writes the frame. 0, or -1 when the body does not
+    // fit the inline body or the frame is refused.
+    int finish(int contentType = 5);
+
+    UrlHelperWriter(const UrlHelperWriter&) = delete;
+    UrlHelperWriter& operator=(const UrlHelperWriter&) = delete;
+
+private:
+    HTTPCommon& m_frame;
+    UrlHelper* m_helper;
+};
+
+// Reads a URL-form body through UrlHelper: pairs split at every "&" and at
+// their LAST "=", nothing trimmed, the last of repeated keys wins. Every
+// bound member is then set from the pairs, so a key that is absent gives 0 or
+// empty text. Numbers of up to 32 bits by strtoul base 10 (low 32 bits,
+// narrowed to the member), 64-bit ones by strtoull (unsigned members) or
+// strtoll, doubles by strtod; texts bounded by the member's width.
+class UrlHelperReader {
+public:
+    explicit UrlHelperReader(HTTPCommon& frame) : m_frame(frame) {}
+
+    template <class T>
+    UrlHelperReader& val(const char* key, T& field) {
+        bind(key, [&field](const char* v) { convert(v, field); });
+        return *this;
+    }
+    template <size_t N>
+    UrlHelperReader& val(const char* key, char (&field)[N]) {
+        bind(key, [&field](const char* v) { copyText(field, v); });
+        return *this;
+    }
+
+    // Parses the frame, applies the shape and, when the body is inline (or
+    // readInlineOfLarge is set), sets the members. The bytes used or -1 / -2.
+    int read(char* data, int len, Shape shape, bool readInlineOfLarge = false);
+    // Sets the members from a body held elsewhere. 0 (-1 for null or a
+    // negative length, members unchanged).
+    int readBody(const char* body, int len);
+
+private:
+    template <class T>
+    static void convert(const char* v, T& field) {
+        if constexpr (std::is_floating_point<T>::value)
+            field = (T)strtod(v, nullptr);
+        else if constexpr (sizeof(T) == 8 && std::is_unsigned<T>::value)
+            field = (T)strtoull(v, nullptr, 10);
+        else if constexpr (sizeof(T) == 8)
+            field = (T)strtoll(v, nullptr, 10);
+        else
+            field = (T)(uint32_t)strtoul(v, nullptr, 10);
+    }
+    void bind(const char* key, std::function<void(const char*)> fn);
+
+    struct Binding {
+        const char* key;
+        std::function<void(const char*)> fn;
+    };
+    HTTPCommon& m_frame;
     std::vector<Binding> m_bindings;
 };
 

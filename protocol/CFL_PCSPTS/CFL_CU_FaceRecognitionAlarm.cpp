@@ -1,0 +1,106 @@
+#include "protocol/CFL_PCSPTS/CFL_CU_FaceRecognitionAlarm.h"
+
+#include <string.h>
+
+#include <new>
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+
+CFLCUFaceRecognitionAlarmRequest::CFLCUFaceRecognitionAlarmRequest()
+    : m_channel(0),
+      m_type(0),
+      m_status(0),
+      m_picPort(0),
+      m_picPorty(0),
+      m_encodeBuf(nullptr),
+      m_encodeLen(0),
+      m_jsonData(nullptr),
+      m_jsonLen(0) {
+    _operation = CFL_CU_FACERECOGNITION_ALARM;
+    method = HTTP_METHOD_POST;
+    m_deviceId[0] = m_ptsIp[0] = m_ptsIpy[0] = 0;
+}
+
+CFLCUFaceRecognitionAlarmRequest::~CFLCUFaceRecognitionAlarmRequest() {
+    delete[] m_encodeBuf;
+    delete[] m_jsonData;
+    m_encodeBuf = m_jsonData = nullptr;
+    m_encodeLen = 0;
+    m_jsonLen = 0;
+}
+
+int CFLCUFaceRecognitionAlarmRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 5); }
+
+int CFLCUFaceRecognitionAlarmRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLCUFaceRecognitionAlarmRequest::setJsonData(const char* data, unsigned int len) {
+    delete[] m_jsonData;
+    m_jsonData = nullptr;
+    m_jsonLen = 0;
+    if (data == nullptr) return;
+    char* copy = new (std::nothrow) char[(size_t)len + 1];
+    if (copy == nullptr) return;
+    memcpy(copy, data, len);
+    copy[len] = 0;
+    m_jsonData = copy;
+    m_jsonLen = len;
+}
+
+int CFLCUFaceRecognitionAlarmRequest::encode() {
+    if (m_jsonData == nullptr && m_jsonLen != 0) return -1;
+    // The JSON text is carried whole, however long the pairs before it are.
+    size_t json = m_jsonData ? strlen(m_jsonData) : 0;
+    if (json > (size_t)cfl::kMaxPeerAllocation) return -1;
+    cfl::TwoStepEncoder enc(1024);
+    enc.pairs()
+        .text("id", m_deviceId)
+        .text("ptsIp", m_ptsIp)
+        .text("ptsIpy", m_ptsIpy)
+        .u32("picPort", m_picPort)
+        .u32("picPorty", m_picPorty)
+        .u32("type", m_type)
+        .u32("channelno", m_channel)
+        .u32("status", m_status)
+        .u32("jsonLen", m_jsonLen);
+    if (enc.raw("jsonData", m_jsonData, (int)json) < 0) return -1;
+    return enc.finish(m_encodeBuf, m_encodeLen);
+}
+
+int CFLCUFaceRecognitionAlarmRequest::decode(char* data, int len) {
+    if (data == nullptr || len < 0 || len > cfl::kMaxPeerAllocation) return -1;
+    char* json = new (std::nothrow) char[(size_t)len + 1]();
+    if (json == nullptr) return -1;
+    if (cfl::keepCopy(data, len, m_encodeBuf, m_encodeLen) < 0) {
+        delete[] json;
+        return -1;
+    }
+    m_encodeLen = len + 1;
+    delete[] m_jsonData;
+    m_jsonData = json;
+    m_jsonLen = 0;
+    cfl::UrlFormReader(*this, 0)
+        .trim(cfl::PairTrim::KeyOnly)
+        .rawTail("jsonData")
+        .val("id", m_deviceId)
+        .val("ptsIp", m_ptsIp)
+        .val("ptsIpy", m_ptsIpy)
+        .val("picPort", m_picPort)
+        .val("picPorty", m_picPorty)
+        .val("type", m_type)
+        .val("channelno", m_channel)
+        .val("status", m_status)
+        .val("jsonLen", m_jsonLen)
+        .on("jsonData", [this, len](const char* v) { cfl::copyText(m_jsonData, len + 1, v); })
+        .readBody(m_encodeBuf, len);
+    return 0;
+}
+
+CFLCUFaceRecognitionAlarmResponse::CFLCUFaceRecognitionAlarmResponse()
+    : CFLSaltRequiredResponse(CFL_CU_FACERECOGNITION_ALARM) {}
+CFLCUFaceRecognitionAlarmResponse::~CFLCUFaceRecognitionAlarmResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUFaceRecognitionAlarmRequest)
+CFL_RESPONSE_FACTORY(CFLCUFaceRecognitionAlarmResponse)

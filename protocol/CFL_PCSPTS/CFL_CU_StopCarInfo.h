@@ -1,0 +1,35 @@
+// "cuStopCarInfo": a client unit ends a car-information stream.
+//
+//   request    URL-form   session=..&useless=<salt>
+//   response   TinyXML    the salt ("useless") only
+//
+// Threading: a message object is used by one thread at a time.
+#ifndef CFL_CU_STOPCARINFO_H
+#define CFL_CU_STOPCARINFO_H
+
+#include "protocol/CFL_Message.h"
+#include "protocol/CFL_SaltMessages.h"
+
+class FERRIN_API CFLCUStopCarInfoRequest : public CFLMessageRequest {
+public:
+    // Session 0, empty salt, method POST.
+    CFLCUStopCarInfoRequest();
+    ~CFLCUStopCarInfoRequest() override;
+    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
+    // the frame is refused.
+    int serialize() override;
+    // The bytes used, or -1 when the frame does not parse or the body is
+    // incomplete. "useless" keeps its first three characters in _salt.
+    int deserialize(char* data, int len) override;
+
+    uint32 _sessionId;  // "session"
+};
+
+// The answer: its body is the salt; its reader needs "useless".
+class FERRIN_API CFLCUStopCarInfoResponse : public CFLSaltRequiredResponse {
+public:
+    CFLCUStopCarInfoResponse();
+    ~CFLCUStopCarInfoResponse() override;
+};
+
+#endif

@@ -1,0 +1,51 @@
+// "funPtsRtpToPts": asks a PTS to relay a camera's RTP stream to another
+// PTS at a remote address and port.
+//
+//   request    URL-form   cameraid=..&ip=..&port=..&alias=..
+//   response   TinyXML    "result" and "cameraid" (no salt)
+//
+// Threading: a message object is used by one thread at a time.
+#ifndef CFL_PTS_RTP_TO_PTS_H
+#define CFL_PTS_RTP_TO_PTS_H
+
+#include "protocol/CFL_Message.h"
+
+class FERRIN_API CPtsRtpToPtsReq : public CFLMessageRequest {
+public:
+    // Everything zero or empty, method POST.
+    CPtsRtpToPtsReq();
+    ~CPtsRtpToPtsReq() override;
+    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
+    // the frame is refused.
+    int serialize() override;
+    // The bytes used, or -1 when the frame does not parse or the body is
+    // incomplete. Pairs are cut to 127 characters; absent keys leave their
+    // fields as they were.
+    int deserialize(char* data, int len) override;
+
+    char _CaremaId[64];      // "cameraid"
+    char _RemoteIp[64];      // "ip"
+    int _RemotePort;         // "port"
+    char _AdditionInfo[64];  // "alias"
+};
+
+class FERRIN_API CPtsRtpToPtsRes : public CFLMessageResponse {
+public:
+    // Result 0, empty camera id.
+    CPtsRtpToPtsRes();
+    ~CPtsRtpToPtsRes() override;
+    // Writes the document ("result" as an unsigned 32-bit decimal): 0, or
+    // -1 when it cannot be printed or the frame is refused.
+    int serialize() override;
+    // The bytes used, or -1 when the frame does not parse, the body is
+    // incomplete, the document does not parse (one "Error in" line on
+    // standard output), or "result" or "cameraid" is missing ("result" read
+    // before a missing "cameraid" keeps its new value). An element without
+    // text leaves its field as it was.
+    int deserialize(char* data, int len) override;
+
+    int _Result;         // "result"
+    char _CaremaId[64];  // "cameraid"
+};
+
+#endif
