@@ -1,0 +1,164 @@
+// The DAV unit's interface to its host program.
+//
+// The host configures the unit (EAS_Init), registers it with its PCS
+// (EAS_RegisterPCS), adds and removes the PTS picture servers
+// (EAS_AddPTS, EAS_DeletePTS), sends peccancy alarms (EAS_SendAlarm2PCS) and
+// installs three callbacks through which the unit reports connection states,
+// the PTS lists the PCS pushes, and every vehicle picture record a PTS sends.
+//
+// The records are plain structures with the platform's natural alignment (no
+// packing); their layout is part of the binary interface. Text fields are
+// NUL-terminated character arrays whose width includes the terminator.
+//
+// Threading: the functions are called on host threads. Every callback runs on
+// the unit's receiver thread; the pointers a callback receives are valid only
+// during the call, so the host copies what it keeps. A callback never calls
+// EAS_Clean.
+#ifndef FERRIN_H
+#define FERRIN_H
+
+#include "QB_API/QB_Export.h"
+
+// A 64-bit unsigned integer, whatever its name says.
+typedef unsigned long long pic_uint32;
+
+// Argument of EAS_Init.
+struct SDK_Config {
+    int pcsRefreshTime;  // seconds between refresh checks of the PCS connection
+    int ptsRefreshTime;  // seconds between refresh checks of each PTS connection
+    char logLevel;       // carried only; nothing in the unit reads it
+};
+
+// One PTS server: argument of EAS_AddPTS and the record of the PTS-update
+// callback.
+struct PtsInfo {
+    char _ip[64];    // first address
+    int _serverId;   // the PTS's server id in the platform
+    char _ipy[64];   // second address, tried when the first cannot be reached; may be empty
+    int _port;       // TCP port of the PTS's message service
+    int picPort;     // picture port of the first address (kept, not used for connecting)
+    int picPorty;    // picture port of the second address
+    int status;      // not read; 0 in the records the unit hands to the host
+};
+
+// One peccancy alarm: argument of EAS_SendAlarm2PCS.
+struct AlarmInfo {
+    char _deviceId[32];              // capturing device
+    int _channel;                    // channel number
+    int _type;                       // alarm (peccancy) type
+    char _ptsIp[64];                 // first address of the PTS that holds the pictures
+    char _ptsIpy[64];                // its second address
+    int _picPort;                    // picture port at _ptsIp
+    int _picPorty;                   // picture port at _ptsIpy
+    int _nlicentype;                 // plate type, sent as the plate colour
+    int _carcolor;                   // vehicle colour
+    int _nCarLogo;                   // vehicle logo (brand) code
+    int _nWay;                       // lane number
+    char _picUrl[6][256];            // up to six picture URLs or paths
+    pic_uint32 _ulPicGroupStoreID;   // storage id of the picture group (its low 32 bits travel)
+    int _bNeedStore;                 // 1 when the pictures are to be stored
+    int _bStored;                    // 1 when the pictures are stored
+    int _alarmLevel;                 // alarm level
+    pic_uint32 _alarmTime;           // alarm time (its low 32 bits travel)
+    char _message[4096];             // alarm text
+};
+
+// One vehicle picture record, handed to the picture callback together with
+// its size (3576).
+struct ItsPictureInfo {
+    char devId[64];
+    int devChnId;
+    char chnId[64];
+    char devName[256];
+    char devChnName[256];
+    char carNum[32];                  // plate number
+    int carNumType;                   // plate type
+    int carNumColor;                  // plate colour
+    int carSpeed;
+    int carType;
+    int carColor;
+    int carLen;
+    int carDirect;                    // driving direction
+    int wayId;                        // lane
+    unsigned long long captureTime;   // as sent by the PTS
+    unsigned long picGroupStoreID;    // storage id of the picture group
+    int isNeedStore;
+    int isStoraged;
+    char captureOrg[256];
+    char optOrg[256];
+    char opteUser[256];
+    char optNote[256];
+    char img0Path[256];
+    char img1Path[256];
+    char img2Path[256];
+    char img3Path[256];
+    char img4Path[256];
+    char img5Path[256];
+    char imgPlatePath[256];
+    int icarLog;                      // vehicle logo code
+    int iPlateLeft;                   // plate rectangle
+    int iPlateRight;
+    int iPlateTop;
+    int iPlateBottom;
+};
+
+static_assert(sizeof(SDK_Config) == 12, "SDK_Config layout");
+static_assert(sizeof(PtsInfo) == 148, "PtsInfo layout");
+static_assert(sizeof(AlarmInfo) == 5856, "AlarmInfo layout");
+static_assert(sizeof(ItsPictureInfo) == 3576, "ItsPictureInfo layout");
+
+// Values of the kind argument of the service callback and of the type
+// argument of the PTS-update callback.
+enum {
+    MSGTYPE_PCS_STATUS = 0,
+    MSGTYPE_PTS_STATUS = 1,
+    MSGTYPE_PTSLIST_UPDATE = 2,
+    MSGTYPE_PTS_DELET = 3,
+};
+
+// Values of the status argument of the service callback.
+enum {
+    SERVICE_OFFLINE = 0,
+    SERVICE_ONLINE = 1,
+};
+
+// A connection state changed: id is -1 for the PCS, else the PTS's engine id;
+// kind is MSGTYPE_PCS_STATUS or MSGTYPE_PTS_STATUS; status SERVICE_*.
+typedef void (*fMsgServiceCallBack)(int id, int kind, int status, void* user);
+// One PTS of a list from the PCS (type MSGTYPE_PTSLIST_UPDATE) or the
+// deletion of one (MSGTYPE_PTS_DELET, only _serverId set); count is always 1.
+typedef void (*fMsgPTSUpdateCallBack)(int type, PtsInfo* info, int count, void* user);
+// A picture record of the PTS with engine id ptsId; picture is an
+// ItsPictureInfo of size bytes. The result is ignored.
+typedef int (*fPictureCallBack)(int ptsId, void* picture, int size, void* user);
+
+extern "C" {
+
+// Starts the unit with the two refresh intervals of config. Returns 0.
+FERRIN_API int EAS_Init(const SDK_Config& config);
+// Stops the unit and frees everything it holds; the callbacks stay
+// installed. Returns 0.
+FERRIN_API int EAS_Clean();
+// Stores the PCS address, port and the unit's own server id; the unit
+// connects and registers on its own. -1 when the unit is not started, else 0.
+FERRIN_API int EAS_RegisterPCS(char* pcsIP, int port, int easServerId);
+// Adds a PTS (replacing one with the same _serverId). The new engine id
+// (1 or more), or -1 when the unit is not started.
+FERRIN_API int EAS_AddPTS(const PtsInfo& ptsInfo);
+// Deletes the PTS with this server id. -1 when the unit is not started,
+// else 0 (also when no PTS matched).
+FERRIN_API int EAS_DeletePTS(int ptsServerid);
+// Queues an alarm for the PCS (nothing for a null record). -1 when the unit
+// is not started, else 0.
+FERRIN_API int EAS_SendAlarm2PCS(AlarmInfo* alarmInfo);
+// The three setters store the callback with its user pointer (null switches
+// the report off); they work in any state. Each returns 0.
+FERRIN_API int EAS_SetMsgServiceCallBack(fMsgServiceCallBack cbMsgCallBack, void* user);
+FERRIN_API int EAS_SetMsgPTSUpdateCallBack(fMsgPTSUpdateCallBack cbMsgCallBack, void* user);
+FERRIN_API int EAS_SetPictureCallBack(fPictureCallBack cbPictureCallBack, void* user);
+// Does nothing. Returns 0.
+FERRIN_API int EAS_ForceFlush();
+
+}  // extern "C"
+
+#endif

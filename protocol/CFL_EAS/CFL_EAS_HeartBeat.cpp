@@ -1,0 +1,53 @@
+#include "protocol/CFL_EAS/CFL_EAS_HeartBeat.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+
+CFLEASHeartBeatRequest::CFLEASHeartBeatRequest() : _easId(0), _sessionkey(0), _seconds(0) {
+    _operation = CFL_EAS_HEARTBEAT;
+    method = HTTP_METHOD_POST;
+}
+CFLEASHeartBeatRequest::~CFLEASHeartBeatRequest() {}
+
+int CFLEASHeartBeatRequest::serialize() {
+    return cfl::UrlFormWriter(*this, 192)
+        .u32("easId", _easId)
+        .u32("sessionkey", _sessionkey)
+        .last()
+        .u32("expires", _seconds)
+        .finish();
+}
+
+int CFLEASHeartBeatRequest::deserialize(char* data, int len) {
+    return cfl::UrlFormReader(*this, 192)
+        .val("easId", _easId)
+        .val("sessionkey", _sessionkey)
+        .val("expires", _seconds)
+        .read(data, len, cfl::Shape::Plain);
+}
+
+CFLEASHeartBeatResponse::CFLEASHeartBeatResponse() : _easId(0), _sessionkey(0), _onlinetime(0), _expires(0) {
+    _operation = CFL_EAS_HEARTBEAT;
+}
+CFLEASHeartBeatResponse::~CFLEASHeartBeatResponse() {}
+
+int CFLEASHeartBeatResponse::serialize() {
+    return cfl::TinyXmlWriter(*this)
+        .u32("easId", _easId)
+        .u32("sessionkey", _sessionkey)
+        .u32("time", _onlinetime)
+        .u32("expires", _expires)
+        .finish();
+}
+
+int CFLEASHeartBeatResponse::deserialize(char* data, int len) {
+    return cfl::TinyXmlReader(*this)
+        .val("easId", _easId)
+        .val("sessionkey", _sessionkey)
+        .val("time", _onlinetime)
+        .val("expires", _expires)
+        .read(data, len);
+}
+
+CFL_REQUEST_FACTORY(CFLEASHeartBeatRequest)
+CFL_RESPONSE_FACTORY(CFLEASHeartBeatResponse)
