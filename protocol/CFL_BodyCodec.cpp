@@ -240,14 +240,25 @@ void UrlFormReader::bind(const char* key, std::function<void(const char*)> fn) {
     m_bindings.push_back(Binding{key, std::move(fn)});
 }
 
+void UrlFormReader::bindList(const char* key, size_t cap, std::function<void(const char*, size_t)> item) {
+    Binding b{key, nullptr};
+    b.item = std::move(item);
+    b.cap = cap;
+    m_bindings.push_back(std::move(b));
+}
+
 int UrlFormReader::readBody(const char* body, int len) {
     if (body == nullptr || len < 0) return -1;
+    for (Binding& b : m_bindings) b.count = 0;
     walkPairs(
         body, len, m_pairBufSize,
         [this](const char* key, const char* value) {
-            for (const Binding& b : m_bindings)
+            for (Binding& b : m_bindings)
                 if (strcmp(b.key, key) == 0) {
-                    b.fn(value);
+                    if (!b.item)
+                        b.fn(value);
+                    else if (b.count < b.cap)
+                        b.item(value, b.count++);
                     break;
                 }
         },
@@ -488,9 +499,10 @@ int TinyXmlReader::read(char* data, int len, Shape shape, bool readInlineOfLarge
 
 // ---- two-step -------------------------------------------------------------------
 
-int TwoStepEncoder::raw(const char* key, const char* data, int len) {
+int TwoStepEncoder::raw(const char* key, const char* data, int len, RawCopy copy) {
     if (data == nullptr && len > 0) return -1;
     if (len < 0) return -1;
+    if (copy == RawCopy::Text && data != nullptr) len = (int)strnlen(data, (size_t)len);
     std::string k = std::string(key ? key : "") + "=";
     m_pairs.raw(k.data(), k.size());
     m_pairs.raw(data, (size_t)len);
@@ -508,6 +520,107 @@ int keepCopy(const char* data, int len, char*& buf, int& bufLen) {
     delete[] buf;
     buf = copy;
     bufLen = len;
+    return 0;
+}
+
+// ---- two-step decoding -------------------------------------------------------------
+
+void walkTwoStep(char* text, int len, int maxPairs,
+                 const std::function<void(const char* key, const char* value, int valueLen)>& fn) {
+    if (text == nullptr || len <= 0) return;
+    int pos = 0;
+    int pairs = 0;
+    while (pos < len) {
+        char* start = text + pos;
+        int textEnd = pos + (int)strnlen(start, (size_t)(len - pos));
+        bool last = maxPairs > 0 && ++pairs >= maxPairs;
+        int end = len;
+        int next = len;
+        if (!last) {
+            char* amp = (char*)memchr(start, '&', (size_t)(textEnd - pos));
+            if (amp != nullptr && amp > start) {
+                *amp = 0;
+                end = (int)(amp - text);
+                next = end + 1;
+            }
+        }
+        int keyEnd = end < textEnd ? end : textEnd;
+        char* eq = (char*)memchr(start, '=', (size_t)(keyEnd - pos));
+        pos = next;
+        if (eq == nullptr) continue;
+        *eq = 0;
+        char* value = eq + 1;
+        fn(String::trim(start), value, end - (int)(value - text));
+    }
+}
+
+void TwoStepDecoder::bind(const char* key, std::function<void(const char*, int)> fn) {
+    m_bindings.push_back(Binding{key, std::move(fn)});
+}
+
+TwoStepDecoder& TwoStepDecoder::payload(const char* key, char*& data, uint32_t& len, RawCopy copy) {
+    m_payloads.push_back(Payload{key, &data, &len, copy});
+    return *this;
+}
+
+int TwoStepDecoder::decode(const char* body, int len, char*& buf, int& bufLen) {
+    if (body == nullptr || len < 0 || len > kMaxPeerAllocation) return -1;
+    // Everything is allocated before anything is replaced.
+    std::vector<char*> fresh;
+    bool ok = true;
+    for (size_t i = 0; i < m_payloads.size() && ok; ++i) {
+        fresh.push_back(new (std::nothrow) char[(size_t)len + 1]());
+        ok = fresh.back() != nullptr;
+    }
+    char* copy = nullptr;
+    int copyLen = 0;
+    if (!ok || keepCopy(body, len, copy, copyLen) < 0) {
+        for (char* p : fresh) delete[] p;
+        return -1;
+    }
+    delete[] buf;
+    buf = copy;
+    bufLen = len + 1;
+    for (size_t i = 0; i < m_payloads.size(); ++i) {
+        delete[] *m_payloads[i].data;
+        *m_payloads[i].data = fresh[i];
+    }
+
+    std::vector<uint32_t> copied(m_payloads.size(), 0);
+    walkTwoStep(buf, len, m_maxPairs, [this, &copied](const char* key, const char* value, int valueLen) {
+        for (const Binding& b : m_bindings)
+            if (strcmp(b.key, key) == 0) {
+                b.fn(value, valueLen);
+                return;
+            }
+        for (size_t i = 0; i < m_payloads.size(); ++i) {
+            const Payload& p = m_payloads[i];
+            if (strcmp(p.key, key) != 0) continue;
+            uint32_t n = (uint32_t)valueLen;
+            if (p.copy == RawCopy::Text) n = (uint32_t)strnlen(value, (size_t)valueLen);
+            if (p.copy == RawCopy::Bytes && n > *p.len) n = *p.len;
+            memset(*p.data, 0, copied[i]);
+            memcpy(*p.data, value, n);
+            copied[i] = n;
+            return;
+        }
+    });
+    // A length is never more than the bytes the body carried.
+    for (size_t i = 0; i < m_payloads.size(); ++i)
+        if (*m_payloads[i].len > copied[i]) *m_payloads[i].len = copied[i];
+    return 0;
+}
+
+int setPayload(char*& data, uint32_t& len, const char* src, uint32_t n) {
+    delete[] data;
+    data = nullptr;
+    len = 0;
+    if (src == nullptr || n == 0) return 0;
+    data = new (std::nothrow) char[(size_t)n + 1];
+    if (data == nullptr) return -1;
+    memcpy(data, src, n);
+    data[n] = 0;
+    len = n;
     return 0;
 }
 

@@ -26,6 +26,7 @@
 
 #include <stdint.h>
 #include <stdlib.h>
+#include <string.h>
 
 #include <functional>
 #include <string>
@@ -201,6 +202,29 @@ public:
     UrlFormWriter& last() { m_pairs.last(); return *this; }
     PairFormatter& pairs() { return m_pairs; }
 
+    // Repeated keys: key once per array entry, entries 0 to n - 1 in index
+    // order (every entry by default). A text entry ends at its terminator or
+    // at its width; numbers are written as u32() (signed ones widened),
+    // u64() or f64() by their type.
+    template <size_t N, size_t W>
+    UrlFormWriter& list(const char* key, const char (&arr)[N][W], size_t n = N) {
+        for (size_t i = 0; i < n && i < N; ++i) m_pairs.text(key, std::string(arr[i], strnlen(arr[i], W)).c_str());
+        return *this;
+    }
+    template <class T, size_t N>
+    UrlFormWriter& list(const char* key, const T (&arr)[N], size_t n = N) {
+        static_assert(std::is_arithmetic<T>::value, "list() takes texts or numbers");
+        for (size_t i = 0; i < n && i < N; ++i) {
+            if constexpr (std::is_floating_point<T>::value)
+                m_pairs.f64(key, (double)arr[i]);
+            else if constexpr (sizeof(T) == 8)
+                m_pairs.u64(key, (uint64_t)arr[i]);
+            else
+                m_pairs.u32(key, (uint32_t)arr[i]);
+        }
+        return *this;
+    }
+
     // Sets the body, the content type (kKeepContentType leaves it) and
     // Content-Length, and writes the frame. 0, or -1 when the body does not
     // fit the inline body or the frame is refused.
@@ -249,6 +273,20 @@ public:
         bind(key, std::move(fn));
         return *this;
     }
+    // Repeated keys: the k-th occurrence of key in a body goes to entry k
+    // (counted from 0 in every body); occurrences beyond cap (the array's
+    // size, or a smaller cap) are ignored, so no entry past the array is
+    // ever written. Text entries are bounded by their width.
+    template <class T, size_t N>
+    UrlFormReader& list(const char* key, T (&arr)[N], size_t cap = N) {
+        bindList(key, cap < N ? cap : N, [&arr](const char* v, size_t i) { convertValue(v, arr[i]); });
+        return *this;
+    }
+    template <size_t N, size_t W>
+    UrlFormReader& list(const char* key, char (&arr)[N][W], size_t cap = N) {
+        bindList(key, cap < N ? cap : N, [&arr](const char* v, size_t i) { copyText(arr[i], v); });
+        return *this;
+    }
     // What the walker trims (both sides by default).
     UrlFormReader& trim(PairTrim t) {
         m_trim = t;
@@ -260,7 +298,6 @@ public:
         return *this;
     }
 
-
     // Parses the frame, applies the shape and, when the body is inline,
     // walks its pairs. Returns the bytes used or -1 / -2.
     int read(char* data, int len, Shape shape, bool readInlineOfLarge = false);
@@ -269,10 +306,15 @@ public:
 
 private:
     void bind(const char* key, std::function<void(const char*)> fn);
+    void bindList(const char* key, size_t cap, std::function<void(const char*, size_t)> item);
 
     struct Binding {
         const char* key;
         std::function<void(const char*)> fn;
+        // Repeated keys: entry setter, cap and occurrences in this body.
+        std::function<void(const char*, size_t)> item = nullptr;
+        size_t cap = 0;
+        size_t count = 0;
     };
     HTTPCommon& m_frame;
     int m_pairBufSize;
@@ -482,12 +524,17 @@ private:
 // Builds an encoded body: URL-form pairs, then optionally a raw value (key,
 // "=", bytes as they are). The result goes into a new[] buffer that replaces
 // the class's encode buffer.
+// How a raw value is taken: the bytes as they are, NUL bytes included, or
+// as text, which ends at its first NUL byte.
+enum class RawCopy { Bytes, Text };
+
 class TwoStepEncoder {
 public:
     explicit TwoStepEncoder(int lineSize) : m_pairs(lineSize) {}
     PairFormatter& pairs() { return m_pairs; }
-    // Appends "key=" and len raw bytes. -1 for a null data with len > 0.
-    int raw(const char* key, const char* data, int len);
+    // Appends "key=" and len raw bytes (Text: only those before the first
+    // NUL among them). -1 for a null data with len > 0 or a negative len.
+    int raw(const char* key, const char* data, int len, RawCopy copy = RawCopy::Bytes);
     // Hands the result to buf/bufLen (the old buffer is deleted). 0 or -1.
     int finish(char*& buf, int& bufLen);
 
@@ -498,6 +545,76 @@ private:
 // Keeps a terminated copy of an encoded body in buf/bufLen (old buffer
 // deleted). -1 for null data or a negative length.
 int keepCopy(const char* data, int len, char*& buf, int& bufLen);
+
+// Splits a two-step body in place: text holds len bytes and a NUL behind
+// them. At most maxPairs pairs (no limit below 1): each pair but the last
+// ends at the next "&" of its text, which becomes a NUL; an "&" right at the
+// start of the rest, or none before the rest's first NUL, makes the rest the
+// last pair, and the rest behind the (maxPairs - 1)-th "&" is always the last
+// pair whole ("&", "=" and NUL bytes included). Each pair is split at its
+// first "=" (which becomes a NUL; a pair without one is skipped); the key is
+// trimmed, the value is not. fn gets the key, the value and the value's byte
+// count up to the end of its pair (the end of the body for the last pair);
+// every value is followed by a NUL.
+void walkTwoStep(char* text, int len, int maxPairs,
+                 const std::function<void(const char* key, const char* value, int valueLen)>& fn);
+
+// Reads a two-step body: bindings of keys to members, then decode(), which
+// keeps a working copy of the body in the class's encode buffer and splits
+// it with walkTwoStep. Members are set as by UrlFormReader (values up to
+// their first NUL); payload() takes its value by its length.
+class TwoStepDecoder {
+public:
+    explicit TwoStepDecoder(int maxPairs) : m_maxPairs(maxPairs) {}
+
+    template <class T>
+    TwoStepDecoder& val(const char* key, T& field) {
+        bind(key, [&field](const char* v, int) { convertValue(v, field); });
+        return *this;
+    }
+    template <size_t N>
+    TwoStepDecoder& val(const char* key, char (&field)[N]) {
+        bind(key, [&field](const char* v, int) { copyText(field, v); });
+        return *this;
+    }
+    // The payload of a two-step message (an owned new[] buffer and its
+    // length, which the pairs may set first, e.g. from a "count" pair).
+    // decode() replaces data with a zeroed buffer of the body's length plus
+    // one, copies key's value into it (Bytes: at most len bytes of it; Text:
+    // up to its first NUL) and finally cuts len to the bytes copied, so that
+    // len never exceeds what the peer sent. Without the key the payload is
+    // empty (len 0).
+    TwoStepDecoder& payload(const char* key, char*& data, uint32_t& len, RawCopy copy);
+
+    // Copies the len bytes at body into a new buffer with a NUL behind them,
+    // which replaces buf (bufLen = len + 1, the copy and its terminator; the
+    // separators in it become NULs), then reads the pairs. body may point
+    // into buf. 0; -1 with nothing changed for a null body, a negative len,
+    // a len above kMaxPeerAllocation or when memory runs out.
+    int decode(const char* body, int len, char*& buf, int& bufLen);
+
+private:
+    void bind(const char* key, std::function<void(const char*, int)> fn);
+
+    struct Binding {
+        const char* key;
+        std::function<void(const char*, int)> fn;
+    };
+    struct Payload {
+        const char* key;
+        char** data;
+        uint32_t* len;
+        RawCopy copy;
+    };
+    int m_maxPairs;
+    std::vector<Binding> m_bindings;
+    std::vector<Payload> m_payloads;
+};
+
+// Replaces an owned payload (data, len) with a copy of the n bytes at src
+// and a NUL behind them; a null src or n 0 leave none (null, 0), as does a
+// failed allocation (-1; 0 otherwise).
+int setPayload(char*& data, uint32_t& len, const char* src, uint32_t n);
 
 }  // namespace cfl
 

@@ -1,0 +1,63 @@
+// "funBatchSurvey": a batch of surveillance entries sent to a picture server,
+// its payload carried as text in a two-step body.
+#ifndef CFL_FUN_BATCHSURVEY_H
+#define CFL_FUN_BATCHSURVEY_H
+
+#include "protocol/CFL_Message.h"
+#include "protocol/CFL_SaltMessages.h"
+
+// The request. serialize() writes the head only; the body is built by
+// encode() and travels as the large body:
+//     optSurvet=..&surComplete=..&surNum=..&count=<len>&data=<payload as text>
+// The payload is cut at its first NUL byte on the wire, while "count" states
+// its full length. A receiver calls decode() over the body (inline or large).
+// Used by one thread at a time; the payload and encode buffers are owned.
+class FERRIN_API CFLFUNBatchSurveyRequest : public CFLMessageRequest {
+public:
+    CFLFUNBatchSurveyRequest();
+    ~CFLFUNBatchSurveyRequest() override;
+
+    // The head: URL, content type 5, no inline body. Returns 0 (-1 when the
+    // frame writer refuses the head).
+    int serialize() override;
+    // Parses the head: the bytes used; -1 when it does not parse, -2 while an
+    // inline body is incomplete; a Content-Length of 8192 or more is accepted
+    // at once (the body follows as the large body). Fills no field.
+    int deserialize(char* buf, int len) override;
+
+    // Replaces the payload with a copy of len bytes (none for null or 0).
+    void setData(const char* data, uint32 len);
+    char* getData() { return _data; }
+    uint32 getDataLen() { return _len; }
+    // Builds the body into the encode buffer: 0, or -1 (nothing changed)
+    // when a length is set without a payload.
+    int32 encode();
+    char* getEncodeBuf() { return _encodeBuf; }
+    int32 getEncodeLen() { return _encodeLen; }
+    // Reads a body of len bytes into the fields and the payload (whose length
+    // never exceeds the bytes received); the encode buffer then holds the
+    // split working copy (len + 1 bytes). 0; -1 for a null body or a
+    // negative or oversized len (nothing changed).
+    int32 decode(char* buf, int32 len);
+
+    char _SurveyOpt[30];  // "optSurvet"
+    int _nComplete;       // "surComplete"
+    int _nSurNum;         // "surNum"
+
+protected:
+    uint32 _len;  // "count"
+    char* _data;  // "data", owned, NUL behind it
+
+private:
+    char* _encodeBuf;
+    int32 _encodeLen;
+};
+
+// The answer: only the salt ("useless" required on reading).
+class FERRIN_API CFLFUNBatchSurveyResponse : public CFLSaltRequiredResponse {
+public:
+    CFLFUNBatchSurveyResponse();
+    ~CFLFUNBatchSurveyResponse() override;
+};
+
+#endif
