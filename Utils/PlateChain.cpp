@@ -39,6 +39,10 @@ int IPdu::release() {
     int n = atomic_dec(&m_ref);
     if (n > 0) return n;
     if (m_pool != nullptr) {
+        // An item released without an addRef would come back at -1, and its
+        // next user's first release would recycle it while a second holder
+        // still had it: it goes back to the pool at 0.
+        atomic_set(&m_ref, 0);
         Reset();
         m_pool->Recycle(static_cast<void*>(static_cast<IPdu*>(this)));
     } else {

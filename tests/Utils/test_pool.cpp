@@ -61,6 +61,19 @@ TEST_F(PoolTest, ReleasedObjectIsResetAndHandedOutAgain) {
     again->addRef();
     again->release();
 
+    // Released without an addRef, it still comes back at 0, so two later
+    // holders keep it alive until both have released it.
+    PoolItem* bare = pool_->CreateObject();
+    bare->release();
+    PoolItem* shared = pool_->CreateObject();
+    EXPECT_EQ(shared, bare);
+    EXPECT_EQ(shared->refs(), 0);
+    shared->addRef();
+    shared->addRef();
+    EXPECT_EQ(shared->release(), 1);
+    EXPECT_EQ(pool_->GetDequeSize(), 0) << "still held";
+    EXPECT_EQ(shared->release(), 0);
+
     // Two objects recycled in turn come back in the same order.
     PoolItem* x = pool_->CreateObject();
     PoolItem* y = pool_->CreateObject();
