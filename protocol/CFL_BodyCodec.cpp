@@ -187,7 +187,7 @@ PairFormatter& PairFormatter::f64(const char* key, double v) {
     add(key, s);
     return *this;
 }
-PairFormatter& PairFormatter::text(const char* key, const char* v) {
+PairFormatter& PairFormatter::textPtr(const char* key, const char* v) {
     add(key, v);
     return *this;
 }
@@ -289,7 +289,7 @@ UrlHelperWriter& UrlHelperWriter::u64(const char* key, uint64_t v) {
     m_helper->AppendParam(key, (uint64)v);
     return *this;
 }
-UrlHelperWriter& UrlHelperWriter::text(const char* key, const char* v) {
+UrlHelperWriter& UrlHelperWriter::textPtr(const char* key, const char* v) {
     m_helper->AppendParam(key, v ? v : "");
     return *this;
 }
@@ -381,7 +381,7 @@ TinyXmlWriter& TinyXmlWriter::f64(const char* name, double v, const char* format
     snprintf(s, sizeof s, format, v);
     return element(name, s);
 }
-TinyXmlWriter& TinyXmlWriter::text(const char* name, const char* v) { return element(name, v); }
+TinyXmlWriter& TinyXmlWriter::textPtr(const char* name, const char* v) { return element(name, v); }
 
 TinyXmlWriter& TinyXmlWriter::salt() {
     char copy[4];

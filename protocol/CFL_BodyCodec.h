@@ -111,6 +111,13 @@ void copyText(char (&dst)[N], const char* src, int srcLen = -1) {
 // The salt: at most its first three characters.
 void copySalt(char (&salt)[4], const char* value);
 
+// The text of a fixed-width member, read within its width (a member a host
+// filled without a terminator ends at its last byte).
+template <size_t N>
+std::string fieldText(const char (&field)[N]) {
+    return std::string(field, strnlen(field, N));
+}
+
 // Converts a received value into a member by the member's type: integers of
 // up to 32 bits by strtoul base 10 (narrowed to the member), 64-bit ones as
 // signed 64-bit decimal, doubles by strtod, bool as a non-zero number.
@@ -164,7 +171,16 @@ public:
     PairFormatter& u64(const char* key, uint64_t v);  // "%s=%llu&"
     PairFormatter& i64(const char* key, int64_t v);   // "%s=%lld&"
     PairFormatter& f64(const char* key, double v);    // "%s=%f&"
-    PairFormatter& text(const char* key, const char* v);  // "%s=%s&", unescaped
+    PairFormatter& textPtr(const char* key, const char* v);  // "%s=%s&", unescaped
+    // A fixed-width member is read within its width.
+    template <size_t N>
+    PairFormatter& text(const char* key, const char (&v)[N]) {
+        return text(key, fieldText(v).c_str());
+    }
+    template <class P, class = std::enable_if_t<std::is_pointer<P>::value>>
+    PairFormatter& text(const char* key, P v) {
+        return textPtr(key, v);
+    }
     PairFormatter& last();
     // Appends text as it is (no key, no separator).
     PairFormatter& raw(const char* data, size_t len);
@@ -197,7 +213,17 @@ public:
     UrlFormWriter& u64(const char* key, uint64_t v) { m_pairs.u64(key, v); return *this; }
     UrlFormWriter& i64(const char* key, int64_t v) { m_pairs.i64(key, v); return *this; }
     UrlFormWriter& f64(const char* key, double v) { m_pairs.f64(key, v); return *this; }
-    UrlFormWriter& text(const char* key, const char* v) { m_pairs.text(key, v); return *this; }
+    // Fixed-width members are read within their width.
+    template <size_t N>
+    UrlFormWriter& text(const char* key, const char (&v)[N]) {
+        m_pairs.text(key, v);
+        return *this;
+    }
+    template <class P, class = std::enable_if_t<std::is_pointer<P>::value>>
+    UrlFormWriter& text(const char* key, P v) {
+        m_pairs.textPtr(key, v);
+        return *this;
+    }
     UrlFormWriter& salt(const char* key = "useless");
     UrlFormWriter& last() { m_pairs.last(); return *this; }
     PairFormatter& pairs() { return m_pairs; }
@@ -336,7 +362,16 @@ public:
 
     UrlHelperWriter& u32(const char* key, uint32_t v);
     UrlHelperWriter& u64(const char* key, uint64_t v);
-    UrlHelperWriter& text(const char* key, const char* v);
+    UrlHelperWriter& textPtr(const char* key, const char* v);
+    // Fixed-width members are read within their width.
+    template <size_t N>
+    UrlHelperWriter& text(const char* key, const char (&v)[N]) {
+        return textPtr(key, fieldText(v).c_str());
+    }
+    template <class P, class = std::enable_if_t<std::is_pointer<P>::value>>
+    UrlHelperWriter& text(const char* key, P v) {
+        return textPtr(key, v);
+    }
 
     // Sets the body, the content type (kKeepContentType leaves it) and
     // Content-Length, and writes the frame. 0, or -1 when the body does not
@@ -417,7 +452,16 @@ public:
     TinyXmlWriter& u64(const char* name, uint64_t v);
     TinyXmlWriter& i64(const char* name, int64_t v);
     TinyXmlWriter& f64(const char* name, double v, const char* format = "%f");
-    TinyXmlWriter& text(const char* name, const char* v);
+    TinyXmlWriter& textPtr(const char* name, const char* v);
+    // Fixed-width members are read within their width.
+    template <size_t N>
+    TinyXmlWriter& text(const char* name, const char (&v)[N]) {
+        return textPtr(name, fieldText(v).c_str());
+    }
+    template <class P, class = std::enable_if_t<std::is_pointer<P>::value>>
+    TinyXmlWriter& text(const char* name, P v) {
+        return textPtr(name, v);
+    }
     // The salt as the element "useless".
     TinyXmlWriter& salt();
     // Opens a child element (the next elements go into it) / closes it.

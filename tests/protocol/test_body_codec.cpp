@@ -90,6 +90,22 @@ TEST(HeadOnly, WriteHeadKnobs) {
               "POST  HTTP/1.1\r\nContent-Length: 0\r\n" + asynch("invalidOperation") + "\r\n");
 }
 
+TEST(Writers, ReadUnterminatedFieldsWithinTheirWidth) {
+    struct {
+        char field[4];
+        char next[4];
+    } rec;
+    memcpy(rec.field, "abcd", 4);
+    memcpy(rec.next, "XYZ", 4);
+    cfl::PairFormatter p(64);
+    p.last().text("k", rec.field);
+    EXPECT_EQ(p.str(), "k=abcd");
+    ProbeResponse r;
+    r.write = [&](ProbeResponse& self) { return cfl::TinyXmlWriter(self).text("t", rec.field).finish(); };
+    ASSERT_EQ(r.serialize(), 0);
+    EXPECT_EQ(body_of(r), xml_body("  <t>abcd</t>\n"));
+}
+
 TEST(UrlFormWriter, UrlKindsAndContentType) {
     Probe p;
     strcpy(p._destIp, "h");
