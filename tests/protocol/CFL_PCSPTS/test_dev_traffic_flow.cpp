@@ -94,8 +94,18 @@ std::string document(const std::string& channel, const std::string& direct, cons
 
 std::string frame_of(const std::string& body) { return request_frame(kUrl, kXml, asynch("devTrafficFlow"), body); }
 
+// The body of a one-lane message: every attribute of the lane as written.
+std::string lane_text(const Lane& l) {
+    CFLDevTrafficFlowRequest m;
+    m._trafficLaneNum = 1;
+    m._stuTrafficLane[0] = l;
+    std::string f = serialized(m);
+    return f.substr(f.find("\r\n\r\n") + 4);
+}
+
+// Compares the 38 attributes (a byte comparison would include padding).
 void expect_lane(const Lane& a, const Lane& b) {
-    EXPECT_EQ(memcmp(&a, &b, sizeof a), 0) << "lane records differ";
+    EXPECT_EQ(lane_text(a), lane_text(b)) << "lane records differ";
     EXPECT_EQ(a.DateTime, b.DateTime);
     EXPECT_FLOAT_EQ(a.Delay, b.Delay);
     EXPECT_EQ(a.nCustomFlowAttribute, b.nCustomFlowAttribute);
