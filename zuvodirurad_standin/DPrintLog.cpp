@@ -49,7 +49,7 @@ void DPrintLog::Log(const char* file, int line, const char* func, const char* mo
     char message[kMaxMessage];
     va_list ap;
     va_start(ap, fmt);
-    int r = vsnprintf(message, sizeof message, fmt ? fmt : "", ap);
+    int r = fmt ? vsnprintf(message, sizeof message, fmt, ap) : -1;
     va_end(ap);
     if (r < 0) message[0] = 0;
     size_t n = strlen(message);

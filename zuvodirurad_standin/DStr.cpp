@@ -13,7 +13,7 @@ int DStr::sprintf_x(char* buf, int size, const char* fmt, ...) {
     if (buf == nullptr || size <= 0) return 0;
     va_list ap;
     va_start(ap, fmt);
-    int r = vsnprintf(buf, (size_t)size, fmt ? fmt : "", ap);
+    int r = fmt ? vsnprintf(buf, (size_t)size, fmt, ap) : -1;
     va_end(ap);
     if (r < 0) {
         buf[0] = 0;
@@ -114,7 +114,7 @@ DStr& DStr::append(const char* text, int len) {
 static void vappend(DStr& s, const char* fmt, va_list ap) {
     va_list copy;
     va_copy(copy, ap);
-    int need = vsnprintf(nullptr, 0, fmt ? fmt : "", copy);
+    int need = fmt ? vsnprintf(nullptr, 0, fmt, copy) : 0;
     va_end(copy);
     if (need <= 0) return;
     char* tmp = (char*)malloc((size_t)need + 1);
