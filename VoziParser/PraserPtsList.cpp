@@ -8,6 +8,8 @@
 
 #include <tinyxml.h>
 
+#include "protocol/CFL_BodyCodec.h"
+
 #include "DStr.h"
 
 namespace {
@@ -79,10 +81,8 @@ int CPraserPtsList::fromStream(const char* data, int len, PtsMap& mapPts) {
     if (data == nullptr || len < 1) return -1;
     PtsMap read;
     try {
-        std::string text(data, strnlen(data, (size_t)len));
         TiXmlDocument doc;
-        doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-        if (doc.Error()) {
+        if (!cfl::parseTinyXml(doc, data, len)) {
             printf("Error in %s:%s\n", doc.Value(), doc.ErrorDesc());
             return -1;
         }

@@ -442,12 +442,18 @@ static const char* first_text(const TiXmlElement* e) {
     return child->Value();
 }
 
+bool parseTinyXml(TiXmlDocument& doc, const char* text, int len) {
+    size_t n = text && len > 0 ? strnlen(text, (size_t)len) : 0;
+    std::vector<char> copy(n + 64, 0);
+    if (n) memcpy(copy.data(), text, n);
+    doc.Parse(copy.data(), nullptr, TIXML_ENCODING_UTF8);
+    return !doc.Error();
+}
+
 int TinyXmlReader::readDocument(const char* text, int len) {
     if (text == nullptr || len < 0) return -1;
-    std::string copy(text, strnlen(text, (size_t)len));
     TiXmlDocument doc;
-    doc.Parse(copy.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error()) {
+    if (!parseTinyXml(doc, text, len)) {
         printf("Error in %s: %s\n", doc.Value(), doc.ErrorDesc());
         return -1;
     }

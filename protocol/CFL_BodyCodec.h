@@ -37,6 +37,7 @@ class CFLMessage;
 class CFLMessageRequest;
 class CFLMessageResponse;
 class HTTPCommon;
+class TiXmlDocument;
 class TiXmlElement;
 class TiXmlNode;
 class UrlHelper;
@@ -437,6 +438,12 @@ private:
 };
 
 // ---- TinyXML bodies -------------------------------------------------------------
+
+// Parses the text of (pointer, length) (it ends earlier at a NUL) into doc.
+// TinyXML's entity reader can step a few bytes past the terminator of what
+// it parses, so it is given a copy with NUL padding behind the text. Returns
+// false on a parse error (doc.ErrorDesc() tells it).
+bool parseTinyXml(TiXmlDocument& doc, const char* text, int len);
 
 // Builds a document with root "body" and one element per field, printed with
 // two-space indentation. Numbers of 32 bits are written "%u" (signed ones

@@ -2,6 +2,7 @@
 #include <string.h>
 
 #include <functional>
+#include <vector>
 
 #include "frames.h"
 #include "protocol/CFL_BodyCodec.h"
@@ -293,6 +294,21 @@ TEST(TinyXmlReader, PresenceEmptyTextAndNesting) {
 
     uint32_t q = 0;
     EXPECT_EQ(cfl::TinyXmlReader(r).val("a", a).val("q", q).read(&frame[0], (int)frame.size()), -1);
+}
+
+TEST(TinyXmlReader, EntitiesAtTheEndOfTheTextStayInside) {
+    // TinyXML's entity reader steps past the end of such texts; each is
+    // given in a block of exactly its size, so an over-read would show.
+    const char* texts[] = {"<body><a>&#x", "<body><a>&#", "<body><a>&", "<body><a x=\"&#x", "<body><a>&#x3",
+                           "<body><a>&#x;", "<body><a>&amp", "<body>&#x", "<boyy>&!\xd5", "<body>&!\xd5"};
+    for (const char* t : texts) {
+        std::vector<char> exact(t, t + strlen(t));
+        ProbeResponse r;
+        uint32_t a = 0;
+        testing::internal::CaptureStdout();
+        cfl::TinyXmlReader(r).val("a", a).readDocument(exact.data(), (int)exact.size());
+        testing::internal::GetCapturedStdout();
+    }
 }
 
 TEST(TwoStep, EncodeWithRawTail) {
