@@ -12,8 +12,9 @@
 //
 // Threading: the functions are called on host threads. Every callback runs on
 // the unit's receiver thread; the pointers a callback receives are valid only
-// during the call, so the host copies what it keeps. A callback never calls
-// EAS_Clean.
+// during the call, so the host copies what it keeps. A callback may call the
+// other functions, for instance add and delete PTS servers (its own PTS
+// included); EAS_Init and EAS_Clean refuse with -1 inside a callback.
 #ifndef FERRIN_H
 #define FERRIN_H
 
@@ -134,16 +135,21 @@ typedef int (*fPictureCallBack)(int ptsId, void* picture, int size, void* user);
 
 extern "C" {
 
-// Starts the unit with the two refresh intervals of config. Returns 0.
+// Starts the unit with the two refresh intervals of config. 0; -1 when its
+// threads could not be started (the unit stays down), when it is started
+// already, or from inside a callback.
 FERRIN_API int EAS_Init(const SDK_Config& config);
 // Stops the unit and frees everything it holds; the callbacks stay
-// installed. Returns 0.
+// installed. 0; -1 (nothing happens) from inside a callback.
 FERRIN_API int EAS_Clean();
 // Stores the PCS address, port and the unit's own server id; the unit
-// connects and registers on its own. -1 when the unit is not started, else 0.
+// connects and registers on its own; a later call replaces the PCS. -1 when
+// the unit is not started or pcsIP is null or not terminated within 64
+// bytes, else 0.
 FERRIN_API int EAS_RegisterPCS(char* pcsIP, int port, int easServerId);
 // Adds a PTS (replacing one with the same _serverId). The new engine id
-// (1 or more), or -1 when the unit is not started.
+// (1 or more), or -1 when the unit is not started or an address is not
+// terminated within its field.
 FERRIN_API int EAS_AddPTS(const PtsInfo& ptsInfo);
 // Deletes the PTS with this server id. -1 when the unit is not started,
 // else 0 (also when no PTS matched).
@@ -158,6 +164,11 @@ FERRIN_API int EAS_SetMsgPTSUpdateCallBack(fMsgPTSUpdateCallBack cbMsgCallBack, 
 FERRIN_API int EAS_SetPictureCallBack(fPictureCallBack cbPictureCallBack, void* user);
 // Does nothing. Returns 0.
 FERRIN_API int EAS_ForceFlush();
+// Sets the account the unit logs in to every PTS with (defaults "xgwv" and
+// "jqx"); PTS servers added afterwards use it. Each text holds at most 63
+// characters. Works in any state; the unit never logs the password.
+// 0, or -1 (nothing changes) for a null or longer text.
+FERRIN_API int EAS_SetPTSAccount(const char* user, const char* password);
 
 }  // extern "C"
 

@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFERRIN_TESTS=OFF -DFERRIN_BENCH=OFF >/dev/null
-cmake --build build/release --target platform_demo
-exec build/release/examples/platform_demo "$@"
+cmake --build build/release --target dav_unit_demo
+exec build/release/examples/dav_unit_demo "$@"

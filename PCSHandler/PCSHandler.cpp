@@ -1,0 +1,424 @@
+#include "PCSHandler/PCSHandler.h"
+
+#include <string.h>
+
+#include <new>
+
+#include "Globle/FerrinDefine.h"
+#include "MemmoryPool/EasPdu.h"
+#include "ThreadManage/EasUnitCommon.h"
+#include "Utils/ObjectPool.h"
+#include "VoziParser/PraserPtsList.h"
+#include "protocol/CFL_EAS/CFL_Fun_NotifyPtsList.h"
+#include "protocol/CFL_Fun/CFL_Fun_HeartBeat.h"
+#include "protocol/CFL_Fun/CFL_Fun_RegisterToBls.h"
+#include "protocol/CFL_Fun/CFL_Fun_UnregisterFromBls.h"
+#include "protocol/CFL_Message.h"
+#include "protocol/CFL_PCSPTS/CFL_CU_DpAlarm.h"
+
+namespace {
+
+// Timer contexts of the PCS connection.
+const long kHeartbeatTimer = 1000;
+const long kRegisterTimer = 1002;
+// Period of the re-register timer after a refused registration, in ms.
+const int kRegisterRetryMs = 10000;
+// Time-out of a connect to the PCS, in ms.
+const int kConnectTimeoutMs = 5000;
+// The unit type the DAV unit registers with.
+const int kUnitTypeDav = UNIT_DAV;
+
+// User data that tells the receiver thread a connected PCS connection was
+// replaced; only its address is used.
+char g_replacedNotice;
+
+// Guards the two callback pairs.
+qrn::DMutex& callbackMutex() {
+    static qrn::DMutex mutex;
+    return mutex;
+}
+
+CEasPdu* takeWorkItem() { return CObjectPool<CEasPdu>::instance()->CreateObject(); }
+
+// Gives an unsent work item (count 0) back to its pool with its message.
+void discard(CEasPdu* pdu) {
+    pdu->addRef();
+    pdu->release();
+}
+
+bool isOk(int code) { return code >= 200 && code <= 299; }
+
+}  // namespace
+
+int CPCSHandler::m_pcsRefreshTime = 0;
+fMsgServiceCallBack CPCSHandler::mServerCallBack = nullptr;
+void* CPCSHandler::mServerUser = nullptr;
+fMsgPTSUpdateCallBack CPCSHandler::mPtsUpdataCallBack = nullptr;
+void* CPCSHandler::mPtsUpdataUser = nullptr;
+
+CPCSHandler::CPCSHandler()
+    : m_pMsgLayer(nullptr),
+      m_begintime(0),
+      m_lRegisTimerID(-1),
+      m_lHbTimerID(-1),
+      m_IReconnectID(0),
+      m_pcsPort(0),
+      measServerid(0),
+      m_bPending(false),
+      m_iPendingPort(0),
+      m_iPendingServerId(0),
+      m_bRegistered(false) {
+    memset(m_pcsIp, 0, sizeof m_pcsIp);
+    memset(m_szPendingIp, 0, sizeof m_szPendingIp);
+}
+
+CPCSHandler::~CPCSHandler() {
+    CMessageLayer* layer = nullptr;
+    {
+        qrn::DMutexGuard guard(&m_mtxLayer);
+        layer = m_pMsgLayer;
+        m_pMsgLayer = nullptr;
+    }
+    delete layer;
+}
+
+void CPCSHandler::SetServerCallBack(fMsgServiceCallBack cb, void* user) {
+    qrn::DMutexGuard guard(&callbackMutex());
+    mServerCallBack = cb;
+    mServerUser = user;
+}
+
+void CPCSHandler::SetPtsUpdateCallBack(fMsgPTSUpdateCallBack cb, void* user) {
+    qrn::DMutexGuard guard(&callbackMutex());
+    mPtsUpdataCallBack = cb;
+    mPtsUpdataUser = user;
+}
+
+void CPCSHandler::ReportService(int status) {
+    fMsgServiceCallBack cb;
+    void* user;
+    {
+        qrn::DMutexGuard guard(&callbackMutex());
+        cb = mServerCallBack;
+        user = mServerUser;
+    }
+    EasCallHost(cb, -1, (int)MSGTYPE_PCS_STATUS, status, user);
+}
+
+void CPCSHandler::ReportPtsUpdate(int type, PtsInfo* info) {
+    fMsgPTSUpdateCallBack cb;
+    void* user;
+    {
+        qrn::DMutexGuard guard(&callbackMutex());
+        cb = mPtsUpdataCallBack;
+        user = mPtsUpdataUser;
+    }
+    EasCallHost(cb, type, info, 1, user);
+}
+
+int CPCSHandler::GetPESOperation(uint32 operation) {
+    switch (operation) {
+        case CFL_REGISTER_TO_BLS: return EAS_PCS_REGISTER;
+        case CFL_UNREGISTER_FROM_BLS: return EAS_PCS_UNREGISTER;
+        case CFL_HEARTBEAT: return EAS_PCS_HEARTBEAT;
+        case CFL_FUN_NOTIFY_PTS_LIST: return EAS_PCS_NOTIFY_PTSLIST;
+        case CFL_CU_FUN_MESSAGE: return EAS_PCS_WEBMSG;
+        default: return EAS_UNKNOW_CMD;
+    }
+}
+
+// ---- host threads ---------------------------------------------------------------------
+
+int CPCSHandler::RegisterPcs(const char* pcsIP, int port, int easServerId) {
+    if (pcsIP == nullptr || strnlen(pcsIP, sizeof m_szPendingIp) >= sizeof m_szPendingIp) return -1;
+    qrn::DMutexGuard guard(&m_mtxPending);
+    cfl::copyText(m_szPendingIp, pcsIP);
+    m_iPendingPort = port;
+    m_iPendingServerId = easServerId;
+    m_bPending = true;
+    return 0;
+}
+
+int CPCSHandler::SendAlarm2PCS(AlarmInfo* alarmInfo) {
+    if (alarmInfo == nullptr) return 0;
+    CFLCUDpAlarmRequest* req = new (std::nothrow) CFLCUDpAlarmRequest;
+    if (req == nullptr) return 0;
+    FillDpAlarmRequest(*alarmInfo, *req);
+    CEasPdu* pdu = takeWorkItem();
+    pdu->SetNeedAck(0);
+    pdu->SetCFLMessage(req);
+    pdu->SetOperation(EAS_PCS_PECCANCY_ALARM);
+    pdu->SetPduType(1);
+    EAS_LOG(6, "<<alarm:  Peccancy alarm to PCS, type[%d], plateNum[%s], ptsIP[%s],ptsIPY[%s]!!", req->_type,
+            req->_message, req->_ptsIp, req->_ptsIpy);
+    if (SendPdu(EAS_PCS_MODULE, pdu) != 0) discard(pdu);
+    return 0;
+}
+
+int CPCSHandler::PushPdu(CEasPdu* pdu) {
+    if (pdu == nullptr || !IsPcsOnLine()) return -1;
+    return IPlateChain::PushPdu(pdu, false);
+}
+
+bool CPCSHandler::IsPcsOnLine() {
+    qrn::DMutexGuard guard(&m_mtxLayer);
+    return m_pMsgLayer == nullptr || m_pMsgLayer->IsConnected();
+}
+
+int CPCSHandler::HandleUnRegisterToPcs() {
+    qrn::DMutexGuard guard(&m_mtxLayer);
+    if (m_pMsgLayer == nullptr) return -1;
+    CFLUnregisterFromBlsRequest* req = new (std::nothrow) CFLUnregisterFromBlsRequest;
+    if (req == nullptr) return -1;
+    CEasPdu* pdu = takeWorkItem();
+    pdu->SetCFLMessage(req);
+    pdu->SetEngineId(1);
+    return NotifyPdu(pdu, m_pMsgLayer);
+}
+
+// ---- the PCS worker -----------------------------------------------------------------------
+
+int CPCSHandler::onHeartbeat(uint64) {
+    try {
+        ApplyPendingRegistration();
+        time_t now = time(nullptr);
+        if ((int64)now - (int64)m_begintime <= (int64)m_pcsRefreshTime) return 1;
+        m_begintime = now;
+        ConnecttoPcs();
+    } catch (...) {
+        // Out of memory: the next pass tries again.
+    }
+    return 1;
+}
+
+// A registration the host gave: the old connection object is deleted (no
+// callback of it runs afterwards) before the new one exists, so the
+// receiver thread never sees the two side by side.
+void CPCSHandler::ApplyPendingRegistration() {
+    char ip[sizeof m_szPendingIp];
+    int port;
+    int serverId;
+    {
+        qrn::DMutexGuard guard(&m_mtxPending);
+        if (!m_bPending) return;
+        m_bPending = false;
+        memcpy(ip, m_szPendingIp, sizeof ip);
+        port = m_iPendingPort;
+        serverId = m_iPendingServerId;
+    }
+    CMessageLayer* old;
+    {
+        qrn::DMutexGuard guard(&m_mtxLayer);
+        old = m_pMsgLayer;
+        m_pMsgLayer = nullptr;
+    }
+    bool wasConnected = old != nullptr && old->IsConnected();
+    delete old;  // waits for a poll in progress
+
+    m_lRegisTimerID = -1;  // the timers died with the old connection object
+    m_lHbTimerID = -1;
+    m_bRegistered = false;
+    memcpy(m_pcsIp, ip, sizeof m_pcsIp);
+    m_pcsPort = port;
+    measServerid = serverId;
+
+    CMessageLayer* layer = new (std::nothrow) CMessageLayer(CMessageLayer::CLIENT, this, nullptr);
+    {
+        qrn::DMutexGuard guard(&m_mtxLayer);
+        m_pMsgLayer = layer;
+    }
+    if (layer != nullptr && wasConnected) CMessageLayer::SendUserData(layer->ID(), &g_replacedNotice);
+}
+
+int CPCSHandler::ConnecttoPcs() {
+    CMessageLayer* layer = m_pMsgLayer;
+    if (layer == nullptr || layer->IsConnected()) return -1;
+    int result = layer->Connect(m_pcsIp, m_pcsPort, kConnectTimeoutMs);
+    if (result < 0) {
+        EAS_LOG(4, "Connect to PCS[%s : %d] failed", m_pcsIp, m_pcsPort);
+        return result;
+    }
+    HandleRegisterToPcs(layer);
+    return result;
+}
+
+int CPCSHandler::DealPdu(uint64, IPdu* ipdu) {
+    CEasPdu* pdu = dynamic_cast<CEasPdu*>(ipdu);
+    if (pdu == nullptr || pdu->GetPduType() == 2 || pdu->GetOperation() != EAS_PCS_PECCANCY_ALARM) return 0;
+    pdu->SetEngineId(1);
+    NotifyPdu(pdu, m_pMsgLayer);
+    return 0;
+}
+
+// ---- sending ----------------------------------------------------------------------------------
+
+int CPCSHandler::NotifyPdu(CEasPdu* pdu, CMessageLayer* layer) {
+    if (pdu == nullptr) return -1;
+    pdu->addRef();
+    int result = -1;
+    if (layer != nullptr && pdu->GetCFLMessage() != nullptr) {
+        layer->SendMsg(pdu->GetCFLMessage(), false);  // not sent while the connection is down
+        result = 0;
+    }
+    pdu->release();
+    return result;
+}
+
+int CPCSHandler::HandleRegisterToPcs(CMessageLayer* layer) {
+    CFLRegisterToBlsRequest* req = new (std::nothrow) CFLRegisterToBlsRequest;
+    if (req == nullptr) return -1;
+    req->_svrType = kUnitTypeDav;
+    req->_svrId = measServerid;
+    CEasPdu* pdu = takeWorkItem();
+    pdu->SetCFLMessage(req);
+    pdu->SetEngineId(1);
+    EAS_LOG(4, "Send Register msg to PCS!");
+    NotifyPdu(pdu, layer);
+    return 0;
+}
+
+// ---- the receiver thread ------------------------------------------------------------------------
+
+int CPCSHandler::onMessage(CMessageLayer* layer, CFLMessage* msg, char* body) {
+    if (msg == nullptr) return 0;
+    try {
+        CEasPdu* pdu = takeWorkItem();
+        pdu->SetCFLMessage(msg);
+        pdu->SetSourceType(EAS_PCS_MODULE);
+        pdu->SetOperation(GetPESOperation(msg->_operation));
+        pdu->SetPduType(msg->getType());
+        pdu->addRef();
+        bool request = pdu->GetPduType() == 1;
+        if (body != nullptr) {
+            HTTPCommon* frame = dynamic_cast<HTTPCommon*>(msg);
+            int len = frame != nullptr && frame->contentLength > 0 ? frame->contentLength : 0;
+            EAS_LOG(4, "Receive CFLMessage[_operation = %u] in onPDUWithBody,Length = %d", msg->_operation,
+                    (int)strnlen(body, (size_t)len));
+            // A PTS list of 8192 bytes or more arrives this way; it is
+            // answered and reported like an inline one.
+            if (request && pdu->GetOperation() == EAS_PCS_NOTIFY_PTSLIST) DealNotifyPtsList(layer, pdu, body, len);
+        } else if (!request) {
+            if (pdu->GetOperation() == EAS_PCS_REGISTER) DealRegisterToPcsRes(layer, pdu);
+            else if (pdu->GetOperation() == EAS_PCS_UNREGISTER) DealUnRegisterToPcs(pdu);
+        } else if (pdu->GetOperation() == EAS_PCS_NOTIFY_PTSLIST) {
+            HTTPCommon* frame = dynamic_cast<HTTPCommon*>(msg);
+            if (frame != nullptr) DealNotifyPtsList(layer, pdu, frame->getBody(), frame->getBodyLen());
+        }
+        pdu->release();
+    } catch (...) {
+        // Out of memory: the message is dropped.
+    }
+    return 0;
+}
+
+int CPCSHandler::DealRegisterToPcsRes(CMessageLayer* layer, CEasPdu* pdu) {
+    CFLRegisterToBlsResponse* res = dynamic_cast<CFLRegisterToBlsResponse*>(pdu->GetCFLMessage());
+    if (res == nullptr || layer == nullptr) return -1;
+    if (isOk(res->result)) {
+        if (m_lRegisTimerID != -1) {
+            layer->CancelTimer(m_lRegisTimerID);
+            m_lRegisTimerID = -1;
+        }
+        EAS_LOG(4, "Register to pcs success!");
+        // A repeated answer starts no second heartbeat timer and no second
+        // online report.
+        if (m_bRegistered) return 0;
+        m_bRegistered = true;
+        int interval = EasHeartbeatIntervalMs(res->_expires);
+        if (interval > 0) {
+            TimerId id = layer->SetTimer(interval, interval, (int)kHeartbeatTimer);
+            m_lHbTimerID = id > 0 ? id : -1;
+        }
+        ReportService(SERVICE_ONLINE);
+        return 0;
+    }
+    EAS_LOG(6, "Register to pcs failed!");
+    if (m_lRegisTimerID == -1) {
+        TimerId id = layer->SetTimer(kRegisterRetryMs, kRegisterRetryMs, (int)kRegisterTimer);
+        m_lRegisTimerID = id > 0 ? id : -1;
+    }
+    return -1;
+}
+
+int CPCSHandler::DealUnRegisterToPcs(CEasPdu* pdu) {
+    CFLMessageResponse* res = dynamic_cast<CFLMessageResponse*>(pdu->GetCFLMessage());
+    return res != nullptr && isOk(res->result) ? 0 : -1;
+}
+
+int CPCSHandler::DealNotifyPtsList(CMessageLayer* layer, CEasPdu* pdu, char* data, int len) {
+    // The answer goes out first, whatever follows.
+    NotifyPdu(pdu->CreateResponse(200, "OK"), layer);
+
+    CFLNotifyPtsListRequest* req = dynamic_cast<CFLNotifyPtsListRequest*>(pdu->GetCFLMessage());
+    if (req == nullptr) return -1;
+
+    int result = 0;
+    if (req->_unit == OPT_DEL) {
+        PtsInfo info;
+        memset(&info, 0, sizeof info);
+        info._serverId = (int)req->_id;
+        ReportPtsUpdate(MSGTYPE_PTS_DELET, &info);
+    } else {
+        PtsMap entries;
+        result = -1;
+        if (data != nullptr && req->decode(data, len) == 0) {
+            CPraserPtsList reader;
+            result = reader.fromStream(req->getData(), (int)req->getDataLen(), entries);
+        }
+        try {
+            for (PtsMap::value_type& entry : entries) {
+                const Pts_Info& pts = *entry.second;
+                PtsInfo info;
+                memset(&info, 0, sizeof info);
+                EasCopyField(info._ip, pts._ip);
+                EasCopyField(info._ipy, pts._ipy);
+                info._port = pts._port;
+                info._serverId = pts._serverId;
+                info.picPort = pts.picPort;
+                info.picPorty = pts.picPorty;
+                ReportPtsUpdate(MSGTYPE_PTSLIST_UPDATE, &info);
+            }
+        } catch (...) {
+        }
+        for (PtsMap::value_type& entry : entries) delete entry.second;
+        entries.clear();
+    }
+    EAS_LOG(4, "CPCSHandler::DealNotifyPtsList PrasePtsList[%d]!", result);
+    return 0;
+}
+
+int CPCSHandler::onTimeout(CMessageLayer* layer, TimerId, long context) {
+    try {
+        if (context == kHeartbeatTimer) {
+            CFLHeartBeatRequest* req = new (std::nothrow) CFLHeartBeatRequest;
+            if (req == nullptr) return 0;
+            CEasPdu* pdu = takeWorkItem();
+            pdu->SetCFLMessage(req);
+            pdu->SetEngineId(1);
+            NotifyPdu(pdu, layer);
+        } else if (context == kRegisterTimer) {
+            HandleRegisterToPcs(layer);
+        }
+    } catch (...) {
+    }
+    return 0;
+}
+
+int CPCSHandler::onClose(CMessageLayer* layer) {
+    EAS_LOG(4, "PCS[%s] OFFLINE!!!!!", m_pcsIp);
+    ReportService(SERVICE_OFFLINE);
+    if (layer != nullptr) {
+        if (m_lRegisTimerID != -1) layer->CancelTimer(m_lRegisTimerID);
+        if (m_lHbTimerID != -1) layer->CancelTimer(m_lHbTimerID);
+    }
+    m_lRegisTimerID = -1;
+    m_lHbTimerID = -1;
+    m_bRegistered = false;
+    if (layer != nullptr) layer->Close();
+    return 0;
+}
+
+int CPCSHandler::onUserData(CMessageLayer*, void* userData) {
+    if (userData == &g_replacedNotice) ReportService(SERVICE_OFFLINE);
+    return 0;
+}

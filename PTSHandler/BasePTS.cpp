@@ -1,0 +1,401 @@
+#include "PTSHandler/BasePTS.h"
+
+#include <string.h>
+
+#include <new>
+#include <vector>
+
+#include "Globle/FerrinDefine.h"
+#include "MemmoryPool/CarPicInfo.h"
+#include "MemmoryPool/EasPdu.h"
+#include "PTSHandler/PTSHandle.h"
+#include "QB_API/QB_OS.h"
+#include "ThreadManage/EasUnitCommon.h"
+#include "Utils/ObjectPool.h"
+#include "protocol/CFL_EAS/CFL_EAS_HeartBeat.h"
+#include "protocol/CFL_EAS/CFL_Fun_LoginPts.h"
+#include "protocol/CFL_EAS/CFL_Fun_NotifyPtsPictureInfo.h"
+#include "protocol/CFL_Message.h"
+
+namespace {
+
+// Timer contexts of a PTS connection.
+const long kReloginTimer = 1003;
+const long kHeartbeatTimer = 1004;
+// Period of the relogin timer after a refused login, in ms.
+const int kReloginRetryMs = 20000;
+// Time-out of each connect to a PTS address, in ms.
+const int kConnectTimeoutMs = 5000;
+
+// The unit's PTS account, copied by every new PTS object.
+struct Account {
+    qrn::DMutex mutex;
+    char name[64];
+    char password[64];
+    Account() {
+        cfl::copyText(name, "xgwv");
+        cfl::copyText(password, "jqx");
+    }
+};
+
+Account& account() {
+    static Account a;
+    return a;
+}
+
+CEasPdu* takeWorkItem() { return CObjectPool<CEasPdu>::instance()->CreateObject(); }
+
+void discard(CEasPdu* pdu) {
+    pdu->addRef();
+    pdu->release();
+}
+
+bool isOk(int code) { return code >= 200 && code <= 299; }
+
+}  // namespace
+
+int CBasePTS::SetAccount(const char* name, const char* password) {
+    Account& a = account();
+    if (name == nullptr || password == nullptr) return -1;
+    if (strnlen(name, sizeof a.name) >= sizeof a.name || strnlen(password, sizeof a.password) >= sizeof a.password)
+        return -1;
+    qrn::DMutexGuard guard(&a.mutex);
+    cfl::copyText(a.name, name);
+    cfl::copyText(a.password, password);
+    return 0;
+}
+
+CBasePTS::CBasePTS(int enginId, int svrId, const char* ip, const char* ipy, int port, CPTSHandle* pPTSHandle)
+    : m_pPTSHandle(pPTSHandle),
+      m_pMsgLayer(nullptr),
+      m_begintime(0),
+      m_logintime(0),
+      m_iEnginId(enginId),
+      m_iSvrId(svrId),
+      m_nPicPort(0),
+      m_nPicPortY(0),
+      m_iPort(port),
+      m_ulSessionkey(0),
+      m_loginStep(Login_Prepare),
+      m_lReloginTimerID(-1),
+      m_lHbTimerID(-1),
+      m_pItsPicInfo(nullptr),
+      m_iReporting(0),
+      m_bRetired(false) {
+    cfl::copyText(m_szPtsIp, ip, (int)sizeof m_szPtsIp);
+    cfl::copyText(m_szPtsIpy, ipy, (int)sizeof m_szPtsIpy);
+    {
+        Account& a = account();
+        qrn::DMutexGuard guard(&a.mutex);
+        EasCopyField(m_szName, a.name);
+        EasCopyField(m_szPass, a.password);
+    }
+    m_pItsPicInfo = new (std::nothrow) ItsPictureInfo;
+    if (m_pItsPicInfo != nullptr) memset(m_pItsPicInfo, 0, sizeof *m_pItsPicInfo);
+    m_pMsgLayer = new (std::nothrow) CMessageLayer(CMessageLayer::CLIENT, this, nullptr);
+}
+
+CBasePTS::~CBasePTS() {
+    delete m_pMsgLayer;  // first: waits for a poll in progress
+    m_pMsgLayer = nullptr;
+    ReleasePending();
+    delete m_pItsPicInfo;
+    m_pItsPicInfo = nullptr;
+    memset(m_szPass, 0, sizeof m_szPass);
+    m_pPTSHandle = nullptr;
+}
+
+int CBasePTS::SetPass(const char* name, const char* password) {
+    cfl::copyText(m_szName, name, (int)sizeof m_szName);
+    cfl::copyText(m_szPass, password, (int)sizeof m_szPass);
+    return 0;
+}
+
+int CBasePTS::GetPESOperation(uint32 operation) {
+    switch (operation) {
+        case CFL_FUN_NOTIFY_PTS_PICTURE_INFO: return EAS_PTS_PICINFO;
+        case CFL_EAS_HEARTBEAT: return EAS_PTS_HEARTBEAT;
+        case CFL_FUN_LOGIN_PTS: return EAS_PTS_LOGIN;
+        default: return EAS_UNKNOW_CMD;
+    }
+}
+
+// The flag and the count are both sequentially consistent: a report either
+// sees the flag and is skipped, or is counted before Retire() looks.
+void CBasePTS::Retire() {
+    __atomic_store_n(&m_bRetired, true, __ATOMIC_SEQ_CST);
+    if (!CEasCallbackScope::Active()) {
+        while (__atomic_load_n(&m_iReporting, __ATOMIC_SEQ_CST) > 0) QB_OS::sleep(1);
+    }
+    if (m_pMsgLayer != nullptr) m_pMsgLayer->Close();
+}
+
+bool CBasePTS::BeginReport() {
+    __atomic_add_fetch(&m_iReporting, 1, __ATOMIC_SEQ_CST);
+    if (!IsRetired() && m_pPTSHandle != nullptr) return true;
+    EndReport();
+    return false;
+}
+
+void CBasePTS::EndReport() { __atomic_sub_fetch(&m_iReporting, 1, __ATOMIC_SEQ_CST); }
+
+void CBasePTS::ReportService(int status) {
+    if (!BeginReport()) return;
+    m_pPTSHandle->DealServerCallBack(m_iEnginId, status);
+    EndReport();
+}
+
+// ---- the PTS worker ----------------------------------------------------------------------
+
+int CBasePTS::HeartBeat() {
+    time_t now = time(nullptr);
+    if ((int64)now - (int64)m_begintime <= (int64)CPTSHandle::iPtsRefreshTime) return 1;
+    m_begintime = now;
+    ConnectToPts();
+    return 1;
+}
+
+int CBasePTS::ConnectToPts() {
+    if (m_pMsgLayer == nullptr || m_pMsgLayer->IsConnected() || IsRetired()) return -1;
+    int result = m_pMsgLayer->Connect(m_szPtsIp, m_iPort, kConnectTimeoutMs);
+    if (result == 0) return LoginAfterConnect();
+    if (m_szPtsIpy[0] != 0 && !IsRetired()) {
+        result = m_pMsgLayer->Connect(m_szPtsIpy, m_iPort, kConnectTimeoutMs);
+        if (result == 0) return LoginAfterConnect();
+    }
+    EAS_LOG(4, "Connect to PTS[%s : %d] failed", m_szPtsIp, m_iPort);
+    return result;
+}
+
+// A PTS retired while it was connecting is closed again instead of logged in.
+int CBasePTS::LoginAfterConnect() {
+    if (IsRetired()) {
+        m_pMsgLayer->Close();
+        return -1;
+    }
+    return HandleLoginPts();
+}
+
+// ---- both threads ----------------------------------------------------------------------------
+
+int CBasePTS::HandleLoginPts() {
+    CFLLoginPtsRequest* req = new (std::nothrow) CFLLoginPtsRequest;
+    if (req == nullptr) return -1;
+    cfl::copyText(req->_username, m_szName, (int)sizeof m_szName);
+    cfl::copyText(req->_password, m_szPass, (int)sizeof m_szPass);
+    CEasPdu* pdu = takeWorkItem();
+    pdu->SetCFLMessage(req);
+    pdu->SetPduType(1);
+    pdu->SetNeedAck(1);
+    pdu->SetSourceType(EAS_PTS_MODULE);
+    pdu->SetOperation(EAS_PTS_LOGIN);
+    SendPdu(pdu);
+    EAS_LOG(4, "Login to PTS  ip[%s]!!!", m_szPtsIp);
+    return 0;
+}
+
+int CBasePTS::SendPdu(CEasPdu* pdu) {
+    if (pdu == nullptr) return -1;
+    if (m_pMsgLayer == nullptr) {
+        discard(pdu);
+        return -1;
+    }
+    pdu->SetEngineId(m_iEnginId);
+    if (pdu->IsNeedAck() == 1 && pdu->GetPduType() == 1) PushRequest(pdu);
+    pdu->addRef();
+    int result = m_pMsgLayer->SendMsg(pdu->GetCFLMessage(), false);
+    pdu->release();
+    return result;
+}
+
+void CBasePTS::PushRequest(CEasPdu* pdu) {
+    std::vector<CEasPdu*> dropped;
+    pdu->addRef();
+    {
+        qrn::DMutexGuard guard(&m_mtxmapPdu);
+        try {
+            ReqPduMap::iterator it = m_mapPdu.find(pdu->GetSeqNum());
+            if (it != m_mapPdu.end()) {
+                dropped.push_back(it->second);
+                it->second = pdu;
+            } else {
+                while (m_mapPdu.size() >= kMaxPending) {
+                    dropped.push_back(m_mapPdu.begin()->second);
+                    m_mapPdu.erase(m_mapPdu.begin());
+                }
+                m_mapPdu[pdu->GetSeqNum()] = pdu;
+            }
+        } catch (...) {
+            dropped.push_back(pdu);  // out of memory: it cannot wait for its answer
+        }
+    }
+    for (CEasPdu* old : dropped) old->release();
+}
+
+CEasPdu* CBasePTS::PopRequest(uint32 sequence) {
+    qrn::DMutexGuard guard(&m_mtxmapPdu);
+    ReqPduMap::iterator it = m_mapPdu.find(sequence);
+    if (it == m_mapPdu.end()) return nullptr;
+    CEasPdu* pdu = it->second;
+    m_mapPdu.erase(it);
+    return pdu;
+}
+
+void CBasePTS::ReleasePending() {
+    ReqPduMap pending;
+    {
+        qrn::DMutexGuard guard(&m_mtxmapPdu);
+        pending.swap(m_mapPdu);
+    }
+    for (ReqPduMap::value_type& entry : pending) entry.second->release();
+}
+
+// ---- the receiver thread -----------------------------------------------------------------------
+
+int CBasePTS::onMessage(CMessageLayer* layer, CFLMessage* msg, char* body) {
+    if (msg == nullptr || IsRetired()) return 0;
+    try {
+        CEasPdu* pdu = takeWorkItem();
+        pdu->SetCFLMessage(msg);
+        int operation = GetPESOperation(msg->_operation);
+        pdu->SetOperation(operation);
+        pdu->SetPduType(msg->getType());
+        pdu->SetSourceType(EAS_PTS_MODULE);
+        pdu->SetCarPicInfo(CObjectPool<CCarPicInfo>::instance()->CreateObject());
+        pdu->addRef();
+        if (body == nullptr) {
+            if (pdu->GetPduType() == 2) {
+                CEasPdu* request = PopRequest(pdu->GetSeqNum());
+                if (request == nullptr) {
+                    EAS_LOG(4, "error!BasePTS::PopRequest NULL! Operation=[%d]", operation);
+                } else {
+                    if (operation == EAS_PTS_LOGIN) DealPTSLoginRes(layer, pdu);
+                    request->release();
+                }
+            } else if (operation == EAS_PTS_PICINFO) {
+                DealPTSPicInfoReq(pdu);
+            }
+        }
+        pdu->release();
+    } catch (...) {
+        // Out of memory: the message is dropped.
+    }
+    return 0;
+}
+
+int CBasePTS::DealPTSLoginRes(CMessageLayer* layer, CEasPdu* pdu) {
+    CFLLoginPtsResponse* res = dynamic_cast<CFLLoginPtsResponse*>(pdu->GetCFLMessage());
+    if (res == nullptr || layer == nullptr) return -1;
+    if (isOk(res->result)) {
+        if (m_lReloginTimerID != -1) {
+            layer->CancelTimer(m_lReloginTimerID);
+            m_lReloginTimerID = -1;
+        }
+        EAS_LOG(4, "login PTS [%s:%d] response OK", m_szPtsIp, m_iPort);
+        // A repeated answer starts no second heartbeat timer and no second
+        // online report.
+        if (m_loginStep == Login_OK) return 0;
+        m_loginStep = Login_OK;
+        m_logintime = time(nullptr);
+        m_ulSessionkey = res->_sessionkey;
+        int interval = EasHeartbeatIntervalMs((int64)res->_heartbeat);
+        if (interval > 0) {
+            TimerId id = layer->SetTimer(interval, interval, (int)kHeartbeatTimer);
+            m_lHbTimerID = id > 0 ? id : -1;
+        }
+        ReportService(SERVICE_ONLINE);
+        return 0;
+    }
+    EAS_LOG(6, "login to pts[%s:%d] failed!", m_szPtsIp, m_iPort);
+    if (m_lReloginTimerID == -1) {
+        TimerId id = layer->SetTimer(kReloginRetryMs, kReloginRetryMs, (int)kReloginTimer);
+        m_lReloginTimerID = id > 0 ? id : -1;
+    }
+    return -1;
+}
+
+int CBasePTS::onTimeout(CMessageLayer* layer, TimerId, long context) {
+    if (IsRetired() || layer == nullptr || !layer->IsConnected()) return 0;
+    try {
+        if (context == kReloginTimer && m_loginStep == Login_Prepare) HandleLoginPts();
+        else if (context == kHeartbeatTimer && m_loginStep == Login_OK) SendHeartbeat();
+    } catch (...) {
+    }
+    return 0;
+}
+
+void CBasePTS::SendHeartbeat() {
+    CFLEASHeartBeatRequest* req = new (std::nothrow) CFLEASHeartBeatRequest;
+    if (req == nullptr) return;
+    req->_seconds = (uint32)time(nullptr) - (uint32)m_logintime;
+    req->_sessionkey = m_ulSessionkey;
+    CEasPdu* pdu = takeWorkItem();
+    pdu->SetCFLMessage(req);
+    pdu->SetPduType(1);
+    pdu->SetSourceType(EAS_PTS_MODULE);
+    pdu->SetOperation(EAS_PTS_HEARTBEAT);
+    SendPdu(pdu);
+    EAS_LOG(4, "Send HeartBeat to PTS  ip[%s]!!!", m_szPtsIp);
+}
+
+int CBasePTS::onClose(CMessageLayer* layer) {
+    if (IsRetired()) return 0;
+    EAS_LOG(4, "PTS OFFLINE!!!!! ip[%s]!!!", m_szPtsIp);
+    if (layer != nullptr) {
+        if (m_lReloginTimerID != -1) layer->CancelTimer(m_lReloginTimerID);
+        if (m_lHbTimerID != -1) layer->CancelTimer(m_lHbTimerID);
+    }
+    m_lReloginTimerID = -1;
+    m_lHbTimerID = -1;
+    m_loginStep = Login_Prepare;
+    ReportService(SERVICE_OFFLINE);
+    // Answers to requests of the closed connection never come.
+    ReleasePending();
+    return 0;
+}
+
+int CBasePTS::DealPTSPicInfoReq(CEasPdu* pdu) {
+    CFLNotifyPtsPictureInfoRequest* req = dynamic_cast<CFLNotifyPtsPictureInfoRequest*>(pdu->GetCFLMessage());
+    if (req == nullptr || pdu->GetCarPicInfo() == nullptr || m_pItsPicInfo == nullptr) return 0;
+    ItsPictureInfo& pic = *m_pItsPicInfo;
+    memset(&pic, 0, sizeof pic);
+    EasCopyField(pic.devId, req->devId);
+    pic.devChnId = req->devChnId;
+    EasCopyField(pic.chnId, req->chnId);
+    EasCopyField(pic.devName, req->devName);
+    EasCopyField(pic.devChnName, req->devChnName);
+    EasCopyField(pic.carNum, req->carNum);
+    pic.carNumType = req->carNumType;
+    pic.carNumColor = req->carNumColor;
+    pic.carSpeed = req->carSpeed;
+    pic.carType = req->carType;
+    pic.carColor = req->carColor;
+    pic.carLen = req->carLen;
+    pic.carDirect = req->carDirect;
+    pic.wayId = req->wayId;
+    pic.captureTime = req->captureTime;
+    pic.picGroupStoreID = req->picGroupStoreID;
+    pic.isNeedStore = req->isNeedStore;
+    pic.isStoraged = req->isStoraged;
+    EasCopyField(pic.captureOrg, req->captureOrg);
+    EasCopyField(pic.optOrg, req->optOrg);
+    EasCopyField(pic.opteUser, req->opteUser);
+    EasCopyField(pic.optNote, req->optNote);
+    EasCopyField(pic.img0Path, req->img0Path);
+    EasCopyField(pic.img1Path, req->img1Path);
+    EasCopyField(pic.img2Path, req->img2Path);
+    EasCopyField(pic.img3Path, req->img3Path);
+    EasCopyField(pic.img4Path, req->img4Path);
+    EasCopyField(pic.img5Path, req->img5Path);
+    EasCopyField(pic.imgPlatePath, req->imgPlatePath);
+    pic.icarLog = req->carLog;
+    pic.iPlateLeft = req->iLeft;
+    pic.iPlateRight = req->iRight;
+    pic.iPlateTop = req->iTop;
+    pic.iPlateBottom = req->iBottom;
+
+    if (!BeginReport()) return 0;
+    m_pPTSHandle->DealPicCallBack(m_iEnginId, &pic, (int)sizeof(ItsPictureInfo));
+    EndReport();
+    return 0;
+}

@@ -1,0 +1,135 @@
+// CBasePTS: the DAV unit's connection to one PTS picture server.
+//
+// It connects (to the second address when the first fails), logs in with
+// the unit's PTS account, keeps the session alive with "easHeartbeat",
+// matches answers to the requests it sent, and turns every
+// "funNotifyPtsPictureInfo" request into the ItsPictureInfo record handed to
+// the host's picture callback. It is the handler of its own client
+// connection; the PTS handler (CPTSHandle) owns it.
+//
+// Threads: the PTS worker runs HeartBeat (refresh check, blocking connects,
+// the first login) without any lock of the PTS handler held; the receiver
+// thread runs every message, timer and close event, relogins and heartbeats,
+// and so every host report. The pending-request map has a lock of its own.
+// Retire() may come from any thread, also from inside a host callback of
+// this object: it silences the object and closes its connection; the PTS
+// handler deletes the object later on the PTS worker.
+#ifndef BASEPTS_H
+#define BASEPTS_H
+
+#include <time.h>
+
+#include <map>
+
+#include "DMutex.h"
+#include "Ferrin.h"
+#include "QB_API/platform.h"
+#include "protocol/MessageLayer.h"
+
+class CEasPdu;
+class CPTSHandle;
+
+// Pending requests by sequence number; each entry holds one reference.
+typedef std::map<uint32, CEasPdu*> ReqPduMap;
+
+class CBasePTS : public IMessageHandler {
+public:
+    // Copies both addresses (bounded by 64 bytes), creates the client
+    // connection (not connected), copies the unit's PTS account and
+    // allocates the picture record. pPTSHandle is not owned.
+    CBasePTS(int enginId, int svrId, const char* ip, const char* ipy, int port, CPTSHandle* pPTSHandle);
+    // Deletes the connection first (waits for a poll in progress; no
+    // callback reaches this object afterwards), then releases the pending
+    // requests and frees the picture record. Not from this object's own
+    // callbacks.
+    ~CBasePTS() override;
+
+    // PTS worker: the refresh check; connects and logs in when more than the
+    // PTS refresh interval has passed since the last check and the
+    // connection is down. 1.
+    int HeartBeat();
+
+    // Receiver thread; each returns 0.
+    int onClose(CMessageLayer* layer) override;
+    int onMessage(CMessageLayer* layer, CFLMessage* msg, char* body) override;
+    int onTimeout(CMessageLayer* layer, TimerId id, long context) override;
+
+    // Stops every report of this object to the host and closes its
+    // connection silently. On a host thread it first waits for a report in
+    // progress; inside a host callback (the receiver thread, the only one
+    // that reports) it cannot and need not. Any thread; idempotent.
+    void Retire();
+    bool IsRetired() const { return __atomic_load_n(&m_bRetired, __ATOMIC_ACQUIRE); }
+
+    int SetPicPort(int picPort) { m_nPicPort = picPort; return 0; }
+    int GetPicPort() const { return m_nPicPort; }
+    int SetPicPortY(int picPorty) { m_nPicPortY = picPorty; return 0; }
+    int GetPicPortY() const { return m_nPicPortY; }
+    int GetEnginId() const { return m_iEnginId; }
+    int GetSvrId() const { return m_iSvrId; }
+    // Replaces this object's copy of the account, each bounded by 64 bytes.
+    // Before the object connects.
+    int SetPass(const char* name, const char* password);
+
+    // The unit's PTS account, copied by every new object: user name and
+    // password of at most 63 characters each (defaults "xgwv" and "jqx").
+    // 0, or -1 (nothing changes) for a null or longer text. Any thread.
+    static int SetAccount(const char* name, const char* password);
+
+    // At most this many requests wait for their answer; a further one
+    // releases the one with the lowest sequence number.
+    static const size_t kMaxPending = 32;
+
+    CBasePTS(const CBasePTS&) = delete;
+    CBasePTS& operator=(const CBasePTS&) = delete;
+
+protected:
+    // The unit operation (EAS_CMD_TYPE) of a platform operation code.
+    static int GetPESOperation(uint32 operation);
+
+    int ConnectToPts();
+    int LoginAfterConnect();
+    int HandleLoginPts();
+    int DealPTSLoginRes(CMessageLayer* layer, CEasPdu* pdu);
+    int DealPTSPicInfoReq(CEasPdu* pdu);
+    void SendHeartbeat();
+    // Sends pdu (taking it over); a request that expects an answer first
+    // becomes pending. The send result, or -1 without a connection object.
+    int SendPdu(CEasPdu* pdu);
+    void PushRequest(CEasPdu* pdu);
+    // The pending request of sequence, removed; its reference passes to the
+    // caller. Null when there is none.
+    CEasPdu* PopRequest(uint32 sequence);
+    void ReleasePending();
+    void ReportService(int status);
+    // Brackets a report to the host: false (and nothing to end) when the
+    // object is retired.
+    bool BeginReport();
+    void EndReport();
+
+    CPTSHandle* m_pPTSHandle;       // not owned
+    CMessageLayer* m_pMsgLayer;     // owned
+    time_t m_begintime;             // second of the last refresh check (PTS worker)
+    time_t m_logintime;             // second of the last accepted login
+    int m_iEnginId;
+    int m_iSvrId;
+    char m_szPtsIp[64];
+    char m_szPtsIpy[64];            // empty when none
+    int m_nPicPort;
+    int m_nPicPortY;
+    int m_iPort;
+    char m_szName[64];              // PTS account: user name
+    char m_szPass[64];              // PTS account: password; never logged
+    uint32 m_ulSessionkey;
+    int m_loginStep;                // LoginStep
+    long m_lReloginTimerID;         // -1 when none runs
+    long m_lHbTimerID;              // -1 when none runs
+    ItsPictureInfo* m_pItsPicInfo;  // owned, reused for every picture
+    qrn::DMutex m_mtxmapPdu;        // guards m_mapPdu
+    ReqPduMap m_mapPdu;
+
+    int m_iReporting;               // reports in progress; atomic accesses only
+    bool m_bRetired;                // atomic accesses only
+};
+
+#endif

@@ -1,0 +1,74 @@
+#include "ThreadManage/EasThreadManager.h"
+
+#include <new>
+
+#include "Globle/FerrinDefine.h"
+#include "MemmoryPool/CarPicInfo.h"
+#include "MemmoryPool/EasPdu.h"
+#include "PCSHandler/PCSHandler.h"
+#include "PTSHandler/PTSHandle.h"
+#include "ThreadManage/EasUnitCommon.h"
+#include "Utils/ObjectPool.h"
+#include "protocol/MessageLayer.h"
+
+namespace {
+
+// Depth of host callbacks running on this thread.
+thread_local int t_callbackDepth = 0;
+
+// True when every receiver thread of the engine runs.
+bool receiversRunning() {
+    if (g_vec_receiver.empty()) return false;
+    for (CNetReceiver* receiver : g_vec_receiver)
+        if (!receiver->isRunning()) return false;
+    return true;
+}
+
+}  // namespace
+
+CEasCallbackScope::CEasCallbackScope() { ++t_callbackDepth; }
+CEasCallbackScope::~CEasCallbackScope() { --t_callbackDepth; }
+bool CEasCallbackScope::Active() { return t_callbackDepth > 0; }
+
+CEasThreadManager::CEasThreadManager() : m_pPCSHandler(nullptr), m_pPTSHandler(nullptr) {}
+
+CEasThreadManager::~CEasThreadManager() {
+    m_pPCSHandler = nullptr;
+    m_pPTSHandler = nullptr;
+}
+
+int CEasThreadManager::CreateThreadModel() {
+    CMessageLayer::StartEngine(1);
+    bool receiver = receiversRunning();
+
+    CPCSHandler* pcs = new (std::nothrow) CPCSHandler;
+    CPTSHandle* pts = new (std::nothrow) CPTSHandle;
+    if (pcs == nullptr || pts == nullptr) {
+        delete pcs;
+        delete pts;
+        return -1;
+    }
+    m_pPCSHandler = pcs;
+    PushHandler(pcs, 1);
+    pcs->SetIdName(EAS_PCS_MODULE, "PCSHandler");
+    m_pPTSHandler = pts;
+    PushHandler(pts, 1);
+    pts->SetIdName(EAS_PTS_MODULE, "PTSHandler");
+
+    int result = Start();
+    return receiver ? result : -1;
+}
+
+int CEasThreadManager::DestroyThreadModel() {
+    Stop();  // joins the workers: no refresh check or work item runs afterwards
+    m_vecHandler.clear();
+    delete m_pPCSHandler;
+    m_pPCSHandler = nullptr;
+    delete m_pPTSHandler;
+    m_pPTSHandler = nullptr;
+    // After the handlers: every work item they held went back to a live pool.
+    Singleton<CObjectPool<CEasPdu> >::unInstance();
+    Singleton<CObjectPool<CCarPicInfo> >::unInstance();
+    CMessageLayer::StopEngine();
+    return 0;
+}

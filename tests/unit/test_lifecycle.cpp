@@ -1,0 +1,251 @@
+// The unit's life cycle through the exported functions, and hosts that call
+// back into the unit from inside its callbacks.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DBaseLib.h"
+#include "unit_fixture.h"
+
+namespace unittest {
+namespace {
+
+SDK_Config quickConfig() {
+    SDK_Config c;
+    memset(&c, 0, sizeof c);
+    return c;
+}
+
+// Every operation but the setters and EAS_ForceFlush refuses while the unit
+// is down.
+void expectDown() {
+    char ip[] = "127.0.0.1";
+    PtsInfo info;
+    memset(&info, 0, sizeof info);
+    strcpy(info._ip, "127.0.0.1");
+    AlarmInfo alarm;
+    memset(&alarm, 0, sizeof alarm);
+    EXPECT_EQ(EAS_RegisterPCS(ip, 9000, 1), -1);
+    EXPECT_EQ(EAS_AddPTS(info), -1);
+    EXPECT_EQ(EAS_DeletePTS(1), -1);
+    EXPECT_EQ(EAS_SendAlarm2PCS(&alarm), -1);
+    EXPECT_EQ(EAS_SendAlarm2PCS(nullptr), -1);
+    EXPECT_EQ(EAS_ForceFlush(), 0);
+    EXPECT_EQ(EAS_SetMsgServiceCallBack(nullptr, nullptr), 0);
+    EXPECT_EQ(EAS_SetMsgPTSUpdateCallBack(nullptr, nullptr), 0);
+    EXPECT_EQ(EAS_SetPictureCallBack(nullptr, nullptr), 0);
+}
+
+TEST(UnitLifecycle, OperationsRefuseBeforeInitAndAfterCleanAndIdsRestartAtOne) {
+    int baseline = CFLMessage::GetCFLMsgCount();
+    EXPECT_EQ(EAS_Clean(), 0) << "a clean without init";
+    expectDown();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        ASSERT_EQ(EAS_Init(quickConfig()), 0);
+        EXPECT_EQ(EAS_Init(quickConfig()), -1) << "one thread model per process";
+        PtsInfo info;
+        memset(&info, 0, sizeof info);
+        strcpy(info._ip, "127.0.0.1");
+        info._port = freeLoopbackPort();
+        EXPECT_EQ(EAS_AddPTS(info), 1);
+        info._serverId = 2;
+        EXPECT_EQ(EAS_AddPTS(info), 2);
+        EXPECT_EQ(EAS_DeletePTS(99), 0);
+        EXPECT_EQ(EAS_ForceFlush(), 0);
+        EXPECT_EQ(EAS_Clean(), 0);
+        expectDown();
+    }
+    EXPECT_EQ(qrn::DBaseLib::RefCount(), 0) << "every init of the base library was released";
+    EXPECT_EQ(CFLMessage::GetCFLMsgCount(), baseline);
+}
+
+// A child process whose user may start no more threads: EAS_Init reports
+// it and leaves the unit down.
+TEST(UnitLifecycle, InitReportsThreadsThatCannotStart) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "threads cannot be started in a child of a threaded process under ThreadSanitizer";
+#else
+    fflush(nullptr);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(77);  // not allowed here
+        struct rlimit none = {0, 0};
+        if (setrlimit(RLIMIT_NPROC, &none) != 0) _exit(77);
+        int init = EAS_Init(quickConfig());
+        char ip[] = "127.0.0.1";
+        int afterwards = EAS_RegisterPCS(ip, 9000, 1);
+        EAS_Clean();
+        fflush(nullptr);
+        _exit(init == -1 && afterwards == -1 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "cannot drop privileges in this environment";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "EAS_Init returned -1 and the unit stayed down";
+#endif
+}
+
+typedef UnitTest UnitCallbacks;
+
+// What the hooks of a test record; shared with the hooks, which may run
+// until the fixture removes them.
+struct HookResults {
+    std::atomic<int> a{1};
+    std::atomic<int> b{1};
+    std::atomic<int> c{0};
+    std::atomic<int> d{1};
+    std::atomic<long long> ms{-1};
+    std::atomic<bool> stop{false};
+};
+
+TEST_F(UnitCallbacks, CleanAndInitFromInsideACallbackAreRefused) {
+    std::shared_ptr<HookResults> r = std::make_shared<HookResults>();
+    host.serviceHook = [r](const ServiceEvent& e) {
+        if (e.kind != MSGTYPE_PCS_STATUS) return;
+        r->a = EAS_Clean();
+        r->b = EAS_Init(quickConfig());
+    };
+    registerPcs();
+    EXPECT_EQ(r->a.load(), -1) << "EAS_Clean";
+    EXPECT_EQ(r->b.load(), -1) << "EAS_Init";
+    AlarmInfo alarm;
+    memset(&alarm, 0, sizeof alarm);
+    EXPECT_EQ(EAS_SendAlarm2PCS(&alarm), 0) << "the unit is still up";
+}
+
+// The host adds every listed PTS from its PTS-update callback; the online
+// report of one PTS deletes another and adds a replacement; a picture
+// deletes the very PTS that sent it.
+TEST_F(UnitCallbacks, CallbacksAddAndDeletePtsServersIncludingTheirOwn) {
+    PtsPeer* second = new PtsPeer;
+    extraPts.emplace_back(second);
+    const int secondPort = second->port();
+    // a: last id added from the list, b: deleting server 11, c: its
+    // replacement's id, d: the picture's own deletion.
+    std::shared_ptr<HookResults> r = std::make_shared<HookResults>();
+    r->a = 0;
+    host.updateHook = [r](const PtsUpdateEvent& e) {
+        if (e.type == MSGTYPE_PTSLIST_UPDATE) r->a = EAS_AddPTS(e.info);
+    };
+    host.serviceHook = [r, secondPort](const ServiceEvent& e) {
+        if (e.kind != MSGTYPE_PTS_STATUS || e.status != SERVICE_ONLINE || r->c.load() != 0) return;
+        if (e.id == 1) {
+            // PTS 1 (server 10) came up: delete server 11 and add it again.
+            r->b = EAS_DeletePTS(11);
+            r->c = EAS_AddPTS(ptsInfo(11, secondPort));
+        }
+    };
+    host.pictureHook = [r](const PictureEvent&) {
+        // Deletes itself: its object must outlive this callback.
+        r->d = EAS_DeletePTS(10);
+    };
+    registerPcs();
+    std::vector<PtsEntry> list = {{1, 10, "127.0.0.1", "", pts->port(), 0, 0, ""},
+                                  {2, 11, "127.0.0.1", "", second->port(), 0, 0, ""}};
+    ASSERT_EQ(pcs->sendPtsList(ptsListXml(list)), 0);
+    ASSERT_TRUE(host.waitFor([&] { return host.countService(1, MSGTYPE_PTS_STATUS, SERVICE_ONLINE) == 1; }, kWaitMs));
+    EXPECT_EQ(r->a.load(), 2);
+    ASSERT_TRUE(host.waitFor([&] { return r->c.load() == 3; }, kWaitMs));
+    EXPECT_EQ(r->b.load(), 0);
+    ASSERT_TRUE(host.waitFor([&] { return host.countService(3, MSGTYPE_PTS_STATUS, SERVICE_ONLINE) == 1; }, kWaitMs));
+
+    pts->sendPicture([](CFLNotifyPtsPictureInfoRequest& r) { strcpy(r.carNum, "first"); });
+    ASSERT_TRUE(host.waitFor([&] { return host.pictures.size() == 1; }, kWaitMs));
+    ASSERT_TRUE(pts->waitFor([&] { return pts->m_closes == 1; }, kWaitMs)) << "the PTS deleted itself";
+    EXPECT_EQ(r->d.load(), 0);
+    pts->sendPicture([](CFLNotifyPtsPictureInfoRequest& r) { strcpy(r.carNum, "second"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    host.snapshot([&] { EXPECT_EQ(host.pictures.size(), 1u); });
+}
+
+// A refresh pass that is stuck in a connect of up to 5 s holds no lock: a
+// callback and a host thread add and delete PTS servers meanwhile without
+// waiting for it.
+TEST_F(UnitCallbacks, AddAndDeleteDoNotWaitForABlockingConnect) {
+    // A listening socket whose backlog is full: further connects hang.
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in a;
+    memset(&a, 0, sizeof a);
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(fd, (sockaddr*)&a, sizeof a), 0);
+    ASSERT_EQ(::listen(fd, 0), 0);
+    socklen_t len = sizeof a;
+    getsockname(fd, (sockaddr*)&a, &len);
+    std::vector<int> fillers;
+    for (int i = 0; i < 3; ++i) {
+        int c = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        ::connect(c, (sockaddr*)&a, sizeof a);
+        fillers.push_back(c);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    std::shared_ptr<HookResults> r = std::make_shared<HookResults>();
+    host.updateHook = [r](const PtsUpdateEvent& e) {
+        Clock::time_point t0 = Clock::now();
+        EAS_AddPTS(e.info);
+        EAS_DeletePTS(e.info._serverId);
+        EAS_AddPTS(e.info);
+        r->ms = msBetween(t0, Clock::now());
+    };
+    registerPcs();
+    ASSERT_GT(EAS_AddPTS(ptsInfo(5, ntohs(a.sin_port))), 0);  // the worker hangs on it
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+    Clock::time_point t0 = Clock::now();
+    EXPECT_GT(EAS_AddPTS(ptsInfo(6, pts->port())), 0);
+    EXPECT_EQ(EAS_DeletePTS(6), 0);
+    EXPECT_LT(msBetween(t0, Clock::now()), 1000) << "a host thread does not wait for the connect";
+    std::vector<PtsEntry> list = {{1, 7, "127.0.0.1", "", pts->port(), 0, 0, ""}};
+    ASSERT_EQ(pcs->sendPtsList(ptsListXml(list)), 0);
+    ASSERT_TRUE(host.waitFor([&] { return r->ms.load() >= 0; }, 3000)) << "the receiver thread is not blocked";
+    EXPECT_LT(r->ms.load(), 1000);
+
+    for (int c : fillers) ::close(c);
+    ::close(fd);
+}
+
+// Host threads and callbacks add and delete the same servers at once for a
+// while: no deadlock, every object freed once (the sanitizers watch).
+TEST_F(UnitCallbacks, ConcurrentAddsAndDeletesFromHostThreadsAndCallbacks) {
+    std::shared_ptr<HookResults> r = std::make_shared<HookResults>();
+    const int port = pts->port();
+    host.serviceHook = [r, port](const ServiceEvent& e) {
+        if (e.kind != MSGTYPE_PTS_STATUS || r->stop.load()) return;
+        if (e.status == SERVICE_ONLINE) EAS_DeletePTS(e.id % 2 ? 1 : 2);
+        else EAS_AddPTS(ptsInfo(3, port));
+    };
+    host.pictureHook = [r, port](const PictureEvent&) {
+        if (!r->stop.load()) EAS_AddPTS(ptsInfo(4, port));
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 2; ++t) {
+        threads.emplace_back([r, port, t] {
+            for (int i = 0; !r->stop.load(); ++i) {
+                EAS_AddPTS(ptsInfo(1 + (i + t) % 4, port));
+                if (i % 3 == 0) EAS_DeletePTS(1 + (i * 7 + t) % 4);
+                std::this_thread::sleep_for(std::chrono::milliseconds(7));
+            }
+        });
+    }
+    for (int i = 0; i < 40; ++i) {
+        pts->sendPicture([](CFLNotifyPtsPictureInfoRequest& r) { strcpy(r.carNum, "busy"); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    r->stop = true;
+    for (std::thread& t : threads) t.join();
+    pts->snapshot([&] { EXPECT_GT(pts->m_accepted, 0); });
+}
+
+}  // namespace
+}  // namespace unittest

@@ -1,0 +1,304 @@
+// The unit and its PCS over loopback, through the exported functions:
+// registration, heartbeats, PTS lists and deletion notices, alarms, drops
+// and a change of PCS.
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "unit_fixture.h"
+
+namespace unittest {
+namespace {
+
+// Milliseconds between consecutive time points.
+std::vector<long long> gaps(const std::vector<Clock::time_point>& at) {
+    std::vector<long long> out;
+    for (size_t i = 1; i < at.size(); ++i) out.push_back(msBetween(at[i - 1], at[i]));
+    return out;
+}
+
+typedef UnitTest PcsRoad;
+// Tests that wait for the unit's fixed 10 s retry.
+typedef UnitTest SlowPcsRoad;
+
+TEST_F(PcsRoad, RegistersAsDavUnitAndKeepsTheRegistrationAliveEveryTwoThirdsOfExpires) {
+    pcs->snapshot([&] { pcs->expires = 2; });  // heartbeat every 1333 ms
+    registerPcs(501);
+    ASSERT_TRUE(pcs->waitFor([&] { return pcs->heartbeats.size() >= 3; }, kWaitMs));
+
+    pcs->snapshot([&] {
+        ASSERT_EQ(pcs->registrations.size(), 1u);
+        EXPECT_EQ(pcs->registrations[0].type, 14);
+        EXPECT_EQ(pcs->registrations[0].id, 501);
+        long long first = msBetween(pcs->registrations[0].at, pcs->heartbeats[0]);
+        EXPECT_GE(first, 1200);
+        EXPECT_LE(first, 2200);
+        for (long long gap : gaps(pcs->heartbeats)) {
+            EXPECT_GE(gap, 1200);
+            EXPECT_LE(gap, 2000);
+        }
+    });
+    host.snapshot([&] { EXPECT_EQ(host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE), 1); });
+    EXPECT_EQ(log.count(4, "Send Register msg to PCS!"), 1);
+    EXPECT_EQ(log.count(4, "Register to pcs success!"), 1);
+}
+
+// A lifetime of 0 or less starts no heartbeat timer at all (never a 0 ms
+// repeat timer); a repeated 2xx answer starts no second timer and no second
+// online report.
+struct BeatCase {
+    int expires;
+    int answers;
+    size_t minBeats;  // in the 2100 ms after the online report
+    size_t maxBeats;
+};
+
+class PcsHeartbeatTimer : public UnitTest, public ::testing::WithParamInterface<BeatCase> {};
+
+TEST_P(PcsHeartbeatTimer, FollowsTheAnswerExactlyOnce) {
+    const BeatCase c = GetParam();
+    pcs->snapshot([&] {
+        pcs->expires = c.expires;
+        pcs->answerTimes = c.answers;
+    });
+    registerPcs();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    pcs->snapshot([&] {
+        EXPECT_GE(pcs->heartbeats.size(), c.minBeats);
+        EXPECT_LE(pcs->heartbeats.size(), c.maxBeats);
+    });
+    host.snapshot([&] { EXPECT_EQ(host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE), 1); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, PcsHeartbeatTimer,
+                         ::testing::Values(BeatCase{0, 1, 0, 0}, BeatCase{-3, 1, 0, 0}, BeatCase{2, 2, 1, 1}),
+                         [](const ::testing::TestParamInfo<BeatCase>& info) {
+                             const BeatCase& c = info.param;
+                             return "Expires" + std::string(c.expires < 0 ? "Minus" : "") +
+                                    std::to_string(c.expires < 0 ? -c.expires : c.expires) + "AnsweredTimes" +
+                                    std::to_string(c.answers);
+                         });
+
+TEST_F(PcsRoad, DroppedConnectionIsReportedOfflineThenReconnectedAndRegisteredAgain) {
+    registerPcs();
+    pcs->dropConnections();
+    ASSERT_TRUE(host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_OFFLINE) == 1; },
+                             kWaitMs));
+    EXPECT_EQ(log.count(4, "PCS[127.0.0.1] OFFLINE!!!!!"), 1);
+    ASSERT_TRUE(host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE) == 2; },
+                             kWaitMs));
+    pcs->snapshot([&] {
+        EXPECT_EQ(pcs->m_accepted, 2);
+        EXPECT_EQ(pcs->registrations.size(), 2u);
+    });
+}
+
+TEST_F(PcsRoad, UnreachablePcsIsLoggedAndRetried) {
+    int port = freeLoopbackPort();  // nobody listens there
+    char ip[] = "127.0.0.1";
+    ASSERT_EQ(EAS_RegisterPCS(ip, port, 501), 0);
+    const std::string line = "Connect to PCS[127.0.0.1 : " + std::to_string(port) + "] failed";
+    for (int i = 0; i < 400 && log.count(4, line) < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_GE(log.count(4, line), 2) << "one line per refresh check";
+    host.snapshot([&] { EXPECT_TRUE(host.services.empty()); });
+}
+
+// Two refused answers in a row: one re-register timer, "register" every
+// 10 s, online once the third is accepted.
+TEST_F(SlowPcsRoad, RefusedRegistrationIsRetriedEveryTenSeconds) {
+    pcs->snapshot([&] { pcs->refuseRegistrations = 2; });
+    char ip[] = "127.0.0.1";
+    ASSERT_EQ(EAS_RegisterPCS(ip, pcs->port(), 501), 0);
+    ASSERT_TRUE(host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE) == 1; },
+                             25000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    pcs->snapshot([&] {
+        ASSERT_EQ(pcs->registrations.size(), 3u);
+        for (size_t i = 1; i < 3; ++i) {
+            long long gap = msBetween(pcs->registrations[i - 1].at, pcs->registrations[i].at);
+            EXPECT_GE(gap, 9800);
+            EXPECT_LE(gap, 11000);
+        }
+    });
+    EXPECT_EQ(log.count(6, "Register to pcs failed!"), 2);
+    host.snapshot([&] { EXPECT_EQ(host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE), 1); });
+}
+
+TEST_F(PcsRoad, PtsListIsAnsweredWithThePcsSequenceAndReportedInAscendingIdOrder) {
+    registerPcs();
+    std::vector<PtsEntry> list = {
+        {7, 70, "10.0.0.7", "10.1.0.7", 9007, 9107, 9207, "seven"},
+        {2, 20, "10.0.0.2", "", 9002, 9102, 0, "two"},
+        {5, 50, "10.0.0.5", "10.1.0.5", 9005, 9105, 9205, ""},
+    };
+    ASSERT_EQ(pcs->sendPtsList(ptsListXml(list), 4242), 0);
+    ASSERT_TRUE(host.waitFor([&] { return host.updates.size() == 3; }, kWaitMs));
+    ASSERT_TRUE(pcs->waitFor([&] { return pcs->listAnswers.size() == 1; }, kWaitMs));
+    pcs->snapshot([&] {
+        EXPECT_EQ(pcs->listAnswers[0], 200);
+        EXPECT_EQ(pcs->listAnswerSeqs[0], 4242u) << "the answer carries the PCS's own number";
+    });
+    host.snapshot([&] {
+        const int order[] = {20, 50, 70};
+        for (size_t i = 0; i < 3; ++i) {
+            const PtsUpdateEvent& e = host.updates[i];
+            EXPECT_EQ(e.type, MSGTYPE_PTSLIST_UPDATE);
+            EXPECT_EQ(e.count, 1);
+            EXPECT_EQ(e.info._serverId, order[i]);
+            EXPECT_EQ(e.info.status, 0);
+        }
+        const PtsInfo& seven = host.updates[2].info;
+        EXPECT_STREQ(seven._ip, "10.0.0.7");
+        EXPECT_STREQ(seven._ipy, "10.1.0.7");
+        EXPECT_EQ(seven._port, 9007);
+        EXPECT_EQ(seven.picPort, 9107);
+        EXPECT_EQ(seven.picPorty, 9207);
+        EXPECT_STREQ(host.updates[0].info._ipy, "");
+    });
+    EXPECT_EQ(log.count(4, "CPCSHandler::DealNotifyPtsList PrasePtsList[0]!"), 1);
+}
+
+// A list of 8192 bytes or more arrives as the large body: answered and
+// reported like an inline one.
+TEST_F(PcsRoad, LargePtsListIsAnsweredAndReportedLikeAnInlineOne) {
+    registerPcs();
+    std::vector<PtsEntry> list = {{9, 90, "10.0.0.9", "", 9009, 0, 0, ""}, {4, 40, "10.0.0.4", "", 9004, 0, 0, ""}};
+    std::string xml = ptsListXml(list, 12000);
+    ASSERT_GE(xml.size(), 11000u);
+    ASSERT_EQ(pcs->sendPtsList(xml), 0);
+    ASSERT_TRUE(host.waitFor([&] { return host.updates.size() == 2; }, kWaitMs));
+    ASSERT_TRUE(pcs->waitFor([&] { return pcs->listAnswers.size() == 1; }, kWaitMs));
+    pcs->snapshot([&] { EXPECT_EQ(pcs->listAnswers[0], 200); });
+    host.snapshot([&] {
+        EXPECT_EQ(host.updates[0].info._serverId, 40);
+        EXPECT_EQ(host.updates[1].info._serverId, 90);
+    });
+    EXPECT_EQ(log.count(4, "CPCSHandler::DealNotifyPtsList PrasePtsList[0]!"), 1);
+}
+
+TEST_F(PcsRoad, DeletionNoticeGivesOneDeleteReportWithOnlyTheServerId) {
+    registerPcs();
+    ASSERT_EQ(pcs->sendDeleteNotice(42), 0);
+    ASSERT_TRUE(host.waitFor([&] { return host.updates.size() == 1; }, kWaitMs));
+    ASSERT_TRUE(pcs->waitFor([&] { return pcs->listAnswers.size() == 1; }, kWaitMs));
+    host.snapshot([&] {
+        const PtsUpdateEvent& e = host.updates[0];
+        EXPECT_EQ(e.type, MSGTYPE_PTS_DELET);
+        EXPECT_EQ(e.count, 1);
+        PtsInfo expected;
+        memset(&expected, 0, sizeof expected);
+        expected._serverId = 42;
+        EXPECT_EQ(memcmp(&e.info, &expected, sizeof expected), 0) << "all zero but the server id";
+    });
+    pcs->snapshot([&] { EXPECT_EQ(pcs->listAnswers[0], 200); });
+}
+
+TEST_F(PcsRoad, UnreadableListsAreAnsweredButReportNothing) {
+    registerPcs();
+    const char* bodies[] = {
+        "xml=<PTSLIST><pts id=\"1\" /></PTSLIST>",  // no size
+        "size=10&xml=",                              // no document
+        "size=12&xml=<notclosed",                    // not XML
+        "size=22&xml=<OTHER><pts id=\"1\"/></OTHER>",  // no PTSLIST root
+    };
+    for (const char* body : bodies) ASSERT_EQ(pcs->sendRawList(body), 0);
+    ASSERT_TRUE(pcs->waitFor([&] { return pcs->listAnswers.size() == 4; }, kWaitMs));
+    pcs->snapshot([&] {
+        for (int code : pcs->listAnswers) EXPECT_EQ(code, 200);
+    });
+    host.snapshot([&] { EXPECT_TRUE(host.updates.empty()); });
+    EXPECT_EQ(log.count(4, "CPCSHandler::DealNotifyPtsList PrasePtsList[-1]!"), 4);
+}
+
+TEST_F(PcsRoad, AlarmTravelsAsItsExactBody) {
+    registerPcs();
+    AlarmInfo a;
+    memset(&a, 0, sizeof a);
+    strcpy(a._deviceId, "dev-9");
+    a._channel = 3;
+    a._type = 13;
+    strcpy(a._ptsIp, "10.0.0.1");
+    strcpy(a._ptsIpy, "10.0.0.2");
+    a._picPort = 9101;
+    a._picPorty = 9102;
+    a._nlicentype = 2;
+    a._carcolor = 4;
+    a._nCarLogo = 17;
+    a._nWay = 2;
+    strcpy(a._picUrl[0], "/p/0.jpg");
+    strcpy(a._picUrl[5], "/p/5.jpg");
+    a._ulPicGroupStoreID = 0x100000007ULL;
+    a._bNeedStore = 0;
+    a._bStored = 1;
+    a._alarmLevel = 3;
+    a._alarmTime = 0x1000000002ULL;  // only the low 32 bits travel
+    strcpy(a._message, "A12345 speeding");
+    ASSERT_EQ(EAS_SendAlarm2PCS(&a), 0);
+    ASSERT_TRUE(pcs->waitFor([&] { return pcs->alarms.size() == 1; }, kWaitMs));
+    const std::string expected =
+        "type=13&status=1&channelno=3&alarmLevel=3&alarmTime=2&devtype=6&id=dev-9&ptsIp=10.0.0.1&ptsIpy=10.0.0.2"
+        "&carNumColor=2&carColor=4&logo=17&wayNo=2&picGroupStoreID=7&isNeedStore=0&isStored=1"
+        "&img0Path=/p/0.jpg&img1Path=&img2Path=&img3Path=&img4Path=&img5Path=/p/5.jpg&picPort=9101&picPorty=9102"
+        "&message=A12345 speeding&_szCameraId=&_szDeviceName=&_szDeviceChnName=&_szCarNum=&_nCarType=0"
+        "&_nCarSpeed=0&_nCarLen=0&_nCardirect=0&_nMaxSpeed=0&_nMinSpeed=0&_nRtPlate0=0&_nRtPlate1=0"
+        "&_nRtPlate2=0&_nRtPlate3=0&_szCountry=&_szViolationCode=";
+    pcs->snapshot([&] { EXPECT_EQ(pcs->alarms[0].body, expected); });
+    EXPECT_EQ(log.count(6, "<<alarm:  Peccancy alarm to PCS, type[13], plateNum[A12345 speeding], "
+                           "ptsIP[10.0.0.1],ptsIPY[10.0.0.2]!!"),
+              1);
+
+    EXPECT_EQ(EAS_SendAlarm2PCS(nullptr), 0) << "a null record queues nothing";
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    pcs->snapshot([&] { EXPECT_EQ(pcs->alarms.size(), 1u); });
+}
+
+TEST_F(PcsRoad, AlarmWhileThePcsIsDownIsDroppedAndLaterAlarmsArrive) {
+    AlarmInfo a;
+    memset(&a, 0, sizeof a);
+    a._type = 1;
+    EXPECT_EQ(EAS_SendAlarm2PCS(&a), 0);  // no PCS connection yet
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the worker handles it meanwhile
+    registerPcs();
+    a._type = 2;
+    EXPECT_EQ(EAS_SendAlarm2PCS(&a), 0);
+    ASSERT_TRUE(pcs->waitFor([&] { return !pcs->alarms.empty(); }, kWaitMs));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    pcs->snapshot([&] {
+        ASSERT_EQ(pcs->alarms.size(), 1u);
+        EXPECT_EQ(pcs->alarms[0].type, 2);
+    });
+}
+
+TEST_F(PcsRoad, SecondRegistrationReplacesTheConnection) {
+    registerPcs(501);
+    PcsPeer second;
+    ASSERT_NE(second.port(), 0);
+    char ip[] = "127.0.0.1";
+    ASSERT_EQ(EAS_RegisterPCS(ip, second.port(), 502), 0);
+    ASSERT_TRUE(pcs->waitFor([&] { return pcs->m_closes == 1; }, kWaitMs)) << "the first PCS connection closes";
+    ASSERT_TRUE(second.waitFor([&] { return !second.registrations.empty(); }, kWaitMs));
+    ASSERT_TRUE(host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE) == 2; },
+                             kWaitMs));
+    second.snapshot([&] { EXPECT_EQ(second.registrations[0].id, 502); });
+    host.snapshot([&] {
+        // online (first PCS), offline (replaced), online (second PCS)
+        ASSERT_EQ(host.services.size(), 3u);
+        EXPECT_EQ(host.services[1].status, SERVICE_OFFLINE);
+    });
+    pcs->snapshot([&] { EXPECT_EQ(pcs->m_accepted, 1) << "the old address is not tried again"; });
+    second.stop();
+}
+
+TEST_F(PcsRoad, AddressThatIsNullOrNotTerminatedIsRefused) {
+    EXPECT_EQ(EAS_RegisterPCS(nullptr, pcs->port(), 1), -1);
+    char unterminated[64];
+    memset(unterminated, '1', sizeof unterminated);
+    EXPECT_EQ(EAS_RegisterPCS(unterminated, pcs->port(), 1), -1);
+    char longest[64];
+    memset(longest, 0, sizeof longest);
+    memset(longest, '1', 63);
+    EXPECT_EQ(EAS_RegisterPCS(longest, pcs->port(), 1), 0) << "63 characters fit";
+}
+
+}  // namespace
+}  // namespace unittest

@@ -1,0 +1,138 @@
+// The DAV unit over loopback: a fixture that starts the unit through its
+// exported functions with refresh intervals of 0 s (a check at every new
+// second), a loopback PCS and PTS, a recorder of the host callbacks and a
+// capture of the unit's log lines.
+#ifndef UNIT_FIXTURE_H
+#define UNIT_FIXTURE_H
+
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "DPrintLog.h"
+#include "Ferrin.h"
+#include "examples/loopback_peers.h"
+#include "protocol/CFL_Message.h"
+
+namespace unittest {
+
+using namespace loopback;
+
+// Time-out of a step that should happen within a second or two.
+const int kWaitMs = 8000;
+
+// Every log line of the unit while installed.
+class LogCapture {
+public:
+    struct Line {
+        int level;
+        std::string text;
+    };
+
+    void install() { qrn::DPrintLog::instance()->SetSink(&LogCapture::sink, this); }
+    static void uninstall() { qrn::DPrintLog::instance()->SetSink(nullptr, nullptr); }
+
+    // Lines with exactly this level and text.
+    int count(int level, const std::string& text) {
+        std::lock_guard<std::mutex> g(m_mu);
+        int n = 0;
+        for (const Line& l : m_lines) n += l.level == level && l.text == text;
+        return n;
+    }
+    // True when some line contains needle (never print the needle).
+    bool anyContains(const std::string& needle) {
+        std::lock_guard<std::mutex> g(m_mu);
+        for (const Line& l : m_lines)
+            if (l.text.find(needle) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<Line> lines() {
+        std::lock_guard<std::mutex> g(m_mu);
+        return m_lines;
+    }
+
+private:
+    static void sink(void* ctx, const char*, int, const char*, const char*, int level, const char* message) {
+        LogCapture* self = static_cast<LogCapture*>(ctx);
+        std::lock_guard<std::mutex> g(self->m_mu);
+        self->m_lines.push_back(Line{level, message != nullptr ? message : ""});
+    }
+
+    std::mutex m_mu;
+    std::vector<Line> m_lines;
+};
+
+// The unit up with both peers listening; the PCS is not registered yet.
+class UnitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        baseline = CFLMessage::GetCFLMsgCount();
+        log.install();
+        host.install();
+        SDK_Config config;
+        memset(&config, 0, sizeof config);
+        ASSERT_EQ(EAS_Init(config), 0);
+        pcs.reset(new PcsPeer);
+        pts.reset(new PtsPeer);
+        ASSERT_NE(pcs->port(), 0);
+        ASSERT_NE(pts->port(), 0);
+    }
+    void TearDown() override {
+        host.clearHooks();  // a test's hooks call back into it no more
+        // The peers go before the unit stops its engine.
+        pts.reset();
+        pcs.reset();
+        for (std::unique_ptr<PtsPeer>& p : extraPts) p.reset();
+        EXPECT_EQ(EAS_Clean(), 0);
+        HostRecorder::uninstall();
+        LogCapture::uninstall();
+        EAS_SetPTSAccount("xgwv", "jqx");
+        EXPECT_EQ(CFLMessage::GetCFLMsgCount(), baseline) << "every message was released";
+    }
+
+    // Registers with the PCS peer and waits until the unit reports online.
+    void registerPcs(int serverId = 501) {
+        char ip[] = "127.0.0.1";
+        ASSERT_EQ(EAS_RegisterPCS(ip, pcs->port(), serverId), 0);
+        ASSERT_TRUE(host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE) > 0; },
+                                 kWaitMs));
+    }
+
+    static PtsInfo ptsInfo(int serverId, int port, const char* ip = "127.0.0.1", const char* ipy = "") {
+        PtsInfo info;
+        memset(&info, 0, sizeof info);
+        strcpy(info._ip, ip);
+        strcpy(info._ipy, ipy);
+        info._serverId = serverId;
+        info._port = port;
+        info.picPort = 9101;
+        info.picPorty = 9102;
+        return info;
+    }
+
+    // Adds a PTS for peer and waits until the unit reports it online:
+    // its engine id.
+    int addOnline(PtsPeer& peer, int serverId) {
+        int id = EAS_AddPTS(ptsInfo(serverId, peer.port()));
+        EXPECT_GT(id, 0);
+        bool online = host.waitFor([&] { return host.countService(id, MSGTYPE_PTS_STATUS, SERVICE_ONLINE) > 0; },
+                                   kWaitMs);
+        EXPECT_TRUE(online) << "PTS " << serverId << " online";
+        return id;
+    }
+
+    int baseline = 0;
+    LogCapture log;
+    HostRecorder host;
+    std::unique_ptr<PcsPeer> pcs;
+    std::unique_ptr<PtsPeer> pts;
+    std::vector<std::unique_ptr<PtsPeer>> extraPts;
+};
+
+}  // namespace unittest
+
+#endif
