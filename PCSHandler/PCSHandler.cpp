@@ -38,16 +38,6 @@ qrn::DMutex& callbackMutex() {
     return mutex;
 }
 
-CEasPdu* takeWorkItem() { return CObjectPool<CEasPdu>::instance()->CreateObject(); }
-
-// Gives an unsent work item (count 0) back to its pool with its message.
-void discard(CEasPdu* pdu) {
-    pdu->addRef();
-    pdu->release();
-}
-
-bool isOk(int code) { return code >= 200 && code <= 299; }
-
 }  // namespace
 
 int CPCSHandler::m_pcsRefreshTime = 0;
@@ -144,14 +134,14 @@ int CPCSHandler::SendAlarm2PCS(AlarmInfo* alarmInfo) {
     CFLCUDpAlarmRequest* req = new (std::nothrow) CFLCUDpAlarmRequest;
     if (req == nullptr) return 0;
     FillDpAlarmRequest(*alarmInfo, *req);
-    CEasPdu* pdu = takeWorkItem();
+    CEasPdu* pdu = EasTakeWorkItem();
     pdu->SetNeedAck(0);
     pdu->SetCFLMessage(req);
     pdu->SetOperation(EAS_PCS_PECCANCY_ALARM);
     pdu->SetPduType(1);
     EAS_LOG(6, "<<alarm:  Peccancy alarm to PCS, type[%d], plateNum[%s], ptsIP[%s],ptsIPY[%s]!!", req->_type,
             req->_message, req->_ptsIp, req->_ptsIpy);
-    if (SendPdu(EAS_PCS_MODULE, pdu) != 0) discard(pdu);
+    if (SendPdu(EAS_PCS_MODULE, pdu) != 0) EasDiscardWorkItem(pdu);
     return 0;
 }
 
@@ -170,7 +160,7 @@ int CPCSHandler::HandleUnRegisterToPcs() {
     if (m_pMsgLayer == nullptr) return -1;
     CFLUnregisterFromBlsRequest* req = new (std::nothrow) CFLUnregisterFromBlsRequest;
     if (req == nullptr) return -1;
-    CEasPdu* pdu = takeWorkItem();
+    CEasPdu* pdu = EasTakeWorkItem();
     pdu->SetCFLMessage(req);
     pdu->SetEngineId(1);
     return NotifyPdu(pdu, m_pMsgLayer);
@@ -269,7 +259,7 @@ int CPCSHandler::HandleRegisterToPcs(CMessageLayer* layer) {
     if (req == nullptr) return -1;
     req->_svrType = kUnitTypeDav;
     req->_svrId = measServerid;
-    CEasPdu* pdu = takeWorkItem();
+    CEasPdu* pdu = EasTakeWorkItem();
     pdu->SetCFLMessage(req);
     pdu->SetEngineId(1);
     EAS_LOG(4, "Send Register msg to PCS!");
@@ -282,7 +272,7 @@ int CPCSHandler::HandleRegisterToPcs(CMessageLayer* layer) {
 int CPCSHandler::onMessage(CMessageLayer* layer, CFLMessage* msg, char* body) {
     if (msg == nullptr) return 0;
     try {
-        CEasPdu* pdu = takeWorkItem();
+        CEasPdu* pdu = EasTakeWorkItem();
         pdu->SetCFLMessage(msg);
         pdu->SetSourceType(EAS_PCS_MODULE);
         pdu->SetOperation(GetPESOperation(msg->_operation));
@@ -314,7 +304,7 @@ int CPCSHandler::onMessage(CMessageLayer* layer, CFLMessage* msg, char* body) {
 int CPCSHandler::DealRegisterToPcsRes(CMessageLayer* layer, CEasPdu* pdu) {
     CFLRegisterToBlsResponse* res = dynamic_cast<CFLRegisterToBlsResponse*>(pdu->GetCFLMessage());
     if (res == nullptr || layer == nullptr) return -1;
-    if (isOk(res->result)) {
+    if (EasIsOk(res->result)) {
         if (m_lRegisTimerID != -1) {
             layer->CancelTimer(m_lRegisTimerID);
             m_lRegisTimerID = -1;
@@ -342,7 +332,7 @@ int CPCSHandler::DealRegisterToPcsRes(CMessageLayer* layer, CEasPdu* pdu) {
 
 int CPCSHandler::DealUnRegisterToPcs(CEasPdu* pdu) {
     CFLMessageResponse* res = dynamic_cast<CFLMessageResponse*>(pdu->GetCFLMessage());
-    return res != nullptr && isOk(res->result) ? 0 : -1;
+    return res != nullptr && EasIsOk(res->result) ? 0 : -1;
 }
 
 int CPCSHandler::DealNotifyPtsList(CMessageLayer* layer, CEasPdu* pdu, char* data, int len) {
@@ -392,7 +382,7 @@ int CPCSHandler::onTimeout(CMessageLayer* layer, TimerId, long context) {
         if (context == kHeartbeatTimer) {
             CFLHeartBeatRequest* req = new (std::nothrow) CFLHeartBeatRequest;
             if (req == nullptr) return 0;
-            CEasPdu* pdu = takeWorkItem();
+            CEasPdu* pdu = EasTakeWorkItem();
             pdu->SetCFLMessage(req);
             pdu->SetEngineId(1);
             NotifyPdu(pdu, layer);

@@ -43,15 +43,6 @@ Account& account() {
     return a;
 }
 
-CEasPdu* takeWorkItem() { return CObjectPool<CEasPdu>::instance()->CreateObject(); }
-
-void discard(CEasPdu* pdu) {
-    pdu->addRef();
-    pdu->release();
-}
-
-bool isOk(int code) { return code >= 200 && code <= 299; }
-
 }  // namespace
 
 int CBasePTS::SetAccount(const char* name, const char* password) {
@@ -183,7 +174,7 @@ int CBasePTS::HandleLoginPts() {
     if (req == nullptr) return -1;
     cfl::copyText(req->_username, m_szName, (int)sizeof m_szName);
     cfl::copyText(req->_password, m_szPass, (int)sizeof m_szPass);
-    CEasPdu* pdu = takeWorkItem();
+    CEasPdu* pdu = EasTakeWorkItem();
     pdu->SetCFLMessage(req);
     pdu->SetPduType(1);
     pdu->SetNeedAck(1);
@@ -197,7 +188,7 @@ int CBasePTS::HandleLoginPts() {
 int CBasePTS::SendPdu(CEasPdu* pdu) {
     if (pdu == nullptr) return -1;
     if (m_pMsgLayer == nullptr) {
-        discard(pdu);
+        EasDiscardWorkItem(pdu);
         return -1;
     }
     pdu->SetEngineId(m_iEnginId);
@@ -255,7 +246,7 @@ void CBasePTS::ReleasePending() {
 int CBasePTS::onMessage(CMessageLayer* layer, CFLMessage* msg, char* body) {
     if (msg == nullptr || IsRetired()) return 0;
     try {
-        CEasPdu* pdu = takeWorkItem();
+        CEasPdu* pdu = EasTakeWorkItem();
         pdu->SetCFLMessage(msg);
         int operation = GetPESOperation(msg->_operation);
         pdu->SetOperation(operation);
@@ -286,7 +277,7 @@ int CBasePTS::onMessage(CMessageLayer* layer, CFLMessage* msg, char* body) {
 int CBasePTS::DealPTSLoginRes(CMessageLayer* layer, CEasPdu* pdu) {
     CFLLoginPtsResponse* res = dynamic_cast<CFLLoginPtsResponse*>(pdu->GetCFLMessage());
     if (res == nullptr || layer == nullptr) return -1;
-    if (isOk(res->result)) {
+    if (EasIsOk(res->result)) {
         if (m_lReloginTimerID != -1) {
             layer->CancelTimer(m_lReloginTimerID);
             m_lReloginTimerID = -1;
@@ -329,7 +320,7 @@ void CBasePTS::SendHeartbeat() {
     if (req == nullptr) return;
     req->_seconds = (uint32)time(nullptr) - (uint32)m_logintime;
     req->_sessionkey = m_ulSessionkey;
-    CEasPdu* pdu = takeWorkItem();
+    CEasPdu* pdu = EasTakeWorkItem();
     pdu->SetCFLMessage(req);
     pdu->SetPduType(1);
     pdu->SetSourceType(EAS_PTS_MODULE);

@@ -1,12 +1,15 @@
 // Small helpers shared by the DAV unit's handlers: the unit's log line, the
 // marker of a running host callback, the heartbeat interval rule, bounded
-// copies between fixed-width fields and the call of a host callback.
+// copies between fixed-width fields, work items from the pool, the answer
+// status test and the call of a host callback.
 #ifndef EASUNITCOMMON_H
 #define EASUNITCOMMON_H
 
 #include <stddef.h>
 
 #include "DPrintLog.h"
+#include "MemmoryPool/EasPdu.h"
+#include "Utils/ObjectPool.h"
 #include "QB_API/platform.h"
 #include "protocol/CFL_BodyCodec.h"
 
@@ -47,6 +50,18 @@ template <size_t D, size_t S>
 inline void EasCopyField(char (&dst)[D], const char (&src)[S]) {
     cfl::copyText(dst, src, (int)S);
 }
+
+// A work item from the unit's pool (count 0).
+inline CEasPdu* EasTakeWorkItem() { return CObjectPool<CEasPdu>::instance()->CreateObject(); }
+
+// Gives an unsent work item (count 0) back to its pool with its message.
+inline void EasDiscardWorkItem(CEasPdu* pdu) {
+    pdu->addRef();
+    pdu->release();
+}
+
+// Whether an answer's status code is a success (2xx).
+inline bool EasIsOk(int code) { return code >= 200 && code <= 299; }
 
 // Calls a host callback with the thread marked as in a callback; an
 // exception thrown by the host is stopped here, before it reaches the
