@@ -2,6 +2,8 @@
 #ifndef TESTS_PROTOCOL_FRAMES_H
 #define TESTS_PROTOCOL_FRAMES_H
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "HTTP/ZQ_HTTP.h"
@@ -43,6 +45,20 @@ inline std::string serialized(CFLMessage& m) {
     int len = f->getLength();
     if (f->contentLength >= 8192) len -= f->contentLength;
     return std::string(f->getString(), (size_t)len);
+}
+
+// Reads a frame back through message creation: the message of class T that
+// took the whole frame (the caller deletes it), or null after a failed
+// expectation.
+template <class T>
+T* read_back(std::string frame) {
+    int used = 0;
+    CFLMessage* m = CFLMessage::createPDUFromStream(&frame[0], (int)frame.size(), used);
+    EXPECT_EQ(used, (int)frame.size());
+    T* t = dynamic_cast<T*>(m);
+    EXPECT_NE(t, nullptr);
+    if (t == nullptr) delete m;
+    return t;
 }
 
 #endif

@@ -14,17 +14,6 @@ namespace {
 const char* kOctet = "application/octet-stream";
 const char* kXml = "text/xml";
 
-template <class T>
-T* read_back(std::string frame) {
-    int ret = 0;
-    CFLMessage* m = CFLMessage::createPDUFromStream(&frame[0], (int)frame.size(), ret);
-    EXPECT_EQ(ret, (int)frame.size());
-    T* t = dynamic_cast<T*>(m);
-    EXPECT_NE(t, nullptr);
-    if (t == nullptr) delete m;
-    return t;
-}
-
 TEST(Heartbeat, RequestBothWays) {
     CFLHeartBeatRequest m;
     strcpy(m._destIp, "10.1.1.1");

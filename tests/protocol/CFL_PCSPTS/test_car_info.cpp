@@ -13,17 +13,6 @@ namespace {
 const char* kOctet = "application/octet-stream";
 const char* kXml = "text/xml";
 
-template <class T>
-T* read_back(std::string frame) {
-    int ret = 0;
-    CFLMessage* m = CFLMessage::createPDUFromStream(&frame[0], (int)frame.size(), ret);
-    EXPECT_EQ(ret, (int)frame.size());
-    T* t = dynamic_cast<T*>(m);
-    EXPECT_NE(t, nullptr);
-    if (t == nullptr) delete m;
-    return t;
-}
-
 // The text with every occurrence of secret replaced, for assertion output.
 std::string hidden(std::string s, const std::string& secret) {
     for (size_t p = s.find(secret); p != std::string::npos; p = s.find(secret, p)) s.replace(p, secret.size(), "<hidden>");

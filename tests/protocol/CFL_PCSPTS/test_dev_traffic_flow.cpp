@@ -17,17 +17,6 @@ const char* kUrl = "http://127.0.0.1:9000/devTrafficFlow";
 
 using Lane = CFLDevTrafficFlowRequest::TRAFFIC_FLOW_LANE_STATE;
 
-template <class T>
-T* read_back(std::string frame) {
-    int ret = 0;
-    CFLMessage* m = CFLMessage::createPDUFromStream(&frame[0], (int)frame.size(), ret);
-    EXPECT_EQ(ret, (int)frame.size());
-    T* t = dynamic_cast<T*>(m);
-    EXPECT_NE(t, nullptr);
-    if (t == nullptr) delete m;
-    return t;
-}
-
 // Every member holds base plus its position in the record (floats add a
 // half), so a member written under another attribute's name shows.
 Lane lane(int base) {

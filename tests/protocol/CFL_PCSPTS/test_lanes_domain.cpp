@@ -14,20 +14,6 @@ namespace {
 const char* kOctet = "application/octet-stream";
 const char* kXml = "text/xml";
 
-template <class T>
-T* read_back(std::string frame) {
-    int used = 0;
-    CFLMessage* m = CFLMessage::createPDUFromStream(&frame[0], (int)frame.size(), used);
-    T* t = dynamic_cast<T*>(m);
-    EXPECT_NE(t, nullptr);
-    if (t == nullptr) {
-        delete m;
-        return nullptr;
-    }
-    EXPECT_EQ(used, (int)frame.size());
-    return t;
-}
-
 TEST(ConfigWay, RequestBothWays) {
     CFL_FUN_WayRequest m;
     strcpy(m._destIp, "10.0.0.2");

@@ -22,20 +22,6 @@ const char* kXml = "text/xml";
 
 std::string body_of(HTTPCommon& m) { return std::string(m.getBody(), (size_t)m.getBodyLen()); }
 
-template <class T>
-T* read_back(std::string frame) {
-    int used = 0;
-    CFLMessage* m = CFLMessage::createPDUFromStream(&frame[0], (int)frame.size(), used);
-    T* t = dynamic_cast<T*>(m);
-    EXPECT_NE(t, nullptr);
-    if (t == nullptr) {
-        delete m;
-        return nullptr;
-    }
-    EXPECT_EQ(used, (int)frame.size());
-    return t;
-}
-
 // ---- the shared splitter -------------------------------------------------------
 
 struct Pair {

@@ -16,17 +16,6 @@ const char* kWriteUrl = "http://127.0.0.1:9000/DARUWriteTrafficViolation";
 const char* kQueryUrl = "http://127.0.0.1:9000/DARUQueryTrafficViolation";
 
 template <class T>
-T* read_back(std::string frame) {
-    int ret = 0;
-    CFLMessage* m = CFLMessage::createPDUFromStream(&frame[0], (int)frame.size(), ret);
-    EXPECT_EQ(ret, (int)frame.size());
-    T* t = dynamic_cast<T*>(m);
-    EXPECT_NE(t, nullptr);
-    if (t == nullptr) delete m;
-    return t;
-}
-
-template <class T>
 void to(T& m) {
     strcpy(m._destIp, "127.0.0.1");
     m._destPort = 9000;
