@@ -618,16 +618,19 @@ int TwoStepDecoder::decode(const char* body, int len, char*& buf, int& bufLen) {
 }
 
 int setPayload(char*& data, uint32_t& len, const char* src, uint32_t n) {
+    // The copy is made before the old payload goes, so src may point into it.
+    char* copy = nullptr;
+    if (src != nullptr && n != 0) {
+        copy = new (std::nothrow) char[(size_t)n + 1];
+        if (copy != nullptr) {
+            memcpy(copy, src, n);
+            copy[n] = 0;
+        }
+    }
     delete[] data;
-    data = nullptr;
-    len = 0;
-    if (src == nullptr || n == 0) return 0;
-    data = new (std::nothrow) char[(size_t)n + 1];
-    if (data == nullptr) return -1;
-    memcpy(data, src, n);
-    data[n] = 0;
-    len = n;
-    return 0;
+    data = copy;
+    len = copy ? n : 0;
+    return src != nullptr && n != 0 && copy == nullptr ? -1 : 0;
 }
 
 }  // namespace cfl

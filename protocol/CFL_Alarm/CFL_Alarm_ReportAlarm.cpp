@@ -12,13 +12,9 @@ namespace {
 
 // Replaces buf with the Base64 text of len bytes (nothing for no data).
 void keep_base64(const char* data, unsigned int len, char*& buf, uint32& bufLen) {
-    delete[] buf;
-    buf = nullptr;
-    bufLen = 0;
-    if (data == nullptr || len == 0) return;
-    std::string text = CConvert::enBase64(data, len);
-    int n = 0;
-    if (cfl::keepCopy(text.data(), (int)text.size(), buf, n) == 0) bufLen = (uint32)n;
+    // Encoded before the old buffer goes, so data may point into it.
+    std::string text = data != nullptr && len != 0 ? CConvert::enBase64(data, len) : std::string();
+    cfl::setPayload(buf, bufLen, text.data(), (uint32)text.size());
 }
 
 // Splits "<name>_<index>" into name and index; false for other keys.

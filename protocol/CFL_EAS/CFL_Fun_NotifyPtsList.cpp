@@ -23,18 +23,7 @@ int CFLNotifyPtsListRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large1);
 }
 
-int CFLNotifyPtsListRequest::setData(const char* data, uint32 len) {
-    delete[] _data;
-    _data = nullptr;
-    _len = 0;
-    if (data == nullptr || len == 0) return 0;
-    _data = new (std::nothrow) char[(size_t)len + 1];
-    if (_data == nullptr) return -1;
-    memcpy(_data, data, len);
-    _data[len] = 0;
-    _len = len;
-    return 0;
-}
+int CFLNotifyPtsListRequest::setData(const char* data, uint32 len) { return cfl::setPayload(_data, _len, data, len); }
 
 int CFLNotifyPtsListRequest::encode() {
     if (_data == nullptr && _len != 0) return -1;

@@ -37,16 +37,15 @@ int CFLCUFaceRecognitionAlarmRequest::deserialize(char* data, int len) {
 }
 
 void CFLCUFaceRecognitionAlarmRequest::setJsonData(const char* data, unsigned int len) {
+    // The copy is made before the old text goes, so data may point into it.
+    char* copy = data ? new (std::nothrow) char[(size_t)len + 1] : nullptr;
+    if (copy) {
+        memcpy(copy, data, len);
+        copy[len] = 0;
+    }
     delete[] m_jsonData;
-    m_jsonData = nullptr;
-    m_jsonLen = 0;
-    if (data == nullptr) return;
-    char* copy = new (std::nothrow) char[(size_t)len + 1];
-    if (copy == nullptr) return;
-    memcpy(copy, data, len);
-    copy[len] = 0;
     m_jsonData = copy;
-    m_jsonLen = len;
+    m_jsonLen = copy ? len : 0;
 }
 
 int CFLCUFaceRecognitionAlarmRequest::encode() {

@@ -311,6 +311,18 @@ TEST(TinyXmlReader, EntitiesAtTheEndOfTheTextStayInside) {
     }
 }
 
+TEST(TwoStep, PayloadCopiedFromItself) {
+    char* data = nullptr;
+    uint32_t len = 0;
+    ASSERT_EQ(cfl::setPayload(data, len, "abcdef", 6), 0);
+    ASSERT_EQ(cfl::setPayload(data, len, data + 2, 3), 0);
+    EXPECT_EQ(std::string(data, len), "cde");
+    EXPECT_EQ(data[len], 0);
+    ASSERT_EQ(cfl::setPayload(data, len, nullptr, 4), 0);
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(len, 0u);
+}
+
 TEST(TwoStep, EncodeWithRawTail) {
     cfl::TwoStepEncoder enc(128);
     enc.pairs().u32("count", 3);

@@ -63,6 +63,18 @@ TEST(ReportAlarm, BinaryAttachmentsAndLinkedVideos) {
     EXPECT_EQ(back.getEncodeLen(), text.size() + 1);
 }
 
+TEST(ReportAlarm, AttachmentsGivenBackFromTheirOwnBuffers) {
+    // After decode() the buffers hold the bytes; the sender gives them back
+    // through the setters before encoding again.
+    CFLReportAlarmRequest m;
+    m.setIVSData("\x01\x02\x03", 3);
+    std::string text = encoded(m);
+    CFLReportAlarmRequest back;
+    ASSERT_EQ(back.decode(&text[0], (int)text.size()), 0);
+    back.setIVSData(back.getIVSData(), back.getIVSDataLen());
+    EXPECT_EQ(std::string(back.getIVSData(), back.getIVSDataLen()), "AQID");
+}
+
 TEST(ReportAlarm, DecoderEdgeCases) {
     struct {
         const char* body;
