@@ -1,19 +1,55 @@
-# Install rules, the CMake package config and the pkg-config file.
+# Install rules: the two libraries, the headers a host needs, the CMake
+# package (find_package(ferrin), target ferrin::ferrin) and the pkg-config
+# file (ferrin.pc).
+#
+# Both packages find their prefix from where they lie, so an installed tree
+# works under any prefix and keeps working when it is moved. libferrin.so
+# finds libzuvodirurad_standin.so.1 in its own folder through its run path
+# ($ORIGIN, written as RUNPATH: LD_LIBRARY_PATH still comes first and the
+# system's folders are still searched when the library is not beside it).
+#
+# Headers. Hosts include <ferrin/Ferrin.h> and <ferrin/protocol/...>, or in
+# the older form <Ferrin.h> and <protocol/...>: both packages put include/
+# and include/ferrin/ on the include path. The headers are chosen when the
+# tree is installed, so a new message header (in a new folder too) needs no
+# edit here:
+#   - every header of the library that exports something: a line with
+#     FERRIN_API outside a comment, as every message class has;
+#   - every header those include with #include "...", followed to the end;
+#   - all headers of the base library (zuvodirurad_standin/).
+# The headers matching FERRIN_PRIVATE_HEADERS (the body-style toolkit and the
+# unit's internals) are never installed: a header that hosts get must not
+# include one of them, and the install stops naming the header that does.
+# Include the toolkit from a message's .cpp, never from its .h. The shared
+# message bases (CFL_Message.h, CFL_SaltMessages.h) are exported and are
+# installed with the classes that derive from them.
 include(CMakePackageConfigHelpers)
+
+set(FERRIN_PRIVATE_HEADERS
+  protocol/CFL_*Codec.h       # the body-style codecs
+  protocol/CFL_Factory.h      # factory instantiation for the operation table
+  ThreadManage/* PCSHandler/* PTSHandler/* MemmoryPool/* VoziParser/*  # the unit
+)
+
+set_target_properties(ferrin PROPERTIES INSTALL_RPATH "$ORIGIN")
+target_link_options(ferrin PRIVATE -Wl,--enable-new-dtags)
+target_include_directories(ferrin INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 
 install(TARGETS ferrin zuvodirurad_standin EXPORT ferrinTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-foreach(dir ${FERRIN_SOURCE_DIRS} zuvodirurad_standin)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
-    install(DIRECTORY ${dir} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ferrin
-      FILES_MATCHING PATTERN "*.h")
-  endif()
-endforeach()
-file(GLOB _root_headers ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-install(FILES ${_root_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ferrin)
+install(DIRECTORY zuvodirurad_standin DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/ferrin
+  FILES_MATCHING PATTERN "*.h")
+install(CODE "
+  set(FERRIN_SOURCE_DIR \"${CMAKE_CURRENT_SOURCE_DIR}\")
+  set(FERRIN_HEADER_DIRS \"${FERRIN_SOURCE_DIRS}\")
+  set(FERRIN_BASE_DIR zuvodirurad_standin)
+  set(FERRIN_PRIVATE_HEADERS \"${FERRIN_PRIVATE_HEADERS}\")
+  set(FERRIN_INCLUDE_DEST \"${CMAKE_INSTALL_INCLUDEDIR}/ferrin\")
+  include(\"${CMAKE_CURRENT_SOURCE_DIR}/cmake/FerrinInstallHeaders.cmake\")
+")
 
 install(EXPORT ferrinTargets NAMESPACE ferrin::
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ferrin)
@@ -26,6 +62,22 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ferrinConfig.cmake
   ${CMAKE_CURRENT_BINARY_DIR}/ferrinConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ferrin)
 
+# ferrin.pc: the prefix is found from the file's own folder (${pcfiledir});
+# folders configured as absolute paths stay absolute.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
+  set(FERRIN_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+else()
+  file(RELATIVE_PATH _up /p/${CMAKE_INSTALL_LIBDIR}/pkgconfig /p)
+  string(REGEX REPLACE "/$" "" _up "${_up}")
+  set(FERRIN_PC_PREFIX "\${pcfiledir}/${_up}")
+endif()
+foreach(kind LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${kind}}")
+    set(FERRIN_PC_${kind} "${CMAKE_INSTALL_${kind}}")
+  else()
+    set(FERRIN_PC_${kind} "\${prefix}/${CMAKE_INSTALL_${kind}}")
+  endif()
+endforeach()
 configure_file(cmake/ferrin.pc.in ${CMAKE_CURRENT_BINARY_DIR}/ferrin.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ferrin.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -5,6 +5,10 @@
 //     CFL_RESPONSE_FACTORY(CFLHeartBeatResponse)
 //
 // and its row in protocol/CFL_OperationRows.inc names the two classes.
+//
+// This header and the body-style codecs (CFL_*Codec.h) are internal and never
+// installed: include them from a message's .cpp, never from its .h (the
+// headers hosts get are chosen in cmake/FerrinInstall.cmake).
 #ifndef CFL_FACTORY_H
 #define CFL_FACTORY_H
 
