@@ -1,0 +1,44 @@
+// "cuCheckUdisk": sends the id of a removable (USB) disk and receives a
+// status code for it.
+//
+//   request    URL-form   id=..  (the pair is formatted in a 128-byte line:
+//                                 ids of up to 124 characters travel whole)
+//   response   TinyXML    "status", "%u" (the default -1 as 4294967295)
+//
+// Threading: a message object is used by one thread at a time.
+#ifndef CFL_CU_CHECKUDISK_H
+#define CFL_CU_CHECKUDISK_H
+
+#include "protocol/CFL_Message.h"
+
+class FERRIN_API CFLCUCheckUdiskIdRequest : public CFLMessageRequest {
+public:
+    CFLCUCheckUdiskIdRequest();
+    ~CFLCUCheckUdiskIdRequest() override;
+    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
+    // the frame is refused.
+    int serialize() override;
+    // The bytes used, or -1 when the frame does not parse or the body is
+    // incomplete.
+    int deserialize(char* data, int len) override;
+
+    char _uDiskId[128];  // "id"
+};
+
+class FERRIN_API CFLCUCheckUdiskIdResponse : public CFLMessageResponse {
+public:
+    // Status -1.
+    CFLCUCheckUdiskIdResponse();
+    ~CFLCUCheckUdiskIdResponse() override;
+    // 0, or -1 (no frame) when the document cannot be printed.
+    int serialize() override;
+    // The bytes used, or -1 for a frame that does not parse, a short body, a
+    // document that does not parse (after an "Error in" line on standard
+    // output), or no "body" or "status" element. An empty "status" leaves
+    // _status.
+    int deserialize(char* data, int len) override;
+
+    int32 _status;  // "status"
+};
+
+#endif
