@@ -1,7 +1,5 @@
 #include "protocol/CFL_CU/CFL_CU_BurnerSettings.h"
 
-#include <string.h>
-
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_CU/CFL_CU_FormFields.h"
 #include "protocol/CFL_Factory.h"
@@ -12,55 +10,59 @@ namespace {
 const int kLine = 4224;
 
 // The pairs of each request in wire order.
-template <class M, class F>
-void formatFields(M& m, F&& f) {
-    f("id", m._deviceId);
-    f("format", m._format);
-    f("reserved", m._reserve);
-}
+struct FormatPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._deviceId);
+        f("format", m._format);
+        f("reserved", m._reserve);
+    }
+};
 
-template <class M, class F>
-void statusFields(M& m, F&& f) {
-    f("deviceId", m._deviceId);
-    f("burnerName", m._burnerName);
-    f("status", m._status);
-    f("totalSpace", m._totalSpace);
-    f("remainSpace", m._remainSpace);
-    f("remainTime", m._remainTime);
-    f("burnErrCode", m._burnErrCode);
-    f("reserved", m._reserve);
-}
+struct StatusPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("deviceId", m._deviceId);
+        f("burnerName", m._burnerName);
+        f("status", m._status);
+        f("totalSpace", m._totalSpace);
+        f("remainSpace", m._remainSpace);
+        f("remainTime", m._remainTime);
+        f("burnErrCode", m._burnErrCode);
+        f("reserved", m._reserve);
+    }
+};
 
-template <class M, class F>
-void fullConfigFields(M& m, F&& f) {
-    f("id", m._deviceId);
-    f("burnerId", m._burnerId);
-    f("isEnable", m._isEnable);
-    f("lowerLimit", m._lowerLimit);
-    f("reserve", m._reserve);
-}
+struct FullConfigPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._deviceId);
+        f("burnerId", m._burnerId);
+        f("isEnable", m._isEnable);
+        f("lowerLimit", m._lowerLimit);
+        f("reserve", m._reserve);
+    }
+};
 
 }  // namespace
 
 // ---- CU_SET_BurnRecordFormat ----
 
 CFLCUSetBurnRecordFormatRequest::CFLCUSetBurnRecordFormatRequest() {
+    cfl::clearFields<FormatPairs>(*this);
     _operation = CFL_CU_SET_BURN_RECORD_FORMAT;
     method = HTTP_METHOD_POST;
-    memset(_deviceId, 0, sizeof _deviceId);
-    memset(_format, 0, sizeof _format);
-    memset(_reserve, 0, sizeof _reserve);
 }
 CFLCUSetBurnRecordFormatRequest::~CFLCUSetBurnRecordFormatRequest() {}
 
 int CFLCUSetBurnRecordFormatRequest::serialize() {
     cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields(w, [this](auto&& f) { formatFields(*this, f); });
+    return cfl::writeFields<FormatPairs>(w, *this);
 }
 
 int CFLCUSetBurnRecordFormatRequest::deserialize(char* data, int len) {
     cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields(r, [this](auto&& f) { formatFields(*this, f); }).read(data, len, cfl::Shape::Plain);
+    return cfl::readFields<FormatPairs>(r, *this).read(data, len, cfl::Shape::Plain);
 }
 
 CFLCUSetBurnRecordFormatResponse::CFLCUSetBurnRecordFormatResponse()
@@ -69,25 +71,22 @@ CFLCUSetBurnRecordFormatResponse::~CFLCUSetBurnRecordFormatResponse() {}
 
 // ---- CU_SET_BurnRecordStatus ----
 
-CFLCUSetBurnRecordStatusRequest::CFLCUSetBurnRecordStatusRequest()
-    : _totalSpace(0), _remainSpace(0), _remainTime(0), _burnErrCode(4294967295u) {
+CFLCUSetBurnRecordStatusRequest::CFLCUSetBurnRecordStatusRequest() {
+    cfl::clearFields<StatusPairs>(*this);
+    _burnErrCode = 4294967295u;
     _operation = CFL_CU_SET_BURN_RECORD_STATUS;
     method = HTTP_METHOD_POST;
-    memset(_deviceId, 0, sizeof _deviceId);
-    memset(_burnerName, 0, sizeof _burnerName);
-    memset(_status, 0, sizeof _status);
-    memset(_reserve, 0, sizeof _reserve);
 }
 CFLCUSetBurnRecordStatusRequest::~CFLCUSetBurnRecordStatusRequest() {}
 
 int CFLCUSetBurnRecordStatusRequest::serialize() {
     cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields(w, [this](auto&& f) { statusFields(*this, f); });
+    return cfl::writeFields<StatusPairs>(w, *this);
 }
 
 int CFLCUSetBurnRecordStatusRequest::deserialize(char* data, int len) {
     cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields(r, [this](auto&& f) { statusFields(*this, f); }).read(data, len, cfl::Shape::Plain);
+    return cfl::readFields<StatusPairs>(r, *this).read(data, len, cfl::Shape::Plain);
 }
 
 CFLCUSetBurnRecordStatusResponse::CFLCUSetBurnRecordStatusResponse()
@@ -96,22 +95,21 @@ CFLCUSetBurnRecordStatusResponse::~CFLCUSetBurnRecordStatusResponse() {}
 
 // ---- SetBurnerFullConfig ----
 
-CFLCUSetBurnerFullConfigRequest::CFLCUSetBurnerFullConfigRequest() : _burnerId(0), _isEnable(false), _lowerLimit(0) {
+CFLCUSetBurnerFullConfigRequest::CFLCUSetBurnerFullConfigRequest() {
+    cfl::clearFields<FullConfigPairs>(*this);
     _operation = CFL_SET_BURNER_FULL_CONFIG;
     method = HTTP_METHOD_POST;
-    memset(_deviceId, 0, sizeof _deviceId);
-    memset(_reserve, 0, sizeof _reserve);
 }
 CFLCUSetBurnerFullConfigRequest::~CFLCUSetBurnerFullConfigRequest() {}
 
 int CFLCUSetBurnerFullConfigRequest::serialize() {
     cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields(w, [this](auto&& f) { fullConfigFields(*this, f); });
+    return cfl::writeFields<FullConfigPairs>(w, *this);
 }
 
 int CFLCUSetBurnerFullConfigRequest::deserialize(char* data, int len) {
     cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields(r, [this](auto&& f) { fullConfigFields(*this, f); }).read(data, len, cfl::Shape::Plain);
+    return cfl::readFields<FullConfigPairs>(r, *this).read(data, len, cfl::Shape::Plain);
 }
 
 CFLCUSetBurnerFullConfigResponse::CFLCUSetBurnerFullConfigResponse()

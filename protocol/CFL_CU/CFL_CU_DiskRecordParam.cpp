@@ -1,7 +1,5 @@
 #include "protocol/CFL_CU/CFL_CU_DiskRecordParam.h"
 
-#include <string.h>
-
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_CU/CFL_CU_FormFields.h"
 #include "protocol/CFL_Factory.h"
@@ -14,38 +12,37 @@ const int kLine = 192;
 const int kPairBuffer = 1024;
 
 // The pairs in wire order.
-template <class M, class F>
-void paramFields(M& m, F&& f) {
-    f("_devId", m._devId);
-    f("_password", m._password);
-    f("_expectTime", m._expectTime);
-    f("_dataCheckOsdEn", m._dataCheckOsdEn);
-    f("_multiBurnerDataCheck", m._multiBurnerDataCheck);
-    f("_multiBurnerDataCheckSpeed", m._multiBurnerDataCheckSpeed);
-    f("_appendFile", m._appendFile);
-    f("_dbOper", m._dbOper);
-}
+struct ParamPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_devId", m._devId);
+        f("_password", m._password);
+        f("_expectTime", m._expectTime);
+        f("_dataCheckOsdEn", m._dataCheckOsdEn);
+        f("_multiBurnerDataCheck", m._multiBurnerDataCheck);
+        f("_multiBurnerDataCheckSpeed", m._multiBurnerDataCheckSpeed);
+        f("_appendFile", m._appendFile);
+        f("_dbOper", m._dbOper);
+    }
+};
 
 }  // namespace
 
-CFLCUDiskRecordParamRequest::CFLCUDiskRecordParamRequest()
-    : _expectTime(0), _dataCheckOsdEn(0), _multiBurnerDataCheck(0), _multiBurnerDataCheckSpeed(0), _appendFile(0),
-      _dbOper(0) {
+CFLCUDiskRecordParamRequest::CFLCUDiskRecordParamRequest() {
+    cfl::clearFields<ParamPairs>(*this);
     _operation = CFL_CU_DISK_RECORD_PARAM;
     method = HTTP_METHOD_POST;
-    memset(_devId, 0, sizeof _devId);
-    memset(_password, 0, sizeof _password);
 }
 CFLCUDiskRecordParamRequest::~CFLCUDiskRecordParamRequest() {}
 
 int CFLCUDiskRecordParamRequest::serialize() {
     cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields(w, [this](auto&& f) { paramFields(*this, f); });
+    return cfl::writeFields<ParamPairs>(w, *this);
 }
 
 int CFLCUDiskRecordParamRequest::deserialize(char* data, int len) {
     cfl::UrlFormReader r(*this, kPairBuffer);
-    return cfl::readFields(r, [this](auto&& f) { paramFields(*this, f); }).read(data, len, cfl::Shape::Plain);
+    return cfl::readFields<ParamPairs>(r, *this).read(data, len, cfl::Shape::Plain);
 }
 
 CFLCUDiskRecordParamResponse::CFLCUDiskRecordParamResponse() { _operation = CFL_CU_DISK_RECORD_PARAM; }

@@ -1,24 +1,34 @@
 // One field list for both directions of a URL-form message: a class lists
-// its pairs once, in wire order, as a function that calls f(key, member) for
-// each, and the writer and the reader below walk that list.
+// its pairs once, in wire order, as a struct whose each(m, f) calls
+// f(key, member) for every pair, and the helpers below clear, write and read
+// the members through that list.
 //
-//     template <class M, class F>
-//     void eachField(M& m, F&& f) { f("id", m._deviceId); f("count", m._count); }
+//     struct CountPairs {
+//         template <class M, class F>
+//         static void each(M& m, F&& f) { f("id", m._deviceId); f("count", m._count); }
+//     };
 //
 //     cfl::UrlFormWriter w(*this, 128);
-//     return cfl::writeFields(w, [this](auto&& f) { eachField(*this, f); });
+//     return cfl::writeFields<CountPairs>(w, *this);
 //
 // Internal to the message sources.
 #ifndef CFL_CU_FORMFIELDS_H
 #define CFL_CU_FORMFIELDS_H
 
 #include <stdint.h>
+#include <string.h>
 
 #include <type_traits>
 
 #include "protocol/CFL_BodyCodec.h"
 
 namespace cfl {
+
+// Zero-fills every member of the list (for the constructors).
+template <class List, class Msg>
+void clearFields(Msg& m) {
+    List::each(m, [](const char*, auto& v) { memset(&v, 0, sizeof v); });
+}
 
 // Writes one member as a pair by its type: texts "%s=%s&", bool as 0 or 1
 // "%s=%u&", signed 64-bit numbers "%s=%lld&", unsigned ones "%s=%llu&", every
@@ -37,25 +47,25 @@ void putField(UrlFormWriter& w, const char* key, const T& v) {
         w.u32(key, (uint32_t)v);
 }
 
-// Writes every field of the list, the last one without "&", and finishes
-// the frame (content type 5). 0, or -1 as UrlFormWriter::finish().
-template <class List>
-int writeFields(UrlFormWriter& w, List&& list) {
+// Writes every pair of the list, the last one without "&", and finishes the
+// frame (content type 5). 0, or -1 as UrlFormWriter::finish().
+template <class List, class Msg>
+int writeFields(UrlFormWriter& w, Msg& m) {
     int n = 0;
-    list([&n](const char*, const auto&) { ++n; });
+    List::each(m, [&n](const char*, const auto&) { ++n; });
     int i = 0;
-    list([&w, &i, n](const char* key, const auto& v) {
+    List::each(m, [&w, &i, n](const char* key, const auto& v) {
         if (++i == n) w.last();
         putField(w, key, v);
     });
     return w.finish();
 }
 
-// Binds every field of the list to its key (conversions by the member's
+// Binds every member of the list to its key (conversions by the member's
 // type, see UrlFormReader::val).
-template <class List>
-UrlFormReader& readFields(UrlFormReader& r, List&& list) {
-    list([&r](const char* key, auto& v) { r.val(key, v); });
+template <class List, class Msg>
+UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
+    List::each(m, [&r](const char* key, auto& v) { r.val(key, v); });
     return r;
 }
 
