@@ -28,6 +28,7 @@ include(CMakePackageConfigHelpers)
 set(FERRIN_PRIVATE_HEADERS
   protocol/CFL_*Codec.h       # the body-style codecs
   protocol/CFL_Factory.h      # factory instantiation for the operation table
+  protocol/CFL_FormFields.h   # field lists stated once for both directions
   ThreadManage/* PCSHandler/* PTSHandler/* MemmoryPool/* VoziParser/*  # the unit
 )
 

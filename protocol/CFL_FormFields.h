@@ -11,7 +11,8 @@
 //     cfl::UrlFormWriter w(*this, 128);
 //     return cfl::writeFields<CountPairs>(w, *this);
 //
-// Internal to the message sources.
+// Internal to the message sources (include it from a .cpp, never from an
+// exported header).
 #ifndef CFL_CU_FORMFIELDS_H
 #define CFL_CU_FORMFIELDS_H
 
