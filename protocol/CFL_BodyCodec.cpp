@@ -510,12 +510,27 @@ int TwoStepEncoder::raw(const char* key, const char* data, int len, RawCopy copy
     if (len < 0) return -1;
     if (copy == RawCopy::Text && data != nullptr) len = (int)strnlen(data, (size_t)len);
     std::string k = std::string(key ? key : "") + "=";
-    m_pairs.raw(k.data(), k.size());
-    m_pairs.raw(data, (size_t)len);
+    if ((uint64_t)m_pairs.str().size() + k.size() + (uint64_t)len > (uint64_t)kMaxPeerAllocation) return -1;
+    try {
+        m_pairs.raw(k.data(), k.size());
+        m_pairs.raw(data, (size_t)len);
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
     return 0;
 }
 
-int TwoStepEncoder::finish(char*& buf, int& bufLen) { return keepCopy(m_pairs.str().data(), (int)m_pairs.str().size(), buf, bufLen); }
+int TwoStepEncoder::finish(char*& buf, int& bufLen) {
+    if (m_pairs.str().size() > (size_t)kMaxPeerAllocation) return -1;
+    return keepCopy(m_pairs.str().data(), (int)m_pairs.str().size(), buf, bufLen);
+}
+
+int TwoStepEncoder::finish(char*& buf, uint32_t& bufLen) {
+    int n = 0;
+    if (finish(buf, n) < 0) return -1;
+    bufLen = (uint32_t)n;
+    return 0;
+}
 
 int keepCopy(const char* data, int len, char*& buf, int& bufLen) {
     if (data == nullptr || len < 0 || len > kMaxPeerAllocation) return -1;
@@ -531,90 +546,201 @@ int keepCopy(const char* data, int len, char*& buf, int& bufLen) {
 
 // ---- two-step decoding -------------------------------------------------------------
 
-void walkTwoStep(char* text, int len, int maxPairs,
-                 const std::function<void(const char* key, const char* value, int valueLen)>& fn) {
+namespace {
+
+bool trimmed_char(char c) { return c == '\t' || c == ' ' || c == '\r' || c == '\n' || c == 8 || c == 12; }
+
+// Narrows (p, n) to its text without the trimmed characters at both ends.
+void trim_view(const char*& p, int& n) {
+    while (n > 0 && trimmed_char(*p)) {
+        ++p;
+        --n;
+    }
+    while (n > 0 && trimmed_char(p[n - 1])) --n;
+}
+
+// Where a two-step walk writes NULs.
+enum class Write { None, Cuts, CutsAndKeys };
+
+// The one two-step splitter (see walkTwoStep): it reads nothing at or past
+// text[len] and writes only NULs, at cut "&" and key "=" as told. fn gets
+// the trimmed key (not terminated), the value and its bytes up to the end of
+// its pair. A pair whose key is rawKey runs to the end of the body.
+void split_two_step(char* text, int len, int maxPairs, const char* rawKey, Write write,
+                    const std::function<void(const char* key, int keyLen, char* value, int valueLen)>& fn) {
     if (text == nullptr || len <= 0) return;
+    size_t rawLen = rawKey ? strlen(rawKey) : 0;
     int pos = 0;
     int pairs = 0;
     while (pos < len) {
         char* start = text + pos;
         int textEnd = pos + (int)strnlen(start, (size_t)(len - pos));
         bool last = maxPairs > 0 && ++pairs >= maxPairs;
+        char* amp = nullptr;
         int end = len;
-        int next = len;
         if (!last) {
-            char* amp = (char*)memchr(start, '&', (size_t)(textEnd - pos));
-            if (amp != nullptr && amp > start) {
-                *amp = 0;
-                end = (int)(amp - text);
-                next = end + 1;
-            }
+            amp = (char*)memchr(start, '&', (size_t)(textEnd - pos));
+            if (amp == start) amp = nullptr;
+            if (amp != nullptr) end = (int)(amp - text);
         }
         int keyEnd = end < textEnd ? end : textEnd;
         char* eq = (char*)memchr(start, '=', (size_t)(keyEnd - pos));
-        pos = next;
+        const char* key = start;
+        int keyLen = 0;
+        if (eq != nullptr) {
+            keyLen = (int)(eq - start);
+            trim_view(key, keyLen);
+            if (amp != nullptr && rawKey != nullptr && (size_t)keyLen == rawLen && memcmp(key, rawKey, rawLen) == 0) {
+                amp = nullptr;
+                end = len;
+            }
+        }
+        if (amp != nullptr && write != Write::None) *amp = 0;
+        pos = amp != nullptr ? end + 1 : len;
         if (eq == nullptr) continue;
-        *eq = 0;
+        if (write == Write::CutsAndKeys) *eq = 0;
         char* value = eq + 1;
-        fn(String::trim(start), value, end - (int)(value - text));
+        fn(key, keyLen, value, end - (int)(value - text));
     }
+}
+
+bool key_is(const char* key, int keyLen, const char* name) {
+    size_t n = strlen(name);
+    return (size_t)keyLen == n && memcmp(key, name, n) == 0;
+}
+
+}  // namespace
+
+void walkTwoStep(char* text, int len, int maxPairs,
+                 const std::function<void(const char* key, const char* value, int valueLen)>& fn) {
+    split_two_step(text, len, maxPairs, nullptr, Write::CutsAndKeys,
+                   [&fn](const char* key, int keyLen, char* value, int valueLen) {
+                       // The key ends at or before its "=", which is a NUL already.
+                       char* k = (char*)key;
+                       k[keyLen] = 0;
+                       fn(k, value, valueLen);
+                   });
+}
+
+void TwoStepDecoder::boundedNumber(const char* v, int n, char* out, size_t outSize) {
+    // The white space that strtoul and strtod skip.
+    while (n > 0 && (*v == ' ' || (*v >= '\t' && *v <= '\r'))) {
+        ++v;
+        --n;
+    }
+    size_t k = n < 0 ? 0 : (size_t)n;
+    if (k > outSize - 1) k = outSize - 1;
+    memcpy(out, v, k);
+    out[k] = 0;
 }
 
 void TwoStepDecoder::bind(const char* key, std::function<void(const char*, int)> fn) {
     m_bindings.push_back(Binding{key, std::move(fn)});
 }
 
-TwoStepDecoder& TwoStepDecoder::payload(const char* key, char*& data, uint32_t& len, RawCopy copy) {
-    m_payloads.push_back(Payload{key, &data, &len, copy});
+TwoStepDecoder& TwoStepDecoder::val(const char* key, std::string& field) {
+    bind(key, [&field](const char* v, int n) { field.assign(v, (size_t)n); });
     return *this;
 }
 
-int TwoStepDecoder::decode(const char* body, int len, char*& buf, int& bufLen) {
-    if (body == nullptr || len < 0 || len > kMaxPeerAllocation) return -1;
-    // Everything is allocated before anything is replaced.
-    std::vector<char*> fresh;
-    bool ok = true;
-    for (size_t i = 0; i < m_payloads.size() && ok; ++i) {
-        fresh.push_back(new (std::nothrow) char[(size_t)len + 1]());
-        ok = fresh.back() != nullptr;
+TwoStepDecoder& TwoStepDecoder::on(const char* key, std::function<void(const char* value)> fn) {
+    bind(key, [fn = std::move(fn)](const char* v, int n) { fn(std::string(v, (size_t)n).c_str()); });
+    return *this;
+}
+
+void TwoStepDecoder::addPayload(const char* key, char*& data, RawCopy copy, PayloadLen rule,
+                                std::function<uint64_t()> get, std::function<void(uint64_t)> set) {
+    m_payloads.push_back(Payload{key, &data, copy, rule, std::move(get), std::move(set)});
+}
+
+bool TwoStepDecoder::refuses(const char* text, int len) const {
+    return text == nullptr || len < 0 || len > kMaxPeerAllocation || (len == 0 && m_empty == EmptyBody::Refuse);
+}
+
+int TwoStepDecoder::walk(char* text, int len, Marks marks) {
+    // Every payload buffer is allocated before anything is replaced.
+    std::vector<char*> fresh(m_payloads.size(), nullptr);
+    for (char*& p : fresh) {
+        p = new (std::nothrow) char[(size_t)len + 1]();
+        if (p == nullptr) {
+            for (char* q : fresh) delete[] q;
+            return -1;
+        }
     }
-    char* copy = nullptr;
-    int copyLen = 0;
-    if (!ok || keepCopy(body, len, copy, copyLen) < 0) {
-        for (char* p : fresh) delete[] p;
+    std::vector<uint64_t> copied(m_payloads.size(), 0);
+    Write write = marks == Marks::None ? Write::None : marks == Marks::Cuts ? Write::Cuts : Write::CutsAndKeys;
+    bool trimValues = m_trim == PairTrim::Both;
+    try {
+        split_two_step(text, len, m_maxPairs, m_rawKey, write,
+                       [&](const char* key, int keyLen, const char* value, int valueLen) {
+                           // The value as text: up to its first NUL, then trimmed.
+                           const char* t = value;
+                           int tn = (int)strnlen(value, (size_t)valueLen);
+                           if (trimValues) trim_view(t, tn);
+                           for (const Binding& b : m_bindings)
+                               if (key_is(key, keyLen, b.key)) {
+                                   b.fn(t, tn);
+                                   return;
+                               }
+                           for (size_t i = 0; i < m_payloads.size(); ++i) {
+                               const Payload& p = m_payloads[i];
+                               if (!key_is(key, keyLen, p.key)) continue;
+                               const char* src = t;
+                               uint64_t n = (uint64_t)tn;
+                               if (p.copy != RawCopy::Text) {
+                                   int bn = valueLen;
+                                   src = value;
+                                   if (trimValues) trim_view(src, bn);
+                                   n = (uint64_t)bn;
+                                   if (p.copy == RawCopy::Bytes && n > p.getLen()) n = p.getLen();
+                               }
+                               memset(fresh[i], 0, (size_t)copied[i]);
+                               memcpy(fresh[i], src, (size_t)n);
+                               copied[i] = n;
+                               return;
+                           }
+                       });
+    } catch (...) {
+        for (char* q : fresh) delete[] q;
+        return -1;
+    }
+    // The text may lie in an old payload: it goes only now.
+    for (size_t i = 0; i < m_payloads.size(); ++i) {
+        const Payload& p = m_payloads[i];
+        delete[] *p.data;
+        *p.data = fresh[i];
+        uint64_t n = copied[i];
+        if (p.rule == PayloadLen::Capped && p.getLen() < n) n = p.getLen();
+        p.setLen(n);
+    }
+    return 0;
+}
+
+int TwoStepDecoder::decode(const char* body, int len, char*& buf, int& bufLen) {
+    if (refuses(body, len)) return -1;
+    char* copy = new (std::nothrow) char[(size_t)len + 1];
+    if (copy == nullptr) return -1;
+    memcpy(copy, body, (size_t)len);
+    copy[len] = 0;
+    if (walk(copy, len, Marks::CutsAndKeys) < 0) {
+        delete[] copy;
         return -1;
     }
     delete[] buf;
     buf = copy;
     bufLen = len + 1;
-    for (size_t i = 0; i < m_payloads.size(); ++i) {
-        delete[] *m_payloads[i].data;
-        *m_payloads[i].data = fresh[i];
-    }
-
-    std::vector<uint32_t> copied(m_payloads.size(), 0);
-    walkTwoStep(buf, len, m_maxPairs, [this, &copied](const char* key, const char* value, int valueLen) {
-        for (const Binding& b : m_bindings)
-            if (strcmp(b.key, key) == 0) {
-                b.fn(value, valueLen);
-                return;
-            }
-        for (size_t i = 0; i < m_payloads.size(); ++i) {
-            const Payload& p = m_payloads[i];
-            if (strcmp(p.key, key) != 0) continue;
-            uint32_t n = (uint32_t)valueLen;
-            if (p.copy == RawCopy::Text) n = (uint32_t)strnlen(value, (size_t)valueLen);
-            if (p.copy == RawCopy::Bytes && n > *p.len) n = *p.len;
-            memset(*p.data, 0, copied[i]);
-            memcpy(*p.data, value, n);
-            copied[i] = n;
-            return;
-        }
-    });
-    // A length is never more than the bytes the body carried.
-    for (size_t i = 0; i < m_payloads.size(); ++i)
-        if (*m_payloads[i].len > copied[i]) *m_payloads[i].len = copied[i];
     return 0;
+}
+
+int TwoStepDecoder::decodeCopy(const char* body, int len) {
+    if (refuses(body, len)) return -1;
+    // Marks::None: the walk only reads the text.
+    return walk(const_cast<char*>(body), len, Marks::None);
+}
+
+int TwoStepDecoder::decodeInPlace(char* text, int len, InPlaceMarks marks) {
+    if (refuses(text, len)) return -1;
+    return walk(text, len, marks == InPlaceMarks::CutsOnly ? Marks::Cuts : Marks::CutsAndKeys);
 }
 
 int setPayload(char*& data, uint32_t& len, const char* src, uint32_t n) {
@@ -631,6 +757,25 @@ int setPayload(char*& data, uint32_t& len, const char* src, uint32_t n) {
     data = copy;
     len = copy ? n : 0;
     return src != nullptr && n != 0 && copy == nullptr ? -1 : 0;
+}
+
+int encodeSizeXml(const char* data, uint32_t len, char*& buf, int& bufLen) {
+    if (data == nullptr && len != 0) return -1;
+    if (len > (uint32_t)kMaxPeerAllocation) return -1;
+    TwoStepEncoder enc(1024);
+    enc.pairs().u32("size", len);
+    if (enc.raw("xml", data, (int)len, RawCopy::Text) < 0) return -1;
+    return enc.finish(buf, bufLen);
+}
+
+int decodeSizeXml(const char* body, int len, char*& data, uint32_t& dataLen, EmptyBody empty) {
+    return TwoStepDecoder(0)
+        .trim(PairTrim::Both)
+        .rawTail("xml")
+        .emptyBody(empty)
+        .val("size", dataLen)
+        .payload("xml", data, dataLen, RawCopy::Text)
+        .decodeCopy(body, len);
 }
 
 }  // namespace cfl

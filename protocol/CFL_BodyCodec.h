@@ -571,30 +571,92 @@ private:
 };
 
 // ---- two-step bodies ------------------------------------------------------------
+//
+// A two-step body is built by a class's encode() into its own buffer and read
+// back by its decode(): URL-form pairs, then as a rule one raw last value
+// (its key, "=" and the bytes as they are). Which piece to use when:
+//
+//   encode()    TwoStepEncoder(1024): the leading pairs through pairs(), the
+//               raw last value through raw() (RawCopy::Text for a text
+//               payload), finish(_encodeBuf, _encodeLen).
+//   setData()   setPayload(_data, _len, data, len).
+//   decode()    a TwoStepDecoder with one binding per key, then the call that
+//               says where the body is split:
+//                 decode(text, len, _encodeBuf, _encodeLen)
+//                     a terminated copy of the body is split and then kept as
+//                     the encode buffer (_encodeLen = len + 1);
+//                 decodeCopy(text, len)
+//                     the caller's text and the encode buffer stay as they are
+//                     (the decoders that work on a private copy);
+//                 decodeInPlace(text, len)
+//                     the caller's text is cut: a NUL where each cut "&" and
+//                     each key's "=" stood (InPlaceMarks::CutsOnly: the "&"
+//                     alone), never at or past text[len]; the encode buffer is
+//                     left alone.
+//   Knobs of TwoStepDecoder, the same in every mode:
+//     TwoStepDecoder(N)      the first N - 1 pairs end at their "&", the N-th
+//                            pair is all the rest; N of 0: every pair ends at
+//                            its "&" (no limit).
+//     rawTail("data")        the pair of that key takes all the rest of the body
+//                            as its value, "&" and "=" included, whatever N is
+//                            (the raw last value that the class's writer puts
+//                            last): with N 0 it is the keyed split.
+//     trim(PairTrim::Both)   values are trimmed as well as keys (default: keys
+//                            only).
+//     emptyBody(EmptyBody::Refuse)
+//                            a length below 1 gives -1 (default: 0 gives an
+//                            empty result and 0).
+//     payload(key, _data, _len, copy, PayloadLen)
+//                            the raw value into a fresh owned buffer: copy Text
+//                            (up to its first NUL), Bytes (at most the announced
+//                            length) or AllBytes (the whole value); the length
+//                            afterwards is the announced one cut to the bytes
+//                            copied (PayloadLen::Capped: what a "count" pair, or
+//                            the old value when there is none, says) or the
+//                            bytes copied (PayloadLen::Copied: no count on the
+//                            wire).
+//
+//     int32 CFLCUSaveAreaInfoRequest::decode(char* text, int32 len) {
+//         return cfl::TwoStepDecoder(13)
+//             .val("type", _areaType).val("id", _areaId) ... .val("count", _len)
+//             .payload("data", _data, _len, cfl::RawCopy::Text)
+//             .decodeInPlace(text, len);
+//     }
+//
+// A "size"/"xml" body has its own codec below (encodeSizeXml, decodeSizeXml)
+// and the answers that carry one share CFLSizeXmlResponse (CFL_SizeXml.h).
+
+// How a raw value is taken: the bytes as they are, NUL bytes included, or
+// as text, which ends at its first NUL byte. For a payload read back:
+// Bytes takes at most the announced length, AllBytes the whole value.
+enum class RawCopy { Bytes, Text, AllBytes };
 
 // Builds an encoded body: URL-form pairs, then optionally a raw value (key,
 // "=", bytes as they are). The result goes into a new[] buffer that replaces
-// the class's encode buffer.
-// How a raw value is taken: the bytes as they are, NUL bytes included, or
-// as text, which ends at its first NUL byte.
-enum class RawCopy { Bytes, Text };
-
+// the class's encode buffer; the buffer is sized from the text.
 class TwoStepEncoder {
 public:
     explicit TwoStepEncoder(int lineSize) : m_pairs(lineSize) {}
     PairFormatter& pairs() { return m_pairs; }
     // Appends "key=" and len raw bytes (Text: only those before the first
-    // NUL among them). -1 for a null data with len > 0 or a negative len.
+    // NUL among them; AllBytes is Bytes here). -1, nothing appended, for a
+    // null data with len > 0, a negative len, a text that would pass
+    // kMaxPeerAllocation or when memory runs out.
     int raw(const char* key, const char* data, int len, RawCopy copy = RawCopy::Bytes);
-    // Hands the result to buf/bufLen (the old buffer is deleted). 0 or -1.
+    // Hands the result to buf/bufLen (the old buffer is deleted). 0, or -1
+    // with buf unchanged when the text passes kMaxPeerAllocation or memory
+    // runs out.
     int finish(char*& buf, int& bufLen);
+    int finish(char*& buf, uint32_t& bufLen);
 
 private:
     PairFormatter m_pairs;
 };
 
 // Keeps a terminated copy of an encoded body in buf/bufLen (old buffer
-// deleted). -1 for null data or a negative length.
+// deleted after the copy is made, so data may point into buf). -1, nothing
+// changed, for null data, a negative length, one above kMaxPeerAllocation or
+// when memory runs out.
 int keepCopy(const char* data, int len, char*& buf, int& bufLen);
 
 // Splits a two-step body in place: text holds len bytes and a NUL behind
@@ -606,66 +668,181 @@ int keepCopy(const char* data, int len, char*& buf, int& bufLen);
 // first "=" (which becomes a NUL; a pair without one is skipped); the key is
 // trimmed, the value is not. fn gets the key, the value and the value's byte
 // count up to the end of its pair (the end of the body for the last pair);
-// every value is followed by a NUL.
+// every value is followed by a NUL. TwoStepDecoder splits the same way and
+// needs no NUL behind the text.
 void walkTwoStep(char* text, int len, int maxPairs,
                  const std::function<void(const char* key, const char* value, int valueLen)>& fn);
 
-// Reads a two-step body: bindings of keys to members, then decode(), which
-// keeps a working copy of the body in the class's encode buffer and splits
-// it with walkTwoStep. Members are set as by UrlFormReader (values up to
-// their first NUL); payload() takes its value by its length.
+// What decodeInPlace() writes into the caller's text: a NUL at each cut "&"
+// and at each key's "=", or at the cut "&" alone.
+enum class InPlaceMarks { CutsAndKeys, CutsOnly };
+// What a decoder does with a body of length 0: an empty result and 0, or -1
+// with nothing changed (as for lengths below 0).
+enum class EmptyBody { Accept, Refuse };
+// The length of a payload after a decode: the announced one (set by a pair,
+// e.g. "count", or the old value when no pair sets it) cut to the bytes
+// copied, or the bytes copied.
+enum class PayloadLen { Capped, Copied };
+
+// Reads a two-step body: bindings of keys to members, then one of the three
+// decode calls. The body is split into pairs as walkTwoStep does (with the
+// knobs listed at the top of this section); keys are trimmed and compared
+// whole, the first binding of a key takes it, other keys are ignored, a
+// repeated key is read again (the last wins), a missing key leaves its
+// member as it was. Text members take the value as text (up to its first
+// NUL, within the pair) cut to their width; numbers are converted by
+// convertValue from a bounded copy of the value; nothing past len is read.
+//
+// Every decode call: -1 with nothing changed for a null text, a negative len
+// (or 0 with EmptyBody::Refuse), a len above kMaxPeerAllocation or when a
+// buffer cannot be allocated. Payload buffers are allocated before anything
+// is replaced, and the old ones go only after the walk, so a message may be
+// given its own data or encode buffer back. A walk that runs out of memory
+// inside a std::string member, or whose on() callback throws, gives -1:
+// members set before keep their values, payloads and buffers stay (the
+// caller's text is cut already in place). 0 otherwise, also when no key
+// matched.
 class TwoStepDecoder {
 public:
+    // At most maxPairs pairs, the last one all the rest; 0 or less: no limit.
     explicit TwoStepDecoder(int maxPairs) : m_maxPairs(maxPairs) {}
 
+    // Binds key to a member; the conversion follows the member's type.
     template <class T>
     TwoStepDecoder& val(const char* key, T& field) {
-        bind(key, [&field](const char* v, int) { convertValue(v, field); });
+        static_assert(std::is_arithmetic<T>::value || std::is_enum<T>::value, "val() takes numbers, texts or strings");
+        bind(key, [&field](const char* v, int n) { convertNumber(v, n, field); });
         return *this;
     }
     template <size_t N>
     TwoStepDecoder& val(const char* key, char (&field)[N]) {
-        bind(key, [&field](const char* v, int) { copyText(field, v); });
+        bind(key, [&field](const char* v, int n) { copyText(field, v, n); });
         return *this;
     }
-    // The payload of a two-step message (an owned new[] buffer and its
-    // length, which the pairs may set first, e.g. from a "count" pair).
-    // decode() replaces data with a zeroed buffer of the body's length plus
-    // one, copies key's value into it (Bytes: at most len bytes of it; Text:
-    // up to its first NUL) and finally cuts len to the bytes copied, so that
-    // len never exceeds what the peer sent. Without the key the payload is
-    // empty (len 0).
-    TwoStepDecoder& payload(const char* key, char*& data, uint32_t& len, RawCopy copy);
+    // Keeps at most width - 1 characters of the value, fewer than the field
+    // could hold; the rest of the field is cleared.
+    template <size_t N>
+    TwoStepDecoder& val(const char* key, char (&field)[N], int width) {
+        int keep = width > 0 ? width - 1 : 0;
+        bind(key, [&field, keep](const char* v, int n) { copyText(field, v, n < keep ? n : keep); });
+        return *this;
+    }
+    // The whole text value replaces the string.
+    TwoStepDecoder& val(const char* key, std::string& field);
+    // A hand-written conversion of one key: fn gets a terminated copy of the
+    // text value.
+    TwoStepDecoder& on(const char* key, std::function<void(const char* value)> fn);
+
+    // The payload of a two-step message: an owned new[] buffer and its
+    // length (uint32 or int32 and the like; a negative one counts as 0). A
+    // decode replaces data with a zeroed buffer of the body's length plus one
+    // and copies key's value into it (copy: Text up to its first NUL, Bytes
+    // at most the length that len holds at that moment, AllBytes all of it);
+    // len then follows rule, so it never exceeds what the peer sent. Without
+    // the key the payload is empty (len 0).
+    template <class L>
+    TwoStepDecoder& payload(const char* key, char*& data, L& len, RawCopy copy,
+                            PayloadLen rule = PayloadLen::Capped) {
+        static_assert(std::is_integral<L>::value, "a payload length is an integer");
+        addPayload(key, data, copy, rule,
+                   [&len]() -> uint64_t {
+                       if constexpr (std::is_signed<L>::value) {
+                           if (len < 0) return 0;
+                       }
+                       return (uint64_t)len;
+                   },
+                   [&len](uint64_t n) { len = (L)n; });
+        return *this;
+    }
+
+    // Values trimmed as well as keys (PairTrim::Both), or keys only (the
+    // default). A text value is cut at its first NUL first, then trimmed.
+    TwoStepDecoder& trim(PairTrim t) {
+        m_trim = t;
+        return *this;
+    }
+    // The pair of key takes all the rest of the body as its value and ends
+    // the walk (the raw last value), whatever the pair limit.
+    TwoStepDecoder& rawTail(const char* key) {
+        m_rawKey = key;
+        return *this;
+    }
+    // What a body of length 0 gives (Accept by default).
+    TwoStepDecoder& emptyBody(EmptyBody e) {
+        m_empty = e;
+        return *this;
+    }
 
     // Copies the len bytes at body into a new buffer with a NUL behind them,
-    // which replaces buf (bufLen = len + 1, the copy and its terminator; the
-    // separators in it become NULs), then reads the pairs. body may point
-    // into buf. 0; -1 with nothing changed for a null body, a negative len,
-    // a len above kMaxPeerAllocation or when memory runs out.
+    // splits that copy (NULs at each cut "&" and key "=") and then keeps it
+    // as the encode buffer: buf replaced, bufLen = len + 1. body may point
+    // into buf.
     int decode(const char* body, int len, char*& buf, int& bufLen);
+    // Reads the body without writing to it; the class's encode buffer is
+    // not involved.
+    int decodeCopy(const char* body, int len);
+    // Cuts the caller's text itself within its len bytes (marks: what is
+    // overwritten with NULs); nothing at or past text[len] is read or
+    // written, so no terminator is needed behind it.
+    int decodeInPlace(char* text, int len, InPlaceMarks marks = InPlaceMarks::CutsAndKeys);
 
 private:
+    // Where a walk writes NULs: nowhere, at cut "&", or at cut "&" and key "=".
+    enum class Marks { None, Cuts, CutsAndKeys };
+
+    // A number from a value of n bytes (leading white space skipped, at most
+    // 511 further characters).
+    template <class T>
+    static void convertNumber(const char* v, int n, T& field) {
+        char s[512];
+        boundedNumber(v, n, s, sizeof s);
+        convertValue(s, field);
+    }
+    static void boundedNumber(const char* v, int n, char* out, size_t outSize);
+
     void bind(const char* key, std::function<void(const char*, int)> fn);
+    void addPayload(const char* key, char*& data, RawCopy copy, PayloadLen rule, std::function<uint64_t()> get,
+                    std::function<void(uint64_t)> set);
+    bool refuses(const char* text, int len) const;
+    int walk(char* text, int len, Marks marks);
 
     struct Binding {
         const char* key;
-        std::function<void(const char*, int)> fn;
+        std::function<void(const char*, int)> fn;  // the text value and its length
     };
     struct Payload {
         const char* key;
         char** data;
-        uint32_t* len;
         RawCopy copy;
+        PayloadLen rule;
+        std::function<uint64_t()> getLen;
+        std::function<void(uint64_t)> setLen;
     };
     int m_maxPairs;
+    PairTrim m_trim = PairTrim::KeyOnly;
+    const char* m_rawKey = nullptr;
+    EmptyBody m_empty = EmptyBody::Accept;
     std::vector<Binding> m_bindings;
     std::vector<Payload> m_payloads;
 };
 
 // Replaces an owned payload (data, len) with a copy of the n bytes at src
 // and a NUL behind them; a null src or n 0 leave none (null, 0), as does a
-// failed allocation (-1; 0 otherwise).
+// failed allocation (-1; 0 otherwise). The copy is made before the old
+// payload goes, so src may point into it.
 int setPayload(char*& data, uint32_t& len, const char* src, uint32_t n);
+
+// The "size"/"xml" body: "size=<len>&xml=<text>", the text raw and last.
+// encodeSizeXml builds it from the text of data (up to its first NUL within
+// len bytes) into buf/bufLen: 0, or -1 with buf unchanged for null data with
+// a non-zero len, a len above kMaxPeerAllocation or when memory runs out.
+int encodeSizeXml(const char* data, uint32_t len, char*& buf, int& bufLen);
+// decodeSizeXml reads one without changing it: every pair ends at its "&"
+// but the "xml" pair, which runs to the end of the body; keys and values are
+// trimmed; "size" goes into dataLen and the "xml" text into a fresh data,
+// after which dataLen is the smaller of "size" (or its old value) and the
+// bytes of text. Results as TwoStepDecoder::decodeCopy.
+int decodeSizeXml(const char* body, int len, char*& data, uint32_t& dataLen, EmptyBody empty = EmptyBody::Accept);
 
 }  // namespace cfl
 

@@ -1,0 +1,29 @@
+#include "protocol/CFL_SizeXml.h"
+
+#include "protocol/CFL_BodyCodec.h"
+
+CFLSizeXmlResponse::CFLSizeXmlResponse(uint32 operation)
+    : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+    _operation = operation;
+}
+
+CFLSizeXmlResponse::~CFLSizeXmlResponse() {
+    delete[] _data;
+    delete[] _encodeBuf;
+    _len = 0;
+    _encodeLen = 0;
+}
+
+int CFLSizeXmlResponse::serialize() { return cfl::writeHead(*this); }
+
+int CFLSizeXmlResponse::deserialize(char* data, int len) { return cfl::readHead(*this, data, len, cfl::Shape::Large2); }
+
+void CFLSizeXmlResponse::setData(const char* data, uint32 len) { cfl::setPayload(_data, _len, data, len); }
+
+int32 CFLSizeXmlResponse::encode() { return cfl::encodeSizeXml(_data, _len, _encodeBuf, _encodeLen); }
+
+int32 CFLSizeXmlResponse::decode(char* text, int32 len) { return decodeWith(text, len, cfl::EmptyBody::Accept); }
+
+int32 CFLSizeXmlResponse::decodeWith(char* text, int32 len, cfl::EmptyBody empty) {
+    return cfl::decodeSizeXml(text, len, _data, _len, empty);
+}
