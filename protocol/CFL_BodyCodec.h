@@ -734,7 +734,8 @@ public:
     TwoStepDecoder& on(const char* key, std::function<void(const char* value)> fn);
 
     // The payload of a two-step message: an owned new[] buffer and its
-    // length (uint32 or int32 and the like; a negative one counts as 0). A
+    // length (uint32 or int32 and the like; a signed one is taken as its
+    // unsigned value, so "-1" bounds nothing, as for a uint32). A
     // decode replaces data with a zeroed buffer of the body's length plus one
     // and copies key's value into it (copy: Text up to its first NUL, Bytes
     // at most the length that len holds at that moment, AllBytes all of it);
@@ -744,13 +745,7 @@ public:
     TwoStepDecoder& payload(const char* key, char*& data, L& len, RawCopy copy,
                             PayloadLen rule = PayloadLen::Capped) {
         static_assert(std::is_integral<L>::value, "a payload length is an integer");
-        addPayload(key, data, copy, rule,
-                   [&len]() -> uint64_t {
-                       if constexpr (std::is_signed<L>::value) {
-                           if (len < 0) return 0;
-                       }
-                       return (uint64_t)len;
-                   },
+        addPayload(key, data, copy, rule, [&len]() -> uint64_t { return (uint64_t)(std::make_unsigned_t<L>)len; },
                    [&len](uint64_t n) { len = (L)n; });
         return *this;
     }

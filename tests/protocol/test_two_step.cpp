@@ -1,0 +1,281 @@
+// The two-step decoder's knobs: where it splits (a kept copy, read only, in
+// place), the pair limit, the raw tail, value trimming, the payload copy and
+// length rules, empty bodies, and the encoder's bounds.
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <memory>
+#include <string>
+
+#include "protocol/CFL_BodyCodec.h"
+
+namespace {
+
+enum class Mode { Kept, Copy, InPlace, InPlaceCuts };
+const Mode kModes[] = {Mode::Kept, Mode::Copy, Mode::InPlace, Mode::InPlaceCuts};
+const char* name_of(Mode m) {
+    return m == Mode::Kept ? "kept copy" : m == Mode::Copy ? "read only" : m == Mode::InPlace ? "in place" : "in place, cuts";
+}
+
+// The caller's text: exactly its bytes on the heap, no terminator behind
+// them, so a read or write past them shows under ASan.
+struct Text {
+    explicit Text(const std::string& s) : n(s.size()), p(new char[s.size()]) { memcpy(p.get(), s.data(), n); }
+    std::string str() const { return std::string(p.get(), n); }
+    size_t n;
+    std::unique_ptr<char[]> p;
+};
+
+struct Fields {
+    uint32_t id = 0;
+    char name[8] = {};
+    uint32_t count = 0;
+    char* data = nullptr;
+    char* encodeBuf = nullptr;
+    int encodeLen = 0;
+    ~Fields() {
+        delete[] data;
+        delete[] encodeBuf;
+    }
+};
+
+int decode(Mode m, cfl::TwoStepDecoder& d, Fields& f, char* text, int len) {
+    switch (m) {
+        case Mode::Kept: return d.decode(text, len, f.encodeBuf, f.encodeLen);
+        case Mode::Copy: return d.decodeCopy(text, len);
+        case Mode::InPlace: return d.decodeInPlace(text, len);
+        default: return d.decodeInPlace(text, len, cfl::InPlaceMarks::CutsOnly);
+    }
+}
+
+// body with a NUL at each position that mask marks with '^' (those of a
+// "&" only, for cutsOnly).
+std::string marked(const std::string& body, const std::string& mask, bool cutsOnly) {
+    std::string s = body;
+    for (size_t i = 0; i < s.size() && i < mask.size(); ++i)
+        if (mask[i] == '^' && (!cutsOnly || body[i] == '&')) s[i] = 0;
+    return s;
+}
+
+TEST(TwoStepDecoder, EveryModeReadsAlikeAndWritesOnlyWhereTold) {
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string mask;  // '^': a "&" or "=" that a split in place overwrites
+        int maxPairs;
+        const char* rawTail;
+        uint32_t id;
+        const char* text;
+        std::string data;
+        uint32_t count;
+    } cases[] = {
+        {"the last pair whole", "id=7&name=ab&count=3&data=x&y=z", "..^.^....^..^.....^.^....^.....", 4, nullptr, 7, "ab",
+         "x&y=z", 3},
+        {"key trimmed, value not", " id = 7 &data= v ", "....^...^....^...", 2, nullptr, 7, "", " v ", 0},
+        {"a pair without =", "data=a&b&id=1", "....^.^.^..^.", 3, nullptr, 1, "", "a", 0},
+        {"&& makes the rest one pair", "id=1&&name=z", "..^.^.....^.", 5, nullptr, 1, "", "", 0},
+        {"no & behind a NUL", std::string("id=1\0&name=z", 12), "..^.........", 5, nullptr, 1, "", "", 0},
+        {"no limit, texts cut to their width", "name=abcdefghij&count=9&data=0123",
+         "....^..........^.....^.^....^....", 0, nullptr, 0, "abcdefg", "0123", 4},
+        {"raw tail: no cut inside it", "data=a&b=c&id=3", "....^..........", 0, "data", 0, "", "a&b=c&id=3", 0},
+        {"raw tail after other pairs", "count=5&id=2&data=a&b", ".....^.^..^.^....^...", 0, "data", 2, "", "a&b", 3},
+        {"empty", "", "", 3, nullptr, 0, "", "", 0},
+    };
+    for (const Case& c : cases)
+        for (Mode m : kModes) {
+            SCOPED_TRACE(std::string(c.name) + ", " + name_of(m));
+            ASSERT_EQ(c.body.size(), c.mask.size());
+            Fields f;
+            char sentinel[] = "old";
+            if (m != Mode::Kept) f.encodeBuf = strcpy(new char[4], sentinel);
+            cfl::TwoStepDecoder d(c.maxPairs);
+            d.val("id", f.id).val("name", f.name).val("count", f.count).payload("data", f.data, f.count, cfl::RawCopy::Text);
+            if (c.rawTail) d.rawTail(c.rawTail);
+            Text t(c.body);
+            ASSERT_EQ(decode(m, d, f, t.p.get(), (int)t.n), 0);
+            EXPECT_EQ(f.id, c.id);
+            EXPECT_STREQ(f.name, c.text);
+            ASSERT_NE(f.data, nullptr);
+            EXPECT_EQ(std::string(f.data), c.data);
+            EXPECT_EQ(f.count, c.count);
+
+            bool inPlace = m == Mode::InPlace || m == Mode::InPlaceCuts;
+            EXPECT_EQ(t.str(), inPlace ? marked(c.body, c.mask, m == Mode::InPlaceCuts) : c.body) << "the caller's text";
+            if (m == Mode::Kept) {
+                ASSERT_EQ(f.encodeLen, (int)c.body.size() + 1);
+                EXPECT_EQ(std::string(f.encodeBuf, c.body.size()), marked(c.body, c.mask, false));
+                EXPECT_EQ(f.encodeBuf[c.body.size()], 0);
+            } else {
+                EXPECT_STREQ(f.encodeBuf, sentinel) << "the encode buffer is left alone";
+                EXPECT_EQ(f.encodeLen, 0);
+            }
+        }
+}
+
+TEST(TwoStepDecoder, PayloadCopyTrimAndLengthKnobs) {
+    using cfl::PayloadLen;
+    using cfl::RawCopy;
+    struct Case {
+        const char* name;
+        std::string body;
+        RawCopy copy;
+        PayloadLen rule;
+        uint32_t oldLen;   // what the length held before
+        std::string kept;  // the payload buffer's bytes
+        uint32_t len;
+        int maxPairs = 0;
+        const char* rawTail = nullptr;
+        cfl::PairTrim trim = cfl::PairTrim::KeyOnly;
+    } cases[] = {
+        {"text ends at its NUL", std::string("count=3&data=a\0bc", 17), RawCopy::Text, PayloadLen::Capped, 0, "a", 1},
+        {"bytes: at most the count", std::string("count=2&data=a\0bc", 17), RawCopy::Bytes, PayloadLen::Capped, 0,
+         std::string("a\0", 2), 2},
+        {"all bytes, length capped", std::string("count=2&data=a\0bc", 17), RawCopy::AllBytes, PayloadLen::Capped, 0,
+         std::string("a\0bc", 4), 2},
+        {"all bytes, length copied", std::string("count=2&data=a\0bc", 17), RawCopy::AllBytes, PayloadLen::Copied, 0,
+         std::string("a\0bc", 4), 4},
+        {"a count above the data", "count=100&data=abc", RawCopy::Bytes, PayloadLen::Capped, 0, "abc", 3},
+        {"no count: the old length, capped", "data=abcdefgh", RawCopy::Text, PayloadLen::Capped, 5, "abcdefgh", 5},
+        {"no count, length copied", "data=abcdefgh", RawCopy::Text, PayloadLen::Copied, 5, "abcdefgh", 8},
+        {"no data: empty", "count=7", RawCopy::Text, PayloadLen::Capped, 9, "", 0},
+        {"data ends at its & without a raw tail", "data=q&count=1", RawCopy::Text, PayloadLen::Capped, 0, "q", 1},
+        {"raw tail first swallows the rest", "data=q&count=1", RawCopy::Text, PayloadLen::Copied, 0, "q&count=1", 9, 0,
+         "data"},
+        {"values trimmed", " count = 2 & data = a&b \r\n", RawCopy::Text, PayloadLen::Copied, 0, "a&b", 3, 0, "data",
+         cfl::PairTrim::Both},
+        {"values untrimmed", " count = 2 & data = a&b \r\n", RawCopy::Text, PayloadLen::Copied, 0, " a&b \r\n", 7, 0,
+         "data"},
+        {"trimmed bytes", std::string(" data = a\0b \n", 13), RawCopy::AllBytes, PayloadLen::Copied, 0, std::string("a\0b", 3), 3, 0,
+         nullptr, cfl::PairTrim::Both},
+        {"a text is cut at its NUL, then trimmed", std::string("data= ab \0 z", 12), RawCopy::Text, PayloadLen::Copied,
+         0, "ab", 2, 0, nullptr, cfl::PairTrim::Both},
+        {"the limit, not the raw tail, ends a pair", "id=1&data=a&b", RawCopy::Text, PayloadLen::Copied, 0, "a&b", 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uint32_t count = c.oldLen;
+        char* data = nullptr;
+        cfl::TwoStepDecoder d(c.maxPairs);
+        d.val("count", count).payload("data", data, count, c.copy, c.rule).trim(c.trim);
+        if (c.rawTail) d.rawTail(c.rawTail);
+        Text t(c.body);
+        ASSERT_EQ(d.decodeCopy(t.p.get(), (int)t.n), 0);
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(std::string(data, c.kept.size()), c.kept);
+        EXPECT_EQ(data[c.kept.size()], 0) << "terminated";
+        EXPECT_EQ(count, c.len);
+        delete[] data;
+    }
+
+    // A signed length is read as its unsigned value: "-1" bounds nothing.
+    int32_t slen = 0;
+    char* data = nullptr;
+    std::string body = "count=-1&data=abc";
+    ASSERT_EQ(cfl::TwoStepDecoder(0).val("count", slen).payload("data", data, slen, cfl::RawCopy::Bytes).decodeCopy(
+                  body.data(), (int)body.size()),
+              0);
+    EXPECT_EQ(std::string(data), "abc");
+    EXPECT_EQ(slen, 3);
+    delete[] data;
+}
+
+TEST(TwoStepDecoder, RefusedCallsChangeNothing) {
+    for (Mode m : kModes) {
+        SCOPED_TRACE(name_of(m));
+        Fields f;
+        f.count = 2;
+        f.data = strcpy(new char[3], "ok");
+        f.encodeBuf = strcpy(new char[4], "old");
+        f.encodeLen = 3;
+        std::string body = "count=1&data=x";
+        Text t(body);
+        auto dec = [&](char* text, int len, cfl::EmptyBody e) {
+            cfl::TwoStepDecoder d(2);
+            d.val("count", f.count).payload("data", f.data, f.count, cfl::RawCopy::Text).emptyBody(e);
+            return decode(m, d, f, text, len);
+        };
+        EXPECT_EQ(dec(nullptr, 3, cfl::EmptyBody::Accept), -1);
+        EXPECT_EQ(dec(t.p.get(), -1, cfl::EmptyBody::Accept), -1);
+        EXPECT_EQ(dec(t.p.get(), cfl::kMaxPeerAllocation + 1, cfl::EmptyBody::Accept), -1);
+        EXPECT_EQ(dec(t.p.get(), 0, cfl::EmptyBody::Refuse), -1);
+        EXPECT_STREQ(f.data, "ok");
+        EXPECT_EQ(f.count, 2u);
+        EXPECT_STREQ(f.encodeBuf, "old");
+        EXPECT_EQ(f.encodeLen, 3);
+        EXPECT_EQ(t.str(), body);
+
+        // Length 0 by default: an empty result and 0.
+        EXPECT_EQ(dec(t.p.get(), 0, cfl::EmptyBody::Accept), 0);
+        ASSERT_NE(f.data, nullptr);
+        EXPECT_STREQ(f.data, "");
+        EXPECT_EQ(f.count, 0u);
+        EXPECT_EQ(t.str(), body);
+    }
+}
+
+TEST(TwoStepDecoder, ReadsTheMessagesOwnBuffers) {
+    for (Mode m : kModes) {
+        SCOPED_TRACE(name_of(m));
+        Fields f;
+        std::string body = "count=2&data=hi&x";
+        ASSERT_EQ(cfl::setPayload(f.data, f.count, body.data(), (uint32_t)body.size()), 0);
+        // Its payload given back, then its encode buffer: each is read
+        // before it is replaced.
+        for (int round = 0; round < 2; ++round) {
+            if (round == 1) {
+                ASSERT_EQ(cfl::keepCopy(body.data(), (int)body.size(), f.encodeBuf, f.encodeLen), 0);
+            }
+            char* text = round == 0 ? f.data : f.encodeBuf;
+            cfl::TwoStepDecoder d(2);
+            d.val("count", f.count).payload("data", f.data, f.count, cfl::RawCopy::Text, cfl::PayloadLen::Copied);
+            ASSERT_EQ(decode(m, d, f, text, (int)body.size()), 0);
+            EXPECT_STREQ(f.data, "hi&x");
+            EXPECT_EQ(f.count, 4u);
+        }
+    }
+}
+
+TEST(TwoStepDecoder, StringsHandConversionsAndNumbers) {
+    std::string longText(3000, 'w');
+    std::string body = "who= x=y &n=  42&w=abcdef&h=17&long=" + longText + "&f=2.5";
+    Text t(body);
+    std::string who = "old", lng, hand;
+    int n = 0;
+    double x = 0;
+    char w[16] = "zzz";
+    ASSERT_EQ(cfl::TwoStepDecoder(0)
+                  .val("who", who)
+                  .val("n", n)
+                  .val("w", w, 4)
+                  .val("long", lng)
+                  .val("f", x)
+                  .on("h", [&hand](const char* v) { hand = v; })
+                  .decodeInPlace(t.p.get(), (int)t.n),
+              0);
+    EXPECT_EQ(who, " x=y ") << "the whole value, untrimmed by default";
+    EXPECT_EQ(n, 42);
+    EXPECT_STREQ(w, "abc");
+    EXPECT_EQ(lng, longText);
+    EXPECT_EQ(hand, "17");
+    EXPECT_EQ(x, 2.5);
+}
+
+TEST(TwoStepEncoder, GrowsWithItsTextAndRefusesPastTheCap) {
+    cfl::TwoStepEncoder enc(1024);
+    std::string big(20000, 'd');
+    enc.pairs().u32("count", (uint32_t)big.size());
+    ASSERT_EQ(enc.raw("data", big.data(), (int)big.size(), cfl::RawCopy::AllBytes), 0);
+    char* buf = nullptr;
+    uint32_t len = 0;
+    ASSERT_EQ(enc.finish(buf, len), 0);
+    EXPECT_EQ(std::string(buf, len), "count=20000&data=" + big);
+    EXPECT_EQ(buf[len], 0);
+
+    // Checked before a byte of data is read.
+    EXPECT_EQ(enc.raw("more", big.data(), cfl::kMaxPeerAllocation), -1);
+    ASSERT_EQ(enc.finish(buf, len), 0) << "a refused raw() appends nothing";
+    EXPECT_EQ(len, 17u + big.size());
+    delete[] buf;
+}
+
+}  // namespace
