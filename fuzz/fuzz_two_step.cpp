@@ -1,8 +1,11 @@
 // Feeds arbitrary bodies to the two-step decoders of the surveillance lists,
-// the domain files and the extended ITC registration. The first byte picks
-// the decoder, the rest is the body. Every decoder must stay inside the
-// body, report a payload no longer than the bytes it received, and read back
-// what its own encoder writes from the fields it decoded.
+// the domain files and the extended ITC registration, to the size/xml answer
+// and to the shared two-step decoder in each of its modes. The first byte
+// picks the decoder (for the shared decoder two more bytes pick its knobs),
+// the rest is the body. Every decoder must stay inside the body, report a
+// payload no longer than the bytes it received, and read back what its own
+// encoder writes from the fields it decoded; the shared decoder must read
+// alike in every mode and write nothing but NULs at cut "&" and key "=".
 #include <stddef.h>
 #include <stdint.h>
 #include <string.h>
@@ -10,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_BatchSurvey.h"
 #include "protocol/CFL_PCSPTS/CFL_Fun_AddITCDeviceEx.h"
 #include "protocol/CFL_PCSPTS/CFL_Fun_SaveDomainFile.h"
+#include "protocol/CFL_SizeXml.h"
 
 namespace {
 
@@ -49,13 +54,131 @@ void batch(std::vector<char>& body, bool textsCarryAmp) {
 
 bool has_amp(const char* text) { return strchr(text, '&') != nullptr; }
 
+bool trimmed_char(char c) { return c == '\t' || c == ' ' || c == '\r' || c == '\n' || c == 8 || c == 12; }
+// Whether a trimming reader would read the n bytes at p back shorter.
+bool loses_to_trim(const char* p, size_t n) { return n > 0 && (trimmed_char(p[0]) || trimmed_char(p[n - 1])); }
+
+// ---- the size/xml answer ----------------------------------------------------------
+
+struct SizeXml : CFLSizeXmlResponse {
+    SizeXml() : CFLSizeXmlResponse(CFL_FUN_NOTIFY_PTS_LIST) {}
+};
+
+void size_xml(std::vector<char>& body) {
+    SizeXml m;
+    std::vector<char> before = body;
+    check(m.decode(bytes(body), (int)body.size()) == 0);
+    check(body == before);
+    check(m.getData() != nullptr && m.getDataLen() <= body.size() && m.getDataLen() <= strlen(m.getData()));
+    check(m.encode() == 0);
+    if (loses_to_trim(m.getData(), m.getDataLen())) return;
+    std::string first(m.getEncodeBuf(), (size_t)m.getEncodeLen());
+    SizeXml back;
+    check(back.decode(m.getEncodeBuf(), m.getEncodeLen()) == 0);
+    check(back.encode() == 0);
+    check(std::string(back.getEncodeBuf(), (size_t)back.getEncodeLen()) == first);
+}
+
+// ---- the shared decoder ------------------------------------------------------------
+
+enum class Mode { Kept, Copy, InPlace, InPlaceCuts };
+
+struct Knobs {
+    int maxPairs;
+    bool rawTail;
+    bool trimBoth;
+    cfl::RawCopy copy;
+    cfl::PayloadLen rule;
+};
+
+struct Fields {
+    uint32_t id = 0;
+    char name[8] = {};
+    std::string str;
+    uint32_t count = 0;
+    char* data = nullptr;
+    char* encodeBuf = nullptr;
+    int encodeLen = 0;
+    Fields() = default;
+    Fields(const Fields&) = delete;
+    ~Fields() {
+        delete[] data;
+        delete[] encodeBuf;
+    }
+    bool same(const Fields& o) const {
+        return id == o.id && memcmp(name, o.name, sizeof name) == 0 && str == o.str && count == o.count &&
+               memcmp(data, o.data, count) == 0;
+    }
+};
+
+int run(Mode m, const Knobs& k, Fields& f, char* text, int len) {
+    cfl::TwoStepDecoder d(k.maxPairs);
+    d.val("id", f.id).val("name", f.name).val("str", f.str).val("count", f.count);
+    d.payload("data", f.data, f.count, k.copy, k.rule);
+    if (k.rawTail) d.rawTail("data");
+    if (k.trimBoth) d.trim(cfl::PairTrim::Both);
+    switch (m) {
+        case Mode::Kept: return d.decode(text, len, f.encodeBuf, f.encodeLen);
+        case Mode::Copy: return d.decodeCopy(text, len);
+        case Mode::InPlace: return d.decodeInPlace(text, len);
+        default: return d.decodeInPlace(text, len, cfl::InPlaceMarks::CutsOnly);
+    }
+}
+
+void shared(const uint8_t* cfg, std::vector<char>& body) {
+    Knobs k{cfg[0] % 8, (cfg[0] & 8) != 0, (cfg[0] & 16) != 0,
+            cfg[1] % 3 == 0 ? cfl::RawCopy::Text : cfg[1] % 3 == 1 ? cfl::RawCopy::Bytes : cfl::RawCopy::AllBytes,
+            (cfg[1] & 4) ? cfl::PayloadLen::Copied : cfl::PayloadLen::Capped};
+    uint32_t oldCount = (cfg[1] & 8) ? 0 : 5;
+    const Mode modes[] = {Mode::Kept, Mode::Copy, Mode::InPlace, Mode::InPlaceCuts};
+    Fields got[4];
+    for (int i = 0; i < 4; ++i) {
+        Fields& f = got[i];
+        f.count = oldCount;
+        // An exact-size copy per mode: in place, only NULs at "&" and "=".
+        std::vector<char> text = body;
+        check(run(modes[i], k, f, bytes(text), (int)text.size()) == 0);
+        check(f.data != nullptr && f.count <= body.size() && f.data[body.size()] == 0);
+        volatile char sink = 0;
+        for (uint32_t j = 0; j < f.count; ++j) sink = sink ^ f.data[j];
+        for (size_t j = 0; j < body.size(); ++j) {
+            if (text[j] == body[j]) continue;
+            check(modes[i] == Mode::InPlace || modes[i] == Mode::InPlaceCuts);
+            check(text[j] == 0 && (body[j] == '&' || (body[j] == '=' && modes[i] == Mode::InPlace)));
+        }
+        if (modes[i] == Mode::Kept) check(f.encodeLen == (int)body.size() + 1 && f.encodeBuf[body.size()] == 0);
+        if (i > 0) check(f.same(got[0]));
+    }
+
+    // What the decoder read, written again in the body's own layout, reads
+    // back the same: the pairs in order, the payload last and whole.
+    const Fields& f = got[0];
+    if (!(k.maxPairs == 5 || (k.maxPairs == 0 && k.rawTail))) return;
+    if (has_amp(f.name) || f.str.find('&') != std::string::npos) return;
+    if (k.trimBoth && (loses_to_trim(f.name, strlen(f.name)) || loses_to_trim(f.str.data(), f.str.size()) ||
+                       loses_to_trim(f.data, f.count)))
+        return;
+    // A line that holds any pair whole.
+    cfl::TwoStepEncoder enc((int)body.size() + 64);
+    enc.pairs().u32("id", f.id).text("name", f.name).text("str", f.str.c_str()).u32("count", f.count);
+    check(enc.raw("data", f.data, (int)f.count, k.copy == cfl::RawCopy::Text ? cfl::RawCopy::Text : cfl::RawCopy::Bytes) == 0);
+    char* again = nullptr;
+    int againLen = 0;
+    check(enc.finish(again, againLen) == 0);
+    Fields back;
+    back.count = oldCount;
+    check(run(Mode::Copy, k, back, again, againLen) == 0);
+    check(back.same(f));
+    delete[] again;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 65536) return 0;
     // An exact-size copy, so any read past the body is caught.
     std::vector<char> body(data + 1, data + size);
-    switch (data[0] % 4) {
+    switch (data[0] % 16) {
         case 0: {
             CFLFUNBatchSurveyRequest probe;
             probe.decode(bytes(body), (int)body.size());
@@ -74,9 +197,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             batch<CFLSaveDomainFileRequest>(body, has_amp(probe._configName) || has_amp(probe._authString));
             break;
         }
-        default: {
+        case 3: {
             CFLAddITCDeviceExRequset m;
             if (m.decode(bytes(body), (int)body.size()) == 0) check(m.encode() == 0);
+            break;
+        }
+        case 4:
+            size_xml(body);
+            break;
+        default: {
+            if (size < 3) break;
+            std::vector<char> rest(data + 3, data + size);
+            shared(data + 1, rest);
             break;
         }
     }
