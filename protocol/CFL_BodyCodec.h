@@ -600,7 +600,8 @@ private:
 //     rawTail("data")        the pair of that key takes all the rest of the body
 //                            as its value, "&" and "=" included, whatever N is
 //                            (the raw last value that the class's writer puts
-//                            last): with N 0 it is the keyed split.
+//                            last). N 0, rawTail and trim(PairTrim::Both) make
+//                            the keyed split of the URL-form reader.
 //     trim(PairTrim::Both)   values are trimmed as well as keys (default: keys
 //                            only).
 //     emptyBody(EmptyBody::Refuse)
