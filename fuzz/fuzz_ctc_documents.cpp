@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "protocol/CFL_CtcCodec.h"
+#include "decoder_table.h"
 #include "protocol/CFL_Fun/CFL_Fun_Common.h"
 
 namespace {
@@ -113,15 +114,8 @@ bool rawGetters(const char* text, int len) {
     return true;
 }
 
-bool (*const kDecoders[])(const char*, int) = {itemList, rawGetters};
+FuzzDecoder const kDecoders[] = {itemList, rawGetters};
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1 || size > (1 << 20)) return 0;
-    size_t pick = data[0] % (sizeof kDecoders / sizeof kDecoders[0]);
-    std::vector<char> exact(data + 1, data + size);
-    char none = 0;
-    if (!kDecoders[pick](exact.empty() ? &none : exact.data(), (int)exact.size())) __builtin_trap();
-    return 0;
-}
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return runPickedDecoder(data, size, kDecoders); }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "decoder_table.h"
 #include "protocol/CFL_PugiCodec.h"
 
 namespace xml = qrn::pugi;
@@ -77,15 +78,8 @@ bool anySibling(const char* text, int len) {
     return roundTrip(text, len, any);
 }
 
-bool (*const kDecoders[])(const char*, int) = {namedList, anySibling};
+FuzzDecoder const kDecoders[] = {namedList, anySibling};
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1 || size > (1 << 20)) return 0;
-    size_t pick = data[0] % (sizeof kDecoders / sizeof kDecoders[0]);
-    std::vector<char> exact(data + 1, data + size);
-    char none = 0;
-    if (!kDecoders[pick](exact.empty() ? &none : exact.data(), (int)exact.size())) __builtin_trap();
-    return 0;
-}
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return runPickedDecoder(data, size, kDecoders); }

@@ -134,11 +134,23 @@ int XmlHelperReader::readBody(const char* body, int len) {
     return 0;
 }
 
-int XmlHelperReader::read(char* data, int len, Shape shape, bool readInlineOfLarge) {
-    bool body = false;
-    int used = parseFrame(m_frame, data, len, shape, &body, readInlineOfLarge);
-    if (used > 0 && body) readBody(m_frame.getBody(), m_frame.getBodyLen());
+namespace {
+
+// Parses the frame, applies the shape and, when the body is inline (or
+// readInlineOfLarge is set), runs readBody on it. The bytes used or -1 / -2.
+int readFrameBody(HTTPCommon& frame, char* data, int len, Shape shape, bool readInlineOfLarge,
+                  const std::function<void()>& readBody) {
+    bool inlineBody = false;
+    int used = parseFrame(frame, data, len, shape, &inlineBody, readInlineOfLarge);
+    if (used > 0 && inlineBody) readBody();
     return used;
+}
+
+}  // namespace
+
+int XmlHelperReader::read(char* data, int len, Shape shape, bool readInlineOfLarge) {
+    return readFrameBody(m_frame, data, len, shape, readInlineOfLarge,
+                         [this]() { readBody(m_frame.getBody(), m_frame.getBodyLen()); });
 }
 
 // ---- option bodies -------------------------------------------------------------------
@@ -169,10 +181,7 @@ int readOptionBody(HTTPCommon& frame, MessageOptionBody& body) {
 
 int readOptionFrame(HTTPCommon& frame, MessageOptionBody& body, char* data, int len, Shape shape,
                     bool readInlineOfLarge) {
-    bool inlineBody = false;
-    int used = parseFrame(frame, data, len, shape, &inlineBody, readInlineOfLarge);
-    if (used > 0 && inlineBody) readOptionBody(frame, body);
-    return used;
+    return readFrameBody(frame, data, len, shape, readInlineOfLarge, [&]() { readOptionBody(frame, body); });
 }
 
 int encodeOptionBody(MessageOptionBody& body, char*& buf, int32_t& len) {
