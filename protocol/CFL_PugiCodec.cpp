@@ -1,11 +1,47 @@
 #include "protocol/CFL_PugiCodec.h"
 
+#include <tinyxml.h>
+
 #include "HTTP/ZQ_HTTP.h"
 #include "pugixmlqrn/pugiassist.h"
 
 namespace xml = qrn::pugi;
 
 namespace cfl {
+
+uint64_t integerBits(const char* text) {
+    if (text == nullptr) return 0;
+    const char* p = text;
+    while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') ++p;
+    bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    unsigned base = 10;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        base = 16;
+        p += 2;
+    }
+    uint64_t value = 0;
+    bool over = false;
+    for (;; ++p) {
+        unsigned d;
+        if (*p >= '0' && *p <= '9')
+            d = (unsigned)(*p - '0');
+        else if (base == 16 && *p >= 'a' && *p <= 'f')
+            d = (unsigned)(*p - 'a' + 10);
+        else if (base == 16 && *p >= 'A' && *p <= 'F')
+            d = (unsigned)(*p - 'A' + 10);
+        else
+            break;
+        if (value > (UINT64_MAX - d) / base) over = true;
+        if (!over) value = value * base + d;
+    }
+    if (negative) {
+        // Beyond the signed range a negative value saturates at its minimum.
+        if (over || value > (uint64_t)1 << 63) return (uint64_t)1 << 63;
+        return 0 - value;
+    }
+    return over ? UINT64_MAX : value;
+}
 
 bool addDeclaration(xml::xml_document& doc, const char* encoding) {
     xml::xml_node decl = doc.prepend_child(xml::node_declaration);
@@ -26,6 +62,34 @@ int printBody(HTTPCommon& frame, const xml::xml_node& doc) {
     // A cut document must not go out as a complete body.
     if (writer.m_need > writer.held()) return -1;
     return setInlineBody(frame, text, (int)writer.held());
+}
+
+int printText(const xml::xml_node& node, std::string& out, size_t maxLen, const char* indent, unsigned int flags) {
+    try {
+        xml::xml_string_writer writer;
+        node.print(writer, indent ? indent : "", flags, xml::encoding_auto, 0);
+        if (writer.m_result.size() > maxLen || writer.m_result.size() > 0x7fffffff) return -1;
+        out.swap(writer.m_result);
+        return (int)out.size();
+    } catch (...) {
+        return -1;
+    }
+}
+
+int printText(const TiXmlNode& node, std::string& out, size_t maxLen, const char* indent) {
+    try {
+        TiXmlPrinter printer;
+        printer.SetIndent(indent ? indent : "");
+        printer.SetLineBreak("\n");
+        if (!node.Accept(&printer)) return -1;
+        size_t n = printer.Size();
+        if (n > maxLen || n > 0x7fffffff) return -1;
+        std::string text(printer.CStr(), n);
+        out.swap(text);
+        return (int)out.size();
+    } catch (...) {
+        return -1;
+    }
 }
 
 bool loadDocument(xml::xml_document& doc, const char* text, int len) {

@@ -24,6 +24,7 @@
 #ifndef MESSAGE_HELPER_H
 #define MESSAGE_HELPER_H
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -154,6 +155,10 @@ private:
 // ends normalised) and makes the document's first child, whatever its name,
 // the element whose children the lookups read. Lookups read the first child
 // element of that name; a missing element or text gives 0, false or "".
+// Integers are read as decimal text (hexadecimal behind "0x"), their bits
+// kept: GetParamAsInt gives the low 32 bits, so "4294967295" reads -1 and
+// stored into a uint32 gives 4294967295 back; GetParamAsInt64 reads the
+// whole unsigned 64-bit range the same way.
 class FERRIN_API XmlHelper : public MessageHelper {
 public:
     XmlHelper();
@@ -191,8 +196,14 @@ public:
     // every child element named paramName. Returns 0 (-1 for a null name or
     // when memory runs out).
     int GetParamsVecAsString(const char* paramName, std::vector<std::string>& result);
-    // The same with each element's int value.
+    // The same with each element's int value (its low 32 bits, as
+    // GetParamAsInt reads them).
     int GetParamsAsInt(const char* paramName, std::vector<int>& result);
+    // Calls fn, in document order, with the text of every child element
+    // named paramName ("" for one without text) until fn returns false.
+    // Returns 0, 1 when fn stopped the walk, -1 for a null name or fn or when
+    // memory runs out.
+    int ForEachParam(const char* paramName, const std::function<bool(const char* text)>& fn);
     // Prints the document, declaration included, into strBuf: its length, or
     // -1 when memory runs out (document left as it was).
     int ToStream(std::string& strBuf);

@@ -1,5 +1,6 @@
 #include <string.h>
 
+#include "protocol/CFL_PugiCodec.h"
 #include "protocol/MessageHelper.h"
 #include "pugixmlqrn/pugiassist.h"
 
@@ -142,11 +143,13 @@ xml::xml_text XmlHelper::textOf(const char* paramName) {
     return xmlroot.child(paramName).text();
 }
 
-int XmlHelper::GetParamAsInt(const char* paramName) { return textOf(paramName).as_int(0); }
-
-int64 XmlHelper::GetParamAsInt64(const char* paramName) {
-    return (int64)textOf(paramName).as_llong(0);
+// Numbers keep their bits: a value written "%u" or "%llu" reads back through
+// the signed getters unchanged (pugixml's own conversions would clamp it).
+int XmlHelper::GetParamAsInt(const char* paramName) {
+    return (int)(uint32_t)cfl::integerBits(textOf(paramName).get());
 }
+
+int64 XmlHelper::GetParamAsInt64(const char* paramName) { return (int64)cfl::integerBits(textOf(paramName).get()); }
 
 bool XmlHelper::GetParamAsBool(const char* paramName) { return textOf(paramName).as_bool(false); }
 
@@ -184,11 +187,22 @@ int XmlHelper::GetParamsVecAsString(const char* paramName, std::vector<std::stri
     }
 }
 
+int XmlHelper::ForEachParam(const char* paramName, const std::function<bool(const char* text)>& fn) {
+    if (paramName == nullptr || !fn) return -1;
+    try {
+        for (xml::xml_node c = xmlroot.child(paramName); c; c = c.next_sibling(paramName))
+            if (!fn(c.text().get())) return 1;
+        return 0;
+    } catch (...) {
+        return -1;
+    }
+}
+
 int XmlHelper::GetParamsAsInt(const char* paramName, std::vector<int>& result) {
     if (paramName == nullptr) return -1;
     try {
         for (xml::xml_node c = xmlroot.child(paramName); c; c = c.next_sibling(paramName))
-            result.push_back(c.text().as_int(0));
+            result.push_back((int)(uint32_t)cfl::integerBits(c.text().get()));
         return 0;
     } catch (...) {
         return -1;

@@ -20,30 +20,61 @@ std::string fail(const char* what, const char* name) {
 
 const char* safe(const char* name) { return name ? name : ""; }
 
-// Parses a whole decimal text; anything else (empty, junk, out of range)
-// throws.
+// The two readings of a 32-bit (or 64-bit) number: a value written by the
+// setter of either signedness reads back through the getter of either, bit
+// for bit ("-1" is 4294967295 to get_uint32, "4294967295" is -1 to
+// get_int32). So a decimal text is accepted when it lies between the
+// smallest signed and the largest unsigned value of the width, and its low
+// bits are returned.
+//
+// parse_bits reads the leading number of text (blanks skipped, an optional
+// sign, decimal digits): false when there are no digits or the value lies
+// outside that range. *end is where the number stopped.
+template <class T>
+bool parse_bits(const char* text, T* out, const char** end) {
+    typedef typename std::make_unsigned<T>::type U;
+    typedef typename std::make_signed<T>::type S;
+    const char* p = text;
+    while (*p == ' ' || *p == '\t') ++p;
+    bool negative = *p == '-';
+    const char* digits = (*p == '-' || *p == '+') ? p + 1 : p;
+    if (*digits < '0' || *digits > '9') return false;
+    char* stop = nullptr;
+    errno = 0;
+    U bits;
+    if (negative) {
+        long long v = strtoll(p, &stop, 10);
+        if (errno != 0 || v < (long long)std::numeric_limits<S>::min()) return false;
+        bits = (U)v;
+    } else {
+        unsigned long long v = strtoull(p, &stop, 10);
+        if (errno != 0 || v > (unsigned long long)std::numeric_limits<U>::max()) return false;
+        bits = (U)v;
+    }
+    *out = (T)bits;
+    *end = stop;
+    return true;
+}
+
+// A named value: the whole text must be such a number, anything else
+// (empty, junk, out of range) throws.
 template <class T>
 T parse_number(const char* text, const char* name) {
     if (text == nullptr || *text == 0) throw fail("CTCXml: empty value", name);
-    char* end = nullptr;
-    errno = 0;
     T value;
-    if (std::is_signed<T>::value) {
-        long long v = strtoll(text, &end, 10);
-        if (errno != 0 || v < (long long)std::numeric_limits<T>::min() ||
-            v > (long long)std::numeric_limits<T>::max())
-            throw fail("CTCXml: value out of range", name);
-        value = (T)v;
-    } else {
-        const char* p = text;
-        while (*p == ' ' || *p == '\t') ++p;
-        if (*p == '-') throw fail("CTCXml: negative unsigned value", name);
-        unsigned long long v = strtoull(text, &end, 10);
-        if (errno != 0 || v > (unsigned long long)std::numeric_limits<T>::max())
-            throw fail("CTCXml: value out of range", name);
-        value = (T)v;
-    }
-    if (end == text || *end != 0) throw fail("CTCXml: not a number", name);
+    const char* end = nullptr;
+    if (!parse_bits(text, &value, &end)) throw fail("CTCXml: not a number in range", name);
+    if (*end != 0) throw fail("CTCXml: not a number", name);
+    return value;
+}
+
+// An attribute never throws: its leading number, or 0 when it is absent,
+// holds no digits or lies out of range.
+template <class T>
+T attribute_number(const ::pugi::xml_attribute& a) {
+    T value = 0;
+    const char* end = nullptr;
+    if (!a || !parse_bits(a.value(), &value, &end)) return 0;
     return value;
 }
 
@@ -74,6 +105,11 @@ void CTCXml::newFile(std::string version, std::string encoding, std::string stan
 void CTCXml::loadString(const std::string& text) {
     ::pugi::xml_parse_result r = m_doc->load_buffer(text.data(), text.size(), ::pugi::parse_default | ::pugi::parse_declaration);
     m_cur = *m_doc;
+    // A document of a declaration alone is what saveString() prints for a
+    // document without elements (a list without a root and no entries); it
+    // reads back as such. Any other text without an element is an error.
+    if (r.status == ::pugi::status_no_document_element && m_doc->first_child().type() == ::pugi::node_declaration)
+        return;
     if (!r) throw fail("CTCXml: parse error", r.description());
 }
 
@@ -164,5 +200,5 @@ void CTCXml::set_uint32_attr(const char* name, uint32_t value) {
 }
 
 std::string CTCXml::get_string_attr(const char* name) { return m_cur.attribute(safe(name)).value(); }
-int32_t CTCXml::get_int32_attr(const char* name) { return m_cur.attribute(safe(name)).as_int(0); }
-uint32_t CTCXml::get_uint32_attr(const char* name) { return m_cur.attribute(safe(name)).as_uint(0); }
+int32_t CTCXml::get_int32_attr(const char* name) { return attribute_number<int32_t>(m_cur.attribute(safe(name))); }
+uint32_t CTCXml::get_uint32_attr(const char* name) { return attribute_number<uint32_t>(m_cur.attribute(safe(name))); }

@@ -13,6 +13,19 @@
 // its limit. Attribute getters do not throw: an absent attribute reads as the
 // empty text or 0.
 //
+// Numbers round-trip between the signednesses: every getter of a width takes
+// a decimal value from the smallest signed to the largest unsigned number of
+// that width and returns its bits, so what set_int32 wrote reads back through
+// get_uint32 and the other way round ("-1" is 4294967295 to get_uint32,
+// "4294967295" is -1 to get_int32; the 64-bit getters alike). A named value
+// outside that range, or one that is not a whole decimal number, throws; an
+// attribute getter takes the attribute's leading decimal number and reads 0
+// for one without digits or out of range.
+//
+// A text holding a declaration and no element loads as a document without
+// elements (what saveString() prints for one); any other text without an
+// element does not parse.
+//
 // The printed text is the declaration followed by the elements without
 // indentation; text and attribute values are escaped by the printer (so "&",
 // "<", ">" and quotes become entities) and unescaped by the parser.

@@ -96,6 +96,94 @@ TEST(CTCXml, FailuresThrowText) {
     EXPECT_THROW(out.saveString(text, 16, 50), std::string);
 }
 
+// What a setter of one signedness writes reads back bit for bit through the
+// getter of the other; values beyond the width are refused (named values
+// throw, attributes read 0).
+TEST(CTCXml, NumbersReadBackThroughEitherSignedness) {
+    struct Case {
+        const char* text;
+        bool ok32, ok64;
+        uint32_t bits32;
+        uint64_t bits64;
+    } cases[] = {
+        {"-1", true, true, 4294967295u, 18446744073709551615ull},
+        {"4294967295", true, true, 4294967295u, 4294967295ull},
+        {"2147483648", true, true, 2147483648u, 2147483648ull},
+        {"-2147483648", true, true, 2147483648u, 18446744073709551615ull - 2147483647ull},
+        {"4294967296", false, true, 0, 4294967296ull},
+        {"-2147483649", false, true, 0, 18446744073709551615ull - 2147483648ull},
+        {"18446744073709551615", false, true, 0, 18446744073709551615ull},
+        {"-9223372036854775808", false, true, 0, 9223372036854775808ull},
+        {"18446744073709551616", false, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string text = std::string("<a v='") + c.text + "'><n>" + c.text + "</n></a>";
+        CTCXml doc;
+        doc.loadString(text);
+        doc.enter("a");
+        if (c.ok32) {
+            EXPECT_EQ(doc.get_uint32("n"), c.bits32);
+            EXPECT_EQ(doc.get_int32("n"), (int32_t)c.bits32);
+        } else {
+            EXPECT_THROW(doc.get_uint32("n"), std::string);
+            EXPECT_THROW(doc.get_int32("n"), std::string);
+        }
+        EXPECT_EQ(doc.get_uint32_attr("v"), c.bits32);
+        EXPECT_EQ(doc.get_int32_attr("v"), (int32_t)c.bits32);
+        if (c.ok64) {
+            EXPECT_EQ(doc.get_uint64("n"), c.bits64);
+            EXPECT_EQ(doc.get_int64("n"), (int64_t)c.bits64);
+        } else {
+            EXPECT_THROW(doc.get_uint64("n"), std::string);
+            EXPECT_THROW(doc.get_int64("n"), std::string);
+        }
+    }
+    // Attributes take their leading number and never throw.
+    CTCXml doc;
+    doc.loadString("<a x='12x' y='' z=' 7'/>");
+    doc.enter("a");
+    EXPECT_EQ(doc.get_int32_attr("x"), 12);
+    EXPECT_EQ(doc.get_uint32_attr("y"), 0u);
+    EXPECT_EQ(doc.get_uint32_attr("z"), 7u);
+
+    // The setters' texts, read the other way.
+    CTCXml out;
+    out.newFile("1.0", "UTF-8", "");
+    out.new_enter("r");
+    out.set_int32_attr("s", -1);
+    out.set_uint32_attr("u", 4294967295u);
+    out.set_int32("s", -2);
+    out.set_uint32("u", 4294967294u);
+    out.set_int64("s64", -1);
+    out.leave();
+    std::string saved;
+    out.saveString(saved, CTCXml::min_xml_buf_len, CTCXml::max_xml_len);
+    CTCXml in;
+    in.loadString(saved);
+    in.enter("r");
+    EXPECT_EQ(in.get_uint32_attr("s"), 4294967295u);
+    EXPECT_EQ(in.get_int32_attr("u"), -1);
+    EXPECT_EQ(in.get_uint32("s"), 4294967294u);
+    EXPECT_EQ(in.get_int32("u"), -2);
+    EXPECT_EQ(in.get_uint64("s64"), 18446744073709551615ull);
+}
+
+// A document without elements prints as its declaration alone and reads
+// back; other texts without an element still fail.
+TEST(CTCXml, DocumentWithoutElementsReadsBack) {
+    CTCXml out;
+    out.newFile("1.0", "UTF-8", "");
+    std::string text;
+    out.saveString(text, CTCXml::min_xml_buf_len, CTCXml::max_xml_len);
+    CTCXml in;
+    in.loadString(text);
+    EXPECT_FALSE(in.hasChild("Task"));
+    EXPECT_THROW(in.enter("Task"), std::string);
+    EXPECT_THROW(in.loadString(""), std::string);
+    EXPECT_THROW(in.loadString("just text"), std::string);
+}
+
 TEST(CTCXml, MalformedInputNeverCrashes) {
     const char* inputs[] = {"<", "<?xml", "<a b='>", "\x01\x02", "<a>&bogus;</a>", "<a></b>", "<<<<>>>>"};
     for (const char* t : inputs) {

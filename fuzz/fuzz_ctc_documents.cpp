@@ -1,0 +1,121 @@
+// Feeds arbitrary texts to the CTCXml document decoders.
+//
+// The first byte picks the decoder, the rest is the document, passed by its
+// length in a buffer of exactly that size so that any read past it is
+// caught. A document that decodes is encoded again; what that text decodes
+// to must encode and decode to the same records (one round is allowed to
+// normalise texts the printer does not keep as they are, such as blanks
+// inside attributes).
+//
+// Each decoder is one entry of kDecoders; a class with a document of its own
+// joins by adding an entry that decodes, encodes and compares its records.
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "protocol/CFL_CtcCodec.h"
+#include "decoder_table.h"
+#include "protocol/CFL_Fun/CFL_Fun_Common.h"
+
+namespace {
+
+struct Item {
+    uint16_t port;
+    int32_t id;
+    char name[8];
+    std::string note;
+    uint64_t plan;
+    int32_t location;
+    std::deque<_BlockInfo> blocks;
+};
+
+bool sameBlocks(const std::deque<_BlockInfo>& a, const std::deque<_BlockInfo>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (memcmp(&a[i], &b[i], sizeof a[i]) != 0) return false;
+    return true;
+}
+bool operator==(const Item& a, const Item& b) {
+    return a.port == b.port && a.id == b.id && strcmp(a.name, b.name) == 0 && a.note == b.note && a.plan == b.plan &&
+           a.location == b.location && sameBlocks(a.blocks, b.blocks);
+}
+
+const cfl::CtcRow<_BlockInfo> kBlockRows[] = {
+    cfl::ctcAttr("id", &_BlockInfo::id),
+    cfl::ctcAttr("streamid", &_BlockInfo::streamId),
+    cfl::ctcAttr("beginTimestamp", &_BlockInfo::beginTimestamp).readSigned(),
+};
+const cfl::CtcList<_BlockInfo> kBlocks = cfl::CtcList<_BlockInfo>("List", kBlockRows).count("count");
+
+const cfl::CtcRow<Item> kItemRows[] = {
+    cfl::ctcAttr("port", &Item::port),
+    cfl::ctcAttr("id", &Item::id).writeUnsigned(),
+    cfl::ctcAttr("name", &Item::name),
+    cfl::ctcValue("note", &Item::note).orDefault(0),
+    cfl::ctcValue("plan", &Item::plan).ifPresent(),
+    cfl::ctcValue("Location", &Item::location).orDefault(1),
+};
+const cfl::CtcList<Item> kItems =
+    cfl::CtcList<Item>("Item", kItemRows)
+        .in("Items")
+        .count("count")
+        .children([](CTCXml& d, const Item& r) { kBlocks.write(d, r.blocks); },
+                  [](CTCXml& d, Item& r, cfl::RecordBudget& b) { return kBlocks.read(d, r.blocks, b); });
+
+// A record list with nested lists, count gates and every kind of row.
+bool itemList(const char* text, int len) {
+    std::vector<Item> first;
+    if (cfl::ctcLoad(text, len, [&](CTCXml& d) { return kItems.read(d, first); }) != 0) return true;
+    auto encode = [](const std::vector<Item>& list, std::string& out) {
+        return cfl::ctcSave(out, [&](CTCXml& d) { kItems.write(d, list); return 0; });
+    };
+    auto decode = [](const std::string& in, std::vector<Item>& list) {
+        return cfl::ctcLoad(in.data(), (int)in.size(), [&](CTCXml& d) { return kItems.read(d, list); });
+    };
+    std::string t1, t2;
+    std::vector<Item> second, third;
+    if (encode(first, t1) != 0 || decode(t1, second) != 0 || second.size() != first.size()) return false;
+    if (encode(second, t2) != 0 || decode(t2, third) != 0) return false;
+    return second == third;
+}
+
+// The document class itself: every getter on the root and its first child.
+bool rawGetters(const char* text, int len) {
+    cfl::ctcLoad(text, len, [](CTCXml& d) {
+        if (!d.hasChild("a")) return 0;
+        d.enter("a");
+        (void)d.get_int32_attr("v");
+        (void)d.get_uint32_attr("v");
+        (void)d.get_string_attr("v");
+        const char* names[] = {"n", "m"};
+        for (const char* n : names) {
+            try {
+                (void)d.get_int32(n);
+            } catch (const std::string&) {
+            }
+            try {
+                (void)d.get_uint64(n);
+            } catch (const std::string&) {
+            }
+            char small[3];
+            try {
+                d.get_string(n, small, sizeof small);
+            } catch (const std::string&) {
+            }
+        }
+        while (d.next("a")) (void)d.hasAttr("v");
+        d.leave();
+        return 0;
+    });
+    return true;
+}
+
+FuzzDecoder const kDecoders[] = {itemList, rawGetters};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return runPickedDecoder(data, size, kDecoders); }

@@ -1,0 +1,85 @@
+// Feeds arbitrary texts to the pugixml document decoders.
+//
+// The first byte picks the decoder, the rest is the document, passed by its
+// length in a buffer of exactly that size so that any read past it is
+// caught. A document that decodes is encoded again; what that text decodes
+// to must encode and decode to the same records (one round is allowed to
+// normalise texts the printer does not keep as they are).
+//
+// Each decoder is one entry of kDecoders; a class with a document of its own
+// joins by adding an entry that decodes, encodes and compares its records.
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
+
+#include <string>
+#include <vector>
+
+#include "decoder_table.h"
+#include "protocol/CFL_PugiCodec.h"
+
+namespace xml = qrn::pugi;
+
+namespace {
+
+enum class Kind : int { A = 1 };
+
+struct Entry {
+    int32_t id;
+    uint32_t size;
+    int64_t when;
+    Kind kind;
+    std::string url;
+    char name[6];
+};
+
+bool operator==(const Entry& a, const Entry& b) {
+    return a.id == b.id && a.size == b.size && a.when == b.when && a.kind == b.kind && a.url == b.url &&
+           strcmp(a.name, b.name) == 0;
+}
+
+const cfl::PugiAttr<Entry> kRows[] = {
+    {"id", &Entry::id},     {"size", &Entry::size}, {"when", &Entry::when},
+    {"kind", &Entry::kind}, {"url", &Entry::url},   {"name", &Entry::name},
+};
+
+// Decodes root "List" with the given list, encodes, decodes, compares.
+bool roundTrip(const char* text, int len, const cfl::PugiList<Entry>& list) {
+    std::vector<Entry> first;
+    {
+        xml::xml_document doc;
+        if (!cfl::loadDocument(doc, text, len)) return true;
+        if (list.read(doc.child("List"), first) != 0) return true;
+    }
+    auto encode = [&](const std::vector<Entry>& in, std::string& out) {
+        xml::xml_document doc;
+        return cfl::addDeclaration(doc, "UTF-8") && list.write(doc.append_child("List"), in) &&
+               cfl::printText(doc, out) >= 0;
+    };
+    auto decode = [&](const std::string& in, std::vector<Entry>& out) {
+        xml::xml_document doc;
+        return cfl::loadDocument(doc, in.data(), (int)in.size()) && list.read(doc.child("List"), out) == 0;
+    };
+    std::string t1, t2;
+    std::vector<Entry> second, third;
+    if (!encode(first, t1) || !decode(t1, second) || second.size() != first.size()) return false;
+    if (!encode(second, t2) || !decode(t2, third)) return false;
+    return second == third;
+}
+
+const cfl::PugiList<Entry> kNamed("Entry", kRows);
+
+bool namedList(const char* text, int len) { return roundTrip(text, len, kNamed); }
+
+// Every node after the first "Entry" is a record: the re-encoded list holds
+// only "Entry" elements, so only the count and the fixpoint are checked.
+bool anySibling(const char* text, int len) {
+    const cfl::PugiList<Entry> any = cfl::PugiList<Entry>("Entry", kRows).siblings(cfl::Siblings::Any);
+    return roundTrip(text, len, any);
+}
+
+FuzzDecoder const kDecoders[] = {namedList, anySibling};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return runPickedDecoder(data, size, kDecoders); }
