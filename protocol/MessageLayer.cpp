@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <set>
 #include <vector>
 
 #include "HTTP/ZQ_HTTP.h"
@@ -29,6 +30,13 @@ qrn::DMutex g_vec_mtx;
 IDGenerator g_MLIDG;
 
 namespace {
+
+// Clients inside Connect() whose new connection has not been reported
+// closed; under the poll lock. The transport polls a new connection from the
+// moment it made it, before Connect() returns: a close report that comes in
+// that time takes the client out of this set, and Connect() then leaves the
+// layer unconnected instead of marking a dead connection connected.
+std::set<const CMessageLayer*> g_connecting;
 
 // Sleep between poll cycles and when there is nothing to poll, in ms.
 const int kIdleSleepMs = 10;
@@ -197,13 +205,22 @@ int CMessageLayer::Connect(const char* ip, int port, int timeout) {
         m_client->Close();
         setConnected(false);
         if (m_parser != nullptr) m_parser->reset();
+        try {
+            g_connecting.insert(this);
+        } catch (...) {
+            return -1;  // out of memory
+        }
     }
     releasePending();
     if (timeout < 0) timeout = 0;
     m_client->SetSelectTimeout(timeout / 1000, (timeout % 1000) * 1000);
     int result = m_client->Connect(ip, port);  // blocks without any engine lock
     m_client->SetSelectTimeout(0, 0);
-    if (result < 0) return -1;
+    // Published under the poll lock, so that a close report is either seen
+    // here or comes afterwards and clears the flag.
+    qrn::DMutexGuard poll(&g_thread_mtx);
+    bool closedMeanwhile = g_connecting.erase(this) == 0;
+    if (result < 0 || closedMeanwhile) return -1;
     setConnected(true);
     return 0;
 }
@@ -408,6 +425,7 @@ int CMessageLayer::onClose(int, int connId) {
             m_beans.erase(it);
         }
     }
+    if (layer->m_mode == CLIENT) g_connecting.erase(layer);
     layer->setConnected(false);
     layer->releasePending();
     if (layer->m_handler != nullptr) layer->m_handler->onClose(layer);  // may delete an accepted layer

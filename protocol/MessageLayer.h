@@ -141,7 +141,11 @@ public:
     // meanwhile, but a call from a handler callback blocks its receiver
     // thread, so connect from a worker thread. A previous connection is
     // closed first and its unwritten messages released; the cutter starts
-    // empty. 0, or -1 when there is no client object or the connect failed.
+    // empty. The receiver polls the new connection from the moment the
+    // transport made it, so its messages and its close may be reported
+    // before Connect() returns. 0, or -1 when there is no client object, the
+    // connect failed, or the new connection was reported closed meanwhile
+    // (the layer then stays unconnected).
     int Connect(const char* ip, int port, int timeout);
     // Listening server only: listens on ip:port. 0, or -1.
     int Listen(const char* ip, int port);

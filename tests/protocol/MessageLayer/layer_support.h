@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -32,6 +33,10 @@ namespace layertest {
 using Clock = std::chrono::steady_clock;
 
 inline void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Milliseconds every client connect of this program is held after the
+// transport made the connection (connect_hold.cpp); 0 by default.
+std::atomic<int>& connectHoldMs();
 
 // Waits up to ms for pred to hold, checking every millisecond.
 inline bool eventually(const std::function<bool()>& pred, int ms = 3000) {

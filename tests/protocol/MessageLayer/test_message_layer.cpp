@@ -525,6 +525,37 @@ TEST_F(LayerTest, CallbacksHoldNoLockThatAnotherThreadNeeds) {
     delete layer;
 }
 
+// The peer resets the connection as soon as it is accepted, and the connect
+// is held after the transport made it: the receiver reports the close before
+// Connect() returns, and the layer must not be left "connected" afterwards.
+TEST_F(LayerTest, CloseReportedWhileConnectIsUnderWayLeavesTheLayerUnconnected) {
+    int port = 0;
+    Fd listener(rawListen(&port));
+    ASSERT_GE(listener.get(), 0);
+    std::thread resetter([&] {
+        Fd conn(rawAccept(listener.get()));
+        abortiveClose(conn);
+    });
+    Recorder client;
+    CMessageLayer* layer = new CMessageLayer(CMessageLayer::CLIENT, &client, nullptr);
+    connectHoldMs() = 100;
+    int result = layer->Connect("127.0.0.1", port, 1000);
+    connectHoldMs() = 0;
+    resetter.join();
+    EXPECT_EQ(client.count("close"), 1u) << "the close came while Connect() was held";
+    EXPECT_EQ(result, -1);
+    EXPECT_FALSE(layer->IsConnected());
+    EXPECT_EQ(send(layer, heartbeat(1)), -1);
+
+    // The layer connects again as usual.
+    Server server;
+    ASSERT_EQ(layer->Connect("127.0.0.1", server.port, 1000), 0);
+    EXPECT_TRUE(layer->IsConnected());
+    ASSERT_EQ(send(layer, heartbeat(2)), 0);
+    ASSERT_TRUE(server.conns.waitCount("message", 1));
+    delete layer;
+}
+
 TEST_F(LayerTest, ConnectThatHangsDoesNotStallOtherConnections) {
     // A listener whose accept queue is full drops new connection attempts,
     // so a connect to it waits out its whole time-out.
