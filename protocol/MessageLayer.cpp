@@ -51,6 +51,12 @@ int frameLength(CFLMessage* msg) {
     return frame != nullptr ? frame->getLength() : 0;
 }
 
+// Whether send id a was given out no later than send id b. A transport
+// object's send ids grow by one per send and wrap from INT_MAX to 0, and the
+// sends pending on a layer span far less than half of that range, so the
+// ids are compared modulo 2^31, as serial numbers.
+bool sentNoLaterThan(int a, int b) { return (((unsigned)b - (unsigned)a) & 0x7fffffffu) < 0x40000000u; }
+
 // Hands every queued user-data entry to its layer's handler, under the poll
 // lock like every other report: a layer is deleted only under that lock, so
 // the layer looked up stays alive through the call, and a handler may delete
@@ -326,17 +332,21 @@ int CMessageLayer::sendFrame(CFLMessage* msg, bool reuse) {
     return m_TPObject->Send(m_conn_id, buffer, total);
 }
 
+// Releases the sends written up to and including send id `id`: those sent
+// no later than it, which across the wrap of the ids is not the same as the
+// keys up to it.
 void CMessageLayer::handleAck(int id) {
     qrn::DMutexGuard map(&m_map_mtx);
-    MsgMap::iterator last = m_msg_map.find(id);
-    if (last == m_msg_map.end()) return;
-    MsgMap::iterator end = last;
-    ++end;
-    for (MsgMap::iterator it = m_msg_map.begin(); it != end; ++it) {
+    if (m_msg_map.find(id) == m_msg_map.end()) return;
+    for (MsgMap::iterator it = m_msg_map.begin(); it != m_msg_map.end();) {
+        if (!sentNoLaterThan(it->first, id)) {
+            ++it;
+            continue;
+        }
         m_sendBufferLength -= frameLength(it->second);
         it->second->release();
+        it = m_msg_map.erase(it);
     }
-    m_msg_map.erase(m_msg_map.begin(), end);
     if (m_sendBufferLength < 0) m_sendBufferLength = 0;
 }
 

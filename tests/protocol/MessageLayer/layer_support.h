@@ -373,6 +373,21 @@ struct MessageLayerTestAccess {
         qrn::DMutexGuard g(&l->m_map_mtx);
         return l->m_sendBufferLength;
     }
+    // Makes msg pending under send id (as a written send does) and adds a
+    // reference to it.
+    static void track(CMessageLayer* l, int id, CFLMessage* msg) {
+        msg->addRef();
+        qrn::DMutexGuard g(&l->m_map_mtx);
+        l->m_msg_map[id] = msg;
+        l->m_sendBufferLength += dynamic_cast<HTTPCommon*>(msg)->getLength();
+    }
+    // The pending send ids, in key order.
+    static std::vector<int> pendingIds(CMessageLayer* l) {
+        qrn::DMutexGuard g(&l->m_map_mtx);
+        std::vector<int> ids;
+        for (const MsgMap::value_type& e : l->m_msg_map) ids.push_back(e.first);
+        return ids;
+    }
     static size_t beans(CMessageLayer* l) {
         qrn::DMutexGuard g(&l->m_bean_mtx);
         return l->m_beans.size();

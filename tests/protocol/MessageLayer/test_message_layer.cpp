@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <atomic>
+#include <climits>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -219,6 +220,44 @@ TEST_F(LayerTest, SendRefusals) {
     EXPECT_FALSE(layer->IsConnected());
     EXPECT_EQ(client.count("close"), 0u) << "Close() reports nothing";
     delete layer;
+}
+
+// Send ids wrap from INT_MAX to 0; an acknowledgement releases the sends
+// written up to and including its id, in the order they were sent.
+struct AckCase {
+    const char* name;
+    std::vector<int> sent;  // pending send ids, in send order
+    int ack;
+    std::vector<int> left;  // in key order
+};
+
+TEST_F(LayerTest, AcknowledgementsReleaseInSendOrderAcrossTheWrap) {
+    const int M = INT_MAX;
+    const AckCase cases[] = {
+        {"plain", {3, 4, 5, 6}, 5, {6}},
+        {"unknown id", {3, 4, 5, 6}, 7, {3, 4, 5, 6}},
+        {"last id", {3, 4, 5, 6}, 6, {}},
+        {"past the wrap", {M - 1, M, 0, 1}, 0, {1}},
+        {"before the wrap", {M - 1, M, 0, 1}, M, {0, 1}},
+        {"all across the wrap", {M - 1, M, 0, 1}, 1, {}},
+        {"unknown id before the wrap", {M - 1, M, 0, 1}, M - 2, {0, 1, M - 1, M}},
+        {"unknown id after the wrap", {M - 1, M, 0, 1}, 2, {0, 1, M - 1, M}},
+    };
+    for (const AckCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recorder client;
+        CMessageLayer* layer = new CMessageLayer(CMessageLayer::CLIENT, &client, nullptr);
+        CFLHeartBeatRequest* m = heartbeat(1);
+        m->addRef();
+        ASSERT_EQ(m->serialize(), 0);
+        int frame = m->getLength();
+        for (int id : c.sent) Access::track(layer, id, m);
+        layer->onSendDataAck(1, 0, c.ack, 0);
+        EXPECT_EQ(Access::pendingIds(layer), c.left);
+        EXPECT_EQ(Access::pendingBytes(layer), frame * (int)c.left.size());
+        delete layer;  // releases the rest
+        m->release();
+    }
 }
 
 TEST_F(LayerTest, TimersFireUntilCancelledAndReachTheLayerThatSetThem) {
