@@ -158,7 +158,13 @@ FERRIN_API int EAS_DeletePTS(int ptsServerid);
 // is not started, else 0.
 FERRIN_API int EAS_SendAlarm2PCS(AlarmInfo* alarmInfo);
 // The three setters store the callback with its user pointer (null switches
-// the report off); they work in any state. Each returns 0.
+// the report off); they work in any state. Each returns 0. Called outside a
+// callback, a setter returns only after every report that may still use the
+// pair it replaced has returned, so the host may free the old user pointer's
+// object then (it waits for a callback in progress, so the host must not hold
+// anything that callback waits for). Called from inside a callback, it does
+// not wait: the callbacks that are running may still use the old pair until
+// they return.
 FERRIN_API int EAS_SetMsgServiceCallBack(fMsgServiceCallBack cbMsgCallBack, void* user);
 FERRIN_API int EAS_SetMsgPTSUpdateCallBack(fMsgPTSUpdateCallBack cbMsgCallBack, void* user);
 FERRIN_API int EAS_SetPictureCallBack(fPictureCallBack cbPictureCallBack, void* user);

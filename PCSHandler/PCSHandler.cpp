@@ -28,15 +28,13 @@ const int kConnectTimeoutMs = 5000;
 // The unit type the DAV unit registers with.
 const int kUnitTypeDav = UNIT_DAV;
 
+// At most this many alarms wait on chain 1 for the PCS worker; a further
+// one drops the oldest.
+const size_t kMaxQueuedAlarms = 1024;
+
 // User data that tells the receiver thread a connected PCS connection was
 // replaced; only its address is used.
 char g_replacedNotice;
-
-// Guards the two callback pairs.
-qrn::DMutex& callbackMutex() {
-    static qrn::DMutex mutex;
-    return mutex;
-}
 
 }  // namespace
 
@@ -73,37 +71,25 @@ CPCSHandler::~CPCSHandler() {
 }
 
 void CPCSHandler::SetServerCallBack(fMsgServiceCallBack cb, void* user) {
-    qrn::DMutexGuard guard(&callbackMutex());
-    mServerCallBack = cb;
-    mServerUser = user;
+    CEasReportGate::Replace([&] {
+        mServerCallBack = cb;
+        mServerUser = user;
+    });
 }
 
 void CPCSHandler::SetPtsUpdateCallBack(fMsgPTSUpdateCallBack cb, void* user) {
-    qrn::DMutexGuard guard(&callbackMutex());
-    mPtsUpdataCallBack = cb;
-    mPtsUpdataUser = user;
+    CEasReportGate::Replace([&] {
+        mPtsUpdataCallBack = cb;
+        mPtsUpdataUser = user;
+    });
 }
 
 void CPCSHandler::ReportService(int status) {
-    fMsgServiceCallBack cb;
-    void* user;
-    {
-        qrn::DMutexGuard guard(&callbackMutex());
-        cb = mServerCallBack;
-        user = mServerUser;
-    }
-    EasCallHost(cb, -1, (int)MSGTYPE_PCS_STATUS, status, user);
+    CEasReportGate::Report(mServerCallBack, mServerUser, -1, (int)MSGTYPE_PCS_STATUS, status);
 }
 
 void CPCSHandler::ReportPtsUpdate(int type, PtsInfo* info) {
-    fMsgPTSUpdateCallBack cb;
-    void* user;
-    {
-        qrn::DMutexGuard guard(&callbackMutex());
-        cb = mPtsUpdataCallBack;
-        user = mPtsUpdataUser;
-    }
-    EasCallHost(cb, type, info, 1, user);
+    CEasReportGate::Report(mPtsUpdataCallBack, mPtsUpdataUser, type, info, 1);
 }
 
 int CPCSHandler::GetPESOperation(uint32 operation) {
@@ -141,8 +127,31 @@ int CPCSHandler::SendAlarm2PCS(AlarmInfo* alarmInfo) {
     pdu->SetPduType(1);
     EAS_LOG(6, "<<alarm:  Peccancy alarm to PCS, type[%d], plateNum[%s], ptsIP[%s],ptsIPY[%s]!!", req->_type,
             req->_message, req->_ptsIp, req->_ptsIpy);
-    if (SendPdu(EAS_PCS_MODULE, pdu) != 0) EasDiscardWorkItem(pdu);
+    // While the PCS connection is down the worker would drop it anyway, only
+    // later (after a connect that may block it for seconds): drop it now.
+    if (!IsPcsConnected() || SendPdu(EAS_PCS_MODULE, pdu) != 0) {
+        EasDiscardWorkItem(pdu);
+        return 0;
+    }
+    DropOldestAlarms();
     return 0;
+}
+
+// Chain 1 holds only alarms; its normal queue keeps the newest
+// kMaxQueuedAlarms of them.
+void CPCSHandler::DropOldestAlarms() {
+    for (;;) {
+        IPdu* oldest;
+        {
+            QB_Guard<QB_Mutex> guard(m_mtxDequePdu);
+            if (m_dequePdu.size() <= kMaxQueuedAlarms) return;
+            oldest = m_dequePdu.front();
+            m_dequePdu.pop_front();
+            atomic_dec(&m_iPduCount);
+        }
+        EAS_LOG(4, "Alarm queue of the PCS full: the oldest alarm is dropped");
+        oldest->release();
+    }
 }
 
 int CPCSHandler::PushPdu(CEasPdu* pdu) {
@@ -153,6 +162,11 @@ int CPCSHandler::PushPdu(CEasPdu* pdu) {
 bool CPCSHandler::IsPcsOnLine() {
     qrn::DMutexGuard guard(&m_mtxLayer);
     return m_pMsgLayer == nullptr || m_pMsgLayer->IsConnected();
+}
+
+bool CPCSHandler::IsPcsConnected() {
+    qrn::DMutexGuard guard(&m_mtxLayer);
+    return m_pMsgLayer != nullptr && m_pMsgLayer->IsConnected();
 }
 
 int CPCSHandler::HandleUnRegisterToPcs() {
@@ -171,10 +185,7 @@ int CPCSHandler::HandleUnRegisterToPcs() {
 int CPCSHandler::onHeartbeat(uint64) {
     try {
         ApplyPendingRegistration();
-        time_t now = time(nullptr);
-        if ((int64)now - (int64)m_begintime <= (int64)m_pcsRefreshTime) return 1;
-        m_begintime = now;
-        ConnecttoPcs();
+        if (EasRefreshDue(m_begintime, m_pcsRefreshTime)) ConnecttoPcs();
     } catch (...) {
         // Out of memory: the next pass tries again.
     }
@@ -212,7 +223,7 @@ void CPCSHandler::ApplyPendingRegistration() {
     m_pcsPort = port;
     measServerid = serverId;
 
-    CMessageLayer* layer = new (std::nothrow) CMessageLayer(CMessageLayer::CLIENT, this, nullptr);
+    CMessageLayer* layer = EasNewConnection(this);
     {
         qrn::DMutexGuard guard(&m_mtxLayer);
         m_pMsgLayer = layer;
@@ -247,7 +258,7 @@ int CPCSHandler::NotifyPdu(CEasPdu* pdu, CMessageLayer* layer) {
     pdu->addRef();
     int result = -1;
     if (layer != nullptr && pdu->GetCFLMessage() != nullptr) {
-        layer->SendMsg(pdu->GetCFLMessage(), false);  // not sent while the connection is down
+        EasSend(layer, pdu->GetCFLMessage());  // not sent while the connection is down
         result = 0;
     }
     pdu->release();
@@ -408,7 +419,14 @@ int CPCSHandler::onClose(CMessageLayer* layer) {
     return 0;
 }
 
-int CPCSHandler::onUserData(CMessageLayer*, void* userData) {
-    if (userData == &g_replacedNotice) ReportService(SERVICE_OFFLINE);
+int CPCSHandler::onUserData(CMessageLayer* layer, void* userData) {
+    if (userData == &g_replacedNotice) {
+        ReportService(SERVICE_OFFLINE);
+    } else if (userData == EasStalledNotice() && EasStillStalled(layer)) {
+        // The PCS stopped reading: close and start afresh like after any close.
+        EAS_LOG(4, "PCS[%s] reads nothing: connection closed", m_pcsIp);
+        layer->Close();
+        onClose(layer);
+    }
     return 0;
 }

@@ -57,7 +57,10 @@ public:
     // Receiver thread: heartbeat (1000) and re-register (1002) timers. 0.
     int onTimeout(CMessageLayer* layer, TimerId id, long context) override;
     // Receiver thread: the notice that a connected PCS connection was
-    // replaced by a new address, reported as offline. 0.
+    // replaced by a new address, reported as offline; the notice that the
+    // PCS stopped reading (a send refused for the connection's limit on
+    // unwritten bytes), upon which the connection is closed and handled as
+    // any close. 0.
     int onUserData(CMessageLayer* layer, void* userData) override;
 
     // Queues pdu (the caller's reference) on the normal queue unless the
@@ -70,17 +73,23 @@ public:
     // earlier one) and connects at its next refresh check. 0, or -1 (nothing
     // changes) for a null or over-long address.
     int RegisterPcs(const char* pcsIP, int port, int easServerId);
-    // Host thread: builds a "cuDpAlarm" request from the record and queues
-    // it on chain 1; the PCS worker sends it, or drops it while the PCS is
-    // down. 0 (also for a null record, which queues nothing).
+    // Host thread: builds a "cuDpAlarm" request from the record, logs it and
+    // queues it on chain 1, where the PCS worker sends it; while the PCS
+    // connection is down it is dropped at once instead. At most 1024 alarms
+    // wait; a further one drops the oldest (logged). 0 (also for a null
+    // record, which queues nothing).
     int SendAlarm2PCS(AlarmInfo* alarmInfo);
     // Sends an "unregister" request on the connection. 0, or -1 without a
     // connection object. Not used by the unit's own flows.
     int HandleUnRegisterToPcs();
     // True when there is no connection object or it is connected. Any thread.
     bool IsPcsOnLine();
+    // True when there is a connection object and it is connected. Any thread.
+    bool IsPcsConnected();
 
-    // The process-wide callback pairs, each stored as one unit. Any thread.
+    // The process-wide callback pairs, each stored as one unit; outside a
+    // host callback the setters return once no report uses the old pair
+    // (CEasReportGate). Any thread.
     static void SetServerCallBack(fMsgServiceCallBack cb, void* user);
     static void SetPtsUpdateCallBack(fMsgPTSUpdateCallBack cb, void* user);
 
@@ -103,6 +112,7 @@ protected:
     // The work item goes back to its pool when nobody else holds it.
     int NotifyPdu(CEasPdu* pdu, CMessageLayer* layer);
     void ApplyPendingRegistration();
+    void DropOldestAlarms();
     void ReportService(int status);
     void ReportPtsUpdate(int type, PtsInfo* info);
 

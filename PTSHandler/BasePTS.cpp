@@ -83,7 +83,7 @@ CBasePTS::CBasePTS(int enginId, int svrId, const char* ip, const char* ipy, int 
     }
     m_pItsPicInfo = new (std::nothrow) ItsPictureInfo;
     if (m_pItsPicInfo != nullptr) memset(m_pItsPicInfo, 0, sizeof *m_pItsPicInfo);
-    m_pMsgLayer = new (std::nothrow) CMessageLayer(CMessageLayer::CLIENT, this, nullptr);
+    m_pMsgLayer = EasNewConnection(this);
 }
 
 CBasePTS::~CBasePTS() {
@@ -139,10 +139,7 @@ void CBasePTS::ReportService(int status) {
 // ---- the PTS worker ----------------------------------------------------------------------
 
 int CBasePTS::HeartBeat() {
-    time_t now = time(nullptr);
-    if ((int64)now - (int64)m_begintime <= (int64)CPTSHandle::iPtsRefreshTime) return 1;
-    m_begintime = now;
-    ConnectToPts();
+    if (EasRefreshDue(m_begintime, CPTSHandle::iPtsRefreshTime)) ConnectToPts();
     return 1;
 }
 
@@ -194,7 +191,7 @@ int CBasePTS::SendPdu(CEasPdu* pdu) {
     pdu->SetEngineId(m_iEnginId);
     if (pdu->IsNeedAck() == 1 && pdu->GetPduType() == 1) PushRequest(pdu);
     pdu->addRef();
-    int result = m_pMsgLayer->SendMsg(pdu->GetCFLMessage(), false);
+    int result = EasSend(m_pMsgLayer, pdu->GetCFLMessage());
     pdu->release();
     return result;
 }
@@ -342,6 +339,15 @@ int CBasePTS::onClose(CMessageLayer* layer) {
     ReportService(SERVICE_OFFLINE);
     // Answers to requests of the closed connection never come.
     ReleasePending();
+    return 0;
+}
+
+int CBasePTS::onUserData(CMessageLayer* layer, void* userData) {
+    if (IsRetired() || userData != EasStalledNotice() || !EasStillStalled(layer)) return 0;
+    // The PTS stopped reading: close and start afresh like after any close.
+    EAS_LOG(4, "PTS[%s] reads nothing: connection closed", m_szPtsIp);
+    layer->Close();
+    onClose(layer);
     return 0;
 }
 

@@ -53,6 +53,10 @@ public:
     int onClose(CMessageLayer* layer) override;
     int onMessage(CMessageLayer* layer, CFLMessage* msg, char* body) override;
     int onTimeout(CMessageLayer* layer, TimerId id, long context) override;
+    // The notice that the PTS stopped reading (a send refused for the
+    // connection's limit on unwritten bytes): the connection is closed and
+    // handled as any close.
+    int onUserData(CMessageLayer* layer, void* userData) override;
 
     // Stops every report of this object to the host and closes its
     // connection silently. On a host thread it first waits for a report in

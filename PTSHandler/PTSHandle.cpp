@@ -10,12 +10,6 @@
 
 namespace {
 
-// Guards the two callback pairs.
-qrn::DMutex& callbackMutex() {
-    static qrn::DMutex mutex;
-    return mutex;
-}
-
 template <size_t N>
 bool terminated(const char (&text)[N]) {
     return strnlen(text, N) < N;
@@ -48,38 +42,26 @@ CPTSHandle::~CPTSHandle() {
 }
 
 void CPTSHandle::SetServerCallBack(fMsgServiceCallBack cb, void* user) {
-    qrn::DMutexGuard guard(&callbackMutex());
-    mServerCallBack = cb;
-    mServerUser = user;
+    CEasReportGate::Replace([&] {
+        mServerCallBack = cb;
+        mServerUser = user;
+    });
 }
 
 void CPTSHandle::SetPicCallBack(fPictureCallBack cb, void* user) {
-    qrn::DMutexGuard guard(&callbackMutex());
-    mPicCallBack = cb;
-    mPicCallBackUser = user;
+    CEasReportGate::Replace([&] {
+        mPicCallBack = cb;
+        mPicCallBackUser = user;
+    });
 }
 
 int CPTSHandle::DealServerCallBack(int ptsID, int statu) {
-    fMsgServiceCallBack cb;
-    void* user;
-    {
-        qrn::DMutexGuard guard(&callbackMutex());
-        cb = mServerCallBack;
-        user = mServerUser;
-    }
-    EasCallHost(cb, ptsID, (int)MSGTYPE_PTS_STATUS, statu, user);
+    CEasReportGate::Report(mServerCallBack, mServerUser, ptsID, (int)MSGTYPE_PTS_STATUS, statu);
     return 0;
 }
 
 int CPTSHandle::DealPicCallBack(int ptsID, ItsPictureInfo* picInfo, int len) {
-    fPictureCallBack cb;
-    void* user;
-    {
-        qrn::DMutexGuard guard(&callbackMutex());
-        cb = mPicCallBack;
-        user = mPicCallBackUser;
-    }
-    EasCallHost(cb, ptsID, (void*)picInfo, len, user);
+    CEasReportGate::Report(mPicCallBack, mPicCallBackUser, ptsID, (void*)picInfo, len);
     return 0;
 }
 

@@ -69,7 +69,9 @@ public:
     // PTS objects in the map (not the retired ones). Any thread.
     int GetPtsCount();
 
-    // The process-wide callback pairs, each stored as one unit. Any thread.
+    // The process-wide callback pairs, each stored as one unit; outside a
+    // host callback the setters return once no report uses the old pair
+    // (CEasReportGate). Any thread.
     static void SetServerCallBack(fMsgServiceCallBack cb, void* user);
     static void SetPicCallBack(fPictureCallBack cb, void* user);
 

@@ -13,9 +13,6 @@
 
 namespace {
 
-// Depth of host callbacks running on this thread.
-thread_local int t_callbackDepth = 0;
-
 // True when every receiver thread of the engine runs.
 bool receiversRunning() {
     if (g_vec_receiver.empty()) return false;
@@ -25,10 +22,6 @@ bool receiversRunning() {
 }
 
 }  // namespace
-
-CEasCallbackScope::CEasCallbackScope() { ++t_callbackDepth; }
-CEasCallbackScope::~CEasCallbackScope() { --t_callbackDepth; }
-bool CEasCallbackScope::Active() { return t_callbackDepth > 0; }
 
 CEasThreadManager::CEasThreadManager() : m_pPCSHandler(nullptr), m_pPTSHandler(nullptr) {}
 

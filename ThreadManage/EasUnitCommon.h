@@ -1,17 +1,25 @@
 // Small helpers shared by the DAV unit's handlers: the unit's log line, the
-// marker of a running host callback, the heartbeat interval rule, bounded
-// copies between fixed-width fields, work items from the pool, the answer
-// status test and the call of a host callback.
+// marker of a running host callback, the heartbeat interval rule, the
+// refresh check's clock rule, bounded copies between fixed-width fields,
+// work items from the pool, the answer status test, the call of a host
+// callback and the gate of every report, and the unit's client connections
+// with their limit on unwritten bytes.
 #ifndef EASUNITCOMMON_H
 #define EASUNITCOMMON_H
 
 #include <stddef.h>
+#include <time.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <new>
 
 #include "DPrintLog.h"
 #include "MemmoryPool/EasPdu.h"
 #include "Utils/ObjectPool.h"
 #include "QB_API/platform.h"
 #include "protocol/CFL_BodyCodec.h"
+#include "protocol/MessageLayer.h"
 
 // One log line of the unit: the caller's position, an empty module text, the
 // level (4 events, 6 refused answers and alarms) and a printf format. Never
@@ -44,6 +52,19 @@ inline int EasHeartbeatIntervalMs(int64 seconds) {
     return (int)ms;
 }
 
+// The refresh check of a connection, on its worker thread: true when more
+// than `interval` seconds of the wall clock have passed since `last`, the
+// second of the previous check, which then becomes now. A previous check that
+// lies in the future (the clock was set back) makes the check due at once and
+// restarts the interval from now, so a step back of the clock never holds up
+// reconnecting; while the clock runs steadily the timing is unchanged.
+inline bool EasRefreshDue(time_t& last, int interval) {
+    time_t now = time(nullptr);
+    if (now >= last && (int64)now - (int64)last <= (int64)interval) return false;
+    last = now;
+    return true;
+}
+
 // Copies a fixed-width text field into another: at most the narrower width
 // less one characters, never read past the source field, always terminated.
 template <size_t D, size_t S>
@@ -74,6 +95,92 @@ inline void EasCallHost(Fn fn, Args... args) {
         fn(args...);
     } catch (...) {
     }
+}
+
+// The process-wide callback pairs (callback and user pointer) are written
+// only through Replace and read only through Report. A Replace made outside
+// a host callback returns only after every report that may still use the
+// pair it replaced has returned, so the host may free the old user context
+// then. Made from inside a callback, it does not wait: the callback would
+// wait for itself, and while it runs no other report does (they all run on
+// the receiver thread).
+class CEasReportGate {
+public:
+    // Runs store(), which writes one or more callback pairs, under the
+    // gate's lock; then waits as said above.
+    template <class Store>
+    static void Replace(Store store) {
+        std::unique_lock<std::mutex> lock(state().mutex);
+        store();
+        waitForEarlierReports(lock);
+    }
+
+    // Calls cb(args..., user) with the pair as it is now, through
+    // EasCallHost; nothing when cb is null. The report counts as running
+    // from the moment it copied the pair until it returns.
+    template <class Fn, class... Args>
+    static void Report(const Fn& cb, void* const& user, Args... args) {
+        Fn fn;
+        void* copy;
+        unsigned long long generation;
+        {
+            std::lock_guard<std::mutex> lock(state().mutex);
+            fn = cb;
+            copy = user;
+            if (fn == nullptr) return;
+            generation = state().generation;
+            ++state().running;
+        }
+        EasCallHost(fn, args..., copy);
+        leave(generation);
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable idle;
+        unsigned long long generation = 0;  // Replace calls so far
+        int running = 0;                    // reports running
+        int earlier = 0;                    // of them, begun before the last Replace
+    };
+    static State& state();
+    static void waitForEarlierReports(std::unique_lock<std::mutex>& lock);
+    static void leave(unsigned long long generation);
+};
+
+// ---- the unit's client connections -----------------------------------------------
+
+// Bytes a PCS or PTS connection may have sent and not yet written before a
+// further send is refused (-2): a peer that stops reading cannot make the
+// unit hold more than this.
+const int kEasMaxPendingBytes = 4 << 20;
+
+// A client connection for handler (see EasSend); null when out of memory.
+inline CMessageLayer* EasNewConnection(IMessageHandler* handler) {
+    CMessageLayer* layer = new (std::nothrow) CMessageLayer(CMessageLayer::CLIENT, handler, nullptr);
+    if (layer != nullptr) layer->SetMaxSendBufferSize(kEasMaxPendingBytes);
+    return layer;
+}
+
+// The user data by which EasSend tells a connection's handler, on the
+// receiver thread, that its peer has stopped reading.
+void* EasStalledNotice();
+
+// Sends msg on layer (not for reuse): the SendMsg result. A send refused for
+// the pending-byte limit (-2) also queues EasStalledNotice() for the layer's
+// handler, which then closes the connection (EasStillStalled) and handles it
+// as any close, so that the refresh check reconnects. Any thread.
+inline int EasSend(CMessageLayer* layer, CFLMessage* msg) {
+    int result = layer->SendMsg(msg, false);
+    if (result == -2) CMessageLayer::SendUserData(layer->ID(), EasStalledNotice());
+    return result;
+}
+
+// Receiver thread, for the stalled notice: whether layer is still connected
+// and still refuses sends for its limit (a notice that arrives after a
+// reconnection, or after the peer read again, closes nothing).
+inline bool EasStillStalled(CMessageLayer* layer) {
+    return layer != nullptr && layer->IsConnected() && layer->SendLimitReached();
 }
 
 #endif

@@ -283,10 +283,7 @@ int CMessageLayer::SendMsg(CFLMessage* msg, bool reuse) {
         }
         if (msg->serialize() < 0) return -1;
     }
-    {
-        qrn::DMutexGuard map(&m_map_mtx);
-        if (m_maxSendBuffSize > 0 && m_sendBufferLength >= m_maxSendBuffSize) return -2;
-    }
+    if (SendLimitReached()) return -2;
     int sendId = sendFrame(msg, reuse);
     if (sendId < 0) return sendId;
 
@@ -392,6 +389,11 @@ void CMessageLayer::SetMaxSendBufferSize(int size) {
     if (size <= 0) return;
     qrn::DMutexGuard map(&m_map_mtx);
     m_maxSendBuffSize = size;
+}
+
+bool CMessageLayer::SendLimitReached() {
+    qrn::DMutexGuard map(&m_map_mtx);
+    return m_maxSendBuffSize > 0 && m_sendBufferLength >= m_maxSendBuffSize;
 }
 
 void CMessageLayer::SetMaxDataQueueLength(int num) {

@@ -179,6 +179,8 @@ public:
     // Limit on frame bytes sent and not yet written (size > 0; 0, the
     // default, means none): SendMsg then returns -2.
     void SetMaxSendBufferSize(int size);
+    // True while that limit is reached, so that SendMsg refuses with -2.
+    FERRIN_LOCAL bool SendLimitReached();
     // Limit on queued sends per connection in the transport (num > 0).
     void SetMaxDataQueueLength(int num);
     // Socket send and receive buffer sizes (each applied when > 0).

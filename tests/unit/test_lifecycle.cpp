@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "DBaseLib.h"
+#include "protocol/MessageLayer/layer_support.h"
 #include "unit_fixture.h"
 
 namespace unittest {
@@ -171,24 +172,8 @@ TEST_F(UnitCallbacks, CallbacksAddAndDeletePtsServersIncludingTheirOwn) {
 // callback and a host thread add and delete PTS servers meanwhile without
 // waiting for it.
 TEST_F(UnitCallbacks, AddAndDeleteDoNotWaitForABlockingConnect) {
-    // A listening socket whose backlog is full: further connects hang.
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_in a;
-    memset(&a, 0, sizeof a);
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(fd, (sockaddr*)&a, sizeof a), 0);
-    ASSERT_EQ(::listen(fd, 0), 0);
-    socklen_t len = sizeof a;
-    getsockname(fd, (sockaddr*)&a, &len);
-    std::vector<int> fillers;
-    for (int i = 0; i < 3; ++i) {
-        int c = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        ::connect(c, (sockaddr*)&a, sizeof a);
-        fillers.push_back(c);
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    StalledListener stalled;
+    ASSERT_NE(stalled.port(), 0);
 
     std::shared_ptr<HookResults> r = std::make_shared<HookResults>();
     host.updateHook = [r](const PtsUpdateEvent& e) {
@@ -199,7 +184,7 @@ TEST_F(UnitCallbacks, AddAndDeleteDoNotWaitForABlockingConnect) {
         r->ms = msBetween(t0, Clock::now());
     };
     registerPcs();
-    ASSERT_GT(EAS_AddPTS(ptsInfo(5, ntohs(a.sin_port))), 0);  // the worker hangs on it
+    ASSERT_GT(EAS_AddPTS(ptsInfo(5, stalled.port())), 0);  // the worker hangs on it
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
     Clock::time_point t0 = Clock::now();
@@ -210,9 +195,52 @@ TEST_F(UnitCallbacks, AddAndDeleteDoNotWaitForABlockingConnect) {
     ASSERT_EQ(pcs->sendPtsList(ptsListXml(list)), 0);
     ASSERT_TRUE(host.waitFor([&] { return r->ms.load() >= 0; }, 3000)) << "the receiver thread is not blocked";
     EXPECT_LT(r->ms.load(), 1000);
+}
 
-    for (int c : fillers) ::close(c);
-    ::close(fd);
+// What a slow picture callback works on; the host frees it once the
+// callback is switched off.
+struct PictureContext {
+    std::atomic<bool> started{false};
+    std::atomic<int> done{0};
+    int touched = 0;
+};
+
+int slowPicture(int, void*, int, void* user) {
+    PictureContext* c = static_cast<PictureContext*>(user);
+    c->started = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ++c->touched;  // a use after free under AddressSanitizer if the host freed it already
+    ++c->done;
+    return 0;
+}
+
+// Switches the picture callback over to slowPicture from inside a callback.
+int switchingPicture(int, void*, int, void* user) {
+    EAS_SetPictureCallBack(&slowPicture, user);
+    static_cast<PictureContext*>(user)->done += 10;
+    return 0;
+}
+
+// A host switches its picture callback off while a picture report runs and
+// then frees the callback's context: the setter returns only after that
+// report has returned. A setter called from inside a callback does not wait
+// for the callback that calls it.
+TEST_F(UnitCallbacks, SetterReturnsOnlyWhenNoReportUsesTheOldCallback) {
+    addOnline(*pts, 10);
+    PictureContext* context = new PictureContext;
+    EAS_SetPictureCallBack(&switchingPicture, context);
+    pts->sendPicture([](CFLNotifyPtsPictureInfoRequest& r) { strcpy(r.carNum, "first"); });
+    ASSERT_TRUE(layertest::eventually([&] { return context->done.load() == 10; }, kWaitMs))
+        << "the callback that switched the callback returned";
+
+    pts->sendPicture([](CFLNotifyPtsPictureInfoRequest& r) { strcpy(r.carNum, "second"); });
+    ASSERT_TRUE(layertest::eventually([&] { return context->started.load(); }, kWaitMs));
+    EXPECT_EQ(EAS_SetPictureCallBack(nullptr, nullptr), 0);
+    EXPECT_EQ(context->done.load(), 11) << "the report in progress had returned";
+    delete context;
+
+    pts->sendPicture([](CFLNotifyPtsPictureInfoRequest& r) { strcpy(r.carNum, "third"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // nothing reaches the freed context
 }
 
 // Host threads and callbacks add and delete the same servers at once for a

@@ -1,10 +1,17 @@
 // The unit and its PCS over loopback, through the exported functions:
 // registration, heartbeats, PTS lists and deletion notices, alarms, drops
 // and a change of PCS.
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "MemmoryPool/EasPdu.h"
+#include "PCSHandler/PCSHandler.h"
+#include "Utils/ObjectPool.h"
+#include "Utils/PlateChain.h"
+#include "Utils/Singleton.h"
+#include "protocol/MessageLayer/layer_support.h"
 #include "unit_fixture.h"
 
 namespace unittest {
@@ -267,6 +274,111 @@ TEST_F(PcsRoad, AlarmWhileThePcsIsDownIsDroppedAndLaterAlarmsArrive) {
         ASSERT_EQ(pcs->alarms.size(), 1u);
         EXPECT_EQ(pcs->alarms[0].type, 2);
     });
+}
+
+// Alarms the worker had to send: with a message of 4000 characters each is a
+// frame of about 5 KB.
+AlarmInfo bulkyAlarm(int type) {
+    AlarmInfo a;
+    memset(&a, 0, sizeof a);
+    a._type = type;
+    memset(a._message, 'm', 4000);
+    return a;
+}
+
+// A PCS that reads "register" and nothing more: what the unit has sent and
+// not written stays bounded; once a send is refused for it, the connection
+// is closed, reported offline and opened again by the refresh check.
+TEST_F(PcsRoad, PcsThatStopsReadingIsClosedAndConnectedAgain) {
+    int port = 0;
+    layertest::Fd listener(layertest::rawListen(&port));
+    ASSERT_GE(listener.get(), 0);
+    char ip[] = "127.0.0.1";
+    ASSERT_EQ(EAS_RegisterPCS(ip, port, 501), 0);
+    layertest::Fd first(layertest::rawAccept(listener.get(), kWaitMs));
+    ASSERT_GE(first.get(), 0);
+    ASSERT_NE(layertest::recvFor(first.get(), kWaitMs, 1).find("register"), std::string::npos);
+
+    AlarmInfo a = bulkyAlarm(1);
+    int peak = 0;
+    bool offline = false;
+    for (int i = 0; i < 20000 && !offline; ++i) {
+        EXPECT_EQ(EAS_SendAlarm2PCS(&a), 0);
+        if (i % 10 == 9) {
+            peak = std::max(peak, CFLMessage::GetCFLMsgCount() - baseline);
+            offline = host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_OFFLINE) > 0; }, 1);
+        }
+    }
+    ASSERT_TRUE(offline) << "the connection to the PCS that reads nothing was closed";
+    // About 4 MiB of alarms wait to be written, and the alarm queue is capped.
+    EXPECT_LT(peak, 3000) << "live messages";
+    EXPECT_EQ(log.count(4, "PCS[127.0.0.1] reads nothing: connection closed"), 1);
+    EXPECT_EQ(log.count(4, "PCS[127.0.0.1] OFFLINE!!!!!"), 1);
+
+    layertest::Fd second(layertest::rawAccept(listener.get(), kWaitMs));
+    ASSERT_GE(second.get(), 0) << "the refresh check connects again";
+    EXPECT_NE(layertest::recvFor(second.get(), kWaitMs, 1).find("register"), std::string::npos);
+}
+
+// A PCS that drops connection attempts holds the PCS worker in a connect of
+// up to 5 s: alarms given meanwhile are logged and dropped at once, none of
+// them waits in the queue for a connection that is not there.
+TEST_F(PcsRoad, AlarmsWhileThePcsWorkerIsConnectingAreDroppedAtOnce) {
+    StalledListener stalled;
+    ASSERT_NE(stalled.port(), 0);
+    char ip[] = "127.0.0.1";
+    ASSERT_EQ(EAS_RegisterPCS(ip, stalled.port(), 501), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the worker is in its connect
+
+    AlarmInfo a;
+    memset(&a, 0, sizeof a);
+    a._type = 3;
+    for (int i = 0; i < 400; ++i) ASSERT_EQ(EAS_SendAlarm2PCS(&a), 0);
+    IPlateChain* chain = IPlateChain::GetHandler(EAS_PCS_MODULE);
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(chain->GetDequeSize(), 0);
+    EXPECT_EQ(log.count(6, "<<alarm:  Peccancy alarm to PCS, type[3], plateNum[], ptsIP[],ptsIPY[]!!"), 400);
+    EXPECT_EQ(log.count(4, "Connect to PCS[127.0.0.1 : " + std::to_string(stalled.port()) + "] failed"), 0)
+        << "the alarms came while the worker was connecting";
+    stalled.close();
+}
+
+// Chain 1 keeps the newest 1024 alarms. The handler is driven by hand here,
+// with no worker to send: the 1100 alarms given drop the 76 oldest, and the
+// first alarms sent afterwards are the oldest kept.
+TEST(PcsAlarmQueue, KeepsTheNewestAlarmsWhenFull) {
+    int baseline = CFLMessage::GetCFLMsgCount();
+    LogCapture log;
+    log.install();
+    CMessageLayer::StartEngine(1);
+    {
+        PcsPeer peer;
+        ASSERT_NE(peer.port(), 0);
+        CPCSHandler handler;
+        handler.SetIdName(EAS_PCS_MODULE, "PCSHandler");
+        ASSERT_EQ(handler.RegisterPcs("127.0.0.1", peer.port(), 501), 0);
+        handler.onHeartbeat(0);  // the refresh check: connect and "register"
+        ASSERT_TRUE(handler.IsPcsConnected());
+
+        for (int i = 0; i < 1100; ++i) {
+            AlarmInfo a;
+            memset(&a, 0, sizeof a);
+            a._type = i;
+            ASSERT_EQ(handler.SendAlarm2PCS(&a), 0);
+        }
+        EXPECT_EQ(handler.GetDequeSize(), 1024);
+        EXPECT_EQ(log.count(4, "Alarm queue of the PCS full: the oldest alarm is dropped"), 76);
+
+        for (int i = 0; i < 3; ++i) handler.Heartbeat(0);  // one alarm each
+        ASSERT_TRUE(peer.waitFor([&] { return peer.alarms.size() == 3; }, kWaitMs));
+        peer.snapshot([&] {
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(peer.alarms[(size_t)i].type, 76 + i);
+        });
+    }
+    Singleton<CObjectPool<CEasPdu> >::unInstance();
+    CMessageLayer::StopEngine();
+    LogCapture::uninstall();
+    EXPECT_EQ(CFLMessage::GetCFLMsgCount(), baseline);
 }
 
 TEST_F(PcsRoad, SecondRegistrationReplacesTheConnection) {

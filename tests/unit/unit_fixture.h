@@ -5,8 +5,12 @@
 #ifndef UNIT_FIXTURE_H
 #define UNIT_FIXTURE_H
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <string.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <memory>
 #include <mutex>
@@ -64,6 +68,46 @@ private:
 
     std::mutex m_mu;
     std::vector<Line> m_lines;
+};
+
+// A listening socket on 127.0.0.1 whose backlog is full: a connect to it
+// hangs until its time-out. Closing it lets a hanging connect fail sooner.
+class StalledListener {
+public:
+    StalledListener() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a;
+        memset(&a, 0, sizeof a);
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (m_fd < 0 || ::bind(m_fd, (sockaddr*)&a, sizeof a) != 0 || ::listen(m_fd, 0) != 0) return;
+        socklen_t len = sizeof a;
+        getsockname(m_fd, (sockaddr*)&a, &len);
+        for (int i = 0; i < 3; ++i) {
+            int c = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+            ::connect(c, (sockaddr*)&a, sizeof a);
+            m_fillers.push_back(c);
+        }
+        usleep(100 * 1000);
+        m_port = ntohs(a.sin_port);
+    }
+    ~StalledListener() { close(); }
+    StalledListener(const StalledListener&) = delete;
+    StalledListener& operator=(const StalledListener&) = delete;
+
+    // 0 when the socket could not be set up.
+    int port() const { return m_port; }
+    void close() {
+        for (int c : m_fillers) ::close(c);
+        m_fillers.clear();
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+    std::vector<int> m_fillers;
 };
 
 // The unit up with both peers listening; the PCS is not registered yet.
