@@ -51,6 +51,7 @@ int DStr::strcat_x(char* dst, int size, const char* src) {
 
 int DStr::strncpy(char* dst, const char* src, int count) { return strcpy_x(dst, count, src); }
 
+// strtoll, saturating outside the signed 64-bit range.
 static int64_t parse_int64(const char* text) {
     if (text == nullptr) return 0;
     errno = 0;
@@ -60,9 +61,10 @@ static int64_t parse_int64(const char* text) {
 
 int DStr::atoi(const char* text) {
     int64_t v = parse_int64(text);
-    if (v > INT_MAX) return INT_MAX;
-    if (v < INT_MIN) return INT_MIN;
-    return (int)v;
+    // A number of 32 bits, signed or unsigned, keeps its bits: "%u" of a
+    // value above 2147483647 reads back as the same 32 bits.
+    if (v >= INT_MIN && v <= (int64_t)UINT32_MAX) return (int)(uint32_t)v;
+    return v > 0 ? INT_MAX : INT_MIN;
 }
 
 DStr::DStr() : m_str(nullptr), m_len(0), m_cap(0) { reserve(16); }
@@ -154,7 +156,17 @@ DStr& DStr::erase(int pos, int count) {
 }
 
 int DStr::asInt() const { return atoi(m_str); }
-int64_t DStr::asInt64() const { return parse_int64(m_str); }
+int64_t DStr::asInt64() const {
+    int64_t v = parse_int64(m_str);
+    if (v == INT64_MAX && errno == ERANGE) {
+        // An unsigned 64-bit number ("%llu") above the signed range keeps its
+        // bits; only a number beyond 64 bits saturates.
+        errno = 0;
+        unsigned long long u = strtoull(m_str, nullptr, 10);
+        if (errno == 0) return (int64_t)u;
+    }
+    return v;
+}
 double DStr::asDouble() const { return strtod(m_str, nullptr); }
 
 bool DStr::operator<(const DStr& other) const {

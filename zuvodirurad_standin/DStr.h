@@ -7,7 +7,11 @@
 //
 // Numeric parsing (atoi, asInt, asInt64, asDouble) works like strtol:
 // leading blanks are skipped, an optional sign is taken, trailing junk is
-// ignored, and a text without digits gives 0. Out-of-range values saturate.
+// ignored, and a text without digits gives 0. Numbers that a writer of the
+// other signedness produces keep their bits: atoi and asInt take any number
+// from -2147483648 to 4294967295 by its low 32 bits ("4294967295" is -1),
+// asInt64 takes an unsigned 64-bit number above 2^63 - 1 by its bits
+// ("18446744073709551615" is -1). Numbers beyond those ranges saturate.
 #ifndef QRN_DSTR_H
 #define QRN_DSTR_H
 

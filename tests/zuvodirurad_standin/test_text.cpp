@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <string.h>
 
 #include <map>
@@ -70,8 +71,29 @@ TEST(DStrStatic, Atoi) {
         const char* text;
         int want;
     } cases[] = {{"0", 0}, {"2147483647", 2147483647}, {"-12", -12}, {" 42x", 42},
-                 {"", 0},  {"abc", 0},                 {nullptr, 0}, {"99999999999", 2147483647}};
-    for (auto& c : cases) EXPECT_EQ(DStr::atoi(c.text), c.want) << (c.text ? c.text : "(null)");
+                 {"", 0},  {"abc", 0},                 {nullptr, 0}, {"99999999999", 2147483647},
+                 // "%u" of a negative int reads back as the same 32 bits.
+                 {"4294967295", -1}, {"2147483648", INT_MIN}, {"-2147483648", INT_MIN}, {"-99999999999", INT_MIN}};
+    for (auto& c : cases) {
+        EXPECT_EQ(DStr::atoi(c.text), c.want) << (c.text ? c.text : "(null)");
+        if (c.text) {
+            EXPECT_EQ(DStr(c.text).asInt(), c.want) << c.text;
+        }
+    }
+}
+
+TEST(DStrValue, Int64KeepsTheBitsOfUnsignedNumbers) {
+    struct {
+        const char* text;
+        int64_t want;
+    } cases[] = {{"9223372036854775807", INT64_MAX},
+                 {"9223372036854775808", INT64_MIN},
+                 {"18446744073709551615", -1},
+                 {"-9223372036854775808", INT64_MIN},
+                 {"99999999999999999999", INT64_MAX},
+                 {"-99999999999999999999", INT64_MIN},
+                 {" -5x", -5}};
+    for (auto& c : cases) EXPECT_EQ(DStr(c.text).asInt64(), c.want) << c.text;
 }
 
 TEST(DStrValue, GrowsAndConverts) {
