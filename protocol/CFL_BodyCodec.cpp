@@ -36,23 +36,35 @@ int readHead(HTTPCommon& frame, char* data, int len, Shape shape) {
 
 int writeFrame(HTTPCommon& frame) { return frame.toStream() ? 0 : -1; }
 
+// The head-only rule for Content-Length (see HeadBody): 0, or -1 when the
+// body the caller left cannot travel inline.
+static int head_length(CFLMessage& msg, HTTPCommon& frame, HeadBody body) {
+    if (body == HeadBody::AsSet) return 0;
+    if (body == HeadBody::Clear) {
+        memset(frame.getBody(), 0, kInlineBody);
+        frame.setBody("", 0);
+        frame.contentLength = 0;
+    }
+    if (msg.getLargeBody() != nullptr) {
+        frame.contentLength = msg.getLargeBodyLen();
+        return 0;
+    }
+    if (body == HeadBody::Clear || frame.contentLength >= kInlineBody) return 0;
+    size_t n = strnlen(frame.getBody(), (size_t)kInlineBody);
+    if (n > (size_t)kInlineBody - 1) return -1;
+    frame.contentLength = (int)n;
+    return 0;
+}
+
 int writeHead(CFLMessageRequest& req, UrlKind url, int contentType, HeadBody body) {
     writeRequestUrl(req, url);
-    if (body == HeadBody::Clear) {
-        memset(req.getBody(), 0, kInlineBody);
-        req.setBody("", 0);
-        req.contentLength = 0;
-    }
+    if (head_length(req, req, body) < 0) return -1;
     if (contentType != kKeepContentType) req.contentType = contentType;
     return writeFrame(req);
 }
 
 int writeHead(CFLMessageResponse& res, int contentType, HeadBody body) {
-    if (body == HeadBody::Clear) {
-        memset(res.getBody(), 0, kInlineBody);
-        res.setBody("", 0);
-        res.contentLength = 0;
-    }
+    if (head_length(res, res, body) < 0) return -1;
     if (contentType != kKeepContentType) res.contentType = contentType;
     return writeFrame(res);
 }
@@ -100,6 +112,49 @@ void copyText(char* dst, int width, const char* src, int srcLen) {
 }
 
 void copySalt(char (&salt)[4], const char* value) { copyText(salt, value); }
+
+// ---- list values ----------------------------------------------------------------
+
+size_t joinList(std::string& text, const ListValue& f, const std::vector<std::string>& items, size_t limit) {
+    if (f.maxText != 0 && f.maxText < limit) limit = f.maxText;
+    text.clear();
+    size_t n = 0;
+    for (const std::string& item : items) {
+        // What this item adds: its separator before it or after it.
+        size_t need = item.size() + (f.end == ListEnd::Terminated || n > 0 ? 1 : 0);
+        if (text.size() + need > limit) break;
+        if (f.end == ListEnd::Joined && n > 0) text += f.separator;
+        text += item;
+        if (f.end == ListEnd::Terminated) text += f.separator;
+        ++n;
+    }
+    return n;
+}
+
+size_t splitList(const char* value, const ListValue& f, const std::function<bool(const char* item, size_t len)>& fn) {
+    if (value == nullptr) return 0;
+    size_t len = strlen(value);
+    size_t pos = 0;
+    size_t n = 0;
+    while (pos < len) {
+        const char* sep = (const char*)memchr(value + pos, f.separator, len - pos);
+        // A last item without its separator counts only in a joined list.
+        if (sep == nullptr && f.end == ListEnd::Terminated) break;
+        size_t end = sep ? (size_t)(sep - value) : len;
+        size_t itemLen = end - pos;
+        if (f.maxItem != 0 && itemLen > f.maxItem) itemLen = f.maxItem;
+        ++n;
+        if (!fn(value + pos, itemLen)) break;
+        if (sep == nullptr) break;
+        pos = end + 1;
+        // A joined list ending in its separator has an empty last item.
+        if (pos == len && f.end == ListEnd::Joined) {
+            ++n;
+            fn(value + pos, 0);
+        }
+    }
+    return n;
+}
 
 // ---- pairs --------------------------------------------------------------------
 
@@ -191,6 +246,15 @@ PairFormatter& PairFormatter::textPtr(const char* key, const char* v) {
     add(key, v);
     return *this;
 }
+PairFormatter& PairFormatter::text(const char* key, const qrn::DStr& v) { return textPtr(key, v.c_str()); }
+
+size_t PairFormatter::valueRoom(const char* key) const {
+    bool amp = m_state == 0;
+    if (amp && m_cut == PairCut::LastOnly) return SIZE_MAX;
+    size_t room = (size_t)m_lineSize - 1 - (amp ? 1 : 0);
+    size_t used = strlen(key ? key : "") + 1;
+    return room > used ? room - used : 0;
+}
 PairFormatter& PairFormatter::last() {
     m_state = 1;
     return *this;
@@ -227,8 +291,55 @@ UrlFormWriter& UrlFormWriter::salt(const char* key) {
     return *this;
 }
 
+// The append mode's mark, kept right behind the body's terminator: where
+// the writer's own pairs begin, and the length and a hash of the whole text
+// it wrote, so that a body changed since (by the host, a read, another
+// writer) is never taken for the writer's own.
+namespace {
+
+struct OwnPairsMark {
+    uint32_t magic;
+    uint32_t own;
+    uint32_t length;
+    uint32_t hash;
+};
+const uint32_t kOwnPairsMagic = 0x4346416du;
+
+uint32_t text_hash(const char* text, size_t len) {
+    uint32_t h = 2166136261u;  // FNV-1a
+    for (size_t i = 0; i < len; ++i) h = (h ^ (uint8_t)text[i]) * 16777619u;
+    return h;
+}
+
+// The length of the host's text in front of the writer's previous pairs:
+// the whole text when the mark does not describe it.
+size_t host_text_length(HTTPCommon& frame) {
+    const char* body = frame.getBody();
+    size_t len = strnlen(body, (size_t)kInlineBody);
+    OwnPairsMark m;
+    if (len + 1 + sizeof m > (size_t)kInlineBody) return len;
+    memcpy(&m, body + len + 1, sizeof m);
+    if (m.magic != kOwnPairsMagic || m.length != len || m.own > len || m.hash != text_hash(body, len)) return len;
+    return m.own;
+}
+
+void mark_own_pairs(HTTPCommon& frame, size_t own, size_t len) {
+    OwnPairsMark m{kOwnPairsMagic, (uint32_t)own, (uint32_t)len, text_hash(frame.getBody(), len)};
+    if (len + 1 + sizeof m <= (size_t)kInlineBody) memcpy(frame.getBody() + len + 1, &m, sizeof m);
+}
+
+}  // namespace
+
 int UrlFormWriter::finish(int contentType) {
-    if (!set_body(m_frame, m_pairs.str())) return -1;
+    if (!m_append) {
+        if (!set_body(m_frame, m_pairs.str())) return -1;
+    } else {
+        std::string text(m_frame.getBody(), host_text_length(m_frame));
+        size_t own = text.size();
+        text += m_pairs.str();
+        if (!set_body(m_frame, text)) return -1;
+        mark_own_pairs(m_frame, own, text.size());
+    }
     if (contentType != kKeepContentType) m_frame.contentType = contentType;
     return writeFrame(m_frame);
 }
@@ -236,8 +347,15 @@ int UrlFormWriter::finish(int contentType) {
 UrlFormReader::UrlFormReader(HTTPCommon& frame, int pairBufSize)
     : m_frame(frame), m_pairBufSize(pairBufSize), m_trim(PairTrim::Both), m_rawKey(nullptr) {}
 
-void UrlFormReader::bind(const char* key, std::function<void(const char*)> fn) {
-    m_bindings.push_back(Binding{key, std::move(fn)});
+void UrlFormReader::bind(const char* key, std::function<void(const char*)> fn, std::function<void()> absent) {
+    Binding b{key, std::move(fn)};
+    b.absent = std::move(absent);
+    m_bindings.push_back(std::move(b));
+}
+
+UrlFormReader& UrlFormReader::val(const char* key, qrn::DStr& field) {
+    bind(key, [&field](const char* v) { field.assign(v); });
+    return *this;
 }
 
 void UrlFormReader::bindList(const char* key, size_t cap, std::function<void(const char*, size_t)> item) {
@@ -249,12 +367,16 @@ void UrlFormReader::bindList(const char* key, size_t cap, std::function<void(con
 
 int UrlFormReader::readBody(const char* body, int len) {
     if (body == nullptr || len < 0) return -1;
-    for (Binding& b : m_bindings) b.count = 0;
+    for (Binding& b : m_bindings) {
+        b.count = 0;
+        b.seen = false;
+    }
     walkPairs(
         body, len, m_pairBufSize,
         [this](const char* key, const char* value) {
             for (Binding& b : m_bindings)
                 if (strcmp(b.key, key) == 0) {
+                    b.seen = true;
                     if (!b.item)
                         b.fn(value);
                     else if (b.count < b.cap)
@@ -263,6 +385,8 @@ int UrlFormReader::readBody(const char* body, int len) {
                 }
         },
         m_trim, m_rawKey);
+    for (Binding& b : m_bindings)
+        if (b.absent && !b.seen) b.absent();
     return 0;
 }
 
@@ -279,20 +403,35 @@ UrlHelperWriter::UrlHelperWriter(CFLMessageRequest& req, UrlKind url) : m_frame(
     writeRequestUrl(req, url);
 }
 
+UrlHelperWriter::UrlHelperWriter(CFLMessageResponse& res) : m_frame(res), m_helper(new UrlHelper) {}
+
 UrlHelperWriter::~UrlHelperWriter() { delete m_helper; }
 
 UrlHelperWriter& UrlHelperWriter::u32(const char* key, uint32_t v) {
     m_helper->AppendParam(key, (unsigned int)v);
     return *this;
 }
+UrlHelperWriter& UrlHelperWriter::i32(const char* key, int32_t v) {
+    m_helper->AppendParam(key, (int)v);
+    return *this;
+}
 UrlHelperWriter& UrlHelperWriter::u64(const char* key, uint64_t v) {
     m_helper->AppendParam(key, (uint64)v);
+    return *this;
+}
+UrlHelperWriter& UrlHelperWriter::i64(const char* key, int64_t v) {
+    m_helper->AppendParam(key, (int64)v);
+    return *this;
+}
+UrlHelperWriter& UrlHelperWriter::f64(const char* key, double v) {
+    m_helper->AppendParam(key, v);
     return *this;
 }
 UrlHelperWriter& UrlHelperWriter::textPtr(const char* key, const char* v) {
     m_helper->AppendParam(key, v ? v : "");
     return *this;
 }
+UrlHelperWriter& UrlHelperWriter::text(const char* key, const qrn::DStr& v) { return textPtr(key, v.c_str()); }
 
 int UrlHelperWriter::finish(int contentType) {
     std::vector<char> text((size_t)kInlineBody);
@@ -304,6 +443,11 @@ int UrlHelperWriter::finish(int contentType) {
 
 void UrlHelperReader::bind(const char* key, std::function<void(const char*)> fn) {
     m_bindings.push_back(Binding{key, std::move(fn)});
+}
+
+UrlHelperReader& UrlHelperReader::val(const char* key, qrn::DStr& field) {
+    bind(key, [&field](const char* v) { field.assign(v); });
+    return *this;
 }
 
 int UrlHelperReader::readBody(const char* body, int len) {
@@ -382,6 +526,7 @@ TinyXmlWriter& TinyXmlWriter::f64(const char* name, double v, const char* format
     return element(name, s);
 }
 TinyXmlWriter& TinyXmlWriter::textPtr(const char* name, const char* v) { return element(name, v); }
+TinyXmlWriter& TinyXmlWriter::text(const char* name, const qrn::DStr& v) { return element(name, v.c_str()); }
 
 TinyXmlWriter& TinyXmlWriter::salt() {
     char copy[4];
@@ -413,6 +558,16 @@ int TinyXmlWriter::finish(int contentType) {
 }
 
 TinyXmlReader::TinyXmlReader(HTTPCommon& frame) : m_frame(frame) {}
+
+TinyXmlReader& TinyXmlReader::val(const char* name, qrn::DStr& field, Presence p, EmptyText e) {
+    add(name, p, [&field, e](const char* v) {
+        if (v)
+            field.assign(v);
+        else if (e == EmptyText::Clear)
+            field.assign("");
+    });
+    return *this;
+}
 
 void TinyXmlReader::add(const char* name, Presence p, std::function<void(const char*)> fn) {
     Op op{Op::Value, name, p, std::move(fn), nullptr};

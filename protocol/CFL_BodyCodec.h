@@ -19,12 +19,47 @@
 // pair longer than its line keeps its "&" and loses the end of its value. A
 // body that does not fit the 8192-byte inline body is not sent (-1).
 //
+// Where to find what (knobs shared by many classes):
+//
+//   numbers        every reader converts by the member's type (convertValue):
+//                  32-bit and narrower members keep the low bits of the
+//                  number, whatever its sign ("-1" and "4294967295" give the
+//                  same bits); unsigned 64-bit members by strtoull, signed
+//                  ones by strtoll; enumerations through their underlying
+//                  type (declare a peer-filled one over int)
+//   signed, 64-bit and float pairs
+//                  u32/i32/u64/i64/f64 on PairFormatter, UrlFormWriter,
+//                  UrlHelperWriter and TinyXmlWriter
+//   growable texts text(key, std::string / qrn::DStr) on every writer;
+//                  val(key, std::string / qrn::DStr) on UrlFormReader,
+//                  UrlHelperReader and TinyXmlReader (the whole value)
+//   absent keys    UrlFormReader::valOr: a key missing from the body sets the
+//                  member to a stated default (UrlHelperReader always does:
+//                  0 or empty)
+//   host's text first
+//                  UrlFormWriter::appendToBody(): the pairs go behind the
+//                  text the host put into the body; a repeat replaces its own
+//                  pairs, so serializing twice gives the same frame
+//   lists in one value
+//                  ListValue + UrlFormWriter/PairFormatter::listValue,
+//                  UrlFormReader::listValue, joinList/splitList/readList for
+//                  hand-written bindings ("1,2,3," or "a$b$c")
+//   head only      writeHead (Content-Length: the attached large body's
+//                  length, else the body text's, see HeadBody), readHead;
+//                  the bases CFLHeadResponse<Shape> in CFL_SaltMessages.h
+//   salt only      CFLSaltRequest, CFLSaltResponse, CFLSaltRequiredResponse,
+//                  CFLSaltShapedResponse<Presence, Shape, readOn> and
+//                  CFLSaltXmlRequest<UrlKind> in CFL_SaltMessages.h
+//   UrlHelper answers
+//                  UrlHelperWriter(CFLMessageResponse&): no URL
+//
 // These helpers are for the library's message sources; they are not part of
 // the exported interface.
 #ifndef CFL_BODYCODEC_H
 #define CFL_BODYCODEC_H
 
 #include <stdint.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -41,6 +76,9 @@ class TiXmlDocument;
 class TiXmlElement;
 class TiXmlNode;
 class UrlHelper;
+namespace qrn {
+class DStr;
+}
 
 namespace cfl {
 
@@ -93,9 +131,23 @@ enum class UrlKind {
 void writeRequestUrl(CFLMessageRequest& req, UrlKind kind = UrlKind::Plain);
 
 // Head-only writing: the request URL (by kind), the content type (or
-// kKeepContentType) and the frame. A body the caller put into the record
-// travels as it stands unless body is Clear (no body, Content-Length 0).
-enum class HeadBody { Keep, Clear };
+// kKeepContentType) and the frame, with one rule for the head's
+// Content-Length, so that it always announces the bytes that follow:
+//   Keep:  the body the caller put into the record travels as it stands.
+//          Content-Length is the attached large body's length when one is
+//          attached (getLargeBody()); else a Content-Length of 8192 or more
+//          that the caller set stays (a large body it sends behind the head
+//          itself); else it is the length of the body text (up to its first
+//          NUL). A body text of 8192 bytes, which cannot travel inline,
+//          gives -1.
+//   Clear: the inline body is emptied; Content-Length is the attached large
+//          body's length, or 0 without one.
+//   AsSet: body and Content-Length as the caller or the class set them (a
+//          Content-Length of 0 takes the body text's length), for the
+//          classes whose head announces a length of their own choosing (an
+//          encoded text the sender attaches later, a binary inline body).
+// 0, or -1 when the frame is refused.
+enum class HeadBody { Keep, Clear, AsSet };
 int writeHead(CFLMessageRequest& req, UrlKind url = UrlKind::Plain, int contentType = kKeepContentType,
               HeadBody body = HeadBody::Keep);
 int writeHead(CFLMessageResponse& res, int contentType = kKeepContentType, HeadBody body = HeadBody::Keep);
@@ -119,22 +171,146 @@ std::string fieldText(const char (&field)[N]) {
     return std::string(field, strnlen(field, N));
 }
 
-// Converts a received value into a member by the member's type: integers of
-// up to 32 bits by strtoul base 10 (narrowed to the member), 64-bit ones as
-// signed 64-bit decimal, doubles by strtod, bool as a non-zero number.
+// Converts a received decimal value into a member by the member's type, so
+// that every value a writer sends with "%u", "%d", "%llu" or "%lld" reads
+// back bit for bit:
+//   - integers of up to 32 bits: strtoul base 10, narrowed to the member, so
+//     the low bits are kept whatever the sign ("-1" and "4294967295" both
+//     give 0xFFFFFFFF in a 32-bit member, signed or not);
+//   - unsigned 64-bit integers by strtoull (the full range; "-1" gives all
+//     bits set), signed ones by strtoll;
+//   - enumerations through their underlying type (a member a peer fills is
+//     declared over int, so every number it may send is a defined value);
+//   - bool: a non-zero number; floating point by strtod.
+// A text that is no number gives 0.
 template <class T>
 void convertValue(const char* value, T& field) {
     if constexpr (std::is_floating_point<T>::value) {
         field = (T)strtod(value, nullptr);
     } else if constexpr (std::is_enum<T>::value) {
-        field = (T)strtoul(value, nullptr, 10);
+        typename std::underlying_type<T>::type v;
+        convertValue(value, v);
+        field = (T)v;
     } else if constexpr (std::is_same<T, bool>::value) {
         field = strtoul(value, nullptr, 10) != 0;
+    } else if constexpr (sizeof(T) == 8 && std::is_unsigned<T>::value) {
+        field = (T)strtoull(value, nullptr, 10);
     } else if constexpr (sizeof(T) == 8) {
         field = (T)strtoll(value, nullptr, 10);
     } else {
-        field = (T)strtoul(value, nullptr, 10);
+        field = (T)(uint32_t)strtoul(value, nullptr, 10);
     }
+}
+
+// For default arguments that take the member's type without deducing it.
+template <class T>
+struct SameType {
+    using type = T;
+};
+
+// ---- list values --------------------------------------------------------------
+
+// A list carried in one value, its items joined by one separator character.
+//   Terminated: every item is followed by the separator ("1,2,3,"); a
+//               reader drops a last item that has none.
+//   Joined:     separators stand between the items only ("a$b$c"); a reader
+//               takes the last item too.
+// An empty value holds no items.
+enum class ListEnd { Terminated, Joined };
+
+struct ListValue {
+    ListValue(char separator_, ListEnd end_, size_t maxText_ = 0, size_t maxItem_ = 0)
+        : separator(separator_), end(end_), maxText(maxText_), maxItem(maxItem_) {}
+    char separator;
+    ListEnd end;
+    // Writing: the most characters of the whole value (0: no limit of its
+    // own). The list ends after the last item that fits whole, with its
+    // separator: it is never cut inside an item or its separator.
+    size_t maxText;
+    // Reading: the most characters kept of one item (0: no limit); a text
+    // entry is also cut to its width.
+    size_t maxItem;
+};
+
+// The text of a list item: numbers by their type ("%d", "%u", "%lld",
+// "%llu"; floating point "%f"), texts up to their first NUL.
+template <class T>
+std::string listItemText(const T& v) {
+    static_assert(std::is_arithmetic<T>::value || std::is_enum<T>::value, "list items are numbers or texts");
+    char s[512];
+    if constexpr (std::is_enum<T>::value)
+        return listItemText((typename std::underlying_type<T>::type)v);
+    else if constexpr (std::is_floating_point<T>::value)
+        snprintf(s, sizeof s, "%f", (double)v);
+    else if constexpr (std::is_signed<T>::value && sizeof(T) == 8)
+        snprintf(s, sizeof s, "%lld", (long long)v);
+    else if constexpr (std::is_signed<T>::value)
+        snprintf(s, sizeof s, "%d", (int)v);
+    else if constexpr (sizeof(T) == 8)
+        snprintf(s, sizeof s, "%llu", (unsigned long long)v);
+    else
+        snprintf(s, sizeof s, "%u", (unsigned)v);
+    return s;
+}
+inline std::string listItemText(const std::string& v) { return std::string(v.c_str()); }
+
+// Replaces text with the items joined as f says, in order, up to the last
+// item that fits within f.maxText and limit characters (SIZE_MAX: no limit
+// of the caller's). Returns the number of items written.
+size_t joinList(std::string& text, const ListValue& f, const std::vector<std::string>& items,
+                size_t limit = SIZE_MAX);
+template <class T>
+size_t joinList(std::string& text, const ListValue& f, const std::vector<T>& items, size_t limit = SIZE_MAX) {
+    std::vector<std::string> t;
+    t.reserve(items.size());
+    for (const T& v : items) t.push_back(listItemText(v));
+    return joinList(text, f, t, limit);
+}
+// The first n entries of an array of fixed-width texts, each read within its
+// width.
+template <size_t N, size_t W>
+size_t joinList(std::string& text, const ListValue& f, const char (&arr)[N][W], size_t n, size_t limit = SIZE_MAX) {
+    std::vector<std::string> t;
+    for (size_t i = 0; i < n && i < N; ++i) t.push_back(std::string(arr[i], strnlen(arr[i], W)));
+    return joinList(text, f, t, limit);
+}
+
+// Calls fn(item, len) for each item of the value (which ends at its first
+// NUL) in order, len cut to f.maxItem; the item is not terminated. fn
+// returns false to stop. Returns the items handed to fn.
+size_t splitList(const char* value, const ListValue& f, const std::function<bool(const char* item, size_t len)>& fn);
+
+// Appends the items of the value to out, each converted by the element's
+// type (convertValue; an empty item or one that is no number gives 0;
+// std::string elements take the item's text). out is not emptied first.
+// Returns the items appended.
+template <class T>
+size_t readList(const char* value, const ListValue& f, std::vector<T>& out) {
+    return splitList(value, f, [&out](const char* item, size_t len) {
+        std::string s(item, len);
+        if constexpr (std::is_same<T, std::string>::value) {
+            out.push_back(s);
+        } else {
+            T v;
+            convertValue(s.c_str(), v);
+            out.push_back(v);
+        }
+        return true;
+    });
+}
+// Copies the items into arr[0], arr[1], ... (each cut to its width), at most
+// cap entries (and never past the array); entries beyond the items keep what
+// they held. Returns the entries filled.
+template <size_t N, size_t W>
+size_t readList(const char* value, const ListValue& f, char (&arr)[N][W], size_t cap = N) {
+    size_t n = cap < N ? cap : N;
+    size_t i = 0;
+    if (n == 0) return 0;
+    splitList(value, f, [&](const char* item, size_t len) {
+        copyText(arr[i], (int)W, item, (int)(len < W ? len : W));
+        return ++i < n;
+    });
+    return i;
 }
 
 // ---- URL-form pairs -----------------------------------------------------------
@@ -182,6 +358,26 @@ public:
     PairFormatter& text(const char* key, P v) {
         return textPtr(key, v);
     }
+    // A growable text, up to its first NUL.
+    PairFormatter& text(const char* key, const std::string& v) { return textPtr(key, v.c_str()); }
+    PairFormatter& text(const char* key, const qrn::DStr& v);
+    // A list value (see ListValue): the items that fit both f.maxText and
+    // this pair's line whole, so the line never cuts inside an item (a pair
+    // that PairCut::LastOnly writes whole is bounded by f.maxText only). For
+    // a list pair written whole among pairs that are cut, build the text
+    // with joinList() and write it with rawPair().
+    template <class Items>
+    PairFormatter& listValue(const char* key, const Items& items, const ListValue& f) {
+        std::string t;
+        joinList(t, f, items, valueRoom(key));
+        return textPtr(key, t.c_str());
+    }
+    template <size_t N, size_t W>
+    PairFormatter& listValue(const char* key, const char (&arr)[N][W], size_t n, const ListValue& f) {
+        std::string t;
+        joinList(t, f, arr, n, valueRoom(key));
+        return textPtr(key, t.c_str());
+    }
     PairFormatter& last();
     // Appends text as it is (no key, no separator).
     PairFormatter& raw(const char* data, size_t len);
@@ -193,6 +389,9 @@ public:
 
 private:
     void add(const char* key, const char* value);
+    // The characters the line leaves for the value of the next pair
+    // (SIZE_MAX: the pair is written whole).
+    size_t valueRoom(const char* key) const;
 
     int m_lineSize;
     PairCut m_cut;
@@ -202,7 +401,8 @@ private:
 
 // Writes a URL-form body into a message and the frame: for a request the
 // request URL first, then the pairs, then content type 5 (or the given one)
-// and Content-Length.
+// and Content-Length. The pairs replace the body, or, after appendToBody(),
+// go behind the text the host left in it.
 class UrlFormWriter {
 public:
     UrlFormWriter(CFLMessageRequest& req, int lineSize, UrlKind url = UrlKind::Plain,
@@ -223,6 +423,19 @@ public:
     template <class P, class = std::enable_if_t<std::is_pointer<P>::value>>
     UrlFormWriter& text(const char* key, P v) {
         m_pairs.textPtr(key, v);
+        return *this;
+    }
+    UrlFormWriter& text(const char* key, const std::string& v) { m_pairs.text(key, v); return *this; }
+    UrlFormWriter& text(const char* key, const qrn::DStr& v) { m_pairs.text(key, v); return *this; }
+    // A list value (see PairFormatter::listValue).
+    template <class Items>
+    UrlFormWriter& listValue(const char* key, const Items& items, const ListValue& f) {
+        m_pairs.listValue(key, items, f);
+        return *this;
+    }
+    template <size_t N, size_t W>
+    UrlFormWriter& listValue(const char* key, const char (&arr)[N][W], size_t n, const ListValue& f) {
+        m_pairs.listValue(key, arr, n, f);
         return *this;
     }
     UrlFormWriter& salt(const char* key = "useless");
@@ -252,6 +465,21 @@ public:
         return *this;
     }
 
+    // The append mode, for the classes whose pairs go behind the text the
+    // host put into the inline body (up to its first NUL) instead of
+    // replacing it. The writer marks where its own pairs begin, out of the
+    // wire's sight (behind the body's terminator, with a check of the whole
+    // text), so that the next serialize() replaces them: a repeat gives the
+    // same frame, and text the host adds or changes in between is kept in
+    // front of the new pairs. A text of more than 8175 characters leaves no
+    // room for the mark; its repeat cannot tell its own pairs from the
+    // host's. The whole body still has to fit in 8191 bytes (else -1, body
+    // unchanged).
+    UrlFormWriter& appendToBody() {
+        m_append = true;
+        return *this;
+    }
+
     // Sets the body, the content type (kKeepContentType leaves it) and
     // Content-Length, and writes the frame. 0, or -1 when the body does not
     // fit the inline body or the frame is refused.
@@ -263,6 +491,7 @@ private:
     CFLMessageRequest* m_req;
     CFLMessageResponse* m_res;
     PairFormatter m_pairs;
+    bool m_append = false;
 };
 
 // Reads a URL-form body: bindings of keys to members, then read().
@@ -271,7 +500,9 @@ public:
     UrlFormReader(HTTPCommon& frame, int pairBufSize);
 
     // Binds key to a member; the conversion follows the member's type
-    // (char arrays: bounded text copy).
+    // (convertValue; char arrays: bounded text copy; std::string and
+    // qrn::DStr: the whole trimmed value). A key absent from the body leaves
+    // its member as it is.
     template <class T>
     UrlFormReader& val(const char* key, T& field) {
         bind(key, [&field](const char* v) { convertValue(v, field); });
@@ -282,6 +513,11 @@ public:
         bind(key, [&field](const char* v) { copyText(field, v); });
         return *this;
     }
+    UrlFormReader& val(const char* key, std::string& field) {
+        bind(key, [&field](const char* v) { field = v; });
+        return *this;
+    }
+    UrlFormReader& val(const char* key, qrn::DStr& field);
     // Keeps at most width - 1 characters of the value, fewer than the field
     // could hold (a key whose format limit lies below its field's width);
     // the rest of the field is cleared.
@@ -289,6 +525,26 @@ public:
     UrlFormReader& val(const char* key, char (&field)[N], int width) {
         int keep = width > 0 ? width - 1 : 0;
         bind(key, [&field, keep](const char* v) { copyText(field, v, keep); });
+        return *this;
+    }
+    // As val(), but a key that the body does not hold sets the member to
+    // absent once the walk is over (the value of the last pair of the key
+    // otherwise), so a member held from before never survives a body
+    // without its key.
+    template <class T>
+    UrlFormReader& valOr(const char* key, T& field, typename SameType<T>::type absent = T()) {
+        bind(key, [&field](const char* v) { convertValue(v, field); }, [&field, absent] { field = absent; });
+        return *this;
+    }
+    template <size_t N>
+    UrlFormReader& valOr(const char* key, char (&field)[N], const char* absent = "") {
+        std::string a = absent ? absent : "";
+        bind(key, [&field](const char* v) { copyText(field, v); }, [&field, a] { copyText(field, a.c_str()); });
+        return *this;
+    }
+    UrlFormReader& valOr(const char* key, std::string& field, const char* absent = "") {
+        std::string a = absent ? absent : "";
+        bind(key, [&field](const char* v) { field = v; }, [&field, a] { field = a; });
         return *this;
     }
     UrlFormReader& salt(char (&salt)[4], const char* key = "useless") {
@@ -314,6 +570,21 @@ public:
         bindList(key, cap < N ? cap : N, [&arr](const char* v, size_t i) { copyText(arr[i], v); });
         return *this;
     }
+    // A list value (see ListValue and readList): appended to a vector (not
+    // emptied first; every occurrence of the key appends), or copied into
+    // entries 0, 1, ... of an array of texts, at most cap of them.
+    template <class T>
+    UrlFormReader& listValue(const char* key, std::vector<T>& out, const ListValue& f) {
+        ListValue fmt = f;
+        bind(key, [&out, fmt](const char* v) { readList(v, fmt, out); });
+        return *this;
+    }
+    template <size_t N, size_t W>
+    UrlFormReader& listValue(const char* key, char (&arr)[N][W], const ListValue& f, size_t cap = N) {
+        ListValue fmt = f;
+        bind(key, [&arr, fmt, cap](const char* v) { readList(v, fmt, arr, cap); });
+        return *this;
+    }
     // What the walker trims (both sides by default).
     UrlFormReader& trim(PairTrim t) {
         m_trim = t;
@@ -332,7 +603,7 @@ public:
     int readBody(const char* body, int len);
 
 private:
-    void bind(const char* key, std::function<void(const char*)> fn);
+    void bind(const char* key, std::function<void(const char*)> fn, std::function<void()> absent = nullptr);
     void bindList(const char* key, size_t cap, std::function<void(const char*, size_t)> item);
 
     struct Binding {
@@ -342,6 +613,9 @@ private:
         std::function<void(const char*, size_t)> item = nullptr;
         size_t cap = 0;
         size_t count = 0;
+        // Set when the body holds no pair of the key (valOr).
+        std::function<void()> absent = nullptr;
+        bool seen = false;
     };
     HTTPCommon& m_frame;
     int m_pairBufSize;
@@ -353,16 +627,23 @@ private:
 // ---- UrlHelper bodies -----------------------------------------------------------
 
 // Writes a URL-form body through UrlHelper, one call per pair in wire order
-// ("%s=%u&", "%s=%llu&", "%s=%s&", nothing escaped; the "&" behind the last
-// pair is dropped): the request URL first, then the whole inline body is
+// ("%s=%u&", "%s=%d&", "%s=%llu&", "%s=%lld&", "%s=%f&", "%s=%s&", nothing
+// escaped; the "&" behind the last pair is dropped): for a request the
+// request URL first (a response has none), then the whole inline body is
 // cleared and replaced. Used inside one serialize() call.
 class UrlHelperWriter {
 public:
     explicit UrlHelperWriter(CFLMessageRequest& req, UrlKind url = UrlKind::Plain);
+    explicit UrlHelperWriter(CFLMessageResponse& res);
     ~UrlHelperWriter();
 
     UrlHelperWriter& u32(const char* key, uint32_t v);
+    // Signed decimal, the text qrn::DStr::setValue gives.
+    UrlHelperWriter& i32(const char* key, int32_t v);
     UrlHelperWriter& u64(const char* key, uint64_t v);
+    UrlHelperWriter& i64(const char* key, int64_t v);
+    // "%f": six decimals.
+    UrlHelperWriter& f64(const char* key, double v);
     UrlHelperWriter& textPtr(const char* key, const char* v);
     // Fixed-width members are read within their width.
     template <size_t N>
@@ -373,6 +654,9 @@ public:
     UrlHelperWriter& text(const char* key, P v) {
         return textPtr(key, v);
     }
+    // A growable text, up to its first NUL.
+    UrlHelperWriter& text(const char* key, const std::string& v) { return textPtr(key, v.c_str()); }
+    UrlHelperWriter& text(const char* key, const qrn::DStr& v);
 
     // Sets the body, the content type (kKeepContentType leaves it) and
     // Content-Length, and writes the frame. 0, or -1 when the body does not
@@ -390,16 +674,15 @@ private:
 // Reads a URL-form body through UrlHelper: pairs split at every "&" and at
 // their LAST "=", nothing trimmed, the last of repeated keys wins. Every
 // bound member is then set from the pairs, so a key that is absent gives 0 or
-// empty text. Numbers of up to 32 bits by strtoul base 10 (low 32 bits,
-// narrowed to the member), 64-bit ones by strtoull (unsigned members) or
-// strtoll, doubles by strtod; texts bounded by the member's width.
+// empty text. Numbers by convertValue; texts bounded by the member's width;
+// std::string and qrn::DStr members take the whole value.
 class UrlHelperReader {
 public:
     explicit UrlHelperReader(HTTPCommon& frame) : m_frame(frame) {}
 
     template <class T>
     UrlHelperReader& val(const char* key, T& field) {
-        bind(key, [&field](const char* v) { convert(v, field); });
+        bind(key, [&field](const char* v) { convertValue(v, field); });
         return *this;
     }
     template <size_t N>
@@ -407,6 +690,11 @@ public:
         bind(key, [&field](const char* v) { copyText(field, v); });
         return *this;
     }
+    UrlHelperReader& val(const char* key, std::string& field) {
+        bind(key, [&field](const char* v) { field = v; });
+        return *this;
+    }
+    UrlHelperReader& val(const char* key, qrn::DStr& field);
 
     // Parses the frame, applies the shape and, when the body is inline (or
     // readInlineOfLarge is set), sets the members. The bytes used or -1 / -2.
@@ -416,17 +704,6 @@ public:
     int readBody(const char* body, int len);
 
 private:
-    template <class T>
-    static void convert(const char* v, T& field) {
-        if constexpr (std::is_floating_point<T>::value)
-            field = (T)strtod(v, nullptr);
-        else if constexpr (sizeof(T) == 8 && std::is_unsigned<T>::value)
-            field = (T)strtoull(v, nullptr, 10);
-        else if constexpr (sizeof(T) == 8)
-            field = (T)strtoll(v, nullptr, 10);
-        else
-            field = (T)(uint32_t)strtoul(v, nullptr, 10);
-    }
     void bind(const char* key, std::function<void(const char*)> fn);
 
     struct Binding {
@@ -469,6 +746,9 @@ public:
     TinyXmlWriter& text(const char* name, P v) {
         return textPtr(name, v);
     }
+    // A growable text, up to its first NUL.
+    TinyXmlWriter& text(const char* name, const std::string& v) { return textPtr(name, v.c_str()); }
+    TinyXmlWriter& text(const char* name, const qrn::DStr& v);
     // The salt as the element "useless".
     TinyXmlWriter& salt();
     // Opens a child element (the next elements go into it) / closes it.
@@ -529,6 +809,19 @@ public:
         });
         return *this;
     }
+    // The element's whole text (as the parser gives it).
+    TinyXmlReader& val(const char* name, std::string& field, Presence p = Presence::Required,
+                       EmptyText e = EmptyText::Keep) {
+        add(name, p, [&field, e](const char* v) {
+            if (v)
+                field = v;
+            else if (e == EmptyText::Clear)
+                field.clear();
+        });
+        return *this;
+    }
+    TinyXmlReader& val(const char* name, qrn::DStr& field, Presence p = Presence::Required,
+                       EmptyText e = EmptyText::Keep);
     // The element "useless" into the salt (optional unless told); an
     // element without text keeps the salt.
     TinyXmlReader& salt(char (&salt)[4], Presence p = Presence::Optional) {

@@ -216,8 +216,9 @@ CFLLargeMessageRequest::~CFLLargeMessageRequest() {
 }
 
 int CFLLargeMessageRequest::serialize() {
+    // The head announces the envelope, which the sender attaches.
     contentLength = _encodeLen;
-    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM);
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM, cfl::HeadBody::AsSet);
 }
 
 int CFLLargeMessageRequest::deserialize(char* data, int len) {

@@ -1,0 +1,471 @@
+// The toolkit's shared knobs: UrlHelper writers of every number kind and
+// their answer form, growable texts, number conversions, absent-key
+// defaults, the append mode, list values and the head-only Content-Length
+// rule.
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DStr.h"
+#include "frames.h"
+#include "protocol/CFL_BodyCodec.h"
+
+namespace {
+
+const char* kForm = "application/octet-stream";  // content type 5
+
+struct Req : CFLMessageRequest {
+    Req() {
+        method = HTTP_METHOD_POST;
+        strcpy(_destIp, "h");
+        _destPort = 1;
+    }
+    std::function<int(Req&)> write;
+    int serialize() override { return write(*this); }
+    int deserialize(char*, int) override { return -1; }
+};
+
+struct Res : CFLMessageResponse {
+    std::function<int(Res&)> write;
+    int serialize() override { return write(*this); }
+    int deserialize(char*, int) override { return -1; }
+};
+
+std::string body_of(HTTPCommon& f) { return std::string(f.getBody(), (size_t)f.getBodyLen()); }
+std::string frame_of(HTTPCommon& f) { return std::string(f.getString(), (size_t)f.getLength()); }
+std::string request_to(const std::string& body) {
+    return request_frame("http://h:1/invalidOperation", kForm, asynch("invalidOperation"), body);
+}
+
+// ---- UrlHelper bodies -------------------------------------------------------------
+
+TEST(UrlHelperWriter, NumberKindsTextsAndTheAnswerForm) {
+    struct {
+        char field[4];
+        char next[4];
+    } rec;
+    memcpy(rec.field, "abcd", 4);  // filled to its width, no terminator
+    memcpy(rec.next, "XYZ", 4);
+    qrn::DStr grown("grown");
+
+    Req req;
+    req.write = [&](Req& self) {
+        return cfl::UrlHelperWriter(self)
+            .u32("u", 4294967295u)
+            .i32("i", -1)
+            .u64("llu", 18446744073709551615ull)
+            .i64("lld", -9000000000ll)
+            .f64("f", 12.5)
+            .text("s", std::string("a b"))
+            .text("d", grown)
+            .text("w", rec.field)
+            .finish();
+    };
+    ASSERT_EQ(req.serialize(), 0);
+    EXPECT_EQ(frame_of(req),
+              request_to("u=4294967295&i=-1&llu=18446744073709551615&lld=-9000000000&f=12.500000&s=a b&d=grown&w=abcd"));
+
+    // The answer form writes no URL and may leave the content type alone.
+    Res res;
+    res.write = [](Res& self) {
+        return cfl::UrlHelperWriter(self).i32("code", -7).text("msg", std::string("x")).finish(cfl::kKeepContentType);
+    };
+    ASSERT_EQ(res.serialize(), 0);
+    EXPECT_EQ(frame_of(res), response_frame("", asynch("invalidOperation"), "code=-7&msg=x"));
+
+    Res big;
+    big.write = [](Res& self) { return cfl::UrlHelperWriter(self).text("t", std::string(8190, 'q')).finish(); };
+    EXPECT_EQ(big.serialize(), -1) << "8192 characters do not fit the inline body";
+}
+
+TEST(UrlHelperReader, GrowableTextsTakeTheWholeValue) {
+    std::string frame = request_to("s= a&b=c &d=x y&n=-1");
+    Req r;
+    std::string s = "old", absent = "old";
+    qrn::DStr d("old");
+    uint32_t n = 0;
+    ASSERT_EQ(cfl::UrlHelperReader(r).val("s", s).val("d", d).val("absent", absent).val("n", n).read(
+                  &frame[0], (int)frame.size(), cfl::Shape::Plain),
+              (int)frame.size());
+    EXPECT_EQ(s, " a") << "untrimmed, ends at the next &";
+    EXPECT_STREQ(d.c_str(), "x y");
+    EXPECT_EQ(absent, "") << "an absent key empties";
+    EXPECT_EQ(n, 4294967295u);
+}
+
+// ---- numbers: every reader keeps the bits a writer sent -----------------------------
+
+enum class Mode : int { A = 1 };
+
+TEST(Numbers, ReadBackBitForBit) {
+    uint32_t u32 = 0;
+    int32_t i32 = 0;
+    int16_t i16 = 0;
+    uint64_t u64 = 0;
+    int64_t i64 = 0;
+    Mode mode = Mode::A;
+    bool flag = false;
+
+    cfl::convertValue("-1", u32);
+    EXPECT_EQ(u32, 0xFFFFFFFFu);
+    cfl::convertValue("4294967295", i32);
+    EXPECT_EQ(i32, -1);
+    cfl::convertValue("-2147483648", i32);
+    EXPECT_EQ(i32, INT32_MIN);
+    cfl::convertValue("65535", i16);
+    EXPECT_EQ(i16, -1);
+    cfl::convertValue("18446744073709551615", u64);
+    EXPECT_EQ(u64, UINT64_MAX);
+    cfl::convertValue("9223372036854775808", u64);
+    EXPECT_EQ(u64, 9223372036854775808ull) << "not saturated at 2^63 - 1";
+    cfl::convertValue("-1", u64);
+    EXPECT_EQ(u64, UINT64_MAX) << "a signed writer's -1";
+    cfl::convertValue("-9223372036854775808", i64);
+    EXPECT_EQ(i64, INT64_MIN);
+    cfl::convertValue("4294967295", mode);
+    EXPECT_EQ((int)mode, -1);
+    cfl::convertValue("2", flag);
+    EXPECT_TRUE(flag);
+    cfl::convertValue("no number", u32);
+    EXPECT_EQ(u32, 0u);
+
+    // The same through each reader.
+    const char* big = "9223372036854775809";
+    std::string form = request_to(std::string("a=") + big + "&b=4294967295");
+    Req r;
+    uint64_t a = 0;
+    int32_t b = 0;
+    ASSERT_GT(cfl::UrlFormReader(r, 128).val("a", a).val("b", b).read(&form[0], (int)form.size(), cfl::Shape::Plain), 0);
+    EXPECT_EQ(a, 9223372036854775809ull);
+    EXPECT_EQ(b, -1);
+    a = 0, b = 0;
+    ASSERT_GT(cfl::UrlHelperReader(r).val("a", a).val("b", b).read(&form[0], (int)form.size(), cfl::Shape::Plain), 0);
+    EXPECT_EQ(a, 9223372036854775809ull);
+    EXPECT_EQ(b, -1);
+    a = 0, b = 0;
+    std::string doc = xml_body(std::string("  <a>") + big + "</a>\n  <b>4294967295</b>\n");
+    ASSERT_EQ(cfl::TinyXmlReader(r).val("a", a).val("b", b).readDocument(doc.data(), (int)doc.size()), 0);
+    EXPECT_EQ(a, 9223372036854775809ull);
+    EXPECT_EQ(b, -1);
+}
+
+// ---- growable texts ---------------------------------------------------------------
+
+TEST(GrowableTexts, WrittenAndReadWhole) {
+    std::string long_text(300, 'v');
+    Req w;
+    w.write = [&](Req& self) {
+        return cfl::UrlFormWriter(self, 512).text("s", long_text).last().text("d", qrn::DStr("x y")).finish();
+    };
+    ASSERT_EQ(w.serialize(), 0);
+    EXPECT_EQ(body_of(w), "s=" + long_text + "&d=x y");
+
+    std::string frame = request_to("s= " + long_text + " &d=x y");
+    Req r;
+    std::string s;
+    qrn::DStr d;
+    std::string kept = "kept";
+    ASSERT_GT(cfl::UrlFormReader(r, 1024).val("s", s).val("d", d).val("absent", kept).read(&frame[0], (int)frame.size(),
+                                                                                         cfl::Shape::Plain),
+              0);
+    EXPECT_EQ(s, long_text) << "trimmed like any value";
+    EXPECT_STREQ(d.c_str(), "x y");
+    EXPECT_EQ(kept, "kept");
+    // The pair buffer still bounds the value.
+    ASSERT_GT(cfl::UrlFormReader(r, 8).val("s", s).read(&frame[0], (int)frame.size(), cfl::Shape::Plain), 0);
+    EXPECT_EQ(s, "vvvv");
+
+    Res x;
+    x.write = [](Res& self) { return cfl::TinyXmlWriter(self).text("t", std::string("a<b")).text("e", qrn::DStr()).finish(); };
+    ASSERT_EQ(x.serialize(), 0);
+    const std::string doc = body_of(x);
+    EXPECT_EQ(doc, xml_body("  <t>a&lt;b</t>\n  <e></e>\n"));
+    std::string t, keep = "keep", clear = "clear";
+    qrn::DStr grown;
+    ASSERT_EQ(cfl::TinyXmlReader(x)
+                  .val("t", t)
+                  .val("t", grown)
+                  .val("e", keep)
+                  .val("e", clear, cfl::Presence::Required, cfl::EmptyText::Clear)
+                  .readDocument(doc.data(), (int)doc.size()),
+              0);
+    EXPECT_EQ(t, "a<b");
+    EXPECT_STREQ(grown.c_str(), "a<b");
+    EXPECT_EQ(keep, "keep");
+    EXPECT_EQ(clear, "");
+    EXPECT_EQ(cfl::TinyXmlReader(x).val("missing", t).readDocument(doc.data(), (int)doc.size()), -1);
+}
+
+// ---- absent-key defaults ------------------------------------------------------------
+
+TEST(UrlFormReader, AbsentKeyDefault) {
+    struct Case {
+        const char* body;
+        uint32_t type;  // from 9
+        int32_t mode;   // from 9, default -1
+        const char* name;  // from "held", default ""
+    } cases[] = {
+        {"x=1", 0, -1, ""},
+        {"type=6&mode=2&name=n", 6, 2, "n"},
+        {"type=1&type=2", 2, -1, ""},
+        {"type=", 0, -1, ""},
+    };
+    for (const Case& c : cases) {
+        std::string frame = request_to(c.body);
+        Req r;
+        uint32_t type = 9;
+        int32_t mode = 9;
+        char name[8] = "held";
+        ASSERT_GT(cfl::UrlFormReader(r, 128)
+                      .valOr("type", type)
+                      .valOr("mode", mode, -1)
+                      .valOr("name", name)
+                      .read(&frame[0], (int)frame.size(), cfl::Shape::Plain),
+                  0);
+        EXPECT_EQ(type, c.type) << c.body;
+        EXPECT_EQ(mode, c.mode) << c.body;
+        EXPECT_STREQ(name, c.name) << c.body;
+    }
+}
+
+// ---- the append mode ----------------------------------------------------------------
+
+TEST(UrlFormWriter, AppendsBehindTheHostsTextOnce) {
+    uint32_t type = 1;
+    auto appending = [&type](Req& self) {
+        return cfl::UrlFormWriter(self, 384).appendToBody().last().u32("Type", type).finish();
+    };
+    Req m;
+    m.write = appending;
+    const char* host = "pre=1&";
+    m.setBody(host, (int)strlen(host));
+    ASSERT_EQ(m.serialize(), 0);
+    const std::string first = frame_of(m);
+    EXPECT_EQ(first, request_to("pre=1&Type=1"));
+    ASSERT_EQ(m.serialize(), 0);
+    EXPECT_EQ(frame_of(m), first) << "a repeat replaces its own pairs";
+
+    type = 2;
+    ASSERT_EQ(m.serialize(), 0);
+    EXPECT_EQ(body_of(m), "pre=1&Type=2");
+
+    // Text the host changes or adds in between stays in front.
+    strcat(m.getBody(), "&z=9");
+    ASSERT_EQ(m.serialize(), 0);
+    EXPECT_EQ(body_of(m), "pre=1&Type=2&z=9Type=2");
+    m.setBody("new=3&", 6);
+    memset(m.getBody() + 6, 0, 64);
+    ASSERT_EQ(m.serialize(), 0);
+    EXPECT_EQ(body_of(m), "new=3&Type=2");
+
+    // The default replaces; an empty body gets the pairs alone.
+    Req plain;
+    plain.write = [](Req& self) { return cfl::UrlFormWriter(self, 384).last().u32("Type", 1).finish(); };
+    plain.setBody(host, (int)strlen(host));
+    ASSERT_EQ(plain.serialize(), 0);
+    EXPECT_EQ(body_of(plain), "Type=1");
+    Req fresh;
+    fresh.write = appending;
+    ASSERT_EQ(fresh.serialize(), 0);
+    ASSERT_EQ(fresh.serialize(), 0);
+    EXPECT_EQ(body_of(fresh), "Type=2");
+
+    // The answer form appends alike.
+    Res res;
+    res.write = [](Res& self) { return cfl::UrlFormWriter(self, 256).appendToBody().u32("a", 1).finish(); };
+    res.setBody("h=0&", 4);
+    ASSERT_EQ(res.serialize(), 0);
+    ASSERT_EQ(res.serialize(), 0);
+    EXPECT_EQ(frame_of(res), response_frame(kForm, asynch("invalidOperation"), "h=0&a=1&"));
+}
+
+TEST(UrlFormWriter, AppendKeepsTheInlineCap) {
+    Req m;
+    m.write = [](Req& self) { return cfl::UrlFormWriter(self, 384).appendToBody().last().u32("Type", 1).finish(); };
+    std::string host(8186, 'h');
+    m.setBody(host.data(), (int)host.size());
+    EXPECT_EQ(m.serialize(), -1) << "8192 characters in all";
+    EXPECT_EQ(std::string(m.getBody()), host) << "the host's text is left as it was";
+    m.getBody()[8185] = 0;
+    ASSERT_EQ(m.serialize(), 0);
+    EXPECT_EQ(strlen(m.getBody()), 8191u);
+    EXPECT_EQ(m.contentLength, 8191);
+}
+
+// ---- list values ----------------------------------------------------------------------
+
+const cfl::ListValue kTypes(',', cfl::ListEnd::Terminated, 1023, 31);
+const cfl::ListValue kIds('$', cfl::ListEnd::Joined, 19199);
+
+TEST(ListValue, WritersCutBetweenItems) {
+    char ids[3][4] = {"a", "bb", "ccc"};
+    char full[2][4];
+    memcpy(full[0], "abcd", 4);  // an id filling its width keeps its separator
+    memcpy(full[1], "e\0\0", 4);
+    struct Case {
+        const char* name;
+        std::function<void(cfl::PairFormatter&)> pairs;
+        const char* text;
+        int line = 64;
+    } cases[] = {
+        {"terminated", [](cfl::PairFormatter& p) { p.listValue("recordTypeList", std::vector<int32_t>{-1, 7}, kTypes); },
+         "recordTypeList=-1,7,&"},
+        {"empty", [](cfl::PairFormatter& p) { p.listValue("recordTypeList", std::vector<int32_t>{}, kTypes); },
+         "recordTypeList=&"},
+        {"unsigned and 64-bit items",
+         [](cfl::PairFormatter& p) {
+             p.listValue("u", std::vector<uint32_t>{4294967295u}, kTypes).listValue("l", std::vector<int64_t>{-5000000000}, kTypes);
+         },
+         "u=4294967295,&l=-5000000000,&"},
+        {"limit of the whole value",
+         [](cfl::PairFormatter& p) {
+             p.listValue("l", std::vector<int32_t>{1, 22, 333}, cfl::ListValue(',', cfl::ListEnd::Terminated, 5));
+         },
+         "l=1,22,&"},
+        {"limit of the pair's line",
+         [](cfl::PairFormatter& p) {
+             p.listValue("l", std::vector<std::string>{"123456", "123456", "123456"}, kTypes).last().u32("n", 1);
+         },
+         "l=123456,123456,&n=1", 20},  // the line would cut "123456,123456,12"
+        {"joined", [&](cfl::PairFormatter& p) { p.last().listValue("devid", ids, 3, kIds); }, "devid=a$bb$ccc"},
+        {"joined, first entries", [&](cfl::PairFormatter& p) { p.last().listValue("devid", ids, 2, kIds); }, "devid=a$bb"},
+        {"joined, limit", [&](cfl::PairFormatter& p) { p.last().listValue("devid", ids, 3, cfl::ListValue('$', cfl::ListEnd::Joined, 5)); },
+         "devid=a$bb"},
+        {"full-width entry", [&](cfl::PairFormatter& p) { p.last().listValue("devid", full, 2, kIds); }, "devid=abcd$e"},
+    };
+    for (const Case& c : cases) {
+        cfl::PairFormatter p(c.line);
+        c.pairs(p);
+        EXPECT_EQ(p.str(), c.text) << c.name;
+    }
+    // A pair that PairCut::LastOnly writes whole is bounded by the list's own limit only.
+    cfl::PairFormatter whole(8, cfl::PairCut::LastOnly);
+    whole.listValue("l", std::vector<int32_t>{100, 200}, kTypes);
+    EXPECT_EQ(whole.str(), "l=100,200,&");
+
+    std::string t;
+    EXPECT_EQ(cfl::joinList(t, kTypes, std::vector<int32_t>(400, -1000000000)), 85u) << "85 items of 12 fit 1023";
+    EXPECT_EQ(t.size(), 1020u);
+}
+
+TEST(ListValue, ReadersTakeWholeItems) {
+    struct Case {
+        const char* value;
+        std::vector<int32_t> want;  // appended behind {5}
+    } terminated[] = {
+        {"-1,7,", {5, -1, 7}},
+        {"1,2", {5, 1}},  // a last item without its separator is dropped
+        {",x,", {5, 0, 0}},
+        {"", {5}},
+        {"4294967295,", {5, -1}},
+    };
+    for (const Case& c : terminated) {
+        std::string frame = request_to(std::string("recordTypeList=") + c.value + "&after=1");
+        Req r;
+        std::vector<int32_t> got{5};
+        uint32_t after = 0;
+        ASSERT_GT(cfl::UrlFormReader(r, 1024)
+                      .listValue("recordTypeList", got, kTypes)
+                      .val("after", after)
+                      .read(&frame[0], (int)frame.size(), cfl::Shape::Plain),
+                  0);
+        EXPECT_EQ(got, c.want) << c.value;
+        EXPECT_EQ(after, 1u) << c.value;
+    }
+
+    std::vector<std::string> cut;
+    EXPECT_EQ(cfl::readList("abcdef,gh,ij", cfl::ListValue(',', cfl::ListEnd::Terminated, 0, 3), cut), 2u);
+    EXPECT_EQ(cut, (std::vector<std::string>{"abc", "gh"}));
+
+    struct Joined {
+        const char* value;
+        size_t cap;
+        size_t filled;
+        const char* entries[3];
+    } joined[] = {
+        {"a$bb$ccc", 3, 3, {"a", "bb", "ccc"}},
+        {"a$bbbbbb", 3, 2, {"a", "bbb", "zz"}},  // cut to the entry's width
+        {"a$b$c", 2, 2, {"a", "b", "zz"}},       // at most cap entries, the rest kept
+        {"a$", 3, 2, {"a", "", "zz"}},
+        {"", 3, 0, {"zz", "zz", "zz"}},
+    };
+    for (const Joined& c : joined) {
+        char ids[3][4] = {"zz", "zz", "zz"};
+        EXPECT_EQ(cfl::readList(c.value, kIds, ids, c.cap), c.filled) << c.value;
+        for (int i = 0; i < 3; ++i) EXPECT_STREQ(ids[i], c.entries[i]) << c.value << " entry " << i;
+    }
+
+    // What the writers write reads back.
+    char ids[3][4] = {"a", "bb", "ccc"};
+    cfl::PairFormatter p(128);
+    p.listValue("t", std::vector<int32_t>{-1, 0, 2147483647}, kTypes).last().listValue("d", ids, 3, kIds);
+    std::string frame = request_to(p.str());
+    Req r;
+    std::vector<int32_t> types;
+    char back[3][4] = {};
+    ASSERT_GT(cfl::UrlFormReader(r, 128).listValue("t", types, kTypes).listValue("d", back, kIds).read(
+                  &frame[0], (int)frame.size(), cfl::Shape::Plain),
+              0);
+    EXPECT_EQ(types, (std::vector<int32_t>{-1, 0, 2147483647}));
+    EXPECT_STREQ(back[2], "ccc");
+}
+
+// ---- head only: the Content-Length rule -----------------------------------------------
+
+TEST(HeadOnly, ContentLengthRule) {
+    std::string large(20000, 'L');
+    struct Case {
+        const char* name;
+        std::function<void(Req&)> setup;
+        cfl::HeadBody mode;
+        int result;
+        int contentLength;
+        const char* inlineBody;
+    } cases[] = {
+        {"new message", [](Req&) {}, cfl::HeadBody::Keep, 0, 0, ""},
+        {"the caller's body", [](Req& m) { m.setBody("abc", 3); }, cfl::HeadBody::Keep, 0, 3, "abc"},
+        {"a stale length", [](Req& m) { m.setBody("abcdef", 6), m.contentLength = 2; }, cfl::HeadBody::Keep, 0, 6, "abcdef"},
+        {"a large body attached",
+         [&](Req& m) { m.setBody("junk", 4), m.attachLargeBody(&large[0], (int)large.size()); },
+         cfl::HeadBody::Keep, 0, 20000, nullptr},
+        {"a large body attached, body cleared",
+         [&](Req& m) { m.setBody("junk", 4), m.attachLargeBody(&large[0], (int)large.size()); },
+         cfl::HeadBody::Clear, 0, 20000, nullptr},
+        {"cleared", [](Req& m) { m.setBody("junk", 4), m.contentLength = 4; }, cfl::HeadBody::Clear, 0, 0, ""},
+        {"a large body announced by the caller", [](Req& m) { m.contentLength = 9000; }, cfl::HeadBody::Keep, 0, 9000, nullptr},
+        {"as set", [](Req& m) { m.setBody("abcdefgh", 8), m.contentLength = 5; }, cfl::HeadBody::AsSet, 0, 5, "abcde"},
+        {"a body of 8192 bytes cannot travel inline",
+         [](Req& m) { m.setBody(std::string(8192, 'x').data(), 8192); }, cfl::HeadBody::Keep, -1, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        Req m;
+        c.setup(m);
+        cfl::HeadBody mode = c.mode;
+        m.write = [mode](Req& self) { return cfl::writeHead(self, cfl::UrlKind::Plain, 5, mode); };
+        ASSERT_EQ(m.serialize(), c.result) << c.name;
+        if (c.result < 0) continue;
+        EXPECT_EQ(m.contentLength, c.contentLength) << c.name;
+        if (c.inlineBody != nullptr) {
+            EXPECT_EQ(frame_of(m), request_to(c.inlineBody)) << c.name;
+            continue;
+        }
+        // The head alone is in the buffer; the large body follows it apart.
+        std::string head(m.getString());
+        EXPECT_EQ(head, request_to(std::string((size_t)c.contentLength, 'L')).substr(0, head.size())) << c.name;
+        EXPECT_EQ(head.substr(head.size() - 4), "\r\n\r\n") << c.name;
+        EXPECT_EQ(m.getLength(), (int)head.size() + c.contentLength) << c.name;
+    }
+
+    // Answers follow the same rule.
+    Res r;
+    r.setBody("x=1", 3);
+    r.contentLength = 1;
+    r.write = [](Res& self) { return cfl::writeHead(self); };
+    ASSERT_EQ(r.serialize(), 0);
+    EXPECT_EQ(frame_of(r), response_frame("", asynch("invalidOperation"), "x=1"));
+}
+
+}  // namespace
