@@ -42,3 +42,67 @@ int CFLSaltRequest::deserialize(char* data, int len) {
     }
     return used;
 }
+
+// ---- salt answers read in another shape ----------------------------------------
+
+template <cfl::Presence P, cfl::Shape S, bool ReadOn>
+CFLSaltShapedResponse<P, S, ReadOn>::CFLSaltShapedResponse(uint32 operation) : CFLSaltResponse(operation) {}
+template <cfl::Presence P, cfl::Shape S, bool ReadOn>
+CFLSaltShapedResponse<P, S, ReadOn>::~CFLSaltShapedResponse() {}
+
+template <cfl::Presence P, cfl::Shape S, bool ReadOn>
+int CFLSaltShapedResponse<P, S, ReadOn>::deserialize(char* data, int len) {
+    return cfl::TinyXmlReader(*this).salt(_salt, P).read(data, len, S, ReadOn);
+}
+
+#define CFL_SALT_SHAPED_INSTANCE(P, S, R) template class CFLSaltShapedResponse<P, S, R>;
+CFL_SALT_SHAPES(CFL_SALT_SHAPED_INSTANCE, cfl::Presence::Required)
+CFL_SALT_SHAPES(CFL_SALT_SHAPED_INSTANCE, cfl::Presence::Optional)
+
+// ---- salt-only TinyXML requests ------------------------------------------------
+
+template <cfl::UrlKind U>
+CFLSaltXmlRequest<U>::CFLSaltXmlRequest(uint32 operation) {
+    _operation = operation;
+    method = HTTP_METHOD_POST;
+}
+template <cfl::UrlKind U>
+CFLSaltXmlRequest<U>::~CFLSaltXmlRequest() {}
+
+template <cfl::UrlKind U>
+int CFLSaltXmlRequest<U>::serialize() {
+    return cfl::TinyXmlWriter(*this, U).salt().finish();
+}
+
+template <cfl::UrlKind U>
+int CFLSaltXmlRequest<U>::deserialize(char* data, int len) {
+    return cfl::TinyXmlReader(*this).salt(_salt, cfl::Presence::Required).read(data, len);
+}
+
+template class CFLSaltXmlRequest<cfl::UrlKind::Plain>;
+template class CFLSaltXmlRequest<cfl::UrlKind::Question>;
+template class CFLSaltXmlRequest<cfl::UrlKind::None>;
+
+// ---- head-only answers ---------------------------------------------------------
+
+template <cfl::Shape S, int ContentType>
+CFLHeadResponse<S, ContentType>::CFLHeadResponse(uint32 operation) {
+    _operation = operation;
+}
+template <cfl::Shape S, int ContentType>
+CFLHeadResponse<S, ContentType>::~CFLHeadResponse() {}
+
+template <cfl::Shape S, int ContentType>
+int CFLHeadResponse<S, ContentType>::serialize() {
+    return cfl::writeHead(*this, ContentType);
+}
+
+template <cfl::Shape S, int ContentType>
+int CFLHeadResponse<S, ContentType>::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, S);
+}
+
+#define CFL_HEAD_RESPONSE_INSTANCE(S, T) template class CFLHeadResponse<S, T>;
+CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_INSTANCE, cfl::Shape::Plain)
+CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_INSTANCE, cfl::Shape::Large1)
+CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_INSTANCE, cfl::Shape::Large2)

@@ -1,13 +1,28 @@
-// Shared bases of the messages whose whole body is the salt.
+// Shared bases of the messages whose whole body is the salt, or that are the
+// head alone.
 //
 // CFLSaltResponse: a TinyXML body with the one element "useless" holding the
 // salt; its reader needs the root "body" and takes "useless" when present
 // (CFLSaltRequiredResponse: needs it); "useless" without text keeps the salt.
 // CFLSaltRequest: the URL-form body "useless=<salt>"; its reader takes the
 // salt from the text after the body's first "=" when "useless" occurs in it.
+//
+// The templates below hold their knobs as template arguments, so that the
+// classes built on them keep the layout of their plain base (no member is
+// added). Their operations are compiled into the library for the argument
+// combinations instantiated in CFL_SaltMessages.cpp (all of them for the
+// salt answers and the salt request; the usual content types for the
+// head-only answers): another combination needs one more line there.
+//
+//     class FERRIN_API CFLLockRecordResponse
+//         : public CFLSaltShapedResponse<cfl::Presence::Required, cfl::Shape::Large2, true> {
+//     public:
+//         CFLLockRecordResponse() : CFLSaltShapedResponse(CFL_LOCK_RECORD) {}
+//     };
 #ifndef CFL_SALTMESSAGES_H
 #define CFL_SALTMESSAGES_H
 
+#include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_Message.h"
 
 class FERRIN_API CFLSaltResponse : public CFLMessageResponse {
@@ -39,5 +54,73 @@ public:
 protected:
     explicit CFLSaltRequest(uint32 operation);
 };
+
+// A salt answer (written as CFLSaltResponse) read in another shape: "useless"
+// required or optional (P), the deserialize shape S and, with ReadOn, the
+// inline part of a frame whose Content-Length is 8192 or more is read too
+// (TinyXmlReader::read(data, len, S, ReadOn)). -1 for a head or document
+// that does not read or a missing required "useless"; -2 for a short body
+// in Shape::Large2.
+template <cfl::Presence P, cfl::Shape S, bool ReadOn = false>
+class FERRIN_API CFLSaltShapedResponse : public CFLSaltResponse {
+public:
+    ~CFLSaltShapedResponse() override;
+    int deserialize(char* data, int len) override;
+
+protected:
+    explicit CFLSaltShapedResponse(uint32 operation);
+};
+
+// A request whose whole body is the salt as a TinyXML document: the body the
+// salt answers carry, content type 1, POST. The request URL is written by
+// kind U (None: left as the caller set it, empty in a new message). The
+// reader needs "useless" (shape plain).
+template <cfl::UrlKind U = cfl::UrlKind::None>
+class FERRIN_API CFLSaltXmlRequest : public CFLMessageRequest {
+public:
+    ~CFLSaltXmlRequest() override;
+    int serialize() override;
+    int deserialize(char* data, int len) override;
+
+protected:
+    explicit CFLSaltXmlRequest(uint32 operation);
+};
+
+// An answer that is the head alone. serialize() writes the frame with the
+// body the caller placed (or attached as the large body) and Content-Length
+// by the head-only rule (cfl::writeHead, HeadBody::Keep); the content type
+// is set to ContentType, or left as it is (cfl::kKeepContentType).
+// deserialize() reads the head in shape S and no body: the bytes used, -1,
+// or -2 for a short body in Shape::Large2.
+template <cfl::Shape S, int ContentType = cfl::kKeepContentType>
+class FERRIN_API CFLHeadResponse : public CFLMessageResponse {
+public:
+    ~CFLHeadResponse() override;
+    int serialize() override;
+    int deserialize(char* data, int len) override;
+
+protected:
+    explicit CFLHeadResponse(uint32 operation);
+};
+
+// The combinations compiled into the library (see CFL_SaltMessages.cpp).
+#define CFL_SALT_SHAPES(X, P)                                                                           \
+    X(P, cfl::Shape::Plain, false) X(P, cfl::Shape::Plain, true) X(P, cfl::Shape::Large1, false)        \
+        X(P, cfl::Shape::Large1, true) X(P, cfl::Shape::Large2, false) X(P, cfl::Shape::Large2, true)
+#define CFL_SALT_SHAPED_EXTERN(P, S, R) extern template class CFLSaltShapedResponse<P, S, R>;
+CFL_SALT_SHAPES(CFL_SALT_SHAPED_EXTERN, cfl::Presence::Required)
+CFL_SALT_SHAPES(CFL_SALT_SHAPED_EXTERN, cfl::Presence::Optional)
+#undef CFL_SALT_SHAPED_EXTERN
+
+extern template class CFLSaltXmlRequest<cfl::UrlKind::Plain>;
+extern template class CFLSaltXmlRequest<cfl::UrlKind::Question>;
+extern template class CFLSaltXmlRequest<cfl::UrlKind::None>;
+
+#define CFL_HEAD_RESPONSES(X, S) X(S, cfl::kKeepContentType) X(S, 1) X(S, 5)
+#define CFL_HEAD_RESPONSE_EXTERN(S, T) extern template class CFLHeadResponse<S, T>;
+CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_EXTERN, cfl::Shape::Plain)
+CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_EXTERN, cfl::Shape::Large1)
+CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_EXTERN, cfl::Shape::Large2)
+#undef CFL_HEAD_RESPONSE_EXTERN
 
 #endif

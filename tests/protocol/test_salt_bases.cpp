@@ -1,0 +1,144 @@
+// The bases of the salt-only and head-only classes that take their knobs as
+// template arguments.
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <string>
+
+#include "frames.h"
+#include "protocol/CFL_SaltMessages.h"
+
+namespace {
+
+using cfl::Presence;
+using cfl::Shape;
+
+struct LockAnswer : CFLSaltShapedResponse<Presence::Required, Shape::Large2, true> {
+    LockAnswer() : CFLSaltShapedResponse(0) {}
+};
+struct OptionalAnswer : CFLSaltShapedResponse<Presence::Optional, Shape::Large2, true> {
+    OptionalAnswer() : CFLSaltShapedResponse(0) {}
+};
+struct PlainAnswer : CFLSaltShapedResponse<Presence::Required, Shape::Plain> {
+    PlainAnswer() : CFLSaltShapedResponse(0) {}
+};
+struct SaltDocRequest : CFLSaltXmlRequest<> {
+    SaltDocRequest() : CFLSaltXmlRequest(0) {}
+};
+struct SaltDocRequestWithUrl : CFLSaltXmlRequest<cfl::UrlKind::Plain> {
+    SaltDocRequestWithUrl() : CFLSaltXmlRequest(0) {}
+};
+struct HeadAnswer : CFLHeadResponse<Shape::Large2, 5> {
+    HeadAnswer() : CFLHeadResponse(0) {}
+};
+struct PlainHeadAnswer : CFLHeadResponse<Shape::Plain> {
+    PlainHeadAnswer() : CFLHeadResponse(0) {}
+};
+
+// The knobs live in the type: the classes keep the layout of their base.
+static_assert(sizeof(LockAnswer) == sizeof(CFLMessageResponse), "no member added");
+static_assert(sizeof(SaltDocRequest) == sizeof(CFLMessageRequest), "no member added");
+static_assert(sizeof(HeadAnswer) == sizeof(CFLMessageResponse), "no member added");
+
+const std::string kSalt = xml_body("  <useless>abc</useless>\n");
+
+// A response frame announcing contentLength bytes and carrying body.
+std::string answer(const std::string& body, int contentLength) {
+    std::string f = response_frame("text/xml", asynch("invalidOperation"), body);
+    std::string from = "Content-Length: " + std::to_string(body.size());
+    return f.replace(f.find(from), from.size(), "Content-Length: " + std::to_string(contentLength));
+}
+
+template <class M>
+int read_into(M& m, std::string frame) {
+    return m.deserialize(&frame[0], (int)frame.size());
+}
+
+TEST(SaltShapedResponse, ShapePresenceAndReadOn) {
+    const std::string noSalt = xml_body("  <other>1</other>\n");
+    struct Case {
+        const char* name;
+        std::string frame;
+        int lock, optional, plain;  // results; 0: the whole frame
+    } cases[] = {
+        {"whole body", answer(kSalt, (int)kSalt.size()), 0, 0, 0},
+        {"large body, inline part read on", answer(kSalt, 9000), 0, 0, -1},
+        {"short body", answer(kSalt, (int)kSalt.size() + 10), -2, -2, -1},
+        {"no salt", answer(noSalt, (int)noSalt.size()), -1, 0, -1},
+        {"no document", answer("junk", 4), -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        LockAnswer lock;
+        OptionalAnswer optional;
+        PlainAnswer plain;
+        strcpy(optional._salt, "k");
+        testing::internal::CaptureStdout();  // the parse error line
+        int want = (int)c.frame.size();
+        EXPECT_EQ(read_into(lock, c.frame), c.lock == 0 ? want : c.lock) << c.name;
+        EXPECT_EQ(read_into(optional, c.frame), c.optional == 0 ? want : c.optional) << c.name;
+        EXPECT_EQ(read_into(plain, c.frame), c.plain == 0 ? want : c.plain) << c.name;
+        testing::internal::GetCapturedStdout();
+        if (c.lock == 0) {
+            EXPECT_STREQ(lock._salt, "abc") << c.name;
+        } else if (c.optional == 0) {
+            EXPECT_STREQ(optional._salt, "k") << c.name << ": an absent salt is kept";
+        }
+    }
+
+    // Written as every salt answer.
+    LockAnswer w;
+    strcpy(w._salt, "abc");
+    ASSERT_EQ(w.serialize(), 0);
+    EXPECT_EQ(std::string(w.getString(), (size_t)w.getLength()), response_frame("text/xml", asynch("invalidOperation"), kSalt));
+}
+
+TEST(SaltXmlRequest, SaltDocumentWithTheUrlByKind) {
+    SaltDocRequest m;
+    strcpy(m._destIp, "h");
+    m._destPort = 1;
+    strcpy(m._salt, "abc");
+    ASSERT_EQ(m.serialize(), 0);
+    const std::string frame = std::string(m.getString(), (size_t)m.getLength());
+    EXPECT_EQ(frame, request_frame("", "text/xml", asynch("invalidOperation"), kSalt)) << "the url as the caller left it";
+
+    SaltDocRequestWithUrl u;
+    strcpy(u._destIp, "h");
+    u._destPort = 1;
+    strcpy(u._salt, "abc");
+    ASSERT_EQ(u.serialize(), 0);
+    EXPECT_EQ(std::string(u.getString(), (size_t)u.getLength()),
+              request_frame("http://h:1/invalidOperation", "text/xml", asynch("invalidOperation"), kSalt));
+
+    SaltDocRequest r;
+    EXPECT_EQ(read_into(r, frame), (int)frame.size());
+    EXPECT_STREQ(r._salt, "abc");
+    SaltDocRequest missing;
+    std::string noSalt = request_frame("", "text/xml", asynch("invalidOperation"), xml_body("  <x>1</x>\n"));
+    EXPECT_EQ(read_into(missing, noSalt), -1) << "useless is required";
+}
+
+TEST(HeadResponse, HostBodyAndShapes) {
+    HeadAnswer h;
+    h.setBody("x=1", 3);
+    ASSERT_EQ(h.serialize(), 0);
+    EXPECT_EQ(std::string(h.getString(), (size_t)h.getLength()),
+              response_frame("application/octet-stream", asynch("invalidOperation"), "x=1"));
+    PlainHeadAnswer keep;
+    keep.contentType = 1;
+    ASSERT_EQ(keep.serialize(), 0);
+    EXPECT_EQ(std::string(keep.getString(), (size_t)keep.getLength()), response_frame("text/xml", asynch("invalidOperation"), ""));
+
+    struct Case {
+        int contentLength;
+        int large2, plain;  // 0: the whole frame
+    } cases[] = {{3, 0, 0}, {9000, 0, -1}, {20, -2, -1}};
+    for (const Case& c : cases) {
+        std::string frame = answer("x=1", c.contentLength);
+        HeadAnswer a;
+        PlainHeadAnswer p;
+        EXPECT_EQ(read_into(a, frame), c.large2 == 0 ? (int)frame.size() : c.large2) << c.contentLength;
+        EXPECT_EQ(read_into(p, frame), c.plain == 0 ? (int)frame.size() : c.plain) << c.contentLength;
+    }
+}
+
+}  // namespace
