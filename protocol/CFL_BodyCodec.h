@@ -54,7 +54,8 @@
 //                  UrlHelperWriter(CFLMessageResponse&): no URL
 //
 // These helpers are for the library's message sources; they are not part of
-// the exported interface.
+// the exported interface (exported headers see its enumerations only, as the
+// template arguments of the bases in CFL_SaltMessages.h).
 #ifndef CFL_BODYCODEC_H
 #define CFL_BODYCODEC_H
 
@@ -237,20 +238,22 @@ struct ListValue {
 template <class T>
 std::string listItemText(const T& v) {
     static_assert(std::is_arithmetic<T>::value || std::is_enum<T>::value, "list items are numbers or texts");
-    char s[512];
-    if constexpr (std::is_enum<T>::value)
+    if constexpr (std::is_enum<T>::value) {
         return listItemText((typename std::underlying_type<T>::type)v);
-    else if constexpr (std::is_floating_point<T>::value)
-        snprintf(s, sizeof s, "%f", (double)v);
-    else if constexpr (std::is_signed<T>::value && sizeof(T) == 8)
-        snprintf(s, sizeof s, "%lld", (long long)v);
-    else if constexpr (std::is_signed<T>::value)
-        snprintf(s, sizeof s, "%d", (int)v);
-    else if constexpr (sizeof(T) == 8)
-        snprintf(s, sizeof s, "%llu", (unsigned long long)v);
-    else
-        snprintf(s, sizeof s, "%u", (unsigned)v);
-    return s;
+    } else {
+        char s[512];  // room for any "%f"
+        if constexpr (std::is_floating_point<T>::value)
+            snprintf(s, sizeof s, "%f", (double)v);
+        else if constexpr (std::is_signed<T>::value && sizeof(T) == 8)
+            snprintf(s, sizeof s, "%lld", (long long)v);
+        else if constexpr (std::is_signed<T>::value)
+            snprintf(s, sizeof s, "%d", (int)v);
+        else if constexpr (sizeof(T) == 8)
+            snprintf(s, sizeof s, "%llu", (unsigned long long)v);
+        else
+            snprintf(s, sizeof s, "%u", (unsigned)v);
+        return s;
+    }
 }
 inline std::string listItemText(const std::string& v) { return std::string(v.c_str()); }
 

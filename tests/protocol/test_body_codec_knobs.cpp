@@ -315,11 +315,13 @@ TEST(ListValue, WritersCutBetweenItems) {
          "recordTypeList=-1,7,&"},
         {"empty", [](cfl::PairFormatter& p) { p.listValue("recordTypeList", std::vector<int32_t>{}, kTypes); },
          "recordTypeList=&"},
-        {"unsigned and 64-bit items",
+        {"unsigned, 64-bit and enumeration items",
          [](cfl::PairFormatter& p) {
-             p.listValue("u", std::vector<uint32_t>{4294967295u}, kTypes).listValue("l", std::vector<int64_t>{-5000000000}, kTypes);
+             p.listValue("u", std::vector<uint32_t>{4294967295u}, kTypes)
+                 .listValue("l", std::vector<int64_t>{-5000000000}, kTypes)
+                 .listValue("e", std::vector<Mode>{Mode::A, (Mode)-1}, kTypes);
          },
-         "u=4294967295,&l=-5000000000,&"},
+         "u=4294967295,&l=-5000000000,&e=1,-1,&"},
         {"limit of the whole value",
          [](cfl::PairFormatter& p) {
              p.listValue("l", std::vector<int32_t>{1, 22, 333}, cfl::ListValue(',', cfl::ListEnd::Terminated, 5));
