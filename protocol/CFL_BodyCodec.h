@@ -54,8 +54,9 @@
 //                  UrlHelperWriter(CFLMessageResponse&): no URL
 //
 // These helpers are for the library's message sources; they are not part of
-// the exported interface (exported headers see its enumerations only, as the
-// template arguments of the bases in CFL_SaltMessages.h).
+// the exported interface and never installed. The few names the exported
+// bases of CFL_SaltMessages.h take as template arguments live in
+// CFL_BodyShapes.h.
 #ifndef CFL_BODYCODEC_H
 #define CFL_BODYCODEC_H
 
@@ -68,6 +69,8 @@
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include "protocol/CFL_BodyShapes.h"
 
 class CFLMessage;
 class CFLMessageRequest;
@@ -90,12 +93,7 @@ const int kMaxPeerAllocation = 64 * 1024 * 1024;
 
 // ---- deserialize shapes -------------------------------------------------------
 
-// What deserialize() does after the frame parse.
-//   Plain:  a body shorter than Content-Length (or 8192 and more) gives -1.
-//   Large1: Content-Length of 8192 or more is accepted (the body follows as
-//           the large body); a short body below that gives -1.
-//   Large2: as Large1, but a short body gives -2.
-enum class Shape { Plain, Large1, Large2 };
+// Shape (Plain, Large1, Large2): see protocol/CFL_BodyShapes.h.
 
 // Parses the frame of len bytes at data into frame and applies shape.
 // Returns the bytes used (> 0), or -1 / -2. *readBody tells whether the
@@ -118,16 +116,12 @@ int writeFrame(HTTPCommon& frame);
 // negative or the text does not fit in 8191 bytes (record unchanged).
 int setInlineBody(HTTPCommon& frame, const char* text, int len);
 
-// Leaves the content type as it is (for the finish()/writeHead() knobs).
-const int kKeepContentType = -100;
+// kKeepContentType leaves the content type as it is (for the finish() and
+// writeHead() knobs; protocol/CFL_BodyShapes.h).
 
 // ---- request URL ------------------------------------------------------------
 
-enum class UrlKind {
-    Plain,     // "http://ip:port/operation"
-    Question,  // "http://ip:port/operation?"
-    None,      // the url is left as the caller set it
-};
+// UrlKind (Plain, Question, None): see protocol/CFL_BodyShapes.h.
 // Writes the request URL from the destination and the operation name.
 void writeRequestUrl(CFLMessageRequest& req, UrlKind kind = UrlKind::Plain);
 
@@ -779,7 +773,7 @@ private:
     TiXmlElement* m_cur;
 };
 
-enum class Presence { Required, Optional };
+// Presence (Required, Optional): see protocol/CFL_BodyShapes.h.
 // What an element without text does to its field.
 enum class EmptyText { Keep, Clear };
 

@@ -22,7 +22,7 @@
 #ifndef CFL_SALTMESSAGES_H
 #define CFL_SALTMESSAGES_H
 
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_BodyShapes.h"
 #include "protocol/CFL_Message.h"
 
 class FERRIN_API CFLSaltResponse : public CFLMessageResponse {
