@@ -25,18 +25,26 @@
 
 namespace cfl {
 
-// Zero-fills every member of the list (for the constructors).
+// Zero-fills every member of the list (for the constructors); growable
+// texts are emptied.
 template <class List, class Msg>
 void clearFields(Msg& m) {
-    List::each(m, [](const char*, auto& v) { memset(&v, 0, sizeof v); });
+    List::each(m, [](const char*, auto& v) {
+        using T = std::remove_reference_t<decltype(v)>;
+        if constexpr (std::is_trivial<T>::value)
+            memset(&v, 0, sizeof v);
+        else
+            v = T();
+    });
 }
 
-// Writes one member as a pair by its type: texts "%s=%s&", bool as 0 or 1
+// Writes one member as a pair by its type: texts (fixed-width or growable:
+// std::string, qrn::DStr) "%s=%s&", bool as 0 or 1
 // "%s=%u&", signed 64-bit numbers "%s=%lld&", unsigned ones "%s=%llu&", every
 // other number "%s=%u&" (signed ones as the unsigned value of their 32 bits).
 template <class T>
 void putField(UrlFormWriter& w, const char* key, const T& v) {
-    if constexpr (std::is_array<T>::value)
+    if constexpr (std::is_array<T>::value || std::is_class<T>::value)
         w.text(key, v);
     else if constexpr (std::is_same<T, bool>::value)
         w.u32(key, v ? 1u : 0u);

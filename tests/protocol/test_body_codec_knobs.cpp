@@ -12,6 +12,7 @@
 #include "DStr.h"
 #include "frames.h"
 #include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_FormFields.h"
 
 namespace {
 
@@ -197,6 +198,45 @@ TEST(GrowableTexts, WrittenAndReadWhole) {
     EXPECT_EQ(keep, "keep");
     EXPECT_EQ(clear, "");
     EXPECT_EQ(cfl::TinyXmlReader(x).val("missing", t).readDocument(doc.data(), (int)doc.size()), -1);
+}
+
+struct Grown {
+    uint32_t id;
+    std::string name;
+    qrn::DStr note;
+    char code[4];
+};
+struct GrownPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m.id), f("name", m.name), f("note", m.note), f("code", m.code);
+    }
+};
+
+TEST(GrowableTexts, InFieldLists) {
+    Grown g{7, "held", qrn::DStr("held"), "abc"};
+    cfl::clearFields<GrownPairs>(g);
+    EXPECT_EQ(g.id, 0u);
+    EXPECT_EQ(g.name, "");
+    EXPECT_EQ(g.note.length(), 0);
+    EXPECT_STREQ(g.code, "");
+
+    g = Grown{5, "a b", qrn::DStr("n"), "xyz"};
+    Req w;
+    w.write = [&g](Req& self) {
+        cfl::UrlFormWriter fw(self, 128);
+        return cfl::writeFields<GrownPairs>(fw, g);
+    };
+    ASSERT_EQ(w.serialize(), 0);
+    EXPECT_EQ(body_of(w), "id=5&name=a b&note=n&code=xyz");
+    std::string frame = frame_of(w);
+    Grown back{0, "", qrn::DStr(), ""};
+    cfl::UrlFormReader r(w, 128);
+    ASSERT_GT(cfl::readFields<GrownPairs>(r, back).read(&frame[0], (int)frame.size(), cfl::Shape::Plain), 0);
+    EXPECT_EQ(back.id, 5u);
+    EXPECT_EQ(back.name, "a b");
+    EXPECT_STREQ(back.note.c_str(), "n");
+    EXPECT_STREQ(back.code, "xyz");
 }
 
 // ---- absent-key defaults ------------------------------------------------------------
