@@ -32,7 +32,8 @@
 //                  UrlHelperWriter and TinyXmlWriter
 //   growable texts text(key, std::string / qrn::DStr) on every writer;
 //                  val(key, std::string / qrn::DStr) on UrlFormReader,
-//                  UrlHelperReader and TinyXmlReader (the whole value)
+//                  UrlHelperReader and TinyXmlReader (the whole value); the
+//                  field lists of CFL_FormFields.h take them too
 //   absent keys    UrlFormReader::valOr: a key missing from the body sets the
 //                  member to a stated default (UrlHelperReader always does:
 //                  0 or empty)
@@ -45,8 +46,9 @@
 //                  UrlFormReader::listValue, joinList/splitList/readList for
 //                  hand-written bindings ("1,2,3," or "a$b$c")
 //   head only      writeHead (Content-Length: the attached large body's
-//                  length, else the body text's, see HeadBody), readHead;
-//                  the bases CFLHeadResponse<Shape> in CFL_SaltMessages.h
+//                  length, else the body text's; HeadBody::AsSet for a head
+//                  that announces a length of its own), readHead; the bases
+//                  CFLHeadResponse<Shape, content type> in CFL_SaltMessages.h
 //   salt only      CFLSaltRequest, CFLSaltResponse, CFLSaltRequiredResponse,
 //                  CFLSaltShapedResponse<Presence, Shape, readOn> and
 //                  CFLSaltXmlRequest<UrlKind> in CFL_SaltMessages.h
