@@ -42,6 +42,8 @@ std::set<const CMessageLayer*> g_connecting;
 const int kIdleSleepMs = 10;
 // Size of a frame record's output buffer, which holds a large body's head.
 const int kFrameBuffer = 9216;
+// Bodies of this size or more travel behind the head as the large body.
+const int kLargeBodyMin = 8192;
 
 HTTPCommon* frameOf(CFLMessage* msg) { return msg != nullptr ? dynamic_cast<HTTPCommon*>(msg) : nullptr; }
 
@@ -304,6 +306,9 @@ int CMessageLayer::sendFrame(CFLMessage* msg, bool reuse) {
     HTTPCommon* frame = frameOf(msg);
     if (msg->_largeBody == nullptr) {
         if (frame->getLength() <= 0) return -1;  // nothing was ever built
+        // A head announcing a large body that is not attached: the frame
+        // buffer holds only the head, so the announced bytes do not exist.
+        if (frame->contentLength >= kLargeBodyMin) return -1;
         return m_TPObject->Send(m_conn_id, frame->getString(), frame->getLength());
     }
     if (reuse) {

@@ -215,6 +215,14 @@ TEST_F(LayerTest, SendRefusals) {
     CFLHeartBeatRequest* hb = heartbeat(2);
     hb->attachLargeBody(&body[0], (int)body.size());
     EXPECT_EQ(send(layer, hb), -1);
+    // A head that announces a large body when none is attached: refused
+    // instead of sending the frame buffer and the bytes behind it.
+    CFLUnknownPacketRequest* lying = inlineRequest(0);
+    lying->contentLength = 20000;
+    EXPECT_EQ(send(layer, lying), -1);
+    lying = inlineRequest(0);
+    lying->contentLength = 8192;  // head and announced body would fit the buffer
+    EXPECT_EQ(send(layer, lying), -1);
     EXPECT_EQ(layer->Close(), 0);
     EXPECT_EQ(layer->Close(), 0) << "a second close does nothing";
     EXPECT_FALSE(layer->IsConnected());
