@@ -28,6 +28,8 @@ const int kUnFail = -1;
 const int kUnNoMemory = -3;
 const int kUnTooLong = -4;
 const int kUnDamaged = -5;
+// The body is of a compression type this library does not unpack.
+const int kUnNotRead = 1;
 
 // Result codes of the password routines.
 const int kEncBadArgument = -8;
@@ -106,12 +108,11 @@ int inflateBody(const Buffer& compressed, int announced, Buffer& text) {
     }
 }
 
-int unCompress(qrn::Json::Value& jdata, const char* pBody, int bodyLen, int type,
-               int befCompressLen, int befBase64Len) {
-    if (pBody == nullptr) return kUnFail;
-    size_t len = bodyLength(pBody, bodyLen);
-    if (type <= CCT_NONE) return parseJson(jdata, pBody, len) ? 0 : kUnFail;
-
+// Undoes Base64 and zlib on a body of a compression type above 0: text then
+// holds the JSON text (type 1), or nothing was unpacked (kUnNotRead, other
+// types, once the Base64 text has been checked).
+int unpackBody(const char* pBody, size_t len, int type, int befCompressLen, int befBase64Len,
+               Buffer& text) {
     if (befBase64Len < 0) return kUnFail;
     if (type == CCT_ZIP && (befCompressLen < 0 || befCompressLen > kMaxUncompressedBody))
         return kUnFail;
@@ -122,12 +123,35 @@ int unCompress(qrn::Json::Value& jdata, const char* pBody, int bodyLen, int type
     int rc = decodeBody(pBody, len, std::min<int64_t>((int64_t)befBase64Len + 2, streamCap),
                         compressed);
     if (rc != 0) return rc;
-    if (type != CCT_ZIP) return 0;
+    if (type != CCT_ZIP) return kUnNotRead;
+    return inflateBody(compressed, befCompressLen, text);
+}
 
+int unCompress(qrn::Json::Value& jdata, const char* pBody, int bodyLen, int type,
+               int befCompressLen, int befBase64Len) {
+    if (pBody == nullptr) return kUnFail;
+    size_t len = bodyLength(pBody, bodyLen);
+    if (type <= CCT_NONE) return parseJson(jdata, pBody, len) ? 0 : kUnFail;
     Buffer text;
-    rc = inflateBody(compressed, befCompressLen, text);
+    int rc = unpackBody(pBody, len, type, befCompressLen, befBase64Len, text);
+    if (rc == kUnNotRead) return 0;
     if (rc != 0) return rc;
     return parseJson(jdata, text.bytes.get(), text.size) ? 0 : kUnFail;
+}
+
+int unCompressText(std::string& out, const char* pBody, int bodyLen, int type, int befCompressLen,
+                   int befBase64Len) {
+    if (pBody == nullptr) return kUnFail;
+    size_t len = bodyLength(pBody, bodyLen);
+    if (type <= CCT_NONE) {
+        out.assign(pBody, len);
+        return 0;
+    }
+    Buffer text;
+    int rc = unpackBody(pBody, len, type, befCompressLen, befBase64Len, text);
+    if (rc != 0) return rc;
+    out.assign(text.bytes.get(), text.size);
+    return 0;
 }
 
 // Overwrites a buffer that held password bytes.
@@ -228,6 +252,19 @@ int ProtocolUnCompress(qrn::Json::Value& jdata, const char* pBody, int bodyLen,
     try {
         return unCompress(jdata, pBody, bodyLen, nContentCompressType, nContentBefCompressLength,
                           nContentBefBase64Length);
+    } catch (const std::bad_alloc&) {
+        return kUnNoMemory;
+    } catch (...) {
+        return kUnFail;
+    }
+}
+
+int ProtocolUnCompressText(std::string& text, const char* pBody, int bodyLen,
+                           int nContentCompressType, int nContentBefCompressLength,
+                           int nContentBefBase64Length) {
+    try {
+        return unCompressText(text, pBody, bodyLen, nContentCompressType,
+                              nContentBefCompressLength, nContentBefBase64Length);
     } catch (const std::bad_alloc&) {
         return kUnNoMemory;
     } catch (...) {

@@ -8,7 +8,7 @@
 // "Content-BeforeCompress-Length" (bytes of the JSON text) and
 // "Content-BeforeBase64-Length" (bytes of the zlib stream).
 //
-// All four functions are free of shared state: any thread may call them at
+// All these functions are free of shared state: any thread may call them at
 // any time. No exception leaves them.
 #ifndef CFL_PUBLIC_FUN_H
 #define CFL_PUBLIC_FUN_H
@@ -55,6 +55,15 @@ FERRIN_API int ProtocolCompress(std::string& strData, int& nContentCompressType,
 FERRIN_API int ProtocolUnCompress(qrn::Json::Value& jdata, const char* pBody, int bodyLen,
                                   int nContentCompressType, int nContentBefCompressLength,
                                   int nContentBefBase64Length);
+
+// The text step of ProtocolUnCompress, for bodies that are not JSON as a
+// whole: text becomes the body's text (type <= 0: the body as it is, within
+// bodyLen and its first NUL as above; type 1: the inflated bytes). The same
+// bounds and negative results as ProtocolUnCompress; 1, with text
+// untouched, for a type of 2 or more (a form this library does not unpack).
+int ProtocolUnCompressText(std::string& text, const char* pBody, int bodyLen,
+                           int nContentCompressType, int nContentBefCompressLength,
+                           int nContentBefBase64Length);
 
 // Password encoding.
 //

@@ -59,13 +59,18 @@ static int head_length(CFLMessage& msg, HTTPCommon& frame, HeadBody body) {
 int writeHead(CFLMessageRequest& req, UrlKind url, int contentType, HeadBody body) {
     writeRequestUrl(req, url);
     if (head_length(req, req, body) < 0) return -1;
-    if (contentType != kKeepContentType) req.contentType = contentType;
+    setContentType(req, contentType);
     return writeFrame(req);
+}
+
+int writeHead(CFLMessageRequest& req, const std::string& path, PathUrl url, int contentType, HeadBody body) {
+    if (writePathUrl(req, path, url) < 0) return -1;
+    return writeHead(req, UrlKind::None, contentType, body);
 }
 
 int writeHead(CFLMessageResponse& res, int contentType, HeadBody body) {
     if (head_length(res, res, body) < 0) return -1;
-    if (contentType != kKeepContentType) res.contentType = contentType;
+    setContentType(res, contentType);
     return writeFrame(res);
 }
 
@@ -75,6 +80,36 @@ void writeRequestUrl(CFLMessageRequest& req, UrlKind kind) {
     req.operationIntToStr(name, sizeof name);
     qrn::DStr::sprintf_x(req.url, sizeof req.url, kind == UrlKind::Question ? "http://%s:%d/%s?" : "http://%s:%d/%s",
                          req._destIp, req._destPort, name);
+}
+
+// True when text holds a blank, a NUL or another control character.
+static bool breaks_first_line(const std::string& text) {
+    for (unsigned char c : text)
+        if (c <= ' ' || c == 0x7F) return true;
+    return false;
+}
+
+int writePathUrl(CFLMessageRequest& req, const std::string& path, PathUrl kind) {
+    std::string ip = fieldText(req._destIp);
+    if (breaks_first_line(ip) || breaks_first_line(path)) return -1;
+    std::string url = "http://" + ip;
+    if (kind == PathUrl::Port) url += ":" + std::to_string(req._destPort) + "/";
+    url += path;
+    if (url.size() > sizeof req.url - 1) return -1;
+    copyText(req.url, url.c_str());
+    return 0;
+}
+
+const char* const kFormContentTypeText = "application/x-www-form-urlencoded;charset=UTF-8";
+
+void setContentType(HTTPCommon& frame, int contentType) {
+    if (contentType == kKeepContentType) return;
+    if (contentType == kFormContentType) {
+        frame.contentType = CONTENT_TYPE_STRING;
+        copyText(frame.contentTypeString, kFormContentTypeText);
+        return;
+    }
+    frame.contentType = contentType;
 }
 
 // Replaces the inline body with text; false when it does not fit.
@@ -340,7 +375,7 @@ int UrlFormWriter::finish(int contentType) {
         if (!set_body(m_frame, text)) return -1;
         mark_own_pairs(m_frame, own, text.size());
     }
-    if (contentType != kKeepContentType) m_frame.contentType = contentType;
+    setContentType(m_frame, contentType);
     return writeFrame(m_frame);
 }
 
@@ -437,7 +472,7 @@ int UrlHelperWriter::finish(int contentType) {
     std::vector<char> text((size_t)kInlineBody);
     int n = m_helper->ToStream(text.data(), kInlineBody);
     if (n < 0 || !set_body(m_frame, std::string(text.data(), (size_t)n))) return -1;
-    if (contentType != kKeepContentType) m_frame.contentType = contentType;
+    setContentType(m_frame, contentType);
     return writeFrame(m_frame);
 }
 

@@ -127,6 +127,25 @@ int setInlineBody(HTTPCommon& frame, const char* text, int len);
 // Writes the request URL from the destination and the operation name.
 void writeRequestUrl(CFLMessageRequest& req, UrlKind kind = UrlKind::Plain);
 
+// Web posts name a path instead of the operation:
+//   NoPort: "http://<address><path>", the path as it stands (it normally
+//           begins with "/"; an empty path ends the URL at the address);
+//   Port:   "http://<address>:<port>/<path>", the path as it stands (one
+//           that begins with "/" gives a doubled "/").
+// Nothing is escaped. 0; -1 with url unchanged when the address or the path
+// holds a blank, a NUL or another control character, or when the URL does
+// not fit the 1024-byte url field. Then writeHead() with UrlKind::None.
+enum class PathUrl { NoPort, Port };
+int writePathUrl(CFLMessageRequest& req, const std::string& path, PathUrl kind = PathUrl::NoPort);
+
+// The form content type of web posts: code 0 with the text below in
+// contentTypeString. Taken by writeHead() and the finish() of the URL-form
+// and UrlHelper writers like a content-type code.
+const int kFormContentType = -101;
+extern const char* const kFormContentTypeText;  // "application/x-www-form-urlencoded;charset=UTF-8"
+// Sets a content-type code, kFormContentType, or nothing (kKeepContentType).
+void setContentType(HTTPCommon& frame, int contentType);
+
 // Head-only writing: the request URL (by kind), the content type (or
 // kKeepContentType) and the frame, with one rule for the head's
 // Content-Length, so that it always announces the bytes that follow:
@@ -148,6 +167,10 @@ enum class HeadBody { Keep, Clear, AsSet };
 int writeHead(CFLMessageRequest& req, UrlKind url = UrlKind::Plain, int contentType = kKeepContentType,
               HeadBody body = HeadBody::Keep);
 int writeHead(CFLMessageResponse& res, int contentType = kKeepContentType, HeadBody body = HeadBody::Keep);
+// The same with a URL from a path text (writePathUrl): -1, nothing written,
+// when writePathUrl refuses the path.
+int writeHead(CFLMessageRequest& req, const std::string& path, PathUrl url, int contentType = kKeepContentType,
+              HeadBody body = HeadBody::Keep);
 
 // ---- text helpers -------------------------------------------------------------
 

@@ -1,0 +1,54 @@
+#include "protocol/CFL_Web/CFL_Web_JsonProto.h"
+
+#include <string.h>
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+
+CFLWebJsonRequest::CFLWebJsonRequest()
+    : _sessionId(0), _domainId(0), _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+    _operation = CFL_WEB_JSON_PROTO;
+    method = HTTP_METHOD_POST;
+    _webUrl[0] = 0;
+}
+
+CFLWebJsonRequest::~CFLWebJsonRequest() {
+    delete[] _data;
+    delete[] _encodeBuf;
+}
+
+int CFLWebJsonRequest::serialize() {
+    return cfl::writeHead(*this, cfl::fieldText(_webUrl), cfl::PathUrl::NoPort, cfl::kFormContentType);
+}
+
+int CFLWebJsonRequest::deserialize(char* data, int len) {
+    return cfl::UrlFormReader(*this, 1024)
+        .val("domainId", _domainId)
+        .val("sessionId", _sessionId)
+        .on("xmlInfo", [this](const char* v) { cfl::setPayload(_data, _len, v, (uint32)strlen(v)); })
+        .rawTail("xmlInfo")
+        .trim(cfl::PairTrim::KeyOnly)
+        .read(data, len, cfl::Shape::Plain);
+}
+
+void CFLWebJsonRequest::setData(const char* data, unsigned int len) { cfl::setPayload(_data, _len, data, len); }
+
+int CFLWebJsonRequest::encode() {
+    cfl::TwoStepEncoder e(1024);
+    e.pairs().u32("domainId", (uint32)_domainId).u32("sessionId", (uint32)_sessionId);
+    if (e.raw("xmlInfo", _data, (int)_len, cfl::RawCopy::Text) < 0) return -1;
+    return e.finish(_encodeBuf, _encodeLen);
+}
+
+void CFLWebJsonRequest::setUrl(const char* path) {
+    if (path != nullptr) cfl::copyText(_webUrl, path);
+}
+
+CFLWebJsonResponse::CFLWebJsonResponse() { _operation = CFL_WEB_JSON_PROTO; }
+CFLWebJsonResponse::~CFLWebJsonResponse() {}
+
+int CFLWebJsonResponse::serialize() { return cfl::writeHead(*this); }
+int CFLWebJsonResponse::deserialize(char* data, int len) { return cfl::readHead(*this, data, len, cfl::Shape::Plain); }
+
+CFL_REQUEST_FACTORY(CFLWebJsonRequest)
+CFL_RESPONSE_FACTORY(CFLWebJsonResponse)
