@@ -155,6 +155,28 @@ TEST(JsonCodec, DecodeFollowsTheReceivedHeaders) {
     EXPECT_TRUE(r.content.isNull());
 }
 
+// What createResponse made for a request of class Req holding the document.
+struct Answer {
+    bool made = false;
+    qrn::Json::Value doc;
+    int result = 0;
+    std::string message;
+    uint32 sequence = 0;
+};
+template <class Req, class Res>
+Answer answer(qrn::Json::Value Req::*doc, qrn::Json::Value Res::*reply, const char* request, int code,
+              const char* text) {
+    Req req;
+    req._sequence = 41;
+    req.*doc = json(request);
+    Res* r = req.createResponse(code, text);
+    Answer a;
+    if (r == nullptr) return a;
+    a = Answer{true, r->*reply, r->result, r->message, r->_sequence};
+    delete r;
+    return a;
+}
+
 TEST(JsonCodec, CreateResponseFillsByPolicy) {
     const char* withIdAndMethod = "{\"id\":7,\"method\":\"M\",\"params\":[1]}";
     struct Case {
@@ -181,38 +203,17 @@ TEST(JsonCodec, CreateResponseFillsByPolicy) {
     int start = CFLMessage::GetCFLMsgCount();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        qrn::Json::Value answer;
-        CFLMessageResponse* res = nullptr;
-        if (c.op == 2215) {
-            CFLGeneralJsonTransportRequest req;
-            req._sequence = 41;
-            req.content = json(c.request);
-            CFLGeneralJsonTransportResponse* r = req.createResponse(c.code, c.text);
-            ASSERT_NE(r, nullptr);
-            answer = r->content;
-            res = r;
-        } else if (c.op == 2266) {
-            CFLWebGeneralJsonTransportRequest req;
-            req._sequence = 41;
-            req.content = json(c.request);
-            CFLWebGeneralJsonTransportResponse* r = req.createResponse(c.code, c.text);
-            ASSERT_NE(r, nullptr);
-            answer = r->content;
-            res = r;
-        } else {
-            CFLDMSGeneralJsonRequest req;
-            req._sequence = 41;
-            req.jdata = json(c.request);
-            CFLDMSGeneralJsonResponse* r = req.createResponse(c.code, c.text);
-            ASSERT_NE(r, nullptr);
-            answer = r->jdata;
-            res = r;
-        }
-        EXPECT_EQ(answer, json(c.answer));
-        EXPECT_EQ(res->result, c.code);
-        EXPECT_STREQ(res->message, c.text ? c.text : "");
-        EXPECT_EQ(res->_sequence, 41u);
-        delete res;
+        Answer a = c.op == 2215 ? answer(&CFLGeneralJsonTransportRequest::content, &CFLGeneralJsonTransportResponse::content,
+                                         c.request, c.code, c.text)
+                   : c.op == 2266 ? answer(&CFLWebGeneralJsonTransportRequest::content,
+                                           &CFLWebGeneralJsonTransportResponse::content, c.request, c.code, c.text)
+                                  : answer(&CFLDMSGeneralJsonRequest::jdata, &CFLDMSGeneralJsonResponse::jdata, c.request,
+                                           c.code, c.text);
+        ASSERT_TRUE(a.made);
+        EXPECT_EQ(a.doc, json(c.answer));
+        EXPECT_EQ(a.result, c.code);
+        EXPECT_EQ(a.message, c.text ? c.text : "");
+        EXPECT_EQ(a.sequence, 41u);
     }
 
     // The table gives another class for another operation: no answer.
