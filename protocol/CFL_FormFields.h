@@ -78,6 +78,41 @@ UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
     return r;
 }
 
+// The same for UrlHelper bodies. Numbers go out by their type as the
+// UrlHelper writers print them: signed ones as their signed decimal text
+// (qrn::DStr::setValue), unsigned ones "%s=%u&" or "%s=%llu&", doubles
+// "%f"; the helper drops the final "&". A class that writes a signed member
+// with "%u" writes that pair by hand.
+template <class T>
+void putField(UrlHelperWriter& w, const char* key, const T& v) {
+    if constexpr (std::is_array<T>::value || std::is_class<T>::value)
+        w.text(key, v);
+    else if constexpr (std::is_same<T, bool>::value)
+        w.u32(key, v ? 1u : 0u);
+    else if constexpr (std::is_floating_point<T>::value)
+        w.f64(key, (double)v);
+    else if constexpr (sizeof(T) == 8 && std::is_signed<T>::value)
+        w.i64(key, (int64_t)v);
+    else if constexpr (sizeof(T) == 8)
+        w.u64(key, (uint64_t)v);
+    else if constexpr (std::is_signed<T>::value)
+        w.i32(key, (int32_t)v);
+    else
+        w.u32(key, (uint32_t)v);
+}
+
+template <class List, class Msg>
+int writeFields(UrlHelperWriter& w, Msg& m, int contentType = 5) {
+    List::each(m, [&w](const char* key, const auto& v) { putField(w, key, v); });
+    return w.finish(contentType);
+}
+
+template <class List, class Msg>
+UrlHelperReader& readFields(UrlHelperReader& r, Msg& m) {
+    List::each(m, [&r](const char* key, auto& v) { r.val(key, v); });
+    return r;
+}
+
 }  // namespace cfl
 
 #endif

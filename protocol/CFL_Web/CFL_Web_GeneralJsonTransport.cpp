@@ -15,7 +15,9 @@ CFLWebGeneralJsonTransportRequest::CFLWebGeneralJsonTransportRequest() : _sessio
 CFLWebGeneralJsonTransportRequest::~CFLWebGeneralJsonTransportRequest() {}
 
 int CFLWebGeneralJsonTransportRequest::serialize() {
-    return cfl::writeHead(*this, cfl::fieldText(_webUrl), cfl::PathUrl::NoPort, cfl::kFormContentType);
+    // The inline body of setData() travels by its length, NUL bytes included.
+    return cfl::writeHead(*this, cfl::fieldText(_webUrl), cfl::PathUrl::NoPort, cfl::kFormContentType,
+                          getLargeBody() ? cfl::HeadBody::Keep : cfl::HeadBody::AsSet);
 }
 
 int CFLWebGeneralJsonTransportRequest::deserialize(char* data, int len) {

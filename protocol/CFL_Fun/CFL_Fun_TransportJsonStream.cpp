@@ -1,0 +1,60 @@
+#include "protocol/CFL_Fun/CFL_Fun_TransportJsonStream.h"
+
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+struct RequestPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientId", m.clientId);
+        f("channelId", m.channelId);  // signed decimal text
+        f("deviceId", m.deviceId);
+        f("cameraId", m.cameraId);
+        f("content", m.content);
+    }
+};
+
+struct ResponsePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("content", m.content);
+    }
+};
+
+}  // namespace
+
+CFLTransportJsonStreamRequest::CFLTransportJsonStreamRequest() {
+    _operation = CFL_TRANSPORT_JSON_STREAM;
+    method = HTTP_METHOD_POST;
+    cfl::clearFields<RequestPairs>(*this);
+}
+CFLTransportJsonStreamRequest::~CFLTransportJsonStreamRequest() {}
+
+int CFLTransportJsonStreamRequest::serialize() {
+    cfl::UrlHelperWriter w(*this);
+    return cfl::writeFields<RequestPairs>(w, *this);
+}
+int CFLTransportJsonStreamRequest::deserialize(char* data, int len) {
+    cfl::UrlHelperReader r(*this);
+    return cfl::readFields<RequestPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLTransportJsonStreamResponse::CFLTransportJsonStreamResponse() {
+    _operation = CFL_TRANSPORT_JSON_STREAM;
+    cfl::clearFields<ResponsePairs>(*this);
+}
+CFLTransportJsonStreamResponse::~CFLTransportJsonStreamResponse() {}
+
+int CFLTransportJsonStreamResponse::serialize() {
+    cfl::UrlHelperWriter w(*this);
+    return cfl::writeFields<ResponsePairs>(w, *this);
+}
+int CFLTransportJsonStreamResponse::deserialize(char* data, int len) {
+    cfl::UrlHelperReader r(*this);
+    return cfl::readFields<ResponsePairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFL_REQUEST_FACTORY(CFLTransportJsonStreamRequest)
+CFL_RESPONSE_FACTORY(CFLTransportJsonStreamResponse)
