@@ -19,7 +19,10 @@
 #define CFL_JSONCODEC_H
 
 #include <string>
+#include <type_traits>
 
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_JsonMessage.h"
 #include "protocol/CFL_Message.h"
 #include "qrn_libs.h"
 
@@ -90,5 +93,41 @@ Res* jsonResponse(CFLMessageRequest& req, const qrn::Json::Value& doc,
 }
 
 }  // namespace cfl
+
+// ---- the operations of CFLJsonMessage ----------------------------------------
+// Compiled in each derived class's source:
+//     template class CFLJsonMessage<CFLMessageRequest, CFLGeneralJsonTransportRequest>;
+
+template <class Base, class Self>
+CFLJsonMessage<Base, Self>::CFLJsonMessage(uint32 operation) {
+    this->_operation = operation;
+    if constexpr (std::is_base_of<CFLMessageRequest, Base>::value) this->method = HTTP_METHOD_POST;
+}
+
+template <class Base, class Self>
+CFLJsonMessage<Base, Self>::~CFLJsonMessage() {}
+
+template <class Base, class Self>
+int CFLJsonMessage<Base, Self>::serialize() {
+    if constexpr (std::is_base_of<CFLMessageRequest, Base>::value)
+        return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_JSON);
+    else
+        return cfl::writeHead(*this, CONTENT_TYPE_JSON);
+}
+
+template <class Base, class Self>
+int CFLJsonMessage<Base, Self>::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large1);
+}
+
+template <class Base, class Self>
+int CFLJsonMessage<Base, Self>::encode() {
+    return cfl::encodeJson(*this, Self::document(static_cast<Self&>(*this)), _encodeBuf);
+}
+
+template <class Base, class Self>
+int CFLJsonMessage<Base, Self>::decode(const char* data, int len) {
+    return cfl::decodeJson(*this, Self::document(static_cast<Self&>(*this)), data, len);
+}
 
 #endif

@@ -7,6 +7,8 @@
 #include "protocol/CFL_Factory.h"
 #include "protocol/CFL_JsonCodec.h"
 
+template class CFLJsonMessage<CFLMessageResponse, CFLWebGeneralJsonTransportResponse>;
+
 CFLWebGeneralJsonTransportRequest::CFLWebGeneralJsonTransportRequest() : _sessionId(0), _domainId(0) {
     _operation = CFL_WEB_GENERAL_JSON_TRANSPORT;
     method = HTTP_METHOD_POST;
@@ -78,9 +80,8 @@ CFLWebGeneralJsonTransportResponse* CFLWebGeneralJsonTransportRequest::createRes
                              cfl::JsonAnswer::ResultId);
 }
 
-CFLWebGeneralJsonTransportResponse::CFLWebGeneralJsonTransportResponse() {
-    _operation = CFL_WEB_GENERAL_JSON_TRANSPORT;
-}
+CFLWebGeneralJsonTransportResponse::CFLWebGeneralJsonTransportResponse()
+    : CFLJsonMessage(CFL_WEB_GENERAL_JSON_TRANSPORT) {}
 CFLWebGeneralJsonTransportResponse::~CFLWebGeneralJsonTransportResponse() {}
 
 int CFLWebGeneralJsonTransportResponse::serialize() {
@@ -90,14 +91,6 @@ int CFLWebGeneralJsonTransportResponse::serialize() {
         if (c < ' ' || c == 0x7F) return -1;
     }
     return cfl::writeHead(*this, CONTENT_TYPE_STRING);
-}
-
-int CFLWebGeneralJsonTransportResponse::deserialize(char* data, int len) {
-    return cfl::readHead(*this, data, len, cfl::Shape::Large1);
-}
-int CFLWebGeneralJsonTransportResponse::encode() { return cfl::encodeJson(*this, content, _encodeBuf); }
-int CFLWebGeneralJsonTransportResponse::decode(const char* data, int len) {
-    return cfl::decodeJson(*this, content, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLWebGeneralJsonTransportRequest)

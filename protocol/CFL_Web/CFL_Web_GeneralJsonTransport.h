@@ -5,18 +5,18 @@
 //     domainId=<%u>&sessionId=<%u>&jsonInfo=<styled JSON text>
 // with nothing escaped (the document travels raw under the form content
 // type), compressed as a whole above 32768 bytes like every JSON transport.
-// The URL is "http://<address><_webUrl>" (no port). The answer carries a
-// JSON body as "generalJsonTransport" does, with content type 0.
+// The URL is "http://<address><_webUrl>" (no port). The answer is a JSON
+// message (CFL_JsonMessage.h) whose head has content type 0.
 // Used by one thread at a time.
 #ifndef CFL_WEB_GENERALJSONTRANSPORT_H
 #define CFL_WEB_GENERALJSONTRANSPORT_H
 
 #include <string>
 
-#include "protocol/CFL_Message.h"
-#include "qrn_libs.h"
+#include "protocol/CFL_JsonMessage.h"
 
 class CFLWebGeneralJsonTransportResponse;
+extern template class CFLJsonMessage<CFLMessageResponse, CFLWebGeneralJsonTransportResponse>;
 
 class FERRIN_API CFLWebGeneralJsonTransportRequest : public CFLMessageRequest {
 public:
@@ -67,7 +67,8 @@ public:
     char _webUrl[1024];         // the path; "/admin/cascade_generalJson.action"
 };
 
-class FERRIN_API CFLWebGeneralJsonTransportResponse : public CFLMessageResponse {
+class FERRIN_API CFLWebGeneralJsonTransportResponse
+    : public CFLJsonMessage<CFLMessageResponse, CFLWebGeneralJsonTransportResponse> {
 public:
     CFLWebGeneralJsonTransportResponse();
     ~CFLWebGeneralJsonTransportResponse() override;
@@ -76,16 +77,12 @@ public:
     // contentTypeString as the host set it (empty by default). 0, or -1 when
     // that text holds a control character or the frame writer refuses it.
     int serialize() override;
-    int deserialize(char* data, int len) override;
 
-    // As CFLGeneralJsonTransportResponse::encode() and decode().
-    int encode();
-    int decode(const char* data, int len);
-    char* getEncodeBuf() { return &_encodeBuf[0]; }
-    int getEncodeLen() { return (int)_encodeBuf.size(); }
+    qrn::Json::Value content;  // the document
 
-    std::string _encodeBuf;
-    qrn::Json::Value content;
+private:
+    friend CFLJsonMessage;
+    static qrn::Json::Value& document(CFLWebGeneralJsonTransportResponse& m) { return m.content; }
 };
 
 #endif

@@ -44,11 +44,8 @@ void CFLWebJsonRequest::setUrl(const char* path) {
     if (path != nullptr) cfl::copyText(_webUrl, path);
 }
 
-CFLWebJsonResponse::CFLWebJsonResponse() { _operation = CFL_WEB_JSON_PROTO; }
+CFLWebJsonResponse::CFLWebJsonResponse() : CFLHeadResponse(CFL_WEB_JSON_PROTO) {}
 CFLWebJsonResponse::~CFLWebJsonResponse() {}
-
-int CFLWebJsonResponse::serialize() { return cfl::writeHead(*this); }
-int CFLWebJsonResponse::deserialize(char* data, int len) { return cfl::readHead(*this, data, len, cfl::Shape::Plain); }
 
 CFL_REQUEST_FACTORY(CFLWebJsonRequest)
 CFL_RESPONSE_FACTORY(CFLWebJsonResponse)

@@ -10,6 +10,7 @@
 #define CFL_WEB_JSONPROTO_H
 
 #include "protocol/CFL_Message.h"
+#include "protocol/CFL_SaltMessages.h"
 
 class FERRIN_API CFLWebJsonRequest : public CFLMessageRequest {
 public:
@@ -46,15 +47,11 @@ public:
     char _webUrl[1024];   // the path; empty by default
 };
 
-// The answer: a head only, with no content type of its own.
-class FERRIN_API CFLWebJsonResponse : public CFLMessageResponse {
+// The answer: a head only, with no content type of its own (shape plain).
+class FERRIN_API CFLWebJsonResponse : public CFLHeadResponse<cfl::Shape::Plain> {
 public:
     CFLWebJsonResponse();
     ~CFLWebJsonResponse() override;
-
-    int serialize() override;
-    // Reads the head; a body shorter than Content-Length gives -1.
-    int deserialize(char* data, int len) override;
 };
 
 #endif
