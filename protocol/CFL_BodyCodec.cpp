@@ -715,6 +715,20 @@ int TwoStepEncoder::finish(char*& buf, int& bufLen) {
     return keepCopy(m_pairs.str().data(), (int)m_pairs.str().size(), buf, bufLen);
 }
 
+int TwoStepEncoder::finish(char*& buf, int& bufLen, int64_t capacity) {
+    const std::string& text = m_pairs.str();
+    if (text.size() > (size_t)kMaxPeerAllocation || capacity > kMaxPeerAllocation) return -1;
+    size_t size = text.size() + 1;
+    if (capacity > (int64_t)size) size = (size_t)capacity;
+    char* copy = new (std::nothrow) char[size]();
+    if (copy == nullptr) return -1;
+    memcpy(copy, text.data(), text.size());
+    delete[] buf;
+    buf = copy;
+    bufLen = (int)text.size();
+    return 0;
+}
+
 int TwoStepEncoder::finish(char*& buf, uint32_t& bufLen) {
     int n = 0;
     if (finish(buf, n) < 0) return -1;

@@ -964,6 +964,10 @@ public:
     // runs out.
     int finish(char*& buf, int& bufLen);
     int finish(char*& buf, uint32_t& bufLen);
+    // The same in a zeroed buffer of at least capacity bytes (a size the
+    // format gives as a lower bound, e.g. data + 1024); -1 with buf unchanged
+    // also when capacity passes kMaxPeerAllocation.
+    int finish(char*& buf, int& bufLen, int64_t capacity);
 
 private:
     PairFormatter m_pairs;

@@ -37,7 +37,7 @@ int CFLWebJsonRequest::encode() {
     cfl::TwoStepEncoder e(1024);
     e.pairs().u32("domainId", (uint32)_domainId).u32("sessionId", (uint32)_sessionId);
     if (e.raw("xmlInfo", _data, (int)_len, cfl::RawCopy::Text) < 0) return -1;
-    return e.finish(_encodeBuf, _encodeLen);
+    return e.finish(_encodeBuf, _encodeLen, (int64_t)_len + 1024);
 }
 
 void CFLWebJsonRequest::setUrl(const char* path) {

@@ -29,8 +29,10 @@ public:
 
     // Replaces the raw value with a copy of len bytes (none for null or 0).
     void setData(const char* data, unsigned int len);
-    // Builds the body into the encode buffer: 0, or -1 (nothing changed)
-    // when a length is set without data. The value ends at its first NUL.
+    // Builds the body into the encode buffer (of the value's length + 1024
+    // bytes at least): 0, or -1 (nothing changed) when a length is set
+    // without data or the buffer would pass 64 MiB. The value ends at its
+    // first NUL.
     int encode();
     char* getEncodeBuf() { return _encodeBuf; }
     int getEncodeLen() { return _encodeLen; }

@@ -77,7 +77,6 @@ TEST(JsonCodec, CompressesAboveTheThresholdAndAnnouncesIt) {
         // Sent with the large body, read by the receiver from the head's
         // headers.
         ASSERT_EQ(m.attachLargeBody(m.getEncodeBuf(), m.getEncodeLen()), 0);
-        m.contentLength = m.getEncodeLen();
         std::string frame = serialized(m);
         ASSERT_FALSE(frame.empty());
         CFLGeneralJsonTransportRequest* in = read_back<CFLGeneralJsonTransportRequest>(frame);

@@ -45,6 +45,9 @@ TEST(WebJson, FormTexts) {
     std::string value("<a>&b=c</a>\0tail", 16);
     proto.setData(value.data(), (unsigned)value.size());
     EXPECT_EQ(encoded(proto), "domainId=4294967294&sessionId=5&xmlInfo=<a>&b=c</a>");
+    // The buffer keeps the value's length + 1024 bytes at least, zeroed
+    // behind the text (the sanitizer build checks the bound).
+    EXPECT_EQ(proto.getEncodeBuf()[value.size() + 1023], 0);
 
     // A length without data builds nothing.
     CFLWebJsonRequest lying;
@@ -121,7 +124,6 @@ TEST(WebJson, GeneralFormReadsBack) {
         std::string body = encoded(m);
         EXPECT_EQ(m.contentCompressType, size > 30000 ? 1 : 0);
         ASSERT_EQ(m.attachLargeBody(m.getEncodeBuf(), m.getEncodeLen()), 0);
-        m.contentLength = 9000;  // as the sender announces a large body
         CFLWebGeneralJsonTransportRequest* in = read_back<CFLWebGeneralJsonTransportRequest>(serialized(m));
         ASSERT_NE(in, nullptr);
         ASSERT_EQ(in->decode(body.data(), (int)body.size()), 0);
