@@ -30,12 +30,10 @@ public:
     // blank or a control character, the URL does not fit its 1024 bytes or
     // the frame writer refuses the head.
     int serialize() override;
-    // Reads the head (Content-Length of 8192 or more: the body follows
-    // apart): the bytes used, or -1.
+    // The head alone, as a JSON message reads it.
     int deserialize(char* data, int len) override;
 
-    // Builds the form body: 0, -6 when compression fails (the body then stays
-    // plain and nothing is announced), -1 when memory runs out.
+    // Builds the form body, compressed as a JSON message's text: 0, -6, -1.
     int encode();
     // Reads a received body of len bytes, undone as this message's
     // compression headers say. A text that begins with "domainId=" is the
