@@ -11,6 +11,10 @@
 //     cfl::UrlFormWriter w(*this, 128);
 //     return cfl::writeFields<CountPairs>(w, *this);
 //
+// The same lists serve UrlHelper bodies (writeFields / readFields over a
+// UrlHelperWriter / UrlHelperReader); XmlHelper bodies have theirs in
+// CFL_XmlHelperCodec.h.
+//
 // Internal to the message sources (include it from a .cpp, never from an
 // exported header).
 #ifndef CFL_CU_FORMFIELDS_H
@@ -26,10 +30,12 @@
 namespace cfl {
 
 // Zero-fills every member of the list (for the constructors); growable
-// texts are emptied.
+// texts are emptied. Entries given through a field-list modifier
+// (cfl::low32Signed, cfl::ifNotEmpty) clear the member behind them.
 template <class List, class Msg>
 void clearFields(Msg& m) {
-    List::each(m, [](const char*, auto& v) {
+    List::each(m, [](const char*, auto&& entry) {
+        auto& v = fieldMember(entry);
         using T = std::remove_reference_t<decltype(v)>;
         if constexpr (std::is_trivial<T>::value)
             memset(&v, 0, sizeof v);
@@ -74,6 +80,48 @@ int writeFields(UrlFormWriter& w, Msg& m) {
 // type, see UrlFormReader::val).
 template <class List, class Msg>
 UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
+    List::each(m, [&r](const char* key, auto& v) { r.val(key, v); });
+    return r;
+}
+
+// ---- UrlHelper bodies ------------------------------------------------------
+
+// Writes one member as a UrlHelper pair by its type: texts (fixed-width or
+// growable) as they stand, bool as 0 or 1, unsigned numbers "%u" / "%llu",
+// signed ones "%d" / "%lld" (the signed text, not the unsigned value of the
+// bits), floating point "%f".
+template <class T>
+void putField(UrlHelperWriter& w, const char* key, const T& v) {
+    static_assert(!IsFieldWrapper<T>::value, "UrlHelper lists take plain members");
+    if constexpr (std::is_array<T>::value || std::is_class<T>::value)
+        w.text(key, v);
+    else if constexpr (std::is_same<T, bool>::value)
+        w.u32(key, v ? 1u : 0u);
+    else if constexpr (std::is_floating_point<T>::value)
+        w.f64(key, (double)v);
+    else if constexpr (sizeof(T) == 8 && std::is_signed<T>::value)
+        w.i64(key, (int64_t)v);
+    else if constexpr (sizeof(T) == 8)
+        w.u64(key, (uint64_t)v);
+    else if constexpr (std::is_signed<T>::value)
+        w.i32(key, (int32_t)v);
+    else
+        w.u32(key, (uint32_t)v);
+}
+
+// Writes every pair of the list (UrlHelper drops the "&" behind the last)
+// and finishes the frame with the content type. 0, or -1 as
+// UrlHelperWriter::finish() (a text that does not fit the inline body).
+template <class List, class Msg>
+int writeFields(UrlHelperWriter& w, Msg& m, int contentType = 5) {
+    List::each(m, [&w](const char* key, const auto& v) { putField(w, key, v); });
+    return w.finish(contentType);
+}
+
+// Binds every member of the list to its key (UrlHelperReader::val: every
+// member is assigned, an absent key gives 0 or empty).
+template <class List, class Msg>
+UrlHelperReader& readFields(UrlHelperReader& r, Msg& m) {
     List::each(m, [&r](const char* key, auto& v) { r.val(key, v); });
     return r;
 }
