@@ -54,6 +54,11 @@
 //                  CFLSaltXmlRequest<UrlKind> in CFL_SaltMessages.h
 //   UrlHelper answers
 //                  UrlHelperWriter(CFLMessageResponse&): no URL
+//   field lists    one list for both directions: URL-form and UrlHelper
+//                  bodies in CFL_FormFields.h, XmlHelper bodies in
+//                  CFL_XmlHelperCodec.h; the modifiers low32Signed (a 64-bit
+//                  member as its low 32 bits, signed) and ifNotEmpty (an
+//                  element only when its text is not empty) below
 //
 // These helpers are for the library's message sources; they are not part of
 // the exported interface and never installed. The few names the exported
@@ -227,6 +232,58 @@ template <class T>
 struct SameType {
     using type = T;
 };
+
+// ---- field-list modifiers -------------------------------------------------------
+//
+// A field list (CFL_FormFields.h, CFL_XmlHelperCodec.h) names a member that
+// travels in a form of its own through a small wrapper in place of the
+// member:
+//
+//     f("time", cfl::low32Signed(m._lastLoginTime));
+//     f("passwdHint", cfl::ifNotEmpty(m.m_passwdHint));
+//
+// The writers and readers that take a wrapper say so; fieldMember() gives
+// the member behind an entry (the entry itself when it is a plain member),
+// so a list can also be cleared.
+
+// A 64-bit member that travels as its low 32 bits written as a signed
+// decimal and reads back sign-extended: 2^31 travels as -2147483648 and
+// reads back so, 2^32 travels as 0.
+struct Low32Signed {
+    static constexpr bool kFieldWrapper = true;
+    int64_t& member;
+};
+inline Low32Signed low32Signed(int64_t& member) { return Low32Signed{member}; }
+
+// A text member whose element (or pair) is written only when the text is not
+// empty; it is read as the plain member.
+template <class T>
+struct IfNotEmpty {
+    static constexpr bool kFieldWrapper = true;
+    T& member;
+};
+template <class T>
+IfNotEmpty<T> ifNotEmpty(T& member) {
+    return IfNotEmpty<T>{member};
+}
+
+template <class T>
+struct IsIfNotEmpty : std::false_type {};
+template <class T>
+struct IsIfNotEmpty<IfNotEmpty<T>> : std::true_type {};
+
+template <class T, class = void>
+struct IsFieldWrapper : std::false_type {};
+template <class T>
+struct IsFieldWrapper<T, std::void_t<decltype(T::kFieldWrapper)>> : std::true_type {};
+
+template <class T>
+auto& fieldMember(T& entry) {
+    if constexpr (IsFieldWrapper<std::remove_cv_t<T>>::value)
+        return entry.member;
+    else
+        return entry;
+}
 
 // ---- list values --------------------------------------------------------------
 

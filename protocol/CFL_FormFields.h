@@ -11,6 +11,10 @@
 //     cfl::UrlFormWriter w(*this, 128);
 //     return cfl::writeFields<CountPairs>(w, *this);
 //
+// The same lists serve UrlHelper bodies (writeFields / readFields over a
+// UrlHelperWriter / UrlHelperReader); XmlHelper bodies have theirs in
+// CFL_XmlHelperCodec.h.
+//
 // Internal to the message sources (include it from a .cpp, never from an
 // exported header).
 #ifndef CFL_CU_FORMFIELDS_H
@@ -26,10 +30,12 @@
 namespace cfl {
 
 // Zero-fills every member of the list (for the constructors); growable
-// texts are emptied.
+// texts are emptied. Entries given through a field-list modifier
+// (cfl::low32Signed, cfl::ifNotEmpty) clear the member behind them.
 template <class List, class Msg>
 void clearFields(Msg& m) {
-    List::each(m, [](const char*, auto& v) {
+    List::each(m, [](const char*, auto&& entry) {
+        auto& v = fieldMember(entry);
         using T = std::remove_reference_t<decltype(v)>;
         if constexpr (std::is_trivial<T>::value)
             memset(&v, 0, sizeof v);
@@ -78,13 +84,15 @@ UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
     return r;
 }
 
-// The same for UrlHelper bodies. Numbers go out by their type as the
-// UrlHelper writers print them: signed ones as their signed decimal text
-// (qrn::DStr::setValue), unsigned ones "%s=%u&" or "%s=%llu&", doubles
-// "%f"; the helper drops the final "&". A class that writes a signed member
-// with "%u" writes that pair by hand.
+// ---- UrlHelper bodies ------------------------------------------------------
+
+// Writes one member as a UrlHelper pair by its type: texts (fixed-width or
+// growable) as they stand, bool as 0 or 1, unsigned numbers "%u" / "%llu",
+// signed ones "%d" / "%lld" (the signed text, not the unsigned value of the
+// bits), floating point "%f".
 template <class T>
 void putField(UrlHelperWriter& w, const char* key, const T& v) {
+    static_assert(!IsFieldWrapper<T>::value, "UrlHelper lists take plain members");
     if constexpr (std::is_array<T>::value || std::is_class<T>::value)
         w.text(key, v);
     else if constexpr (std::is_same<T, bool>::value)
@@ -101,12 +109,17 @@ void putField(UrlHelperWriter& w, const char* key, const T& v) {
         w.u32(key, (uint32_t)v);
 }
 
+// Writes every pair of the list (UrlHelper drops the "&" behind the last)
+// and finishes the frame with the content type. 0, or -1 as
+// UrlHelperWriter::finish() (a text that does not fit the inline body).
 template <class List, class Msg>
 int writeFields(UrlHelperWriter& w, Msg& m, int contentType = 5) {
     List::each(m, [&w](const char* key, const auto& v) { putField(w, key, v); });
     return w.finish(contentType);
 }
 
+// Binds every member of the list to its key (UrlHelperReader::val: every
+// member is assigned, an absent key gives 0 or empty).
 template <class List, class Msg>
 UrlHelperReader& readFields(UrlHelperReader& r, Msg& m) {
     List::each(m, [&r](const char* key, auto& v) { r.val(key, v); });

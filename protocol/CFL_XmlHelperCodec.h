@@ -180,6 +180,61 @@ private:
     std::vector<std::function<void(XmlHelper&)>> m_bindings;
 };
 
+// ---- XmlHelper field lists ---------------------------------------------------------
+//
+// A class whose body writes and reads the same elements lists them once, in
+// wire order, as a struct whose each(m, f) calls f(name, member) for every
+// element (the form of CFL_FormFields.h, which also clears such a list);
+// the reader assigns every element whatever its place. Members are written
+// by their type: texts as they stand, unsigned numbers "%u", signed ones as
+// their signed text (64-bit signed ones too); the modifiers of
+// CFL_BodyCodec.h change that for one entry:
+//   cfl::low32Signed(m)  the low 32 bits of a 64-bit member, signed; read
+//                        back sign-extended;
+//   cfl::ifNotEmpty(m)   the element only when its text is not empty.
+
+template <class T>
+void putField(XmlHelperWriter& w, const char* name, const T& v) {
+    if constexpr (std::is_same<T, Low32Signed>::value) {
+        w.i32(name, (int32_t)(uint32_t)(uint64_t)v.member);
+    } else if constexpr (IsIfNotEmpty<T>::value) {
+        w.textIfNotEmpty(name, v.member);
+    } else if constexpr (std::is_array<T>::value || std::is_class<T>::value) {
+        w.text(name, v);
+    } else if constexpr (sizeof(T) == 8) {
+        static_assert(std::is_signed<T>::value, "an unsigned 64-bit element needs its form stated");
+        w.i64(name, (int64_t)v);
+    } else if constexpr (std::is_signed<T>::value) {
+        w.i32(name, (int32_t)v);
+    } else {
+        w.u32(name, (uint32_t)v);
+    }
+}
+
+// Writes every element of the list and finishes the frame (content type 1
+// unless given). 0, or -1 as XmlHelperWriter::finish() (a document that
+// does not fit the inline body).
+template <class List, class Msg>
+int writeFields(XmlHelperWriter& w, Msg& m, int contentType = 1) {
+    List::each(m, [&w](const char* name, const auto& v) { putField(w, name, v); });
+    return w.finish(contentType);
+}
+
+// Binds every member of the list to its element (XmlHelperReader::val).
+template <class List, class Msg>
+XmlHelperReader& readFields(XmlHelperReader& r, Msg& m) {
+    List::each(m, [&r](const char* name, auto&& entry) {
+        using E = std::remove_cv_t<std::remove_reference_t<decltype(entry)>>;
+        if constexpr (std::is_same<E, Low32Signed>::value) {
+            int64_t& field = entry.member;
+            r.on([name, &field](XmlHelper& h) { field = (int32_t)h.GetParamAsInt(name); });
+        } else {
+            r.val(name, fieldMember(entry));
+        }
+    });
+    return r;
+}
+
 // ---- option bodies ---------------------------------------------------------------
 
 // Writes the option document of body (declaration first, one tab per level)

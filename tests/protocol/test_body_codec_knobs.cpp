@@ -239,6 +239,48 @@ TEST(GrowableTexts, InFieldLists) {
     EXPECT_STREQ(back.code, "xyz");
 }
 
+// A field list serves UrlHelper bodies too: numbers by their type, signed
+// ones as signed text (not the "%u" of URL-form pairs), every member read
+// back and assigned.
+struct HelperFields {
+    uint32_t id;
+    int32_t role;
+    int64_t big;
+    qrn::DStr mac;
+    char name[4];
+};
+struct HelperPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m.id);
+        f("role", m.role);
+        f("big", m.big);
+        f("mac", m.mac);
+        f("name", m.name);
+    }
+};
+
+TEST(UrlHelperFieldLists, WrittenByTypeAndReadWhole) {
+    HelperFields f{4294967295u, -1, -5000000000LL, qrn::DStr("a=b"), "abc"};
+    Req w;
+    w.write = [&f](Req& self) {
+        cfl::UrlHelperWriter uw(self);
+        return cfl::writeFields<HelperPairs>(uw, f);
+    };
+    ASSERT_EQ(w.serialize(), 0);
+    EXPECT_EQ(body_of(w), "id=4294967295&role=-1&big=-5000000000&mac=a=b&name=abc");
+    EXPECT_EQ(w.contentType, 5);
+    HelperFields g{1, 2, 3, qrn::DStr("old"), "old"};
+    std::string frame = frame_of(w);
+    cfl::UrlHelperReader r(w);
+    ASSERT_GT(cfl::readFields<HelperPairs>(r, g).read(&frame[0], (int)frame.size(), cfl::Shape::Plain), 0);
+    EXPECT_EQ(g.id, 4294967295u);
+    EXPECT_EQ(g.role, -1);
+    EXPECT_EQ(g.big, -5000000000LL);
+    EXPECT_EQ(g.mac.length(), 0) << "split at the last \"=\": the key is \"mac=a\", so \"mac\" is absent";
+    EXPECT_STREQ(g.name, "abc");
+}
+
 // ---- absent-key defaults ------------------------------------------------------------
 
 TEST(UrlFormReader, AbsentKeyDefault) {

@@ -7,6 +7,7 @@
 
 #include "frames.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
+#include "protocol/CFL_FormFields.h"
 #include "protocol/CFL_XmlHelperCodec.h"
 
 namespace {
@@ -187,6 +188,61 @@ TEST(XmlHelperCodec, DocumentsThatDoNotFitAreRefused) {
     EXPECT_EQ(w.u32("a", 1).print(text), (int)want.size());
     EXPECT_EQ(text, want);
     EXPECT_EQ(std::string(q.url), "http://10.0.0.1:80/invalidOperation");
+}
+
+// A field list stated once: written by type (signed numbers as signed text,
+// unsigned ones "%u"), with the two modifiers, read back whatever the order,
+// and cleared through the same list.
+struct ListFields {
+    uint32_t id;
+    int32_t level;
+    int64_t time;
+    qrn::DStr hint;
+    char key[4];
+};
+struct ListElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("time", cfl::low32Signed(m.time));
+        f("id", m.id);
+        f("hint", cfl::ifNotEmpty(m.hint));
+        f("level", m.level);
+        f("key", m.key);
+    }
+};
+
+TEST(XmlHelperCodec, FieldListsWithModifiers) {
+    ListFields f{4294967295u, -1, 6442450943LL, qrn::DStr(), "k"};  // time: 2^32 + 2^31 - 1
+    Answer a;
+    a.write = [&f](Answer& m) {
+        cfl::XmlHelperWriter w(m);
+        return cfl::writeFields<ListElements>(w, f);
+    };
+    ASSERT_EQ(a.serialize(), 0);
+    EXPECT_EQ(body_of(a), std::string(kDecl) + "<body>\n\t<time>2147483647</time>\n\t<id>4294967295</id>\n"
+                                                "\t<level>-1</level>\n\t<key>k</key>\n</body>\n");
+    f.time = 2147483648LL;
+    f.hint.assign("h");
+    ASSERT_EQ(a.serialize(), 0);
+    EXPECT_NE(body_of(a).find("<time>-2147483648</time>\n\t<id>4294967295</id>\n\t<hint>h</hint>"), std::string::npos);
+
+    std::string frame = serialized(a);
+    ListFields g{1, 2, 3, qrn::DStr("old"), "old"};
+    Answer in;
+    cfl::XmlHelperReader r(in);
+    ASSERT_EQ(cfl::readFields<ListElements>(r, g).read(&frame[0], (int)frame.size(), cfl::Shape::Plain),
+              (int)frame.size());
+    EXPECT_EQ(g.time, -2147483648LL) << "sign-extended";
+    EXPECT_EQ(g.id, 4294967295u);
+    EXPECT_EQ(g.level, -1);
+    EXPECT_STREQ(g.hint.c_str(), "h");
+    EXPECT_STREQ(g.key, "k");
+
+    cfl::clearFields<ListElements>(g);
+    EXPECT_EQ(g.time, 0);
+    EXPECT_EQ(g.id, 0u);
+    EXPECT_EQ(g.hint.length(), 0);
+    EXPECT_STREQ(g.key, "");
 }
 
 TEST(OptionBodyCarriage, WritesReadsAndRefuses) {

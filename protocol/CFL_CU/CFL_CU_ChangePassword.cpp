@@ -1,0 +1,47 @@
+#include "protocol/CFL_CU/CFL_CU_ChangePassword.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Work line of the pairs (a pair another one follows is written whole), and
+// the reader's pair buffer.
+const int kLine = 256;
+const int kPairBuffer = 1024;
+
+// The pairs in wire order: the new password, declared last, travels first.
+struct ChangePasswordPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("unitId", m._userID);
+        f("newpassword", m._newPassword);
+        f("oldpassword", m._oldPassword);
+    }
+};
+
+}  // namespace
+
+CFLCUChangePasswordRequest::CFLCUChangePasswordRequest() {
+    cfl::clearFields<ChangePasswordPairs>(*this);
+    _operation = CFL_CU_CHANGE_PASSWORD;
+    method = HTTP_METHOD_POST;
+}
+CFLCUChangePasswordRequest::~CFLCUChangePasswordRequest() {}
+
+int CFLCUChangePasswordRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    return cfl::writeFields<ChangePasswordPairs>(w, *this);
+}
+
+int CFLCUChangePasswordRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kPairBuffer);
+    return cfl::readFields<ChangePasswordPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUChangePasswordResponse::CFLCUChangePasswordResponse() : CFLSaltResponse(CFL_CU_CHANGE_PASSWORD) {}
+CFLCUChangePasswordResponse::~CFLCUChangePasswordResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUChangePasswordRequest)
+CFL_RESPONSE_FACTORY(CFLCUChangePasswordResponse)

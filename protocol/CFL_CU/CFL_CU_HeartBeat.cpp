@@ -1,0 +1,70 @@
+#include "protocol/CFL_CU/CFL_CU_HeartBeat.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Work line of the pairs, and the reader's pair buffer.
+const int kLine = 128;
+
+struct HeartBeatPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._userId);
+        f("expires", m._seconds);
+    }
+};
+
+// The answer's elements, in writing and reading order.
+struct HeartBeatElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("unit", m._users);
+        f("time", m._onlinetime);
+        f("expires", m._expires);
+    }
+};
+
+}  // namespace
+
+CFLCUHeartBeatRequest::CFLCUHeartBeatRequest() {
+    cfl::clearFields<HeartBeatPairs>(*this);
+    _operation = CFL_CU_HEARTBEAT;
+    method = HTTP_METHOD_POST;
+}
+CFLCUHeartBeatRequest::~CFLCUHeartBeatRequest() {}
+
+int CFLCUHeartBeatRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    return cfl::writeFields<HeartBeatPairs>(w, *this);
+}
+
+int CFLCUHeartBeatRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kLine);
+    return cfl::readFields<HeartBeatPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUHeartBeatResponse::CFLCUHeartBeatResponse() {
+    cfl::clearFields<HeartBeatElements>(*this);
+    _operation = CFL_CU_HEARTBEAT;
+}
+CFLCUHeartBeatResponse::~CFLCUHeartBeatResponse() {}
+
+int CFLCUHeartBeatResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    HeartBeatElements::each(*this, [&w](const char* name, uint32 v) { w.u32(name, v); });
+    return w.finish();
+}
+
+int CFLCUHeartBeatResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    HeartBeatElements::each(*this, [&r](const char* name, uint32& v) {
+        r.val(name, v, cfl::Presence::Required, cfl::EmptyText::Keep);
+    });
+    return r.read(data, len);
+}
+
+CFL_REQUEST_FACTORY(CFLCUHeartBeatRequest)
+CFL_RESPONSE_FACTORY(CFLCUHeartBeatResponse)

@@ -1,0 +1,61 @@
+#include "protocol/CFL_CU/CFL_CU_LoginWithVersion.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+struct VersionRequestPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("m_expires", m.m_expires);
+        f("m_param", m.m_param);
+        f("clientVersion", m.clientVersion);
+    }
+};
+
+struct VersionResponsePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("respVersion", m.respVersion);
+    }
+};
+
+}  // namespace
+
+CFLLoginWithVersionRequest::CFLLoginWithVersionRequest() {
+    cfl::clearFields<VersionRequestPairs>(*this);
+    _operation = CFL_LOGIN_WITH_VERSION;
+    method = HTTP_METHOD_POST;
+}
+CFLLoginWithVersionRequest::~CFLLoginWithVersionRequest() {}
+
+int CFLLoginWithVersionRequest::serialize() {
+    cfl::UrlHelperWriter w(*this);
+    return cfl::writeFields<VersionRequestPairs>(w, *this);
+}
+
+int CFLLoginWithVersionRequest::deserialize(char* data, int len) {
+    cfl::UrlHelperReader r(*this);
+    return cfl::readFields<VersionRequestPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLLoginWithVersionResponse::CFLLoginWithVersionResponse() {
+    cfl::clearFields<VersionResponsePairs>(*this);
+    _operation = CFL_LOGIN_WITH_VERSION;
+}
+CFLLoginWithVersionResponse::~CFLLoginWithVersionResponse() {}
+
+int CFLLoginWithVersionResponse::serialize() {
+    cfl::UrlHelperWriter w(*this);
+    return cfl::writeFields<VersionResponsePairs>(w, *this);
+}
+
+int CFLLoginWithVersionResponse::deserialize(char* data, int len) {
+    cfl::UrlHelperReader r(*this);
+    return cfl::readFields<VersionResponsePairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFL_REQUEST_FACTORY(CFLLoginWithVersionRequest)
+CFL_RESPONSE_FACTORY(CFLLoginWithVersionResponse)

@@ -1,0 +1,41 @@
+// "LoginWithVersion": a client unit reports its version; the server answers
+// with its own.
+//
+//   request    UrlHelper  m_expires=..&m_param=..&clientVersion=..  ("%u")
+//   response   UrlHelper  respVersion=..  (content type 5)
+//
+// Threading: a message object is used by one thread at a time.
+#ifndef CFL_CU_LOGINWITHVERSION_H
+#define CFL_CU_LOGINWITHVERSION_H
+
+#include "protocol/CFL_Message.h"
+
+class FERRIN_API CFLLoginWithVersionRequest : public CFLMessageRequest {
+public:
+    CFLLoginWithVersionRequest();
+    ~CFLLoginWithVersionRequest() override;
+    // Writes the frame: 0, or -1 (no frame) when the frame is refused.
+    int serialize() override;
+    // The bytes used, or -1 when the frame does not parse or the body is
+    // incomplete. A key that does not come sets its field to 0 or empty.
+    int deserialize(char* data, int len) override;
+
+    uint32 m_expires;        // "m_expires": session lifetime asked for, seconds
+    uint32 m_param;          // "m_param"
+    char clientVersion[64];  // "clientVersion"
+};
+
+class FERRIN_API CFLLoginWithVersionResponse : public CFLMessageResponse {
+public:
+    CFLLoginWithVersionResponse();
+    ~CFLLoginWithVersionResponse() override;
+    // Writes the frame: 0, or -1 (no frame) when the frame is refused.
+    int serialize() override;
+    // The bytes used, or -1 when the frame does not parse or the body is
+    // incomplete. A body without "respVersion" empties it.
+    int deserialize(char* data, int len) override;
+
+    char respVersion[64];  // "respVersion"
+};
+
+#endif

@@ -1,0 +1,42 @@
+#include "protocol/CFL_CU/CFL_CU_Logout.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Work line of the pair, and the reader's pair buffer.
+const int kLine = 128;
+
+struct LogoutPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._userId);
+    }
+};
+
+}  // namespace
+
+CFLCULogoutRequest::CFLCULogoutRequest() {
+    cfl::clearFields<LogoutPairs>(*this);
+    _operation = CFL_CU_LOGOUT;
+    method = HTTP_METHOD_POST;
+}
+CFLCULogoutRequest::~CFLCULogoutRequest() {}
+
+int CFLCULogoutRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    return cfl::writeFields<LogoutPairs>(w, *this);
+}
+
+int CFLCULogoutRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kLine);
+    return cfl::readFields<LogoutPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCULogoutResponse::CFLCULogoutResponse() : CFLSaltResponse(CFL_CU_LOGOUT) {}
+CFLCULogoutResponse::~CFLCULogoutResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCULogoutRequest)
+CFL_RESPONSE_FACTORY(CFLCULogoutResponse)

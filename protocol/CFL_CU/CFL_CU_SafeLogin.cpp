@@ -1,0 +1,64 @@
+#include "protocol/CFL_CU/CFL_CU_SafeLogin.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+#include "protocol/CFL_XmlHelperCodec.h"
+
+namespace {
+
+struct SafeLoginPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("username", m.username);
+        f("digest", m.digest);
+    }
+};
+
+struct SafeLoginElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("username", m.username);
+        f("random", m.random);
+        f("version", m.version);
+        f("id", m.id);
+    }
+};
+
+}  // namespace
+
+CFLSafeLoginRequest::CFLSafeLoginRequest() {
+    cfl::clearFields<SafeLoginPairs>(*this);
+    _operation = CFL_SAFE_LOGIN;
+    method = HTTP_METHOD_POST;
+}
+CFLSafeLoginRequest::~CFLSafeLoginRequest() {}
+
+int CFLSafeLoginRequest::serialize() {
+    cfl::UrlHelperWriter w(*this);
+    return cfl::writeFields<SafeLoginPairs>(w, *this);
+}
+
+int CFLSafeLoginRequest::deserialize(char* data, int len) {
+    cfl::UrlHelperReader r(*this);
+    return cfl::readFields<SafeLoginPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLSafeLoginResponse::CFLSafeLoginResponse() {
+    cfl::clearFields<SafeLoginElements>(*this);
+    _operation = CFL_SAFE_LOGIN;
+}
+CFLSafeLoginResponse::~CFLSafeLoginResponse() {}
+
+int CFLSafeLoginResponse::serialize() {
+    cfl::XmlHelperWriter w(*this);
+    return cfl::writeFields<SafeLoginElements>(w, *this);
+}
+
+int CFLSafeLoginResponse::deserialize(char* data, int len) {
+    cfl::XmlHelperReader r(*this);
+    return cfl::readFields<SafeLoginElements>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFL_REQUEST_FACTORY(CFLSafeLoginRequest)
+CFL_RESPONSE_FACTORY(CFLSafeLoginResponse)

@@ -1,0 +1,41 @@
+#include "protocol/CFL_CU/CFL_CU_UserPwdUpdate.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+struct PwdUpdatePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("userId", m._userId);
+        f("oldPwd", m._oldPwd);
+        f("newPwd", m._newPwd);
+    }
+};
+
+}  // namespace
+
+CFLCUUserPwdUpdateRequest::CFLCUUserPwdUpdateRequest() {
+    cfl::clearFields<PwdUpdatePairs>(*this);
+    _operation = CFL_CU_USER_PWD_UPDATE;
+    method = HTTP_METHOD_POST;
+}
+CFLCUUserPwdUpdateRequest::~CFLCUUserPwdUpdateRequest() {}
+
+int CFLCUUserPwdUpdateRequest::serialize() {
+    cfl::UrlHelperWriter w(*this);
+    return cfl::writeFields<PwdUpdatePairs>(w, *this);
+}
+
+int CFLCUUserPwdUpdateRequest::deserialize(char* data, int len) {
+    cfl::UrlHelperReader r(*this);
+    return cfl::readFields<PwdUpdatePairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUUserPwdUpdateResponse::CFLCUUserPwdUpdateResponse() : CFLHeadResponse(CFL_CU_USER_PWD_UPDATE) {}
+CFLCUUserPwdUpdateResponse::~CFLCUUserPwdUpdateResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUUserPwdUpdateRequest)
+CFL_RESPONSE_FACTORY(CFLCUUserPwdUpdateResponse)
