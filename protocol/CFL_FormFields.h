@@ -1,7 +1,8 @@
-// One field list for both directions of a URL-form message: a class lists
-// its pairs once, in wire order, as a struct whose each(m, f) calls
+// One field list for both directions of a message: a class lists its pairs
+// (or elements) once, in wire order, as a struct whose each(m, f) calls
 // f(key, member) for every pair, and the helpers below clear, write and read
-// the members through that list.
+// the members through that list. URL-form, UrlHelper and TinyXML bodies each
+// have their writer and reader; each body style has its own number rule.
 //
 //     struct CountPairs {
 //         template <class M, class F>
@@ -62,10 +63,10 @@ void putField(UrlFormWriter& w, const char* key, const T& v) {
         w.u32(key, (uint32_t)v);
 }
 
-// Writes every pair of the list, the last one without "&", and finishes the
-// frame (content type 5). 0, or -1 as UrlFormWriter::finish().
+// Writes every pair of the list, the last one without "&", and leaves the
+// writer open: a pair written after them is an optional tail ("&key=value").
 template <class List, class Msg>
-int writeFields(UrlFormWriter& w, Msg& m) {
+UrlFormWriter& putFields(UrlFormWriter& w, Msg& m) {
     int n = 0;
     List::each(m, [&n](const char*, const auto&) { ++n; });
     int i = 0;
@@ -73,7 +74,14 @@ int writeFields(UrlFormWriter& w, Msg& m) {
         if (++i == n) w.last();
         putField(w, key, v);
     });
-    return w.finish();
+    return w;
+}
+
+// Writes every pair of the list, the last one without "&", and finishes the
+// frame (content type 5). 0, or -1 as UrlFormWriter::finish().
+template <class List, class Msg>
+int writeFields(UrlFormWriter& w, Msg& m) {
+    return putFields<List>(w, m).finish();
 }
 
 // Binds every member of the list to its key (conversions by the member's
@@ -123,6 +131,38 @@ int writeFields(UrlHelperWriter& w, Msg& m, int contentType = 5) {
 template <class List, class Msg>
 UrlHelperReader& readFields(UrlHelperReader& r, Msg& m) {
     List::each(m, [&r](const char* key, auto& v) { r.val(key, v); });
+    return r;
+}
+
+// TinyXML bodies. Writes one member as an element by its type: texts as
+// they are, 64-bit numbers "%llu", floating point "%f", every other number
+// "%u" (signed and narrower members widened with their sign first, so -1 in
+// an int16 or an int8 prints 4294967295; bool as 0 or 1).
+template <class T>
+void putElement(TinyXmlWriter& w, const char* name, const T& v) {
+    if constexpr (std::is_array<T>::value || std::is_class<T>::value)
+        w.text(name, v);
+    else if constexpr (std::is_floating_point<T>::value)
+        w.f64(name, (double)v);
+    else if constexpr (sizeof(T) == 8)
+        w.u64(name, (uint64_t)v);
+    else
+        w.u32(name, (uint32_t)v);
+}
+
+// Writes one element per member of the list, in list order; the writer
+// stays open (finish() prints the document).
+template <class List, class Msg>
+TinyXmlWriter& putElements(TinyXmlWriter& w, Msg& m) {
+    List::each(m, [&w](const char* name, const auto& v) { putElement(w, name, v); });
+    return w;
+}
+
+// Binds every member of the list to its element, in list order, all
+// required or all optional (see TinyXmlReader::val).
+template <class List, class Msg>
+TinyXmlReader& readElements(TinyXmlReader& r, Msg& m, Presence p = Presence::Required) {
+    List::each(m, [&r, p](const char* name, auto& v) { r.val(name, v, p); });
     return r;
 }
 
