@@ -1,0 +1,39 @@
+// "cuGetDeviceStreamType": which stream type a device delivers.
+//
+//   request   URL-form   id=<device id>
+//   answer    TinyXML    streamtype ("%u", required on reading)
+//
+// Threading: a message object is used by one thread at a time.
+#ifndef CFL_CU_DEVICESTREAMTYPE_H
+#define CFL_CU_DEVICESTREAMTYPE_H
+
+#include "protocol/CFL_Message.h"
+
+class FERRIN_API CFLCUGetDeviceStreamTypeRequest : public CFLMessageRequest {
+public:
+    CFLCUGetDeviceStreamTypeRequest();
+    ~CFLCUGetDeviceStreamTypeRequest() override;
+    // 0, or -1 when the frame is refused.
+    int serialize() override;
+    // The bytes used, or -1 when the frame does not parse or the body is
+    // incomplete; without "id" the field stays as it was.
+    int deserialize(char* data, int len) override;
+
+    char _deviceId[64];  // "id"
+};
+
+class FERRIN_API CFLCUGetDeviceStreamTypeResponse : public CFLMessageResponse {
+public:
+    CFLCUGetDeviceStreamTypeResponse();
+    ~CFLCUGetDeviceStreamTypeResponse() override;
+    // 0, or -1 (no frame) when the document cannot be printed.
+    int serialize() override;
+    // The bytes used, or -1 for a frame that does not parse, a short body, a
+    // document that does not parse (after an "Error in" line on standard
+    // output), no "body" or no "streamtype".
+    int deserialize(char* data, int len) override;
+
+    int32 _streamType;  // "streamtype"
+};
+
+#endif

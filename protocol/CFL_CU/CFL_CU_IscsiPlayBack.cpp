@@ -1,0 +1,94 @@
+#include "protocol/CFL_CU/CFL_CU_IscsiPlayBack.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CU/CFL_CU_PlaybackFields.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Work line and pair buffer of the start request, and of the stop request.
+const int kStartLine = 256;
+const int kStopLine = 128;
+
+// The start request's pairs in wire order.
+struct StartPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._streamId);
+        f("cameraid", m._cameraId);
+        f("begintime", m._beginTime);
+        f("endtime", m._endTime);
+        f("streamtype", m._streamType);
+        f("size", m._totalsize);
+        f("diskid", m._diskuuid);
+    }
+};
+
+}  // namespace
+
+// ---- cuIssciTimePlayback ----
+
+CFLCUIscsiPlaybackByTimeRequest::CFLCUIscsiPlaybackByTimeRequest() {
+    cfl::clearFields<StartPairs>(*this);
+    _operation = CFL_CU_START_ISCSI_TIME_PLAYBACK;
+    method = HTTP_METHOD_POST;
+}
+CFLCUIscsiPlaybackByTimeRequest::~CFLCUIscsiPlaybackByTimeRequest() {}
+
+int CFLCUIscsiPlaybackByTimeRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kStartLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    return cfl::writeFields<StartPairs>(w, *this);
+}
+
+int CFLCUIscsiPlaybackByTimeRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kStartLine);
+    return cfl::readFields<StartPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUIscsiPlaybackByTimeResponse::CFLCUIscsiPlaybackByTimeResponse() {
+    cfl::clearFields<cfl::PlaybackStreamWritten>(*this);
+    _operation = CFL_CU_START_ISCSI_TIME_PLAYBACK;
+}
+CFLCUIscsiPlaybackByTimeResponse::~CFLCUIscsiPlaybackByTimeResponse() {}
+
+int CFLCUIscsiPlaybackByTimeResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::putElements<cfl::PlaybackStreamWritten>(w, *this).finish();
+}
+
+int CFLCUIscsiPlaybackByTimeResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<cfl::PlaybackStreamRead>(r, *this).read(data, len);
+}
+
+// ---- cuStopIscsiPlayback ----
+
+CFLCUStopIscsiPlayBackRequest::CFLCUStopIscsiPlayBackRequest() : _sessionId(0) {
+    _operation = CFL_CU_STOP_ISCSI_PLAYBACK;
+    method = HTTP_METHOD_POST;
+}
+CFLCUStopIscsiPlayBackRequest::~CFLCUStopIscsiPlayBackRequest() {}
+
+int CFLCUStopIscsiPlayBackRequest::serialize() {
+    return cfl::UrlFormWriter(*this, kStopLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly)
+        .u32("session", _sessionId)
+        .last()
+        .salt()
+        .finish();
+}
+
+int CFLCUStopIscsiPlayBackRequest::deserialize(char* data, int len) {
+    return cfl::UrlFormReader(*this, kStopLine)
+        .val("session", _sessionId)
+        .salt(_salt)
+        .read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUStopIscsiPlayBackResponse::CFLCUStopIscsiPlayBackResponse() : CFLSaltResponse(CFL_CU_STOP_ISCSI_PLAYBACK) {}
+CFLCUStopIscsiPlayBackResponse::~CFLCUStopIscsiPlayBackResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUIscsiPlaybackByTimeRequest)
+CFL_RESPONSE_FACTORY(CFLCUIscsiPlaybackByTimeResponse)
+CFL_REQUEST_FACTORY(CFLCUStopIscsiPlayBackRequest)
+CFL_RESPONSE_FACTORY(CFLCUStopIscsiPlayBackResponse)

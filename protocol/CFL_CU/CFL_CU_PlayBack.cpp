@@ -1,0 +1,189 @@
+#include "protocol/CFL_CU/CFL_CU_PlayBack.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CU/CFL_CU_PlaybackFields.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Work line and pair buffer of the stop request, and of the time request.
+const int kStopLine = 128;
+const int kTimeLine = 256;
+
+// The file request's pairs in wire order (the reader takes them by key).
+struct FilePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._userId);
+        f("source", m._source);
+        f("ssId", m._ssId);
+        f("handle", m._handle);
+        f("diskid", m._disk);
+        f("cameraid", m._cameraId);
+        f("filename", m._filename);
+        f("nvrId", m.m_nvrId);
+        f("playbackMode", m._playbackMode);
+        f("bBackupRecord", m._bBackupRecord);
+        f("beginTimestamp", m._beginTimestamp);
+        f("endTimestamp", m._endTimestamp);
+        f("hostIp", m._hostIp);
+        f("busitype", m.m_busiType);
+        f("isNewMedia", m._isNewMedia);
+        f("videoOnLowerPlatform", m._videoOnLowerPlatform);
+    }
+};
+
+struct StopPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("session", m._sessionId);
+        f("cameraId", m._szCameraId);
+    }
+};
+
+// The time request's pairs in wire order: "endtime" before "begintime".
+struct TimePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._userId);
+        f("source", m._source);
+        f("cameraid", m._cameraId);
+        f("endtime", m._endTime);
+        f("streamtype", m._streamType);
+        f("recordType", m._recordType);
+        f("begintime", m._startTime);
+        f("nvrId", m.m_nvrId);
+        f("bBackupRecord", m._bBackupRecord);
+        f("hostIp", m._hostIp);
+        f("busitype", m.m_busiType);
+        f("videoOnLowerPlatform", m._videoOnLowerPlatform);
+        f("isNewMedia", m._isNewMedia);
+    }
+};
+
+// The time answer's flags as they are written...
+struct TimeFlagsWritten {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("isFromDeviceGetStream", m._isFromDeviceGetStream);
+        f("isMinRoute", m._isMinRoute);
+        f("isDirectMedia", m._isDirectMedia);
+    }
+};
+
+// ...and as they are read, all optional.
+struct TimeFlagsRead {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("isMinRoute", m._isMinRoute);
+        f("isFromDeviceGetStream", m._isFromDeviceGetStream);
+        f("isDirectMedia", m._isDirectMedia);
+    }
+};
+
+}  // namespace
+
+// ---- cuStartPlayBack ----
+
+CFLCUStartPlayBackRequest::CFLCUStartPlayBackRequest() {
+    cfl::clearFields<FilePairs>(*this);
+    _operation = CFL_CU_START_PLAYBACK;
+    method = HTTP_METHOD_POST;
+}
+CFLCUStartPlayBackRequest::~CFLCUStartPlayBackRequest() {}
+
+int CFLCUStartPlayBackRequest::serialize() {
+    cfl::UrlHelperWriter w(*this);
+    return cfl::writeFields<FilePairs>(w, *this);
+}
+
+int CFLCUStartPlayBackRequest::deserialize(char* data, int len) {
+    cfl::UrlHelperReader r(*this);
+    return cfl::readFields<FilePairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUStartPlayBackResponse::CFLCUStartPlayBackResponse() : _isMinRoute(0) {
+    cfl::clearFields<cfl::PlaybackStreamWritten>(*this);
+    _operation = CFL_CU_START_PLAYBACK;
+}
+CFLCUStartPlayBackResponse::~CFLCUStartPlayBackResponse() {}
+
+int CFLCUStartPlayBackResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::putElements<cfl::PlaybackStreamWritten>(w, *this).u32("isMinRoute", (uint32)_isMinRoute).finish();
+}
+
+int CFLCUStartPlayBackResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<cfl::PlaybackStreamRead>(r, *this)
+        .val("isMinRoute", _isMinRoute, cfl::Presence::Optional)
+        .read(data, len);
+}
+
+// ---- cuStopPlayBack ----
+
+CFLCUStopPlayBackRequest::CFLCUStopPlayBackRequest() {
+    cfl::clearFields<StopPairs>(*this);
+    _operation = CFL_CU_STOP_PLAYBACK;
+    method = HTTP_METHOD_POST;
+}
+CFLCUStopPlayBackRequest::~CFLCUStopPlayBackRequest() {}
+
+int CFLCUStopPlayBackRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kStopLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    return cfl::writeFields<StopPairs>(w, *this);
+}
+
+int CFLCUStopPlayBackRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kStopLine);
+    return cfl::readFields<StopPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUStopPlayBackResponse::CFLCUStopPlayBackResponse() : CFLSaltResponse(CFL_CU_STOP_PLAYBACK) {}
+CFLCUStopPlayBackResponse::~CFLCUStopPlayBackResponse() {}
+
+// ---- cuStartTimePlayback ----
+
+CFLCUTimePlayRequest::CFLCUTimePlayRequest() {
+    cfl::clearFields<TimePairs>(*this);
+    _operation = CFL_CU_START_TIME_PLAYBACK;
+    method = HTTP_METHOD_POST;
+}
+CFLCUTimePlayRequest::~CFLCUTimePlayRequest() {}
+
+int CFLCUTimePlayRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kTimeLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    return cfl::writeFields<TimePairs>(w, *this);
+}
+
+int CFLCUTimePlayRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kTimeLine);
+    return cfl::readFields<TimePairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUTimePlayResponse::CFLCUTimePlayResponse() {
+    cfl::clearFields<cfl::PlaybackStreamWritten>(*this);
+    cfl::clearFields<TimeFlagsWritten>(*this);
+    _operation = CFL_CU_START_TIME_PLAYBACK;
+}
+CFLCUTimePlayResponse::~CFLCUTimePlayResponse() {}
+
+int CFLCUTimePlayResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    cfl::putElements<cfl::PlaybackStreamWritten>(w, *this);
+    return cfl::putElements<TimeFlagsWritten>(w, *this).finish();
+}
+
+int CFLCUTimePlayResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    cfl::readElements<cfl::PlaybackStreamRead>(r, *this);
+    return cfl::readElements<TimeFlagsRead>(r, *this, cfl::Presence::Optional).read(data, len);
+}
+
+CFL_REQUEST_FACTORY(CFLCUStartPlayBackRequest)
+CFL_RESPONSE_FACTORY(CFLCUStartPlayBackResponse)
+CFL_REQUEST_FACTORY(CFLCUStopPlayBackRequest)
+CFL_RESPONSE_FACTORY(CFLCUStopPlayBackResponse)
+CFL_REQUEST_FACTORY(CFLCUTimePlayRequest)
+CFL_RESPONSE_FACTORY(CFLCUTimePlayResponse)

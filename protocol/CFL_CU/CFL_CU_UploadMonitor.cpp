@@ -1,0 +1,57 @@
+#include "protocol/CFL_CU/CFL_CU_UploadMonitor.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+
+namespace {
+
+// Work line of the encoded body's leading pair.
+const int kPairLine = 1024;
+
+}  // namespace
+
+CFLCUUploadMonitorRequest::CFLCUUploadMonitorRequest()
+    : _userId(0), _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+    _operation = CFL_CU_UPLOAD_MONITOR_PLAN;
+    method = HTTP_METHOD_POST;
+}
+
+CFLCUUploadMonitorRequest::~CFLCUUploadMonitorRequest() {
+    delete[] _data;
+    _data = nullptr;
+    _len = 0;
+    delete[] _encodeBuf;
+    _encodeBuf = nullptr;
+    _encodeLen = 0;
+}
+
+int CFLCUUploadMonitorRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
+
+int CFLCUUploadMonitorRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+int CFLCUUploadMonitorRequest::encode() {
+    if (_data == nullptr && _len != 0) return -1;
+    if (_len > (uint32)cfl::kMaxPeerAllocation) return -1;
+    cfl::TwoStepEncoder enc(kPairLine);
+    enc.pairs().u32("id", _userId);
+    if (enc.raw("xml", _data, (int)_len, cfl::RawCopy::Text) < 0) return -1;
+    return enc.finish(_encodeBuf, _encodeLen);
+}
+
+int CFLCUUploadMonitorRequest::decode(char* text, int len) {
+    // Two parts: the first ends at the first "&", the second is all the rest.
+    return cfl::TwoStepDecoder(2)
+        .val("id", _userId)
+        .payload("xml", _data, _len, cfl::RawCopy::Text, cfl::PayloadLen::Copied)
+        .decodeInPlace(text, len);
+}
+
+void CFLCUUploadMonitorRequest::setXml(const char* xml, unsigned int len) { cfl::setPayload(_data, _len, xml, len); }
+
+CFLCUUploadMonitorResponse::CFLCUUploadMonitorResponse() : CFLSaltResponse(CFL_CU_UPLOAD_MONITOR_PLAN) {}
+CFLCUUploadMonitorResponse::~CFLCUUploadMonitorResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUUploadMonitorRequest)
+CFL_RESPONSE_FACTORY(CFLCUUploadMonitorResponse)
