@@ -1,6 +1,7 @@
 // Feeds arbitrary bodies to the two-step decoders of the surveillance lists,
-// the domain files and the extended ITC registration, to the size/xml answer
-// and to the shared two-step decoder in each of its modes. The first byte
+// the domain files, the extended ITC registration and the monitor plan
+// upload, to the size/xml answer and to the shared two-step decoder in each
+// of its modes. The first byte
 // picks the decoder (for the shared decoder two more bytes pick its knobs),
 // the rest is the body. Every decoder must stay inside the body, report a
 // payload no longer than the bytes it received, and read back what its own
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CU/CFL_CU_UploadMonitor.h"
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_BatchSurvey.h"
 #include "protocol/CFL_PCSPTS/CFL_Fun_AddITCDeviceEx.h"
@@ -77,6 +79,30 @@ void size_xml(std::vector<char>& body) {
     check(back.decode(m.getEncodeBuf(), m.getEncodeLen()) == 0);
     check(back.encode() == 0);
     check(std::string(back.getEncodeBuf(), (size_t)back.getEncodeLen()) == first);
+}
+
+// ---- the monitor plan upload ------------------------------------------------------
+
+// Decodes in place: only NULs at the first "&" and at "=" may change the
+// text, the encoded body stays, the plan is a text of the reported length;
+// its own encoding reads back the same id and plan.
+void monitor_plan(std::vector<char>& body) {
+    CFLCUUploadMonitorRequest m;
+    check(m.encode() == 0);
+    std::string enc(m.getEncodeBuf(), (size_t)m.getEncodeLen());
+    std::vector<char> before = body;
+    check(m.decode(bytes(body), (int)body.size()) == 0);
+    for (size_t i = 0; i < body.size(); ++i)
+        if (body[i] != before[i]) check(body[i] == 0 && (before[i] == '&' || before[i] == '='));
+    check(std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen()) == enc);
+    check(m.getXml() != nullptr && m.getXmlLen() <= body.size() && strlen(m.getXml()) == m.getXmlLen());
+
+    check(m.encode() == 0);
+    std::vector<char> again(m.getEncodeBuf(), m.getEncodeBuf() + m.getEncodeLen());
+    CFLCUUploadMonitorRequest back;
+    check(back.decode(bytes(again), (int)again.size()) == 0);
+    check(back._userId == m._userId && back.getXmlLen() == m.getXmlLen() &&
+          memcmp(back.getXml(), m.getXml(), m.getXmlLen()) == 0);
 }
 
 // ---- the shared decoder ------------------------------------------------------------
@@ -204,6 +230,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         case 4:
             size_xml(body);
+            break;
+        case 15:
+            monitor_plan(body);
             break;
         default: {
             if (size < 3) break;
