@@ -5,7 +5,6 @@
 #include <stdint.h>
 #include <string.h>
 
-#include <functional>
 #include <string>
 
 #include "frames.h"
@@ -14,20 +13,13 @@
 
 namespace {
 
+// Frames the writers fill directly.
 struct Req : CFLMessageRequest {
-    Req() {
-        method = HTTP_METHOD_POST;
-        strcpy(_destIp, "h");
-        _destPort = 1;
-    }
-    std::function<int(Req&)> write;
-    int serialize() override { return write(*this); }
+    int serialize() override { return -1; }
     int deserialize(char*, int) override { return -1; }
 };
-
 struct Res : CFLMessageResponse {
-    std::function<int(Res&)> write;
-    int serialize() override { return write(*this); }
+    int serialize() override { return -1; }
     int deserialize(char*, int) override { return -1; }
 };
 
@@ -84,11 +76,8 @@ void expect_same(const Kinds& a, const Kinds& b) {
 TEST(FieldLists, UrlHelperSignedAsSignedAndAbsentKeysCleared) {
     Kinds k = filled();
     Req w;
-    w.write = [&k](Req& self) {
-        cfl::UrlHelperWriter hw(self);
-        return cfl::writeFields<KindList>(hw, k);
-    };
-    ASSERT_EQ(w.serialize(), 0);
+    cfl::UrlHelperWriter hw(w);
+    ASSERT_EQ(cfl::writeFields<KindList>(hw, k), 0);
     EXPECT_EQ(body_of(w),
               "s8=-1&u8=255&s16=-2&s32=-3&u32=4294967295&s64=-5&u64=18446744073709551615&flag=1&real=1.500000&"
               "text=a b&grown=x=y");
@@ -113,11 +102,8 @@ TEST(FieldLists, TinyXmlWidensWithTheSignAndReadsBackBitForBit) {
     Kinds k = filled();
     k.s64 = 5;
     Res w;
-    w.write = [&k](Res& self) {
-        cfl::TinyXmlWriter xw(self);
-        return cfl::putElements<KindList>(xw, k).finish();
-    };
-    ASSERT_EQ(w.serialize(), 0);
+    cfl::TinyXmlWriter xw(w);
+    ASSERT_EQ(cfl::putElements<KindList>(xw, k).finish(), 0);
     EXPECT_EQ(body_of(w), xml_body("  <s8>4294967295</s8>\n  <u8>255</u8>\n  <s16>4294967294</s16>\n"
                                    "  <s32>4294967293</s32>\n  <u32>4294967295</u32>\n"
                                    "  <s64>5</s64>\n  <u64>18446744073709551615</u64>\n"
@@ -151,19 +137,14 @@ struct TwoPairs {
 
 TEST(FieldLists, UrlFormListThenAnOptionalPair) {
     Kinds k = filled();
-    Req w;
-    bool tail = true;
-    w.write = [&](Req& self) {
-        cfl::UrlFormWriter fw(self, 128);
+    for (bool tail : {true, false}) {
+        Req w;
+        cfl::UrlFormWriter fw(w, 128);
         cfl::putFields<TwoPairs>(fw, k);
         if (tail) fw.text("c", k.grown);
-        return fw.finish();
-    };
-    ASSERT_EQ(w.serialize(), 0);
-    EXPECT_EQ(body_of(w), "a=4294967295&b=a b&c=x=y");
-    tail = false;
-    ASSERT_EQ(w.serialize(), 0);
-    EXPECT_EQ(body_of(w), "a=4294967295&b=a b");
+        ASSERT_EQ(fw.finish(), 0);
+        EXPECT_EQ(body_of(w), tail ? "a=4294967295&b=a b&c=x=y" : "a=4294967295&b=a b");
+    }
 }
 
 }  // namespace

@@ -11,46 +11,11 @@
 
 #include "protocol/CFL_CU/CFL_CU_IscsiPlayBack.h"
 #include "protocol/CFL_CU/CFL_CU_PlayBack.h"
-#include "protocol/frames.h"
+#include "cu_messages.h"
 
 namespace {
 
-const char* kOctet = "application/octet-stream";
-const char* kXml = "text/xml";
-
-std::string op_name(CFLMessage& m) {
-    char name[64];
-    m.operationIntToStr(name, sizeof name);
-    return name;
-}
-
-template <class T>
-std::function<CFLMessageRequest*()> req(std::function<void(T&)> fill = nullptr) {
-    return [fill]() {
-        T* m = new T;
-        strcpy(m->_destIp, "h");
-        m->_destPort = 1;
-        if (fill) fill(*m);
-        return m;
-    };
-}
-
-template <class T>
-int read_request(T& m, const std::string& body) {
-    std::string op = op_name(m);
-    std::string f = request_frame("http://h:1/" + op, kOctet, asynch(op), body);
-    return m.deserialize(&f[0], (int)f.size());
-}
-
-template <class T>
-int read_answer(T& m, const std::string& body) {
-    std::string f = response_frame(kXml, asynch(op_name(m)), body);
-    return m.deserialize(&f[0], (int)f.size());
-}
-
-std::string el(const std::string& name, const std::string& text) {
-    return "  <" + name + ">" + text + "</" + name + ">\n";
-}
+using namespace cutest;
 
 TEST(PlaybackRequests, FramesBothWays) {
     const std::string f511(511, 'f'), c63(63, 'c'), d127(127, 'd');
@@ -129,21 +94,8 @@ TEST(PlaybackRequests, FramesBothWays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<CFLMessageRequest> m(c.make());
-        std::string op = op_name(*m);
-        std::string f = serialized(*m);
-        EXPECT_EQ(f, request_frame("http://h:1/" + op, kOctet, asynch(op), c.body));
-        EXPECT_EQ(serialized(*m), f) << "a second serialize() gives the same frame";
-        if (strchr(m->_salt, '&')) continue;  // an "&" in the salt reads as a separator
-
-        int used = 0;
-        std::unique_ptr<CFLMessage> back(CFLMessage::createPDUFromStream(&f[0], (int)f.size(), used));
-        ASSERT_NE(back, nullptr);
-        EXPECT_EQ(used, (int)f.size());
-        CFLMessageRequest* b = dynamic_cast<CFLMessageRequest*>(back.get());
-        ASSERT_NE(b, nullptr);
-        strcpy(b->_destIp, "h");
-        b->_destPort = 1;
-        EXPECT_EQ(serialized(*b), f) << "the copy writes another frame";
+        // An "&" in the salt reads as a separator: that frame is not read back.
+        expect_request_both_ways(*m, c.body, strchr(m->_salt, '&') == nullptr);
     }
 }
 

@@ -1,0 +1,78 @@
+// Helpers of the client-unit message tests: operation names, requests
+// addressed to h:1, and reading a body through a message's own deserialize().
+#ifndef TESTS_PROTOCOL_CFL_CU_CU_MESSAGES_H
+#define TESTS_PROTOCOL_CFL_CU_CU_MESSAGES_H
+
+#include <string.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "protocol/frames.h"
+
+namespace cutest {
+
+inline const char* kOctet = "application/octet-stream";
+inline const char* kXml = "text/xml";
+
+inline std::string op_name(CFLMessage& m) {
+    char name[64];
+    m.operationIntToStr(name, sizeof name);
+    return name;
+}
+
+// A maker of a request of class T addressed to h:1, its fields set by fill.
+template <class T>
+std::function<CFLMessageRequest*()> req(std::function<void(T&)> fill = nullptr) {
+    return [fill]() {
+        T* m = new T;
+        strcpy(m->_destIp, "h");
+        m->_destPort = 1;
+        if (fill) fill(*m);
+        return m;
+    };
+}
+
+// Reads body as the URL-form body of a request frame, or as the TinyXML body
+// of an answer frame, through the message's deserialize().
+template <class T>
+int read_request(T& m, const std::string& body) {
+    std::string op = op_name(m);
+    std::string f = request_frame("http://h:1/" + op, kOctet, asynch(op), body);
+    return m.deserialize(&f[0], (int)f.size());
+}
+template <class T>
+int read_answer(T& m, const std::string& body) {
+    std::string f = response_frame(kXml, asynch(op_name(m)), body);
+    return m.deserialize(&f[0], (int)f.size());
+}
+
+// Checks the whole request frame m writes (twice, the same) against body,
+// then reads it back through message creation and checks that the copy
+// writes the same frame again, so that every field travelled both ways.
+inline void expect_request_both_ways(CFLMessageRequest& m, const std::string& body, bool readBack = true) {
+    std::string op = op_name(m);
+    std::string f = serialized(m);
+    EXPECT_EQ(f, request_frame("http://h:1/" + op, kOctet, asynch(op), body));
+    EXPECT_EQ(serialized(m), f) << "a second serialize() gives the same frame";
+    if (!readBack) return;
+    int used = 0;
+    std::unique_ptr<CFLMessage> back(CFLMessage::createPDUFromStream(&f[0], (int)f.size(), used));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(used, (int)f.size());
+    CFLMessageRequest* b = dynamic_cast<CFLMessageRequest*>(back.get());
+    ASSERT_NE(b, nullptr);
+    strcpy(b->_destIp, "h");
+    b->_destPort = 1;
+    EXPECT_EQ(serialized(*b), f) << "the copy writes another frame";
+}
+
+// One element line of a TinyXML body.
+inline std::string el(const std::string& name, const std::string& text) {
+    return "  <" + name + ">" + text + "</" + name + ">\n";
+}
+
+}  // namespace cutest
+
+#endif
