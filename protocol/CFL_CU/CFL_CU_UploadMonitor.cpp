@@ -7,6 +7,8 @@ namespace {
 
 // Work line of the encoded body's leading pair.
 const int kPairLine = 1024;
+// Room the encoded buffer keeps beside the plan, at least.
+const int kRoom = 1024;
 
 }  // namespace
 
@@ -37,7 +39,7 @@ int CFLCUUploadMonitorRequest::encode() {
     cfl::TwoStepEncoder enc(kPairLine);
     enc.pairs().u32("id", _userId);
     if (enc.raw("xml", _data, (int)_len, cfl::RawCopy::Text) < 0) return -1;
-    return enc.finish(_encodeBuf, _encodeLen);
+    return enc.finish(_encodeBuf, _encodeLen, (int64_t)_len + kRoom);
 }
 
 int CFLCUUploadMonitorRequest::decode(char* text, int len) {

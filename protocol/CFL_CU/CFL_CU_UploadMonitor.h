@@ -33,8 +33,9 @@ public:
     int deserialize(char* data, int len) override;
 
     // Replaces the encoded body with "id=<_userId>&xml=" and the plan's text
-    // (up to its first NUL). 0; -1 with nothing changed when _len is not 0
-    // but _data is null, when the text would pass 64 MiB or memory runs out.
+    // (up to its first NUL), in a zeroed buffer of at least _len + 1024
+    // bytes. 0; -1 with nothing changed when _len is not 0 but _data is
+    // null, when the buffer would pass 64 MiB or memory runs out.
     int encode();
     // Reads an encoded body of len bytes: the text is split at its first
     // "&" (when it stands at position 1 or more), and each of the two parts

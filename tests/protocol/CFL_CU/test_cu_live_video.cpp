@@ -231,6 +231,8 @@ TEST(MonitorPlan, Encode) {
     ASSERT_EQ(m.encode(), 0);
     EXPECT_EQ(encoded(m), "id=0&xml=");
     EXPECT_EQ(m.getEncodeLen(), 9);
+    EXPECT_EQ(std::string(m.getEncodeBuf() + 9, 1015), std::string(1015, '\0'))
+        << "a zeroed buffer of at least the plan's length + 1024 bytes";
 
     const std::string plan = "<plan a=\"1&2\">x=y</plan>";
     m.setXml(plan.data(), (unsigned)plan.size());
