@@ -54,8 +54,9 @@
 //                  CFLSaltXmlRequest<UrlKind> in CFL_SaltMessages.h
 //   UrlHelper answers
 //                  UrlHelperWriter(CFLMessageResponse&): no URL
-//   field lists    one list for both directions: URL-form and UrlHelper
-//                  bodies in CFL_FormFields.h, XmlHelper bodies in
+//   field lists    one list for both directions: URL-form, UrlHelper and
+//                  TinyXML bodies in CFL_FormFields.h (putFields: a URL-form
+//                  list an optional pair may follow), XmlHelper bodies in
 //                  CFL_XmlHelperCodec.h; the modifiers low32Signed (a 64-bit
 //                  member as its low 32 bits, signed) and ifNotEmpty (an
 //                  element only when its text is not empty) below

@@ -1,8 +1,7 @@
 // One field list for both directions of a message: a class lists its pairs
 // (or elements) once, in wire order, as a struct whose each(m, f) calls
 // f(key, member) for every pair, and the helpers below clear, write and read
-// the members through that list. URL-form, UrlHelper and TinyXML bodies each
-// have their writer and reader; each body style has its own number rule.
+// the members through that list; each body style has its own number rule.
 //
 //     struct CountPairs {
 //         template <class M, class F>
@@ -13,8 +12,8 @@
 //     return cfl::writeFields<CountPairs>(w, *this);
 //
 // The same lists serve UrlHelper bodies (writeFields / readFields over a
-// UrlHelperWriter / UrlHelperReader); XmlHelper bodies have theirs in
-// CFL_XmlHelperCodec.h.
+// UrlHelperWriter / UrlHelperReader) and TinyXML bodies (putElements /
+// readElements); XmlHelper bodies have theirs in CFL_XmlHelperCodec.h.
 //
 // Internal to the message sources (include it from a .cpp, never from an
 // exported header).
@@ -134,10 +133,12 @@ UrlHelperReader& readFields(UrlHelperReader& r, Msg& m) {
     return r;
 }
 
-// TinyXML bodies. Writes one member as an element by its type: texts as
-// they are, 64-bit numbers "%llu", floating point "%f", every other number
-// "%u" (signed and narrower members widened with their sign first, so -1 in
-// an int16 or an int8 prints 4294967295; bool as 0 or 1).
+// ---- TinyXML bodies --------------------------------------------------------
+
+// Writes one member as an element by its type: texts as they are, 64-bit
+// numbers "%llu", floating point "%f", every other number "%u" (signed and
+// narrower members widened with their sign first, so -1 in an int16 or an
+// int8 prints 4294967295; bool as 0 or 1).
 template <class T>
 void putElement(TinyXmlWriter& w, const char* name, const T& v) {
     if constexpr (std::is_array<T>::value || std::is_class<T>::value)
