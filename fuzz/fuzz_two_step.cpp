@@ -1,6 +1,7 @@
 // Feeds arbitrary bodies to the two-step decoders of the surveillance lists,
-// the domain files and the extended ITC registration, to the size/xml answer
-// and to the shared two-step decoder in each of its modes. The first byte
+// the domain files, the extended ITC registration and the batch device
+// status, to the size/xml answer and to the shared two-step decoder in each
+// of its modes. The first byte
 // picks the decoder (for the shared decoder two more bytes pick its knobs),
 // the rest is the body. Every decoder must stay inside the body, report a
 // payload no longer than the bytes it received, and read back what its own
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CU/CFL_CU_BatchGetStatus.h"
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_BatchSurvey.h"
 #include "protocol/CFL_PCSPTS/CFL_Fun_AddITCDeviceEx.h"
@@ -204,6 +206,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         case 4:
             size_xml(body);
+            break;
+        case 15:
+            // Its data runs to the end of the body, so any text reads back.
+            batch<CFLCUBatchGetStatusRequest>(body, false);
+            batch<CFLCUBatchGetStatusResponse>(body, false);
             break;
         default: {
             if (size < 3) break;
