@@ -10,56 +10,11 @@
 
 #include "protocol/CFL_CU/CFL_CU_DeviceControl.h"
 #include "protocol/CFL_CU/CFL_CU_DeviceSetting.h"
-#include "protocol/frames.h"
+#include "cu_frames.h"
 
 namespace {
 
-const char* kOctet = "application/octet-stream";
-const char* kXml = "text/xml";
-
-std::string op_name(CFLMessage& m) {
-    char name[64];
-    m.operationIntToStr(name, sizeof name);
-    return name;
-}
-
-template <class T>
-std::function<CFLMessage*()> req(std::function<void(T&)> fill = nullptr) {
-    return [fill]() {
-        T* m = new T;
-        strcpy(m->_destIp, "h");
-        m->_destPort = 1;
-        if (fill) fill(*m);
-        return m;
-    };
-}
-
-template <class T>
-std::function<CFLMessage*()> res(std::function<void(T&)> fill = nullptr) {
-    return [fill]() {
-        T* m = new T;
-        if (fill) fill(*m);
-        return m;
-    };
-}
-
-// A frame of m's kind carrying body, announcing contentLength bytes (the
-// body's length by default).
-std::string frame_for(CFLMessage& m, const std::string& body, const char* ctype, int contentLength = -1) {
-    std::string op = op_name(m);
-    std::string f = m.getType() == 1 ? request_frame("http://h:1/" + op, ctype, asynch(op), body)
-                                     : response_frame(ctype, asynch(op), body);
-    if (contentLength >= 0) {
-        std::string from = "Content-Length: " + std::to_string(body.size());
-        f.replace(f.find(from), from.size(), "Content-Length: " + std::to_string(contentLength));
-    }
-    return f;
-}
-
-int read_body(CFLMessage& m, const std::string& body, const char* ctype, int contentLength = -1) {
-    std::string f = frame_for(m, body, ctype, contentLength);
-    return m.deserialize(&f[0], (int)f.size());
-}
+using namespace cu_test;
 
 // Writes each message and checks the whole frame; reads it back through
 // message creation, and the copy writes the same frame again.
@@ -147,27 +102,7 @@ TEST(DeviceSettings, FramesBothWays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<CFLMessage> m(c.make());
-        std::string op = op_name(*m);
-        bool isRequest = m->getType() == 1;
-        std::string want = isRequest ? request_frame("http://h:1/" + (c.url ? std::string(c.url) : op), c.ctype,
-                                                     asynch(op), c.body)
-                                     : response_frame(c.ctype, asynch(op), c.body);
-        std::string f = serialized(*m);
-        EXPECT_EQ(f, want);
-        EXPECT_EQ(serialized(*m), f) << "a second serialize gives the same frame";
-
-        int used = 0;
-        std::unique_ptr<CFLMessage> back(CFLMessage::createPDUFromStream(&f[0], (int)f.size(), used));
-        ASSERT_NE(back, nullptr);
-        EXPECT_EQ(used, (int)f.size());
-        if (isRequest) {
-            CFLMessageRequest* b = dynamic_cast<CFLMessageRequest*>(back.get());
-            strcpy(b->_destIp, "h");
-            b->_destPort = 1;
-        } else {
-            strcpy(back->_salt, m->_salt);  // a salt is read, never answered back
-        }
-        EXPECT_EQ(serialized(*back), f) << "the copy writes another frame";
+        check_both_ways(*m, frame_for(*m, c.body, c.ctype, -1, c.url ? c.url : ""));
     }
 }
 

@@ -13,48 +13,13 @@
 #include "protocol/CFL_CU/CFL_CU_BatchGetStatus.h"
 #include "protocol/CFL_CU/CFL_CU_DeviceStatus.h"
 #include "protocol/CFL_CU/CFL_CU_SCSChnStatus.h"
-#include "protocol/frames.h"
+#include "cu_frames.h"
 
 namespace {
 
-const char* kOctet = "application/octet-stream";
-const char* kXml = "text/xml";
+using namespace cu_test;
+
 const char kPugiDecl[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-
-std::string op_name(CFLMessage& m) {
-    char name[64];
-    m.operationIntToStr(name, sizeof name);
-    return name;
-}
-
-// A request addressed to h:1, its fields set by fill().
-template <class T>
-std::function<CFLMessageRequest*()> req(std::function<void(T&)> fill = nullptr) {
-    return [fill]() {
-        T* m = new T;
-        strcpy(m->_destIp, "h");
-        m->_destPort = 1;
-        if (fill) fill(*m);
-        return m;
-    };
-}
-
-template <class T>
-std::function<CFLMessageResponse*()> res(std::function<void(T&)> fill = nullptr) {
-    return [fill]() {
-        T* m = new T;
-        if (fill) fill(*m);
-        return m;
-    };
-}
-
-// Reads body in a frame of m's own kind (request or response).
-int read_body(CFLMessage& m, const std::string& body, const char* ctype) {
-    std::string op = op_name(m);
-    std::string f = m.getType() == 1 ? request_frame("http://h:1/" + op, ctype, asynch(op), body)
-                                     : response_frame(ctype, asynch(op), body);
-    return m.deserialize(&f[0], (int)f.size());
-}
 
 // Writes each message and checks the whole frame; reads it back through
 // message creation and checks that the copy writes the same frame again, so
@@ -110,23 +75,7 @@ TEST(DeviceStatus, FramesBothWays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<CFLMessage> m(c.make());
-        std::string op = op_name(*m);
-        bool isRequest = m->getType() == 1;
-        std::string want = isRequest ? request_frame("http://h:1/" + op, c.ctype, asynch(op), c.body)
-                                     : response_frame(c.ctype, asynch(op), c.body);
-        std::string f = serialized(*m);
-        EXPECT_EQ(f, want);
-
-        int used = 0;
-        std::unique_ptr<CFLMessage> back(CFLMessage::createPDUFromStream(&f[0], (int)f.size(), used));
-        ASSERT_NE(back, nullptr);
-        EXPECT_EQ(used, (int)f.size());
-        if (isRequest) {
-            CFLMessageRequest* b = dynamic_cast<CFLMessageRequest*>(back.get());
-            strcpy(b->_destIp, "h");
-            b->_destPort = 1;
-        }
-        EXPECT_EQ(serialized(*back), f) << "the copy writes another frame";
+        check_both_ways(*m, frame_for(*m, c.body, c.ctype));
     }
 }
 
