@@ -1,6 +1,7 @@
 // Feeds arbitrary bodies to the two-step decoders of the surveillance lists,
-// the domain files, the extended ITC registration and the monitor plan
-// upload, to the size/xml answer and to the shared two-step decoder in each
+// the domain files, the extended ITC registration, the monitor plan upload
+// and the batch device status, to the size/xml answer and to the shared
+// two-step decoder in each
 // of its modes. The first byte
 // picks the decoder (for the shared decoder two more bytes pick its knobs),
 // the rest is the body. Every decoder must stay inside the body, report a
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CU/CFL_CU_BatchGetStatus.h"
 #include "protocol/CFL_CU/CFL_CU_UploadMonitor.h"
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_BatchSurvey.h"
@@ -204,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 65536) return 0;
     // An exact-size copy, so any read past the body is caught.
     std::vector<char> body(data + 1, data + size);
-    switch (data[0] % 16) {
+    switch (data[0] % 17) {
         case 0: {
             CFLFUNBatchSurveyRequest probe;
             probe.decode(bytes(body), (int)body.size());
@@ -233,6 +235,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 15:
             monitor_plan(body);
+            break;
+        case 16:
+            // Its data runs to the end of the body, so any text reads back.
+            batch<CFLCUBatchGetStatusRequest>(body, false);
+            batch<CFLCUBatchGetStatusResponse>(body, false);
             break;
         default: {
             if (size < 3) break;

@@ -13,7 +13,8 @@
 //
 // The same lists serve UrlHelper bodies (writeFields / readFields over a
 // UrlHelperWriter / UrlHelperReader) and TinyXML bodies (putElements /
-// readElements); XmlHelper bodies have theirs in CFL_XmlHelperCodec.h.
+// readElements); XmlHelper bodies have theirs in CFL_XmlHelperCodec.h. A
+// form body whose last pair keeps its "&" passes LastPair::WithAmp.
 //
 // Internal to the message sources (include it from a .cpp, never from an
 // exported header).
@@ -62,25 +63,30 @@ void putField(UrlFormWriter& w, const char* key, const T& v) {
         w.u32(key, (uint32_t)v);
 }
 
-// Writes every pair of the list, the last one without "&", and leaves the
-// writer open: a pair written after them is an optional tail ("&key=value").
+// How the last pair of a field list ends: without "&" (the rule), or with
+// it like every other pair (the few bodies that end with "&").
+enum class LastPair { NoAmp, WithAmp };
+
+// Writes every pair of the list, the last one without "&" (or with it, for
+// LastPair::WithAmp), and leaves the writer open: a pair written after them
+// is an optional tail ("&key=value").
 template <class List, class Msg>
-UrlFormWriter& putFields(UrlFormWriter& w, Msg& m) {
+UrlFormWriter& putFields(UrlFormWriter& w, Msg& m, LastPair end = LastPair::NoAmp) {
     int n = 0;
     List::each(m, [&n](const char*, const auto&) { ++n; });
     int i = 0;
-    List::each(m, [&w, &i, n](const char* key, const auto& v) {
-        if (++i == n) w.last();
+    List::each(m, [&w, &i, n, end](const char* key, const auto& v) {
+        if (++i == n && end == LastPair::NoAmp) w.last();
         putField(w, key, v);
     });
     return w;
 }
 
-// Writes every pair of the list, the last one without "&", and finishes the
-// frame (content type 5). 0, or -1 as UrlFormWriter::finish().
+// Writes every pair of the list as putFields() does and finishes the frame
+// (content type 5). 0, or -1 as UrlFormWriter::finish().
 template <class List, class Msg>
-int writeFields(UrlFormWriter& w, Msg& m) {
-    return putFields<List>(w, m).finish();
+int writeFields(UrlFormWriter& w, Msg& m, LastPair end = LastPair::NoAmp) {
+    return putFields<List>(w, m, end).finish();
 }
 
 // Binds every member of the list to its key (conversions by the member's

@@ -281,6 +281,33 @@ TEST(UrlHelperFieldLists, WrittenByTypeAndReadWhole) {
     EXPECT_STREQ(g.name, "abc");
 }
 
+// A form body whose last pair keeps its "&": the "&" is counted in
+// Content-Length.
+struct Pair {
+    uint32_t a;
+    char b[4];
+};
+struct PairList {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("a", m.a), f("b", m.b);
+    }
+};
+
+TEST(FieldLists, LastPairMayKeepItsAmp) {
+    Pair p{7, "z"};
+    for (cfl::LastPair end : {cfl::LastPair::NoAmp, cfl::LastPair::WithAmp}) {
+        Req f;
+        f.write = [&p, end](Req& self) {
+            cfl::UrlFormWriter fw(self, 128);
+            return cfl::writeFields<PairList>(fw, p, end);
+        };
+        ASSERT_EQ(f.serialize(), 0);
+        EXPECT_EQ(body_of(f), end == cfl::LastPair::WithAmp ? "a=7&b=z&" : "a=7&b=z");
+        EXPECT_EQ(f.contentLength, (int)body_of(f).size());
+    }
+}
+
 // ---- absent-key defaults ------------------------------------------------------------
 
 TEST(UrlFormReader, AbsentKeyDefault) {

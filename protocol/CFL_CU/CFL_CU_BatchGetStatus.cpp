@@ -1,0 +1,93 @@
+#include "protocol/CFL_CU/CFL_CU_BatchGetStatus.h"
+
+#include <string.h>
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+
+namespace {
+
+// "count=<len>&data=<text>": the data up to its first NUL (the count is the
+// length as held, not the text's).
+int encodeBatch(uint32 len, const char* data, char*& buf, int32& bufLen) {
+    if (data == nullptr && len != 0) return -1;
+    cfl::TwoStepEncoder e(1024);
+    e.pairs().u32("count", len);
+    size_t n = data != nullptr ? strlen(data) : 0;
+    if (n > (size_t)cfl::kMaxPeerAllocation || e.raw("data", data, (int)n, cfl::RawCopy::Text) < 0) return -1;
+    return e.finish(buf, bufLen);
+}
+
+// Two pairs at most: the first ends at the body's first "&", "data" runs to
+// the end of the body whatever it holds. Keys are trimmed, values are not.
+int decodeBatch(char* text, int len, uint32& dataLen, char*& data, char*& buf, int32& bufLen) {
+    return cfl::TwoStepDecoder(2)
+        .rawTail("data")
+        .val("count", dataLen)
+        .payload("data", data, dataLen, cfl::RawCopy::Text)
+        .decode(text, len, buf, bufLen);
+}
+
+}  // namespace
+
+// ---- the request ----
+
+CFLCUBatchGetStatusRequest::CFLCUBatchGetStatusRequest()
+    : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+    _operation = CFL_BATCH_GET_STATUS;
+    method = HTTP_METHOD_POST;
+}
+
+CFLCUBatchGetStatusRequest::~CFLCUBatchGetStatusRequest() {
+    delete[] _data;
+    delete[] _encodeBuf;
+    _len = 0;
+    _encodeLen = 0;
+}
+
+int CFLCUBatchGetStatusRequest::serialize() {
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM);
+}
+
+int CFLCUBatchGetStatusRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLCUBatchGetStatusRequest::setData(const char* data, uint32 len) { cfl::setPayload(_data, _len, data, len); }
+
+int32 CFLCUBatchGetStatusRequest::encode() { return encodeBatch(_len, _data, _encodeBuf, _encodeLen); }
+
+int32 CFLCUBatchGetStatusRequest::decode(char* buf, int len) {
+    return decodeBatch(buf, len, _len, _data, _encodeBuf, _encodeLen);
+}
+
+// ---- the answer ----
+
+CFLCUBatchGetStatusResponse::CFLCUBatchGetStatusResponse()
+    : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+    _operation = CFL_BATCH_GET_STATUS;
+}
+
+CFLCUBatchGetStatusResponse::~CFLCUBatchGetStatusResponse() {
+    delete[] _data;
+    delete[] _encodeBuf;
+    _len = 0;
+    _encodeLen = 0;
+}
+
+int CFLCUBatchGetStatusResponse::serialize() { return cfl::writeHead(*this); }
+
+int CFLCUBatchGetStatusResponse::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLCUBatchGetStatusResponse::setData(const char* data, uint32 len) { cfl::setPayload(_data, _len, data, len); }
+
+int32 CFLCUBatchGetStatusResponse::encode() { return encodeBatch(_len, _data, _encodeBuf, _encodeLen); }
+
+int32 CFLCUBatchGetStatusResponse::decode(char* buf, int len) {
+    return decodeBatch(buf, len, _len, _data, _encodeBuf, _encodeLen);
+}
+
+CFL_REQUEST_FACTORY(CFLCUBatchGetStatusRequest)
+CFL_RESPONSE_FACTORY(CFLCUBatchGetStatusResponse)

@@ -1,0 +1,121 @@
+#include "protocol/CFL_CU/CFL_CU_DeviceControl.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair line of the writers and pair buffer of the readers.
+const int kLine = 128;
+
+// The pairs in wire order.
+struct ResetPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._deviceId);
+        f("channelno", m._channel);
+        f("command", m._cmd);
+    }
+};
+
+struct ControlPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_deviceId", m._deviceId);
+        f("_control", m._control);
+    }
+};
+
+// Every pair of the sync request keeps its "&", the last one too.
+struct SyncTimePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("flag1", m.m_flag);
+        f("userId", m.m_userId);
+        f("devid", m.m_deviceId);
+        f("devip", m.m_devIP);
+        f("username", m.m_userName);
+    }
+};
+
+}  // namespace
+
+// ---- cuResetDevice ----
+
+CFLCUResetDeviceRequest::CFLCUResetDeviceRequest() {
+    cfl::clearFields<ResetPairs>(*this);
+    _operation = CFL_CU_RESET_DEVICE;
+    method = HTTP_METHOD_POST;
+}
+CFLCUResetDeviceRequest::~CFLCUResetDeviceRequest() {}
+
+int CFLCUResetDeviceRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine);
+    return cfl::writeFields<ResetPairs>(w, *this);
+}
+
+int CFLCUResetDeviceRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kLine);
+    return cfl::readFields<ResetPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUResetDeviceResponse::CFLCUResetDeviceResponse() : CFLSaltResponse(CFL_CU_RESET_DEVICE) {}
+CFLCUResetDeviceResponse::~CFLCUResetDeviceResponse() {}
+
+// ---- CU_ControlDevState ----
+
+CFLCUControlDevStateRequest::CFLCUControlDevStateRequest() {
+    cfl::clearFields<ControlPairs>(*this);
+    _operation = CFL_CU_CONTROL_DEV_STATE;
+    method = HTTP_METHOD_POST;
+}
+CFLCUControlDevStateRequest::~CFLCUControlDevStateRequest() {}
+
+int CFLCUControlDevStateRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine);
+    return cfl::writeFields<ControlPairs>(w, *this);
+}
+
+int CFLCUControlDevStateRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kLine);
+    return cfl::readFields<ControlPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUControlDevStateResponse::CFLCUControlDevStateResponse() : CFLSaltRequiredResponse(CFL_CU_CONTROL_DEV_STATE) {}
+CFLCUControlDevStateResponse::~CFLCUControlDevStateResponse() {}
+
+// ---- CU_SyncTime ----
+
+CFLCUSyncTimeRequest::CFLCUSyncTimeRequest() {
+    cfl::clearFields<SyncTimePairs>(*this);
+    _operation = CFL_CU_SYNC_TIME;
+    method = HTTP_METHOD_POST;
+}
+CFLCUSyncTimeRequest::~CFLCUSyncTimeRequest() {}
+
+int CFLCUSyncTimeRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Question);
+    return cfl::writeFields<SyncTimePairs>(w, *this, cfl::LastPair::WithAmp);
+}
+
+int CFLCUSyncTimeRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kLine);
+    return cfl::readFields<SyncTimePairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUSyncTimeResponse::CFLCUSyncTimeResponse() : m_serverTime(0) { _operation = CFL_CU_SYNC_TIME; }
+CFLCUSyncTimeResponse::~CFLCUSyncTimeResponse() {}
+
+int CFLCUSyncTimeResponse::serialize() { return cfl::TinyXmlWriter(*this).u32("time", m_serverTime).finish(); }
+
+int CFLCUSyncTimeResponse::deserialize(char* data, int len) {
+    return cfl::TinyXmlReader(*this).val("time", m_serverTime).read(data, len);
+}
+
+CFL_REQUEST_FACTORY(CFLCUResetDeviceRequest)
+CFL_RESPONSE_FACTORY(CFLCUResetDeviceResponse)
+CFL_REQUEST_FACTORY(CFLCUControlDevStateRequest)
+CFL_RESPONSE_FACTORY(CFLCUControlDevStateResponse)
+CFL_REQUEST_FACTORY(CFLCUSyncTimeRequest)
+CFL_RESPONSE_FACTORY(CFLCUSyncTimeResponse)

@@ -1,0 +1,116 @@
+#include "protocol/CFL_CU/CFL_CU_DeviceSetting.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair line of both request writers; pair buffers of their readers.
+const int kLine = 192;
+const int kSetPairBuffer = 1024;
+const int kQueryPairBuffer = 512;
+
+// The pairs in wire order (the declaration order differs).
+struct SetPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientid", m._clientId);
+        f("channelno", m._channelId);
+        f("extend", m._extend);
+        f("stream", m._stream);
+        f("size", m._size);
+        f("quality", m._quality);
+        f("rate", m._frameRate);
+        f("cameraid", m._cameraId);
+        f("devid", m._deviceId);
+    }
+};
+
+struct QueryPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientid", m._clientId);
+        f("channelno", m._channelId);
+        f("extend", m._extend);
+        f("cameraid", m._cameraId);
+        f("devid", m._deviceId);
+    }
+};
+
+// The query answer's elements, in writing and reading order.
+struct SettingElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("rate", m._frameRate);
+        f("quality", m._quality);
+        f("size", m._size);
+        f("stream", m._stream);
+    }
+};
+
+}  // namespace
+
+// ---- cuDevSet ----
+
+CFLCUDeviceSetRequest::CFLCUDeviceSetRequest() {
+    cfl::clearFields<SetPairs>(*this);
+    _operation = CFL_CU_DEV_SET;
+    method = HTTP_METHOD_POST;
+}
+CFLCUDeviceSetRequest::~CFLCUDeviceSetRequest() {}
+
+int CFLCUDeviceSetRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine);
+    return cfl::writeFields<SetPairs>(w, *this);
+}
+
+int CFLCUDeviceSetRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kSetPairBuffer);
+    return cfl::readFields<SetPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUDeviceSetResponse::CFLCUDeviceSetResponse() : CFLClientNameResponse(CFL_CU_DEV_SET) {}
+CFLCUDeviceSetResponse::~CFLCUDeviceSetResponse() {}
+
+// ---- cuQueryDevSetting ----
+
+CFLCUQueryDeviceSettingRequest::CFLCUQueryDeviceSettingRequest() {
+    cfl::clearFields<QueryPairs>(*this);
+    _operation = CFL_CU_QUERY_DEV_SETTING;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryDeviceSettingRequest::~CFLCUQueryDeviceSettingRequest() {}
+
+int CFLCUQueryDeviceSettingRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine);
+    return cfl::writeFields<QueryPairs>(w, *this);
+}
+
+int CFLCUQueryDeviceSettingRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kQueryPairBuffer);
+    return cfl::readFields<QueryPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUQueryDeviceSettingResponse::CFLCUQueryDeviceSettingResponse() {
+    cfl::clearFields<SettingElements>(*this);
+    _operation = CFL_CU_QUERY_DEV_SETTING;
+}
+CFLCUQueryDeviceSettingResponse::~CFLCUQueryDeviceSettingResponse() {}
+
+int CFLCUQueryDeviceSettingResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    SettingElements::each(*this, [&w](const char* name, uint8 v) { w.u32(name, v); });
+    return w.finish();
+}
+
+int CFLCUQueryDeviceSettingResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    SettingElements::each(*this, [&r](const char* name, uint8& v) { r.val(name, v); });
+    return r.read(data, len, cfl::Shape::Large2, true);
+}
+
+CFL_REQUEST_FACTORY(CFLCUDeviceSetRequest)
+CFL_RESPONSE_FACTORY(CFLCUDeviceSetResponse)
+CFL_REQUEST_FACTORY(CFLCUQueryDeviceSettingRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryDeviceSettingResponse)

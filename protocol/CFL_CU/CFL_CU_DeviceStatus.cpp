@@ -1,0 +1,108 @@
+#include "protocol/CFL_CU/CFL_CU_DeviceStatus.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair line of the writers and pair buffer of the readers.
+const int kLine = 128;
+
+// The pairs in wire order.
+struct GetStatusPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("type", m._type);
+        f("id", m._deviceId);
+    }
+};
+
+struct StatusPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("status", m._status);
+        f("id", m._deviceId);
+        f("cuStat", m._cuStat);
+    }
+};
+
+}  // namespace
+
+// ---- cuGetDeviceStatus ----
+
+CFLCUGetDeviceStatusRequest::CFLCUGetDeviceStatusRequest() {
+    cfl::clearFields<GetStatusPairs>(*this);
+    _operation = CFL_CU_GET_DEVICE_STATUS;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetDeviceStatusRequest::~CFLCUGetDeviceStatusRequest() {}
+
+int CFLCUGetDeviceStatusRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine);
+    return cfl::writeFields<GetStatusPairs>(w, *this);
+}
+
+int CFLCUGetDeviceStatusRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kLine);
+    return cfl::readFields<GetStatusPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUGetDeviceStatusResponse::CFLCUGetDeviceStatusResponse() : _status(0) {
+    _deviceId[0] = 0;
+    _operation = CFL_CU_GET_DEVICE_STATUS;
+}
+CFLCUGetDeviceStatusResponse::~CFLCUGetDeviceStatusResponse() {}
+
+int CFLCUGetDeviceStatusResponse::serialize() { return cfl::TinyXmlWriter(*this).u32("status", (uint32)_status).finish(); }
+
+int CFLCUGetDeviceStatusResponse::deserialize(char* data, int len) {
+    return cfl::TinyXmlReader(*this).val("status", _status).read(data, len);
+}
+
+// ---- cuDeviceStatus ----
+
+CFLCUDeviceStatusRequest::CFLCUDeviceStatusRequest() {
+    cfl::clearFields<StatusPairs>(*this);
+    _operation = CFL_CU_DEVICE_STATUS;
+    method = HTTP_METHOD_POST;
+}
+CFLCUDeviceStatusRequest::~CFLCUDeviceStatusRequest() {}
+
+int CFLCUDeviceStatusRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine);
+    return cfl::writeFields<StatusPairs>(w, *this);
+}
+
+int CFLCUDeviceStatusRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kLine);
+    return cfl::readFields<StatusPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUDeviceStatusResponse::CFLCUDeviceStatusResponse() : CFLSaltRequiredResponse(CFL_CU_DEVICE_STATUS) {}
+CFLCUDeviceStatusResponse::~CFLCUDeviceStatusResponse() {}
+
+// ---- cuDeviceStatusVolume ----
+
+CFLCUDeviceStatusVolumeRequest::CFLCUDeviceStatusVolumeRequest() {
+    _operation = CFL_CU_DEVICE_STATUS_VOLUME;
+    method = HTTP_METHOD_POST;
+}
+CFLCUDeviceStatusVolumeRequest::~CFLCUDeviceStatusVolumeRequest() {}
+
+int CFLCUDeviceStatusVolumeRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
+
+int CFLCUDeviceStatusVolumeRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+CFLCUDeviceStatusVolumeResponse::CFLCUDeviceStatusVolumeResponse()
+    : CFLSaltRequiredResponse(CFL_CU_DEVICE_STATUS_VOLUME) {}
+CFLCUDeviceStatusVolumeResponse::~CFLCUDeviceStatusVolumeResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUGetDeviceStatusRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetDeviceStatusResponse)
+CFL_REQUEST_FACTORY(CFLCUDeviceStatusRequest)
+CFL_RESPONSE_FACTORY(CFLCUDeviceStatusResponse)
+CFL_REQUEST_FACTORY(CFLCUDeviceStatusVolumeRequest)
+CFL_RESPONSE_FACTORY(CFLCUDeviceStatusVolumeResponse)

@@ -1,0 +1,70 @@
+#include "protocol/CFL_CU/CFL_CU_SCSChnStatus.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The pairs in wire order.
+struct RequestPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("deviceId", m.deviceId);
+        f("chnId", m.chnId);
+        f("label", m.label);
+    }
+};
+
+struct ResponsePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("res", m.res);
+        f("chnId", m.chnId);
+        f("devType", m.devType);
+        f("time", m.time);
+        f("var", m.var);
+        f("des", m.des);
+    }
+};
+
+}  // namespace
+
+CFLCUGetSCSChnStateRequest::CFLCUGetSCSChnStateRequest() {
+    cfl::clearFields<RequestPairs>(*this);
+    label = 1;
+    _operation = CFL_CU_GET_SCS_CHN_STATUS;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetSCSChnStateRequest::~CFLCUGetSCSChnStateRequest() {}
+
+int CFLCUGetSCSChnStateRequest::serialize() {
+    cfl::UrlHelperWriter w(*this);
+    return cfl::writeFields<RequestPairs>(w, *this);
+}
+
+int CFLCUGetSCSChnStateRequest::deserialize(char* data, int len) {
+    cfl::UrlHelperReader r(*this);
+    return cfl::readFields<RequestPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUGetSCSChnStateResponse::CFLCUGetSCSChnStateResponse() {
+    cfl::clearFields<ResponsePairs>(*this);
+    res = -1;
+    var = -1;
+    _operation = CFL_CU_GET_SCS_CHN_STATUS;
+}
+CFLCUGetSCSChnStateResponse::~CFLCUGetSCSChnStateResponse() {}
+
+int CFLCUGetSCSChnStateResponse::serialize() {
+    cfl::UrlHelperWriter w(*this);
+    return cfl::writeFields<ResponsePairs>(w, *this);
+}
+
+int CFLCUGetSCSChnStateResponse::deserialize(char* data, int len) {
+    cfl::UrlHelperReader r(*this);
+    return cfl::readFields<ResponsePairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFL_REQUEST_FACTORY(CFLCUGetSCSChnStateRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetSCSChnStateResponse)
