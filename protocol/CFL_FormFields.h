@@ -13,7 +13,7 @@
 //
 // The same lists serve UrlHelper bodies (writeFields / readFields over a
 // UrlHelperWriter / UrlHelperReader); XmlHelper bodies have theirs in
-// CFL_XmlHelperCodec.h.
+// CFL_XmlHelperCodec.h; TinyXML element lists are at the end.
 //
 // Internal to the message sources (include it from a .cpp, never from an
 // exported header).
@@ -31,10 +31,11 @@ namespace cfl {
 
 // Zero-fills every member of the list (for the constructors); growable
 // texts are emptied. Entries given through a field-list modifier
-// (cfl::low32Signed, cfl::ifNotEmpty) clear the member behind them.
+// (cfl::low32Signed, cfl::ifNotEmpty) clear the member behind them. Takes
+// TinyXML element lists too.
 template <class List, class Msg>
 void clearFields(Msg& m) {
-    List::each(m, [](const char*, auto&& entry) {
+    List::each(m, [](const char*, auto&& entry, auto&&...) {
         auto& v = fieldMember(entry);
         using T = std::remove_reference_t<decltype(v)>;
         if constexpr (std::is_trivial<T>::value)
@@ -74,6 +75,14 @@ int writeFields(UrlFormWriter& w, Msg& m) {
         putField(w, key, v);
     });
     return w.finish();
+}
+
+// Writes every pair of the list, each with its "&", and leaves the frame to
+// the caller: for a list that more pairs follow, or a body whose last pair
+// keeps its "&" (then finish() as usual).
+template <class List, class Msg>
+void putFields(UrlFormWriter& w, Msg& m) {
+    List::each(m, [&w](const char* key, const auto& v) { putField(w, key, v); });
 }
 
 // Binds every member of the list to its key (conversions by the member's
@@ -123,6 +132,54 @@ int writeFields(UrlHelperWriter& w, Msg& m, int contentType = 5) {
 template <class List, class Msg>
 UrlHelperReader& readFields(UrlHelperReader& r, Msg& m) {
     List::each(m, [&r](const char* key, auto& v) { r.val(key, v); });
+    return r;
+}
+
+// ---- TinyXML elements ----------------------------------------------------------
+//
+// The same for a TinyXML body whose reader takes the elements in writing
+// order: each(m, f) calls f(name, member, presence) for every element, the
+// presence telling the reader whether a missing element refuses the body.
+//
+//     struct AnswerElements {
+//         template <class M, class F>
+//         static void each(M& m, F&& f) {
+//             f("id", m._planId, cfl::Presence::Required);
+//             f("alarmTime", m._alarmTime, cfl::Presence::Optional);
+//         }
+//     };
+
+// Writes one member as an element by its type: texts as they stand (the
+// salt member too), signed 64-bit numbers "%lld", unsigned ones "%llu",
+// every other number "%u" (signed ones as the unsigned value of their 32
+// bits).
+template <class T>
+void putElement(TinyXmlWriter& w, const char* name, const T& v) {
+    static_assert(!IsFieldWrapper<T>::value, "TinyXML element lists take plain members");
+    if constexpr (std::is_array<T>::value || std::is_class<T>::value)
+        w.text(name, v);
+    else if constexpr (sizeof(T) == 8 && std::is_signed<T>::value)
+        w.i64(name, (int64_t)v);
+    else if constexpr (sizeof(T) == 8)
+        w.u64(name, (uint64_t)v);
+    else
+        w.u32(name, (uint32_t)v);
+}
+
+// Writes every element of the list and finishes the frame (content type 1).
+// 0, or -1 as TinyXmlWriter::finish().
+template <class List, class Msg>
+int writeElements(TinyXmlWriter& w, Msg& m) {
+    List::each(m, [&w](const char* name, const auto& v, Presence) { putElement(w, name, v); });
+    return w.finish();
+}
+
+// Binds every element of the list to its member (see TinyXmlReader::val: an
+// element without text keeps the member; a char[4] salt keeps at most three
+// characters).
+template <class List, class Msg>
+TinyXmlReader& readElements(TinyXmlReader& r, Msg& m) {
+    List::each(m, [&r](const char* name, auto& v, Presence p) { r.val(name, v, p); });
     return r;
 }
 
