@@ -74,7 +74,7 @@ struct MdsElements {
 };
 
 // A document of the list into an owned buffer / a document's entries
-// appended to the list: 0 or -1.
+// appended to the list (none for an empty body): 0 or -1.
 template <class R, class L>
 int encodeList(const cfl::CtcList<R>& kind, const L& list, char*& buf, int32& len) {
     return cfl::ctcEncode(buf, len, [&](CTCXml& doc) {
@@ -84,7 +84,7 @@ int encodeList(const cfl::CtcList<R>& kind, const L& list, char*& buf, int32& le
 }
 template <class R, class L>
 int decodeList(const cfl::CtcList<R>& kind, L& list, const char* data, int len) {
-    return cfl::ctcLoad(data, len, [&](CTCXml& doc) { return kind.read(doc, list); }) < 0 ? -1 : 0;
+    return cfl::ctcDecode(data, len, [&](CTCXml& doc) { return kind.read(doc, list); }) < 0 ? -1 : 0;
 }
 
 }  // namespace

@@ -58,15 +58,16 @@ struct StopPairs {
 
 typedef CFLIscsiPlaybackByTimeRequest Playback;
 
-// The attributes of "other", in writing and reading order.
+// The attributes of "other", in writing and reading order; one that is
+// absent leaves its field.
 const cfl::CtcRow<Playback> kStreamRows[] = {
-    cfl::ctcAttr("id", &Playback::_streamId),
-    cfl::ctcAttr("cameraid", &Playback::_cameraId),
-    cfl::ctcAttr("begintime", &Playback::_beginTime),
-    cfl::ctcAttr("endtime", &Playback::_endTime),
-    cfl::ctcAttr("streamtype", &Playback::_streamType),
-    cfl::ctcAttr("diskid", &Playback::_diskuuid),
-    cfl::ctcAttr("size", &Playback::_totalsize),
+    cfl::ctcAttr("id", &Playback::_streamId).ifPresent(),
+    cfl::ctcAttr("cameraid", &Playback::_cameraId).ifPresent(),
+    cfl::ctcAttr("begintime", &Playback::_beginTime).ifPresent(),
+    cfl::ctcAttr("endtime", &Playback::_endTime).ifPresent(),
+    cfl::ctcAttr("streamtype", &Playback::_streamType).ifPresent(),
+    cfl::ctcAttr("diskid", &Playback::_diskuuid).ifPresent(),
+    cfl::ctcAttr("size", &Playback::_totalsize).ifPresent(),
 };
 
 // "BLOCK" beside "other": written even when empty, read when present.
@@ -80,8 +81,9 @@ const cfl::CtcList<_BlockInfo>& playbackBlocks() {
 
 typedef CFLQueryIscsiRunningRecordResponse Running;
 
+// "count" as the host set it (absent: the field stays).
 const cfl::CtcRow<Running> kRunningRows[] = {
-    cfl::ctcAttr("count", &Running::_count),
+    cfl::ctcAttr("count", &Running::_count).ifPresent(),
 };
 
 const cfl::CtcRow<_IscsiRecordInfo> kRecordRows[] = {
@@ -181,7 +183,7 @@ int CFLIscsiPlaybackByTimeRequest::encode() {
 }
 
 int CFLIscsiPlaybackByTimeRequest::decode(char* data, int len) {
-    return cfl::ctcLoad(data, len, [this](CTCXml& doc) {
+    return cfl::ctcDecode(data, len, [this](CTCXml& doc) {
         return cfl::ctcLevel(doc, "xml", Presence::Required, [this](CTCXml& d) {
             cfl::ctcReadRecord(d, "other", *this, kStreamRows, Presence::Optional);
             return playbackBlocks().read(d, _blocInfoList);

@@ -9,45 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "body_cases.h"
 #include "protocol/CFL_Fun/CFL_Fun_EssBlockMds.h"
-#include "protocol/frames.h"
 
 namespace {
 
-const char* kOctet = "application/octet-stream";
-const char* kXml = "text/xml";
-const char* kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+using namespace fun_cases;
 
 typedef CFLGetEssInfoResponse::_EssInfo EssInfo;
-
-std::string body_of(CFLMessage& m) {
-    if (m.serialize() < 0) return "<refused>";
-    HTTPCommon* f = dynamic_cast<HTTPCommon*>(&m);
-    return std::string(f->getBody(), strnlen(f->getBody(), 8192));
-}
-
-template <class T>
-int read_frame(T& m, std::string frame) {
-    return m.deserialize(&frame[0], (int)frame.size());
-}
-
-std::string request(const char* op, const std::string& body) {
-    return request_frame(std::string("http://h:1/") + op, kOctet, asynch(op), body);
-}
-
-// The encode buffer as text, checked to be terminated.
-template <class M>
-std::string encoded(M& m) {
-    EXPECT_EQ(m.encode(), 0);
-    EXPECT_EQ(m._encodebuf[m._encodelen], 0);
-    return std::string(m._encodebuf, (size_t)m._encodelen);
-}
-
-template <class M>
-int decode(M& m, const std::string& doc) {
-    std::vector<char> exact(doc.begin(), doc.end());  // no terminator behind it
-    return m.decode(exact.empty() ? nullptr : exact.data(), (int)exact.size());
-}
 
 EssInfo ess(uint32 no, const char* ip) {
     EssInfo e{};
@@ -60,11 +29,7 @@ EssInfo ess(uint32 no, const char* ip) {
 }
 
 TEST(EssBlockMds, RequestBodiesBothWays) {
-    struct Case {
-        const char* name;
-        std::function<CFLMessage*()> make;
-        std::string body;
-    } cases[] = {
+    const BodyCase cases[] = {
         {"block",
          [] {
              auto* m = new CFLGetBlockInfoRequest;
@@ -93,22 +58,12 @@ TEST(EssBlockMds, RequestBodiesBothWays) {
          },
          "id=4294967294"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<CFLMessage> m(c.make());
-        EXPECT_EQ(body_of(*m), c.body);
-        std::string f = serialized(*m);
-        int used = 0;
-        std::unique_ptr<CFLMessage> back(CFLMessage::createPDUFromStream(&f[0], (int)f.size(), used));
-        ASSERT_NE(back, nullptr);
-        EXPECT_EQ(typeid(*back), typeid(*m));
-        EXPECT_EQ(body_of(*back), c.body);
-    }
+    expectBodiesBothWays(cases);
 
     CFLEssInfoNotifyRequest n;
     ASSERT_GT(read_frame(n, request("essInfoNotify", "operation=4294967295&username=u&password=p@ss")), 0);
     EXPECT_EQ(n._operate, -1);
-    EXPECT_STREQ(n._usename, "u");
+    EXPECT_TRUE(strcmp(n._usename, "u") == 0);
     EXPECT_TRUE(strcmp(n._password, "p@ss") == 0);
     CFLGetMdsInfoRequest mds;
     ASSERT_GT(read_frame(mds, request("getMdsInfo", "id=4294967295")), 0);
@@ -158,7 +113,7 @@ TEST(EssInfo, DocumentRoundTrip) {
     auto it = in._essInfoList.begin();
     EXPECT_EQ(it->essno, 1u);
     EXPECT_EQ(it->port, 4294967295u);
-    EXPECT_STREQ(it->usename, "user");
+    EXPECT_TRUE(strcmp(it->usename, "user") == 0);
     EXPECT_TRUE(strcmp(it->password, "pw") == 0);
     EXPECT_STREQ(in._essInfoList.back().ip, "h&<>");
     ASSERT_EQ(decode(in, doc), 0);
@@ -176,7 +131,7 @@ TEST(EssInfo, DecodeEdges) {
         {"other children skipped", "<ESS><X/><ESSList/><X/><ESSList/></ESS>", 0, 2},
         {"no ESS root", "<BLOCK/>", -1, 0},
         {"no document", "ESS", -1, 0},
-        {"empty", "", -1, 0},
+        {"empty body", "", 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,7 +223,7 @@ TEST(MdsInfo, AnswerElements) {
     strcpy(m._mdsPassword, "secret");
     CFLGetMdsInfoResponse in;
     ASSERT_GT(read_frame(in, serialized(m)), 0);
-    EXPECT_STREQ(in._mdsUsername, "mds");
+    EXPECT_TRUE(strcmp(in._mdsUsername, "mds") == 0);
     EXPECT_TRUE(strcmp(in._mdsPassword, "secret") == 0);
     EXPECT_STREQ(in._salt, "s");
 
@@ -276,7 +231,7 @@ TEST(MdsInfo, AnswerElements) {
     strcpy(kept._mdsUsername, "old");
     ASSERT_GT(read_frame(kept, response_frame(kXml, asynch("getMdsInfo"), xml_body("  <useless>abcdef</useless>\n"))),
               0);
-    EXPECT_STREQ(kept._mdsUsername, "old");
+    EXPECT_TRUE(strcmp(kept._mdsUsername, "old") == 0);
     EXPECT_STREQ(kept._salt, "abc");
     EXPECT_EQ(read_frame(kept, response_frame(kXml, asynch("getMdsInfo"), xml_body("  <clientname>n</clientname>\n"))),
               -1);

@@ -9,49 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "body_cases.h"
 #include "protocol/CFL_Fun/CFL_Fun_IscsiRecord.h"
-#include "protocol/frames.h"
 
 namespace {
 
-const char* kOctet = "application/octet-stream";
-const char* kXml = "text/xml";
-const char* kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-
-std::string body_of(CFLMessage& m) {
-    if (m.serialize() < 0) return "<refused>";
-    HTTPCommon* f = dynamic_cast<HTTPCommon*>(&m);
-    return std::string(f->getBody(), strnlen(f->getBody(), 8192));
-}
-
-template <class T>
-int read_frame(T& m, std::string frame) {
-    return m.deserialize(&frame[0], (int)frame.size());
-}
-
-std::string request(const char* op, const std::string& body) {
-    return request_frame(std::string("http://h:1/") + op, kOctet, asynch(op), body);
-}
+using namespace fun_cases;
 
 bool same(const _BlockInfo& a, const _BlockInfo& b) { return memcmp(&a, &b, sizeof a) == 0; }
 
-std::string encoded(CFLIscsiPlaybackByTimeRequest& m) {
-    EXPECT_EQ(m.encode(), 0);
-    EXPECT_EQ(m._encodebuf[m._encodelen], 0);
-    return std::string(m._encodebuf, (size_t)m._encodelen);
-}
-
-int decode(CFLIscsiPlaybackByTimeRequest& m, const std::string& doc) {
-    std::vector<char> exact(doc.begin(), doc.end());  // no terminator behind it
-    return m.decode(exact.data(), (int)exact.size());
-}
-
 TEST(IscsiRecord, RequestBodiesBothWays) {
-    struct Case {
-        const char* name;
-        std::function<CFLMessage*()> make;
-        std::string body;
-    } cases[] = {
+    const BodyCase cases[] = {
         {"delete keeps its last \"&\"",
          [] {
              auto* m = new CFLDelISCSIRecordNotifyRequest;
@@ -94,17 +62,7 @@ TEST(IscsiRecord, RequestBodiesBothWays) {
          },
          "session=12"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<CFLMessage> m(c.make());
-        EXPECT_EQ(body_of(*m), c.body);
-        std::string f = serialized(*m);
-        int used = 0;
-        std::unique_ptr<CFLMessage> back(CFLMessage::createPDUFromStream(&f[0], (int)f.size(), used));
-        ASSERT_NE(back, nullptr);
-        EXPECT_EQ(typeid(*back), typeid(*m));
-        EXPECT_EQ(body_of(*back), c.body);
-    }
+    expectBodiesBothWays(cases);
 }
 
 TEST(IscsiRecord, AddRecordCutsAndNarrows) {
@@ -179,7 +137,7 @@ TEST(IscsiPlayback, DecodeEdges) {
         size_t blocks;
     } cases[] = {
         {"no other: the stream fields stay", "<xml><BLOCK><List id='1'/><List id='2'/></BLOCK></xml>", 0, 2},
-        {"no BLOCK", "<xml><other id='3'/></xml>", 0, 0},
+        {"no BLOCK, absent attributes stay", "<xml><other id='3'/></xml>", 0, 0},
         {"other items than List", "<xml><BLOCK><Item/><List id='1'/></BLOCK></xml>", 0, 1},
         {"no xml root", "<BLOCK><List id='1'/></BLOCK>", -1, 0},
         {"no document", "xml", -1, 0},
@@ -190,8 +148,12 @@ TEST(IscsiPlayback, DecodeEdges) {
         SCOPED_TRACE(c.name);
         CFLIscsiPlaybackByTimeRequest m;
         m._streamId = 77;
+        m._totalsize = 8;
+        strcpy(m._cameraId, "cam");
         EXPECT_EQ(decode(m, c.doc), c.result);
         EXPECT_EQ(m._blocInfoList.size(), c.blocks);
+        EXPECT_EQ(m._totalsize, 8u);
+        EXPECT_STREQ(m._cameraId, "cam");
         if (c.doc.find("other") == std::string::npos) {
             EXPECT_EQ(m._streamId, 77u);
         }
@@ -200,7 +162,9 @@ TEST(IscsiPlayback, DecodeEdges) {
     CFLIscsiPlaybackByTimeRequest m;
     EXPECT_EQ(m.decode(nullptr, 5), -1);
     EXPECT_EQ(m.decode(&doc[0], -1), -1);
-    EXPECT_EQ(m.decode(&doc[0], 0), -1) << "an empty text is no document";
+    m._streamId = 5;
+    EXPECT_EQ(m.decode(&doc[0], 0), 0) << "an empty body holds nothing";
+    EXPECT_EQ(m._streamId, 5u);
 }
 
 TEST(IscsiPlayback, TravelsAsTheLargeBody) {
@@ -319,16 +283,18 @@ TEST(IscsiRunningRecords, ReaderEdges) {
         int count;
     } cases[] = {
         {"no records", "<ISCSI count='3'/>", true, 0, 3},
+        {"no count: it stays", "<ISCSI><ISCSIList/></ISCSI>", true, 1, 9},
         {"negative count", "<ISCSI count='-1'><ISCSIList devid='a'/></ISCSI>", true, 1, -1},
         {"texts cut to their fields", "<ISCSI><ISCSIList filename='" + longName + "' channelno='70000'/></ISCSI>",
-         true, 1, 0},
-        {"no ISCSI root", "<Other/>", false, 0, 0},
-        {"no document", "ISCSI", false, 0, 0},
-        {"empty body", "", false, 0, 0},
+         true, 1, 9},
+        {"no ISCSI root", "<Other/>", false, 0, 9},
+        {"no document", "ISCSI", false, 0, 9},
+        {"empty body", "", false, 0, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CFLQueryIscsiRunningRecordResponse m;
+        m._count = 9;
         std::string f = response_frame(kXml, asynch("queryIscsiRunningRecord"), c.body);
         int r = read_frame(m, f);
         EXPECT_EQ(r, c.accepted ? (int)f.size() : -1);

@@ -9,51 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "body_cases.h"
 #include "protocol/CFL_Fun/CFL_Fun_RecordControl.h"
-#include "protocol/frames.h"
 
 namespace {
 
-const char* kOctet = "application/octet-stream";
-const char* kXml = "text/xml";
-
-std::string body_of(CFLMessage& m) {
-    if (m.serialize() < 0) return "<refused>";
-    HTTPCommon* f = dynamic_cast<HTTPCommon*>(&m);
-    return std::string(f->getBody(), strnlen(f->getBody(), 8192));
-}
-
-// The body the same class writes again after reading m's frame back through
-// message creation.
-std::string echoed(CFLMessage& m) {
-    std::string f = serialized(m);
-    int used = 0;
-    std::unique_ptr<CFLMessage> back(CFLMessage::createPDUFromStream(&f[0], (int)f.size(), used));
-    if (!back) return "<not read>";
-    EXPECT_EQ(used, (int)f.size());
-    EXPECT_EQ(typeid(*back), typeid(m));
-    return body_of(*back);
-}
-
-template <class T>
-int read_frame(T& m, std::string frame) {
-    return m.deserialize(&frame[0], (int)frame.size());
-}
-
-std::string request(const char* op, const std::string& body) {
-    return request_frame(std::string("http://h:1/") + op, kOctet, asynch(op), body);
-}
-
-std::string answer(const char* op, const std::string& children) {
-    return response_frame(kXml, asynch(op), xml_body(children));
-}
+using namespace fun_cases;
 
 TEST(RecordControl, RequestBodiesBothWays) {
-    struct Case {
-        const char* name;
-        std::function<CFLMessage*()> make;
-        std::string body;
-    } cases[] = {
+    const BodyCase cases[] = {
         {"start, empty", [] { return new CFLStartRecordRequest; },
          "id=0&token=0&policy=0&policyValue=0&rectype=0&recmode=0&audioenable=0&protocol=0&type=0&cameraid=&"
          "model=&provider=&alarmTime=0&preRecTime=0&AlarmID=&streamid=0&_repairBeginTime=0&_repairEndTime=0&url=&"
@@ -128,13 +92,10 @@ TEST(RecordControl, RequestBodiesBothWays) {
          "_beginIndex=0&_endIndex=0&_streamIds=&remoteChnlIP=&recordTypeList=&flag=0&_devType=0&_devIp=&"
          "_devPort=0&_userName=&_userPsw=&remoteChnlPort=0&cvrType=0"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<CFLMessage> m(c.make());
-        EXPECT_EQ(body_of(*m), c.body);
-        EXPECT_EQ(dynamic_cast<HTTPCommon*>(m.get())->contentType, 5);
-        EXPECT_EQ(echoed(*m), c.body);
-    }
+    expectBodiesBothWays(cases);
+    CFLStopRecordRequest stop;
+    ASSERT_EQ(stop.serialize(), 0);
+    EXPECT_EQ(stop.contentType, 5);
 }
 
 TEST(RecordControl, ReaderNarrowsAndReadsWholePlanIds) {
