@@ -20,6 +20,8 @@
 #include "protocol/CFL_CtcCodec.h"
 #include "decoder_table.h"
 #include "protocol/CFL_Fun/CFL_Fun_Common.h"
+#include "protocol/CFL_Fun/CFL_Fun_EssBlockMds.h"
+#include "protocol/CFL_Fun/CFL_Fun_IscsiRecord.h"
 
 namespace {
 
@@ -114,7 +116,91 @@ bool rawGetters(const char* text, int len) {
     return true;
 }
 
-FuzzDecoder const kDecoders[] = {itemList, rawGetters};
+// ---- the message classes' documents ----
+
+bool sameBlockLists(const BlockInfoList& a, const BlockInfoList& b) {
+    return sameBlocks(std::deque<_BlockInfo>(a.begin(), a.end()), std::deque<_BlockInfo>(b.begin(), b.end()));
+}
+
+// decode(text), then twice encode() and decode() of what the last decode
+// gave: the last two decodes agree. M has encode(), decode(char*, int) and
+// the encode buffer; same(a, b) compares two decoded messages.
+template <class M, class Same>
+bool documentFixpoint(const char* text, int len, Same same) {
+    std::vector<char> copy(text, text + len);
+    M first, second, third;
+    if (first.decode(copy.data(), len) != 0) return true;
+    if (first.encode() != 0) return false;
+    if (second.decode(first._encodebuf, first._encodelen) != 0 || second.encode() != 0) return false;
+    if (third.decode(second._encodebuf, second._encodelen) != 0) return false;
+    return same(second, third);
+}
+
+bool playback(const char* text, int len) {
+    return documentFixpoint<CFLIscsiPlaybackByTimeRequest>(
+        text, len, [](const CFLIscsiPlaybackByTimeRequest& a, const CFLIscsiPlaybackByTimeRequest& b) {
+            return a._streamId == b._streamId && strcmp(a._cameraId, b._cameraId) == 0 &&
+                   a._streamType == b._streamType && a._beginTime == b._beginTime && a._endTime == b._endTime &&
+                   strcmp(a._diskuuid, b._diskuuid) == 0 && a._totalsize == b._totalsize &&
+                   sameBlockLists(a._blocInfoList, b._blocInfoList);
+        });
+}
+
+bool essList(const char* text, int len) {
+    return documentFixpoint<CFLGetEssInfoResponse>(
+        text, len, [](const CFLGetEssInfoResponse& a, const CFLGetEssInfoResponse& b) {
+            if (a._essInfoList.size() != b._essInfoList.size()) return false;
+            auto y = b._essInfoList.begin();
+            for (const auto& x : a._essInfoList) {
+                if (x.essno != y->essno || x.port != y->port || strcmp(x.ip, y->ip) != 0 ||
+                    strcmp(x.usename, y->usename) != 0 || strcmp(x.password, y->password) != 0)
+                    return false;
+                ++y;
+            }
+            return true;
+        });
+}
+
+bool blockList(const char* text, int len) {
+    return documentFixpoint<CFLGetBlockInfoResponse>(
+        text, len, [](const CFLGetBlockInfoResponse& a, const CFLGetBlockInfoResponse& b) {
+            return sameBlockLists(a._blockInfoList, b._blockInfoList);
+        });
+}
+
+// The running records travel in the inline body of a frame.
+bool runningRecords(const char* text, int len) {
+    typedef CFLQueryIscsiRunningRecordResponse M;
+    std::string frame = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(len) + "\r\n\r\n";
+    frame.append(text, (size_t)len);
+    // Writes from's frame and reads it into to: 1; 0 when the document no
+    // longer fits the inline body; -1 when the class refuses its own frame.
+    auto reread = [](M& from, M& to) {
+        if (from.serialize() != 0) return 0;
+        std::string f(from.getString(), (size_t)from.getLength());
+        return to.deserialize(&f[0], (int)f.size()) == (int)f.size() ? 1 : -1;
+    };
+    M first, second, third;
+    if (first.deserialize(&frame[0], (int)frame.size()) <= 0) return true;
+    int r = reread(first, second);
+    if (r <= 0) return r == 0;
+    r = reread(second, third);
+    if (r <= 0) return r == 0;
+    if (second._count != third._count) return false;
+    if (second._iscsiRunningRecordInfoList.size() != third._iscsiRunningRecordInfoList.size()) return false;
+    auto y = third._iscsiRunningRecordInfoList.begin();
+    for (const _IscsiRecordInfo& x : second._iscsiRunningRecordInfoList) {
+        if (strcmp(x._deviceId, y->_deviceId) != 0 || x._channel != y->_channel || x._streamType != y->_streamType ||
+            x._streamId != y->_streamId || x._beginTime != y->_beginTime || x._endTime != y->_endTime ||
+            strcmp(x._diskuuid, y->_diskuuid) != 0 || strcmp(x._filename, y->_filename) != 0 ||
+            x._totalsize != y->_totalsize)
+            return false;
+        ++y;
+    }
+    return true;
+}
+
+FuzzDecoder const kDecoders[] = {itemList, rawGetters, playback, essList, blockList, runningRecords};
 
 }  // namespace
 

@@ -70,6 +70,11 @@ int ctcLoad(const char* text, int len, const std::function<int(CTCXml& doc)>& re
     });
 }
 
+int ctcDecode(const char* text, int len, const std::function<int(CTCXml& doc)>& read, const CtcErrorStyle& style) {
+    if (text != nullptr && len == 0) return 0;
+    return ctcLoad(text, len, read, style);
+}
+
 int ctcNew(CTCXml& doc, const char* name, const std::function<int(CTCXml& doc)>& fn) {
     doc.new_enter(name);
     int r = fn(doc);

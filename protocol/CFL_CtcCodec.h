@@ -134,6 +134,11 @@ int ctcEncodeBody(HTTPCommon& frame, const std::function<int(CTCXml& doc)>& buil
 // stays).
 int ctcLoad(const char* text, int len, const std::function<int(CTCXml& doc)>& read,
             const CtcErrorStyle& style = kCtcFail, int minLen = 0);
+// ctcLoad() for a message's decode(data, len) of a received body: an empty
+// body (len 0) holds no records, so nothing is read and the result is 0. A
+// null text, a negative len or one above kMaxPeerAllocation still give -1.
+int ctcDecode(const char* text, int len, const std::function<int(CTCXml& doc)>& read,
+              const CtcErrorStyle& style = kCtcFail);
 
 // ---- levels ---------------------------------------------------------------------
 

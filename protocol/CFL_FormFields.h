@@ -12,9 +12,9 @@
 //     return cfl::writeFields<CountPairs>(w, *this);
 //
 // The same lists serve UrlHelper bodies (writeFields / readFields over a
-// UrlHelperWriter / UrlHelperReader) and TinyXML bodies (putElements /
-// readElements); XmlHelper bodies have theirs in CFL_XmlHelperCodec.h. A
-// form body whose last pair keeps its "&" passes LastPair::WithAmp.
+// UrlHelperWriter / UrlHelperReader) and TinyXML bodies (the element lists
+// at the end); XmlHelper bodies have theirs in CFL_XmlHelperCodec.h. A form
+// body whose last pair keeps its "&" passes LastPair::WithAmp.
 //
 // Internal to the message sources (include it from a .cpp, never from an
 // exported header).
@@ -32,10 +32,11 @@ namespace cfl {
 
 // Zero-fills every member of the list (for the constructors); growable
 // texts are emptied. Entries given through a field-list modifier
-// (cfl::low32Signed, cfl::ifNotEmpty) clear the member behind them.
+// (cfl::low32Signed, cfl::ifNotEmpty) clear the member behind them. Takes
+// TinyXML element lists too.
 template <class List, class Msg>
 void clearFields(Msg& m) {
-    List::each(m, [](const char*, auto&& entry) {
+    List::each(m, [](const char*, auto&& entry, auto&&...) {
         auto& v = fieldMember(entry);
         using T = std::remove_reference_t<decltype(v)>;
         if constexpr (std::is_trivial<T>::value)
@@ -140,17 +141,33 @@ UrlHelperReader& readFields(UrlHelperReader& r, Msg& m) {
 }
 
 // ---- TinyXML bodies --------------------------------------------------------
+//
+// The same for a TinyXML body: each(m, f) calls f(name, member) for every
+// element, or f(name, member, presence) where the elements differ in
+// whether a missing one refuses the body.
+//
+//     struct AnswerElements {
+//         template <class M, class F>
+//         static void each(M& m, F&& f) {
+//             f("id", m._planId, cfl::Presence::Required);
+//             f("alarmTime", m._alarmTime, cfl::Presence::Optional);
+//         }
+//     };
 
-// Writes one member as an element by its type: texts as they are, 64-bit
-// numbers "%llu", floating point "%f", every other number "%u" (signed and
-// narrower members widened with their sign first, so -1 in an int16 or an
-// int8 prints 4294967295; bool as 0 or 1).
+// Writes one member as an element by its type: texts as they stand (the
+// salt member too), floating point "%f", signed 64-bit numbers "%lld",
+// unsigned ones "%llu", every other number "%u" (signed and narrower
+// members widened with their sign first, so -1 in an int16 or an int8
+// prints 4294967295; bool as 0 or 1).
 template <class T>
 void putElement(TinyXmlWriter& w, const char* name, const T& v) {
+    static_assert(!IsFieldWrapper<T>::value, "TinyXML element lists take plain members");
     if constexpr (std::is_array<T>::value || std::is_class<T>::value)
         w.text(name, v);
     else if constexpr (std::is_floating_point<T>::value)
         w.f64(name, (double)v);
+    else if constexpr (sizeof(T) == 8 && std::is_signed<T>::value)
+        w.i64(name, (int64_t)v);
     else if constexpr (sizeof(T) == 8)
         w.u64(name, (uint64_t)v);
     else
@@ -158,18 +175,33 @@ void putElement(TinyXmlWriter& w, const char* name, const T& v) {
 }
 
 // Writes one element per member of the list, in list order; the writer
-// stays open (finish() prints the document).
+// stays open (more elements may follow; finish() prints the document).
 template <class List, class Msg>
 TinyXmlWriter& putElements(TinyXmlWriter& w, Msg& m) {
-    List::each(m, [&w](const char* name, const auto& v) { putElement(w, name, v); });
+    List::each(m, [&w](const char* name, const auto& v, auto...) { putElement(w, name, v); });
     return w;
 }
 
-// Binds every member of the list to its element, in list order, all
-// required or all optional (see TinyXmlReader::val).
+// Writes every element of the list and finishes the frame (content type 1).
+// 0, or -1 as TinyXmlWriter::finish().
+template <class List, class Msg>
+int writeElements(TinyXmlWriter& w, Msg& m) {
+    return putElements<List>(w, m).finish();
+}
+
+// Binds every member of the list to its element, in list order (see
+// TinyXmlReader::val: an element without text keeps the member; a char[4]
+// salt keeps at most three characters). An element's own presence holds
+// where the list gives one, else p.
 template <class List, class Msg>
 TinyXmlReader& readElements(TinyXmlReader& r, Msg& m, Presence p = Presence::Required) {
-    List::each(m, [&r, p](const char* name, auto& v) { r.val(name, v, p); });
+    List::each(m, [&r, p](const char* name, auto& v, auto... own) {
+        static_assert(sizeof...(own) <= 1, "an element takes at most one presence");
+        if constexpr (sizeof...(own) == 1)
+            r.val(name, v, own...);
+        else
+            r.val(name, v, p);
+    });
     return r;
 }
 

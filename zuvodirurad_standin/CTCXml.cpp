@@ -78,6 +78,20 @@ T attribute_number(const ::pugi::xml_attribute& a) {
     return value;
 }
 
+// The first child element of a name, and the next sibling element of one:
+// the declaration "<?xml ...?>" carries the name "xml" too but is no
+// element, so a root element "xml" is found behind it.
+::pugi::xml_node element_child(const ::pugi::xml_node& parent, const char* name) {
+    ::pugi::xml_node n = parent.child(name);
+    while (n && n.type() != ::pugi::node_element) n = n.next_sibling(name);
+    return n;
+}
+::pugi::xml_node element_sibling(const ::pugi::xml_node& node, const char* name) {
+    ::pugi::xml_node n = node.next_sibling(name);
+    while (n && n.type() != ::pugi::node_element) n = n.next_sibling(name);
+    return n;
+}
+
 class StringWriter : public ::pugi::xml_writer {
 public:
     explicit StringWriter(std::string& out) : m_out(out) {}
@@ -129,14 +143,14 @@ void CTCXml::new_enter(const char* name) {
 }
 
 void CTCXml::enter(const char* name) {
-    ::pugi::xml_node n = m_cur.child(safe(name));
+    ::pugi::xml_node n = element_child(m_cur, safe(name));
     if (!n) throw fail("CTCXml: no element", name);
     m_cur = n;
 }
 
 bool CTCXml::next(const char* name) {
     if (m_cur == *m_doc) return false;
-    ::pugi::xml_node n = m_cur.next_sibling(safe(name));
+    ::pugi::xml_node n = element_sibling(m_cur, safe(name));
     if (!n) return false;
     m_cur = n;
     return true;
@@ -147,7 +161,7 @@ void CTCXml::leave() {
     m_cur = m_cur.parent();
 }
 
-bool CTCXml::hasChild(const char* name) { return bool(m_cur.child(safe(name))); }
+bool CTCXml::hasChild(const char* name) { return bool(element_child(m_cur, safe(name))); }
 
 bool CTCXml::hasAttr(const char* name) { return bool(m_cur.attribute(safe(name))); }
 
@@ -158,7 +172,7 @@ bool CTCXml::hasAttr(const char* name) { return bool(m_cur.attribute(safe(name))
 }
 
 ::pugi::xml_node CTCXml::value_node(const char* name) {
-    ::pugi::xml_node n = m_cur.child(safe(name));
+    ::pugi::xml_node n = element_child(m_cur, safe(name));
     if (!n) throw fail("CTCXml: no value", name);
     return n;
 }

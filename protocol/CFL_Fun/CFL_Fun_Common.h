@@ -4,6 +4,8 @@
 #ifndef CFL_FUN_COMMON_H
 #define CFL_FUN_COMMON_H
 
+#include <list>
+
 #include "QB_API/platform.h"
 
 // One storage block of a stream: the block lists of the ISCSI playback
@@ -16,6 +18,8 @@ struct _BlockInfo {
     uint32 endTimestamp;
     uint32 isLocked;
 };
+// The block lists of those messages, in insertion order.
+typedef std::list<_BlockInfo> BlockInfoList;
 
 // One people-count record: the counts of one rule on one channel over one
 // period.

@@ -184,6 +184,33 @@ TEST(CTCXml, DocumentWithoutElementsReadsBack) {
     EXPECT_THROW(in.loadString("just text"), std::string);
 }
 
+// The declaration is named "xml" as well; a root element of that name is
+// still the one that enter() and hasChild() find.
+TEST(CTCXml, RootElementNamedLikeTheDeclaration) {
+    CTCXml out;
+    out.newFile("1.0", "UTF-8", "");
+    out.new_enter("xml");
+    out.new_enter("other");
+    out.set_uint32_attr("id", 7);
+    out.leave();
+    out.leave();
+    std::string text;
+    out.saveString(text, CTCXml::min_xml_buf_len, CTCXml::max_xml_len);
+    CTCXml in;
+    in.loadString(text);
+    ASSERT_TRUE(in.hasChild("xml"));
+    in.enter("xml");
+    ASSERT_TRUE(in.hasChild("other"));
+    in.enter("other");
+    EXPECT_EQ(in.get_uint32_attr("id"), 7u);
+    in.leave();
+    in.leave();
+    CTCXml declOnly;
+    declOnly.loadString("<?xml version=\"1.0\"?>");
+    EXPECT_FALSE(declOnly.hasChild("xml"));
+    EXPECT_THROW(declOnly.enter("xml"), std::string);
+}
+
 TEST(CTCXml, MalformedInputNeverCrashes) {
     const char* inputs[] = {"<", "<?xml", "<a b='>", "\x01\x02", "<a>&bogus;</a>", "<a></b>", "<<<<>>>>"};
     for (const char* t : inputs) {

@@ -1,0 +1,198 @@
+#include "protocol/CFL_Fun/CFL_Fun_EssBlockMds.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CtcCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+#include "protocol/CFL_Fun/CFL_Fun_BlockRows.h"
+
+namespace {
+
+using cfl::Presence;
+
+// Writer work lines and reader pair buffers.
+const int kNotifyLine = 256;
+const int kBlockLine = 128;
+const int kMdsLine = 256;
+const int kMdsPairBuf = 320;
+
+typedef CFLGetEssInfoResponse::_EssInfo EssInfo;
+
+const cfl::CtcRow<EssInfo> kEssRows[] = {
+    cfl::ctcAttr("essno", &EssInfo::essno),
+    cfl::ctcAttr("essip", &EssInfo::ip),
+    cfl::ctcAttr("essport", &EssInfo::port),
+    cfl::ctcAttr("username", &EssInfo::usename),
+    cfl::ctcAttr("password", &EssInfo::password),
+};
+// The root "ESS", written even when empty and needed on reading.
+const cfl::CtcList<EssInfo> kEssList = cfl::CtcList<EssInfo>("ESSList", kEssRows).in("ESS");
+
+// The root "BLOCK", likewise.
+const cfl::CtcList<_BlockInfo>& blockAnswer() {
+    static const cfl::CtcList<_BlockInfo> kBlocks =
+        cfl::CtcList<_BlockInfo>(cfl::blockItems(cfl::BlockTimes::Signed)).in("BLOCK");
+    return kBlocks;
+}
+
+struct NotifyPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("operation", m._operate);
+        f("id", m._essno);
+        f("ip", m._ip);
+        f("port", m._port);
+        f("username", m._usename);
+        f("password", m._password);
+    }
+};
+
+struct BlockPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("streamid", m._streamId);
+        f("begintime", m._beginTime);
+        f("endtime", m._endTime);
+        f("diskid", m._diskuuid);
+    }
+};
+
+struct MdsPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._mdsServerId);
+    }
+};
+
+struct MdsElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientname", m._mdsUsername, Presence::Optional);
+        f("password", m._mdsPassword, Presence::Optional);
+        f("useless", m._salt, Presence::Required);
+    }
+};
+
+// A document of the list into an owned buffer / a document's entries
+// appended to the list (none for an empty body): 0 or -1.
+template <class R, class L>
+int encodeList(const cfl::CtcList<R>& kind, const L& list, char*& buf, int32& len) {
+    return cfl::ctcEncode(buf, len, [&](CTCXml& doc) {
+        kind.write(doc, list);
+        return 0;
+    }) < 0 ? -1 : 0;
+}
+template <class R, class L>
+int decodeList(const cfl::CtcList<R>& kind, L& list, const char* data, int len) {
+    return cfl::ctcDecode(data, len, [&](CTCXml& doc) { return kind.read(doc, list); }) < 0 ? -1 : 0;
+}
+
+}  // namespace
+
+// ---- getEssInfo ----
+
+CFLGetEssInfoRequest::CFLGetEssInfoRequest() : CFLSaltXmlRequest(CFL_GET_ESS_INFO) {}
+CFLGetEssInfoRequest::~CFLGetEssInfoRequest() {}
+
+CFLGetEssInfoResponse::CFLGetEssInfoResponse()
+    : CFLHeadResponse(CFL_GET_ESS_INFO), _encodebuf(nullptr), _encodelen(0) {}
+CFLGetEssInfoResponse::~CFLGetEssInfoResponse() { delete[] _encodebuf; }
+
+int CFLGetEssInfoResponse::encode() { return encodeList(kEssList, _essInfoList, _encodebuf, _encodelen); }
+
+int CFLGetEssInfoResponse::decode(char* data, int len) { return decodeList(kEssList, _essInfoList, data, len); }
+
+// ---- essInfoNotify ----
+
+CFLEssInfoNotifyRequest::CFLEssInfoNotifyRequest() {
+    cfl::clearFields<NotifyPairs>(*this);
+    _operation = CFL_ESS_INFO_NOTIFY;
+    method = HTTP_METHOD_POST;
+}
+CFLEssInfoNotifyRequest::~CFLEssInfoNotifyRequest() {}
+
+int CFLEssInfoNotifyRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kNotifyLine);
+    return cfl::writeFields<NotifyPairs>(w, *this);
+}
+
+int CFLEssInfoNotifyRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kNotifyLine);
+    return cfl::readFields<NotifyPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLEssInfoNotifyResponse::CFLEssInfoNotifyResponse() : CFLSaltRequiredResponse(CFL_ESS_INFO_NOTIFY) {}
+CFLEssInfoNotifyResponse::~CFLEssInfoNotifyResponse() {}
+
+// ---- getBlockInfo ----
+
+CFLGetBlockInfoRequest::CFLGetBlockInfoRequest() {
+    cfl::clearFields<BlockPairs>(*this);
+    _operation = CFL_GET_BLOCK_INFO;
+    method = HTTP_METHOD_POST;
+}
+CFLGetBlockInfoRequest::~CFLGetBlockInfoRequest() {}
+
+int CFLGetBlockInfoRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kBlockLine);
+    return cfl::writeFields<BlockPairs>(w, *this);
+}
+
+int CFLGetBlockInfoRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kBlockLine);
+    return cfl::readFields<BlockPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLGetBlockInfoResponse::CFLGetBlockInfoResponse()
+    : CFLHeadResponse(CFL_GET_BLOCK_INFO), _encodebuf(nullptr), _encodelen(0) {}
+CFLGetBlockInfoResponse::~CFLGetBlockInfoResponse() { delete[] _encodebuf; }
+
+int CFLGetBlockInfoResponse::encode() { return encodeList(blockAnswer(), _blockInfoList, _encodebuf, _encodelen); }
+
+int CFLGetBlockInfoResponse::decode(char* data, int len) {
+    return decodeList(blockAnswer(), _blockInfoList, data, len);
+}
+
+// ---- getMdsInfo ----
+
+CFLGetMdsInfoRequest::CFLGetMdsInfoRequest() {
+    cfl::clearFields<MdsPairs>(*this);
+    _operation = CFL_GET_MDS_INFO;
+    method = HTTP_METHOD_POST;
+}
+CFLGetMdsInfoRequest::~CFLGetMdsInfoRequest() {}
+
+int CFLGetMdsInfoRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kMdsLine);
+    return cfl::writeFields<MdsPairs>(w, *this);
+}
+
+int CFLGetMdsInfoRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kMdsPairBuf);
+    return cfl::readFields<MdsPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLGetMdsInfoResponse::CFLGetMdsInfoResponse() {
+    _mdsUsername[0] = _mdsPassword[0] = 0;
+    _operation = CFL_GET_MDS_INFO;
+}
+CFLGetMdsInfoResponse::~CFLGetMdsInfoResponse() {}
+
+int CFLGetMdsInfoResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<MdsElements>(w, *this);
+}
+
+int CFLGetMdsInfoResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<MdsElements>(r, *this).read(data, len);
+}
+
+CFL_REQUEST_FACTORY(CFLGetEssInfoRequest)
+CFL_RESPONSE_FACTORY(CFLGetEssInfoResponse)
+CFL_REQUEST_FACTORY(CFLEssInfoNotifyRequest)
+CFL_RESPONSE_FACTORY(CFLEssInfoNotifyResponse)
+CFL_REQUEST_FACTORY(CFLGetBlockInfoRequest)
+CFL_RESPONSE_FACTORY(CFLGetBlockInfoResponse)
+CFL_REQUEST_FACTORY(CFLGetMdsInfoRequest)
+CFL_RESPONSE_FACTORY(CFLGetMdsInfoResponse)

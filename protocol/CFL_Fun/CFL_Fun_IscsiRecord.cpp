@@ -1,0 +1,298 @@
+#include "protocol/CFL_Fun/CFL_Fun_IscsiRecord.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CtcCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+#include "protocol/CFL_Fun/CFL_Fun_BlockRows.h"
+
+namespace {
+
+using cfl::Presence;
+
+// Writer work lines and reader pair buffers (the same size here).
+const int kRecordLine = 256;
+const int kStopLine = 128;
+
+struct DeletePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("streamid", m._streamId);
+        f("begintime", m._beginTime);
+        f("endtime", m._endTime);
+    }
+};
+
+struct AddPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._deviceId);
+        f("channelno", m._channel);
+        f("streamtype", m._streamType);
+        f("streamid", m._streamId);
+        f("begintime", m._beginTime);
+        f("endtime", m._endTime);
+        f("filesize", m._totalSize);
+        f("diskid", m._diskuuId);
+        f("filename", m._filename);
+    }
+};
+
+struct QueryPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._deviceId);
+        f("channelno", m._channel);
+        f("streamtype", m._streamType);
+    }
+};
+
+struct StopPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("session", m._sessionId);
+    }
+};
+
+// ---- the playback document ----
+
+typedef CFLIscsiPlaybackByTimeRequest Playback;
+
+// The attributes of "other", in writing and reading order; one that is
+// absent leaves its field.
+const cfl::CtcRow<Playback> kStreamRows[] = {
+    cfl::ctcAttr("id", &Playback::_streamId).ifPresent(),
+    cfl::ctcAttr("cameraid", &Playback::_cameraId).ifPresent(),
+    cfl::ctcAttr("begintime", &Playback::_beginTime).ifPresent(),
+    cfl::ctcAttr("endtime", &Playback::_endTime).ifPresent(),
+    cfl::ctcAttr("streamtype", &Playback::_streamType).ifPresent(),
+    cfl::ctcAttr("diskid", &Playback::_diskuuid).ifPresent(),
+    cfl::ctcAttr("size", &Playback::_totalsize).ifPresent(),
+};
+
+// "BLOCK" beside "other": written even when empty, read when present.
+const cfl::CtcList<_BlockInfo>& playbackBlocks() {
+    static const cfl::CtcList<_BlockInfo> kBlocks =
+        cfl::CtcList<_BlockInfo>(cfl::blockItems(cfl::BlockTimes::Unsigned)).in("BLOCK", Presence::Optional);
+    return kBlocks;
+}
+
+// ---- the running-record document ----
+
+typedef CFLQueryIscsiRunningRecordResponse Running;
+
+// "count" as the host set it (absent: the field stays).
+const cfl::CtcRow<Running> kRunningRows[] = {
+    cfl::ctcAttr("count", &Running::_count).ifPresent(),
+};
+
+const cfl::CtcRow<_IscsiRecordInfo> kRecordRows[] = {
+    cfl::ctcAttr("devid", &_IscsiRecordInfo::_deviceId),
+    cfl::ctcAttr("channelno", &_IscsiRecordInfo::_channel),
+    cfl::ctcAttr("streamtype", &_IscsiRecordInfo::_streamType),
+    cfl::ctcAttr("streamid", &_IscsiRecordInfo::_streamId),
+    cfl::ctcAttr("begintime", &_IscsiRecordInfo::_beginTime),
+    cfl::ctcAttr("endtime", &_IscsiRecordInfo::_endTime),
+    cfl::ctcAttr("diskuuid", &_IscsiRecordInfo::_diskuuid),
+    cfl::ctcAttr("filename", &_IscsiRecordInfo::_filename),
+    cfl::ctcAttr("totalsize", &_IscsiRecordInfo::_totalsize),
+};
+const cfl::CtcList<_IscsiRecordInfo> kRecords("ISCSIList", kRecordRows);
+
+}  // namespace
+
+// ---- deleteIscsiRecord ----
+
+CFLDelISCSIRecordNotifyRequest::CFLDelISCSIRecordNotifyRequest() {
+    cfl::clearFields<DeletePairs>(*this);
+    _operation = CFL_DELETE_ISCSI_RECORD;
+    method = HTTP_METHOD_POST;
+}
+CFLDelISCSIRecordNotifyRequest::~CFLDelISCSIRecordNotifyRequest() {}
+
+int CFLDelISCSIRecordNotifyRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kRecordLine);
+    return cfl::writeFields<DeletePairs>(w, *this, cfl::LastPair::WithAmp);
+}
+
+int CFLDelISCSIRecordNotifyRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kRecordLine);
+    return cfl::readFields<DeletePairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLDelISCSIRecordNotifyResponse::CFLDelISCSIRecordNotifyResponse()
+    : CFLSaltRequiredResponse(CFL_DELETE_ISCSI_RECORD) {}
+CFLDelISCSIRecordNotifyResponse::~CFLDelISCSIRecordNotifyResponse() {}
+
+// ---- addIscsiRecord ----
+
+CFLAddISCSIRecordNotifyRequest::CFLAddISCSIRecordNotifyRequest() {
+    cfl::clearFields<AddPairs>(*this);
+    _operation = CFL_ADD_ISCSI_RECORD;
+    method = HTTP_METHOD_POST;
+}
+CFLAddISCSIRecordNotifyRequest::~CFLAddISCSIRecordNotifyRequest() {}
+
+int CFLAddISCSIRecordNotifyRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kRecordLine);
+    return cfl::writeFields<AddPairs>(w, *this);
+}
+
+int CFLAddISCSIRecordNotifyRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kRecordLine);
+    return cfl::readFields<AddPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLAddISCSIRecordNotifyResponse::CFLAddISCSIRecordNotifyResponse() : CFLSaltRequiredResponse(CFL_ADD_ISCSI_RECORD) {}
+CFLAddISCSIRecordNotifyResponse::~CFLAddISCSIRecordNotifyResponse() {}
+
+// ---- issciTimePlayback ----
+
+CFLIscsiPlaybackByTimeRequest::CFLIscsiPlaybackByTimeRequest()
+    : _streamId(0),
+      _streamType(0),
+      _beginTime(0),
+      _endTime(0),
+      _totalsize(0),
+      _encodebuf(nullptr),
+      _encodelen(0) {
+    _cameraId[0] = _diskuuid[0] = 0;
+    _operation = CFL_ISSCI_TIME_PLAYBACK;
+    method = HTTP_METHOD_POST;
+}
+CFLIscsiPlaybackByTimeRequest::~CFLIscsiPlaybackByTimeRequest() { delete[] _encodebuf; }
+
+int CFLIscsiPlaybackByTimeRequest::serialize() { return cfl::writeHead(*this); }
+
+int CFLIscsiPlaybackByTimeRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+int CFLIscsiPlaybackByTimeRequest::encode() {
+    int r = cfl::ctcEncode(_encodebuf, _encodelen, [this](CTCXml& doc) {
+        return cfl::ctcNew(doc, "xml", [this](CTCXml& d) {
+            cfl::ctcWriteRecord(d, "other", *this, kStreamRows);
+            playbackBlocks().write(d, _blocInfoList);
+            return 0;
+        });
+    });
+    if (r < 0) return -1;
+    contentType = 5;
+    return 0;
+}
+
+int CFLIscsiPlaybackByTimeRequest::decode(char* data, int len) {
+    return cfl::ctcDecode(data, len, [this](CTCXml& doc) {
+        return cfl::ctcLevel(doc, "xml", Presence::Required, [this](CTCXml& d) {
+            cfl::ctcReadRecord(d, "other", *this, kStreamRows, Presence::Optional);
+            return playbackBlocks().read(d, _blocInfoList);
+        });
+    }) < 0 ? -1 : 0;
+}
+
+CFLIscsiPlaybackByTimeResponse::CFLIscsiPlaybackByTimeResponse() : _sessionId(0), _prot(0), _token(0) {
+    _url[0] = 0;
+    _operation = CFL_ISSCI_TIME_PLAYBACK;
+}
+CFLIscsiPlaybackByTimeResponse::~CFLIscsiPlaybackByTimeResponse() {}
+
+int CFLIscsiPlaybackByTimeResponse::serialize() {
+    return cfl::TinyXmlWriter(*this)
+        .u32("session", _sessionId)
+        .u32("prot", _prot)
+        .text("url", _url)
+        .u32("token", (uint32)_token)
+        .finish();
+}
+
+int CFLIscsiPlaybackByTimeResponse::deserialize(char* data, int len) {
+    return cfl::TinyXmlReader(*this)
+        .val("token", _token)
+        .val("url", _url)
+        .val("prot", _prot)
+        .val("session", _sessionId)
+        .read(data, len);
+}
+
+// ---- queryIscsiRunningRecord ----
+
+CFLQueryIscsiRunningRecordRequest::CFLQueryIscsiRunningRecordRequest() {
+    cfl::clearFields<QueryPairs>(*this);
+    _operation = CFL_QUERY_ISCSI_RUNNING_RECORD;
+    method = HTTP_METHOD_POST;
+}
+CFLQueryIscsiRunningRecordRequest::~CFLQueryIscsiRunningRecordRequest() {}
+
+int CFLQueryIscsiRunningRecordRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kRecordLine);
+    return cfl::writeFields<QueryPairs>(w, *this);
+}
+
+int CFLQueryIscsiRunningRecordRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kRecordLine);
+    return cfl::readFields<QueryPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLQueryIscsiRunningRecordResponse::CFLQueryIscsiRunningRecordResponse() : _count(0) {
+    _operation = CFL_QUERY_ISCSI_RUNNING_RECORD;
+}
+CFLQueryIscsiRunningRecordResponse::~CFLQueryIscsiRunningRecordResponse() {}
+
+int CFLQueryIscsiRunningRecordResponse::serialize() {
+    int r = cfl::ctcEncodeBody(*this, [this](CTCXml& doc) {
+        return cfl::ctcNew(doc, "ISCSI", [this](CTCXml& d) {
+            cfl::ctcWriteRows(d, *this, kRunningRows);
+            kRecords.write(d, _iscsiRunningRecordInfoList);
+            return 0;
+        });
+    });
+    if (r < 0) return -1;
+    contentType = 1;
+    return cfl::writeFrame(*this);
+}
+
+int CFLQueryIscsiRunningRecordResponse::deserialize(char* data, int len) {
+    bool inlineBody = false;
+    int used = cfl::parseFrame(*this, data, len, cfl::Shape::Plain, &inlineBody);
+    if (used < 0) return -1;
+    int r = cfl::ctcLoad(getBody(), getBodyLen(), [this](CTCXml& doc) {
+        return cfl::ctcLevel(doc, "ISCSI", Presence::Required, [this](CTCXml& d) {
+            cfl::ctcReadRows(d, *this, kRunningRows);
+            return kRecords.read(d, _iscsiRunningRecordInfoList);
+        });
+    });
+    return r < 0 ? -1 : used;
+}
+
+// ---- stopIscsiPlayback ----
+
+CFLStopIscsiPlaybackRequest::CFLStopIscsiPlaybackRequest() {
+    cfl::clearFields<StopPairs>(*this);
+    _operation = CFL_STOP_ISCSI_PLAYBACK;
+    method = HTTP_METHOD_POST;
+}
+CFLStopIscsiPlaybackRequest::~CFLStopIscsiPlaybackRequest() {}
+
+int CFLStopIscsiPlaybackRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kStopLine);
+    return cfl::writeFields<StopPairs>(w, *this);
+}
+
+int CFLStopIscsiPlaybackRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kStopLine);
+    return cfl::readFields<StopPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLStopIscsiPlaybackResponse::CFLStopIscsiPlaybackResponse() : CFLSaltRequiredResponse(CFL_STOP_ISCSI_PLAYBACK) {}
+CFLStopIscsiPlaybackResponse::~CFLStopIscsiPlaybackResponse() {}
+
+CFL_REQUEST_FACTORY(CFLDelISCSIRecordNotifyRequest)
+CFL_RESPONSE_FACTORY(CFLDelISCSIRecordNotifyResponse)
+CFL_REQUEST_FACTORY(CFLAddISCSIRecordNotifyRequest)
+CFL_RESPONSE_FACTORY(CFLAddISCSIRecordNotifyResponse)
+CFL_REQUEST_FACTORY(CFLIscsiPlaybackByTimeRequest)
+CFL_RESPONSE_FACTORY(CFLIscsiPlaybackByTimeResponse)
+CFL_REQUEST_FACTORY(CFLQueryIscsiRunningRecordRequest)
+CFL_RESPONSE_FACTORY(CFLQueryIscsiRunningRecordResponse)
+CFL_REQUEST_FACTORY(CFLStopIscsiPlaybackRequest)
+CFL_RESPONSE_FACTORY(CFLStopIscsiPlaybackResponse)

@@ -1,0 +1,90 @@
+// Helpers of the function-server message tests: inline bodies, frames to
+// read, tables of bodies checked both ways, and the owned documents of the
+// encode()/decode() classes.
+#ifndef TESTS_PROTOCOL_CFL_FUN_BODY_CASES_H
+#define TESTS_PROTOCOL_CFL_FUN_BODY_CASES_H
+
+#include <gtest/gtest.h>
+#include <string.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "protocol/frames.h"
+
+namespace fun_cases {
+
+const char* const kOctet = "application/octet-stream";
+const char* const kXml = "text/xml";
+// What the document class prints before the root.
+const char* const kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+// The inline body serialize() writes ("<refused>" when it fails).
+inline std::string body_of(CFLMessage& m) {
+    if (m.serialize() < 0) return "<refused>";
+    HTTPCommon* f = dynamic_cast<HTTPCommon*>(&m);
+    return std::string(f->getBody(), strnlen(f->getBody(), 8192));
+}
+
+template <class T>
+int read_frame(T& m, std::string frame) {
+    return m.deserialize(&frame[0], (int)frame.size());
+}
+
+// A request frame of the operation carrying body.
+inline std::string request(const char* op, const std::string& body) {
+    return request_frame(std::string("http://h:1/") + op, kOctet, asynch(op), body);
+}
+
+// A TinyXML answer of the operation with the given child lines.
+inline std::string answer(const char* op, const std::string& children) {
+    return response_frame(kXml, asynch(op), xml_body(children));
+}
+
+// A message made by make() writes body; its frame, read back through
+// message creation, gives the same class, which writes the same body again.
+struct BodyCase {
+    const char* name;
+    std::function<CFLMessage*()> make;
+    std::string body;
+};
+
+template <size_t N>
+void expectBodiesBothWays(const BodyCase (&cases)[N]) {
+    for (const BodyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CFLMessage> m(c.make());
+        EXPECT_EQ(body_of(*m), c.body);
+        std::string f = serialized(*m);
+        int used = 0;
+        std::unique_ptr<CFLMessage> back(CFLMessage::createPDUFromStream(&f[0], (int)f.size(), used));
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(used, (int)f.size());
+        EXPECT_EQ(typeid(*back), typeid(*m));
+        EXPECT_EQ(body_of(*back), c.body);
+    }
+}
+
+// The document encode() keeps in _encodebuf, checked to be terminated.
+template <class M>
+std::string encoded(M& m) {
+    EXPECT_EQ(m.encode(), 0);
+    EXPECT_EQ(m._encodebuf[m._encodelen], 0);
+    return std::string(m._encodebuf, (size_t)m._encodelen);
+}
+
+// decode() of doc given in a buffer of exactly its length (no terminator
+// behind it).
+template <class M>
+int decode(M& m, const std::string& doc) {
+    std::vector<char> exact(doc.begin(), doc.end());
+    char none = 0;
+    return m.decode(exact.empty() ? &none : exact.data(), (int)exact.size());
+}
+
+}  // namespace fun_cases
+
+#endif
