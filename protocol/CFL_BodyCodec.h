@@ -204,7 +204,8 @@ std::string fieldText(const char (&field)[N]) {
 //     the low bits are kept whatever the sign ("-1" and "4294967295" both
 //     give 0xFFFFFFFF in a 32-bit member, signed or not);
 //   - unsigned 64-bit integers by strtoull (the full range; "-1" gives all
-//     bits set), signed ones by strtoll;
+//     bits set), signed ones by strtoll for a negative text and by the bits
+//     of strtoull for any other ("18446744073709551615" gives -1);
 //   - enumerations through their underlying type (a member a peer fills is
 //     declared over int, so every number it may send is a defined value);
 //   - bool: a non-zero number; floating point by strtod.
@@ -222,7 +223,11 @@ void convertValue(const char* value, T& field) {
     } else if constexpr (sizeof(T) == 8 && std::is_unsigned<T>::value) {
         field = (T)strtoull(value, nullptr, 10);
     } else if constexpr (sizeof(T) == 8) {
-        field = (T)strtoll(value, nullptr, 10);
+        // A negative text by strtoll; any other by strtoull, so that a value
+        // a "%llu" writer sent from this member reads back bit for bit.
+        const char* p = value;
+        while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+        field = *p == '-' ? (T)strtoll(value, nullptr, 10) : (T)strtoull(value, nullptr, 10);
     } else {
         field = (T)(uint32_t)strtoul(value, nullptr, 10);
     }

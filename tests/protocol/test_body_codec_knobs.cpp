@@ -126,6 +126,10 @@ TEST(Numbers, ReadBackBitForBit) {
     EXPECT_EQ(u64, UINT64_MAX) << "a signed writer's -1";
     cfl::convertValue("-9223372036854775808", i64);
     EXPECT_EQ(i64, INT64_MIN);
+    cfl::convertValue("18446744073709551615", i64);
+    EXPECT_EQ(i64, -1) << "a \"%llu\" writer's -1";
+    cfl::convertValue(" 9223372036854775808", i64);
+    EXPECT_EQ(i64, INT64_MIN);
     cfl::convertValue("4294967295", mode);
     EXPECT_EQ((int)mode, -1);
     cfl::convertValue("2", flag);
