@@ -483,7 +483,9 @@ int HTTPRequest::packetHead() {
     const MethodRow* m = findMethod(method);
     if (m != nullptr) {
         size_t len = strnlen(url, sizeof(url));
-        if (hasLineBreak(url, len) || memchr(url, ' ', len) != nullptr) return -1;
+        // A blank or a control character (CR, LF, tab, DEL, ...) would break the first line.
+        for (size_t i = 0; i < len; ++i)
+            if ((unsigned char)url[i] <= ' ' || url[i] == 0x7F) return -1;
         char line[kLineSize];
         int n = QB_OS::snprintf(line, sizeof(line), "%s %.*s %s\r\n", m->verb, (int)len, url, m->version);
         if (!formatted(n) || packetFirstLine(line, n) != 0) return -1;
