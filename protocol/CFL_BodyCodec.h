@@ -56,7 +56,10 @@
 //                  UrlHelperWriter(CFLMessageResponse&): no URL
 //   field lists    one list for both directions: URL-form, UrlHelper and
 //                  TinyXML bodies in CFL_FormFields.h (putFields: a URL-form
-//                  list an optional pair may follow), XmlHelper bodies in
+//                  list an optional pair may follow; appendFields: the pairs
+//                  behind the host's text; putLeadingPairs and a readFields
+//                  over TwoStepDecoder: the pairs before a two-step body's
+//                  raw last value), XmlHelper bodies in
 //                  CFL_XmlHelperCodec.h; the modifiers low32Signed (a 64-bit
 //                  member as its low 32 bits, signed) and ifNotEmpty (an
 //                  element only when its text is not empty) below

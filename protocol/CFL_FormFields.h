@@ -46,14 +46,18 @@ void clearFields(Msg& m) {
     });
 }
 
-// Writes one member as a pair by its type: texts (fixed-width or growable:
-// std::string, qrn::DStr) "%s=%s&", bool as 0 or 1
-// "%s=%u&", signed 64-bit numbers "%s=%lld&", unsigned ones "%s=%llu&", every
-// other number "%s=%u&" (signed ones as the unsigned value of their 32 bits).
-template <class T>
-void putField(UrlFormWriter& w, const char* key, const T& v) {
+// Writes one member as a pair by its type, through a UrlFormWriter or a
+// PairFormatter (a two-step body's leading pairs): texts (fixed-width or
+// growable: std::string, qrn::DStr) "%s=%s&", bool as 0 or 1 "%s=%u&",
+// floating point "%s=%f&", signed 64-bit numbers "%s=%lld&", unsigned ones
+// "%s=%llu&", every other number "%s=%u&" (signed ones as the unsigned value
+// of their 32 bits). UrlHelperWriter has its own overload below.
+template <class W, class T>
+void putField(W& w, const char* key, const T& v) {
     if constexpr (std::is_array<T>::value || std::is_class<T>::value)
         w.text(key, v);
+    else if constexpr (std::is_floating_point<T>::value)
+        w.f64(key, (double)v);
     else if constexpr (std::is_same<T, bool>::value)
         w.u32(key, v ? 1u : 0u);
     else if constexpr (sizeof(T) == 8 && std::is_signed<T>::value)
@@ -88,6 +92,17 @@ UrlFormWriter& putFields(UrlFormWriter& w, Msg& m, LastPair end = LastPair::NoAm
 template <class List, class Msg>
 int writeFields(UrlFormWriter& w, Msg& m, LastPair end = LastPair::NoAmp) {
     return putFields<List>(w, m, end).finish();
+}
+
+// The request writer that puts its pairs behind the text the host left in
+// the body (UrlFormWriter::appendToBody; a repeat replaces its own pairs):
+// every pair written whole (a line as long as the inline body), the last one
+// without "&", content type 5. 0, or -1 as UrlFormWriter::finish().
+template <class List, class Msg>
+int appendFields(Msg& m) {
+    UrlFormWriter w(m, kInlineBody);
+    w.appendToBody();
+    return writeFields<List>(w, m);
 }
 
 // Binds every member of the list to its key (conversions by the member's
@@ -203,6 +218,23 @@ TinyXmlReader& readElements(TinyXmlReader& r, Msg& m, Presence p = Presence::Req
             r.val(name, v, p);
     });
     return r;
+}
+
+// ---- two-step bodies -------------------------------------------------------
+
+// The leading pairs of a two-step body: every pair of the list with its
+// "&", so that the raw last value can follow (TwoStepEncoder::raw).
+template <class List, class Msg>
+PairFormatter& putLeadingPairs(PairFormatter& p, const Msg& m) {
+    List::each(m, [&p](const char* key, const auto& v) { putField(p, key, v); });
+    return p;
+}
+
+// The same list bound to a two-step decoder (see TwoStepDecoder::val).
+template <class List, class Msg>
+TwoStepDecoder& readFields(TwoStepDecoder& d, Msg& m) {
+    List::each(m, [&d](const char* key, auto& v) { d.val(key, v); });
+    return d;
 }
 
 }  // namespace cfl

@@ -312,6 +312,47 @@ TEST(FieldLists, LastPairMayKeepItsAmp) {
     }
 }
 
+// One field list for the leading pairs of a two-step body, both ways, and
+// for a request that appends its pairs behind the host's text.
+struct MixedReq : Req {
+    int32_t n = -1;
+    double r = 2.5;
+    char t[8] = "a b";
+};
+struct MixedPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("n", m.n), f("r", m.r), f("t", m.t);
+    }
+};
+
+TEST(FieldLists, TwoStepPairsAndAppendedPairs) {
+    MixedReq m;
+    cfl::PairFormatter p(1024);
+    cfl::putLeadingPairs<MixedPairs>(p, m);
+    EXPECT_EQ(p.str(), "n=4294967295&r=2.500000&t=a b&") << "every pair keeps its \"&\"";
+    std::string text = p.str();
+    MixedReq back;
+    cfl::clearFields<MixedPairs>(back);
+    cfl::TwoStepDecoder d(0);
+    ASSERT_EQ(cfl::readFields<MixedPairs>(d, back).decodeCopy(text.data(), (int)text.size()), 0);
+    EXPECT_EQ(back.n, -1);
+    EXPECT_EQ(back.r, 2.5);
+    EXPECT_STREQ(back.t, "a b");
+
+    // appendFields: floating point as "%f", behind the host's text, the
+    // same frame on a repeat.
+    m.write = [](Req& self) { return cfl::appendFields<MixedPairs>(static_cast<MixedReq&>(self)); };
+    ASSERT_EQ(m.serialize(), 0);
+    EXPECT_EQ(body_of(m), "n=4294967295&r=2.500000&t=a b");
+    ASSERT_EQ(cfl::setInlineBody(m, "pre=1&", 6), 0);
+    ASSERT_EQ(m.serialize(), 0);
+    EXPECT_EQ(body_of(m), "pre=1&n=4294967295&r=2.500000&t=a b");
+    std::string first = frame_of(m);
+    ASSERT_EQ(m.serialize(), 0);
+    EXPECT_EQ(frame_of(m), first);
+}
+
 // ---- absent-key defaults ------------------------------------------------------------
 
 TEST(UrlFormReader, AbsentKeyDefault) {
