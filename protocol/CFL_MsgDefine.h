@@ -648,4 +648,13 @@ enum CFL_UNIT_TYPE {
 // Unit names by unit type; 32 bytes each, terminator included.
 extern FERRIN_API const char CFL_STR_TYPES[UNIT_END][32];
 
+// A point of a route: the prefix characters of its longitude and latitude
+// (travelling as their numeric codes) and its two coordinates.
+struct DevLongitudeLatitude {
+    char chPreLogi;
+    char chPreLati;
+    double dbLongitude;
+    double dbLatitude;
+};
+
 #endif

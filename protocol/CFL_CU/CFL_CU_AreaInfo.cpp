@@ -1,0 +1,179 @@
+#include "protocol/CFL_CU/CFL_CU_AreaInfo.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair buffers of the request readers.
+const int kAreaPairBuf = 512;
+const int kDeletePairBuf = 4224;
+// The save body: twelve pairs, then "data" with all the rest.
+const int kSavePairs = 13;
+
+struct LoadPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("AreaReqType", m._reqType);
+        f("type", m._areaType);
+    }
+};
+
+struct IdPair {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._areaId);
+    }
+};
+
+// The save body's pairs in wire order (not the declared order), before the
+// raw "data".
+struct SavePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("type", m._areaType);
+        f("id", m._areaId);
+        f("attribute", m._areaAttr);
+        f("name", m._areaName);
+        f("speed", m._maxSpeed);
+        f("carLimit", m._carlimit);
+        f("count", m._len);
+        f("Radius", m._dRadius);
+        f("startTime", m._szStartTime);
+        f("endtime", m._szEndTime);
+        f("OverSpeedTime", m._nOverspeedTime);
+        f("AreaAttr", m._nAreaAttr);
+    }
+};
+
+template <class List, class Msg>
+int readInline(Msg& m, int pairBuf, char* data, int len) {
+    cfl::UrlFormReader r(m, pairBuf);
+    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
+}
+
+}  // namespace
+
+// ---- cuLoadAreaInfo ----
+
+CFLCUGetAreaInfoRequest::CFLCUGetAreaInfoRequest() {
+    cfl::clearFields<LoadPairs>(*this);
+    _operation = CFL_CU_LOAD_AREA_INFO;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetAreaInfoRequest::~CFLCUGetAreaInfoRequest() {}
+
+int CFLCUGetAreaInfoRequest::serialize() { return cfl::appendFields<LoadPairs>(*this); }
+
+int CFLCUGetAreaInfoRequest::deserialize(char* data, int len) {
+    return readInline<LoadPairs>(*this, kAreaPairBuf, data, len);
+}
+
+CFLCUGetAreaInfoResponse::CFLCUGetAreaInfoResponse() : CFLSizeXmlResponse(CFL_CU_LOAD_AREA_INFO) {}
+CFLCUGetAreaInfoResponse::~CFLCUGetAreaInfoResponse() {}
+
+// ---- cuSaveAreaInfo ----
+
+CFLCUSaveAreaInfoRequest::CFLCUSaveAreaInfoRequest() : _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+    cfl::clearFields<SavePairs>(*this);
+    _operation = CFL_CU_SAVE_AREA_INFO;
+    method = HTTP_METHOD_POST;
+}
+
+CFLCUSaveAreaInfoRequest::~CFLCUSaveAreaInfoRequest() {
+    delete[] _data;
+    delete[] _encodeBuf;
+    _len = 0;
+    _encodeLen = 0;
+}
+
+int CFLCUSaveAreaInfoRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
+
+int CFLCUSaveAreaInfoRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLCUSaveAreaInfoRequest::setData(const char* data, uint32 len) { cfl::setPayload(_data, _len, data, len); }
+
+int32 CFLCUSaveAreaInfoRequest::encode() {
+    if (_len > (uint32)cfl::kMaxPeerAllocation) return -1;
+    cfl::TwoStepEncoder e(1024);
+    cfl::putLeadingPairs<SavePairs>(e.pairs(), *this);
+    if (e.raw("data", _data, (int)_len, cfl::RawCopy::Text) < 0) return -1;
+    return e.finish(_encodeBuf, _encodeLen);
+}
+
+int32 CFLCUSaveAreaInfoRequest::decode(char* text, int32 len) {
+    cfl::TwoStepDecoder d(kSavePairs);
+    return cfl::readFields<SavePairs>(d, *this)
+        .payload("data", _data, _len, cfl::RawCopy::Text)
+        .rawTail("data")
+        .decodeInPlace(text, len);
+}
+
+CFLCUSaveAreaInfoResponse::CFLCUSaveAreaInfoResponse() {
+    _areaId[0] = 0;
+    _operation = CFL_CU_SAVE_AREA_INFO;
+}
+CFLCUSaveAreaInfoResponse::~CFLCUSaveAreaInfoResponse() {}
+
+int CFLCUSaveAreaInfoResponse::serialize() { return cfl::TinyXmlWriter(*this).text("id", _areaId).finish(); }
+
+int CFLCUSaveAreaInfoResponse::deserialize(char* data, int len) {
+    return cfl::TinyXmlReader(*this).val("id", _areaId).read(data, len);
+}
+
+// ---- cuDeleteAreaInfo ----
+
+CFLCUDeleteAreaInfoRequest::CFLCUDeleteAreaInfoRequest() {
+    cfl::clearFields<IdPair>(*this);
+    _operation = CFL_CU_DELETE_AREA_INFO;
+    method = HTTP_METHOD_POST;
+}
+CFLCUDeleteAreaInfoRequest::~CFLCUDeleteAreaInfoRequest() {}
+
+int CFLCUDeleteAreaInfoRequest::serialize() { return cfl::appendFields<IdPair>(*this); }
+
+int CFLCUDeleteAreaInfoRequest::deserialize(char* data, int len) {
+    return readInline<IdPair>(*this, kDeletePairBuf, data, len);
+}
+
+CFLCUDeleteAreaInfoResponse::CFLCUDeleteAreaInfoResponse() {
+    _areaId[0] = 0;
+    _operation = CFL_CU_DELETE_AREA_INFO;
+}
+CFLCUDeleteAreaInfoResponse::~CFLCUDeleteAreaInfoResponse() {}
+
+int CFLCUDeleteAreaInfoResponse::serialize() { return cfl::TinyXmlWriter(*this).salt().text("id", _areaId).finish(); }
+
+int CFLCUDeleteAreaInfoResponse::deserialize(char* data, int len) {
+    return cfl::TinyXmlReader(*this).salt(_salt).val("id", _areaId, cfl::Presence::Optional).read(data, len);
+}
+
+// ---- cuGetAreaPoints ----
+
+CFLCUGetAreaPointsRequest::CFLCUGetAreaPointsRequest() {
+    cfl::clearFields<IdPair>(*this);
+    _operation = CFL_CU_GET_AREA_POINTS;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetAreaPointsRequest::~CFLCUGetAreaPointsRequest() {}
+
+int CFLCUGetAreaPointsRequest::serialize() { return cfl::appendFields<IdPair>(*this); }
+
+int CFLCUGetAreaPointsRequest::deserialize(char* data, int len) {
+    return readInline<IdPair>(*this, kAreaPairBuf, data, len);
+}
+
+CFLCUGetAreaPointsResponse::CFLCUGetAreaPointsResponse() : CFLSizeXmlResponse(CFL_CU_GET_AREA_POINTS) {}
+CFLCUGetAreaPointsResponse::~CFLCUGetAreaPointsResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUGetAreaInfoRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetAreaInfoResponse)
+CFL_REQUEST_FACTORY(CFLCUSaveAreaInfoRequest)
+CFL_RESPONSE_FACTORY(CFLCUSaveAreaInfoResponse)
+CFL_REQUEST_FACTORY(CFLCUDeleteAreaInfoRequest)
+CFL_RESPONSE_FACTORY(CFLCUDeleteAreaInfoResponse)
+CFL_REQUEST_FACTORY(CFLCUGetAreaPointsRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetAreaPointsResponse)

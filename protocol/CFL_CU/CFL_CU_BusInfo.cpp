@@ -1,0 +1,40 @@
+#include "protocol/CFL_CU/CFL_CU_BusInfo.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair buffer of the request reader.
+const int kBusPairBuf = 384;
+
+struct BusPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("type", m._type);
+        f("devid", m._deviceId);
+    }
+};
+
+}  // namespace
+
+CFLCUGetBusInfoRequest::CFLCUGetBusInfoRequest() {
+    cfl::clearFields<BusPairs>(*this);
+    _operation = CFL_GET_BUS_INFO;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetBusInfoRequest::~CFLCUGetBusInfoRequest() {}
+
+int CFLCUGetBusInfoRequest::serialize() { return cfl::appendFields<BusPairs>(*this); }
+
+int CFLCUGetBusInfoRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kBusPairBuf);
+    return cfl::readFields<BusPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUGetBusInfoResponse::CFLCUGetBusInfoResponse() : CFLHeadResponse(CFL_GET_BUS_INFO) {}
+CFLCUGetBusInfoResponse::~CFLCUGetBusInfoResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUGetBusInfoRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetBusInfoResponse)

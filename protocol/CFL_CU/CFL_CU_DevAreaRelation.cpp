@@ -1,0 +1,79 @@
+#include "protocol/CFL_CU/CFL_CU_DevAreaRelation.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+
+namespace {
+// The relation body: "count", then "data" with all the rest.
+const int kRelationPairs = 2;
+}  // namespace
+
+// ---- cuGetDeviceAreaRelation ----
+
+CFLCUGetDeviceAreaRequest::CFLCUGetDeviceAreaRequest() : CFLSaltRequest(CFL_CU_GET_DEVICE_AREA_RELATION) {}
+CFLCUGetDeviceAreaRequest::~CFLCUGetDeviceAreaRequest() {}
+
+CFLCUGetDeviceAreaResponse::CFLCUGetDeviceAreaResponse() : CFLSizeXmlResponse(CFL_CU_GET_DEVICE_AREA_RELATION) {}
+CFLCUGetDeviceAreaResponse::~CFLCUGetDeviceAreaResponse() {}
+
+// ---- the relation data requests ----
+
+CFLCUDevAreaRelationDataRequest::CFLCUDevAreaRelationDataRequest(uint32 operation)
+    : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+    _operation = operation;
+    method = HTTP_METHOD_POST;
+}
+
+CFLCUDevAreaRelationDataRequest::~CFLCUDevAreaRelationDataRequest() {
+    delete[] _data;
+    delete[] _encodeBuf;
+    _len = 0;
+    _encodeLen = 0;
+}
+
+int CFLCUDevAreaRelationDataRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
+
+int CFLCUDevAreaRelationDataRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLCUDevAreaRelationDataRequest::setData(const char* data, uint32 len) { cfl::setPayload(_data, _len, data, len); }
+
+int32 CFLCUDevAreaRelationDataRequest::encode() {
+    if (_len > (uint32)cfl::kMaxPeerAllocation) return -1;
+    cfl::TwoStepEncoder e(1024);
+    e.pairs().u32("count", _len);
+    if (e.raw("data", _data, (int)_len, cfl::RawCopy::Text) < 0) return -1;
+    return e.finish(_encodeBuf, _encodeLen);
+}
+
+int32 CFLCUDevAreaRelationDataRequest::decode(char* text, int32 len) {
+    return cfl::TwoStepDecoder(kRelationPairs)
+        .val("count", _len)
+        .payload("data", _data, _len, cfl::RawCopy::Text)
+        .rawTail("data")
+        .decodeInPlace(text, len);
+}
+
+CFLCUSaveDevAreaRelationRequest::CFLCUSaveDevAreaRelationRequest()
+    : CFLCUDevAreaRelationDataRequest(CFL_CU_SAVE_DEVICE_AREA_RELATION) {}
+CFLCUSaveDevAreaRelationRequest::~CFLCUSaveDevAreaRelationRequest() {}
+
+CFLCUModifyDevAreaRelationRequest::CFLCUModifyDevAreaRelationRequest()
+    : CFLCUDevAreaRelationDataRequest(CFL_CU_MODIFY_DEVICE_AREA_RELATION) {}
+CFLCUModifyDevAreaRelationRequest::~CFLCUModifyDevAreaRelationRequest() {}
+
+CFLCUSaveDevAreaRelationResponse::CFLCUSaveDevAreaRelationResponse()
+    : CFLSaltRequiredResponse(CFL_CU_SAVE_DEVICE_AREA_RELATION) {}
+CFLCUSaveDevAreaRelationResponse::~CFLCUSaveDevAreaRelationResponse() {}
+
+CFLCUModifyDevAreaRelationResponse::CFLCUModifyDevAreaRelationResponse()
+    : CFLSaltRequiredResponse(CFL_CU_MODIFY_DEVICE_AREA_RELATION) {}
+CFLCUModifyDevAreaRelationResponse::~CFLCUModifyDevAreaRelationResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUGetDeviceAreaRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetDeviceAreaResponse)
+CFL_REQUEST_FACTORY(CFLCUSaveDevAreaRelationRequest)
+CFL_RESPONSE_FACTORY(CFLCUSaveDevAreaRelationResponse)
+CFL_REQUEST_FACTORY(CFLCUModifyDevAreaRelationRequest)
+CFL_RESPONSE_FACTORY(CFLCUModifyDevAreaRelationResponse)
