@@ -1,9 +1,9 @@
 // Feeds arbitrary bodies to the two-step decoders of the surveillance lists,
 // the domain files, the extended ITC registration, the monitor plan upload
-// and the batch device status, to the size/xml answer and to the shared
-// two-step decoder in each
-// of its modes. The first byte
-// picks the decoder (for the shared decoder two more bytes pick its knobs),
+// and the batch device status, to the size/xml answer, to the in-place
+// decoders of the area save and the device-area relations, and to the shared
+// two-step decoder in each of its modes. The first byte picks the decoder
+// (for the shared decoder two more bytes pick its knobs),
 // the rest is the body. Every decoder must stay inside the body, report a
 // payload no longer than the bytes it received, and read back what its own
 // encoder writes from the fields it decoded; the shared decoder must read
@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CU/CFL_CU_AreaInfo.h"
 #include "protocol/CFL_CU/CFL_CU_BatchGetStatus.h"
+#include "protocol/CFL_CU/CFL_CU_DevAreaRelation.h"
 #include "protocol/CFL_CU/CFL_CU_UploadMonitor.h"
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_BatchSurvey.h"
@@ -61,6 +63,24 @@ bool has_amp(const char* text) { return strchr(text, '&') != nullptr; }
 bool trimmed_char(char c) { return c == '\t' || c == ' ' || c == '\r' || c == '\n' || c == 8 || c == 12; }
 // Whether a trimming reader would read the n bytes at p back shorter.
 bool loses_to_trim(const char* p, size_t n) { return n > 0 && (trimmed_char(p[0]) || trimmed_char(p[n - 1])); }
+
+// An in-place decoder: the caller's text changes only by NULs at "&" and "=",
+// and the message then reads back its own encoding (batch).
+template <class T>
+void in_place(std::vector<char>& body, bool (*textsCarryAmp)(const T&)) {
+    std::vector<char> before = body;
+    T probe;
+    check(probe.decode(bytes(body), (int)body.size()) == 0);
+    for (size_t j = 0; j < body.size(); ++j)
+        if (body[j] != before[j]) check(body[j] == 0 && (before[j] == '&' || before[j] == '='));
+    batch<T>(before, textsCarryAmp(probe));
+}
+
+bool save_texts_carry_amp(const CFLCUSaveAreaInfoRequest& m) {
+    return has_amp(m._areaId) || has_amp(m._areaAttr) || has_amp(m._areaName) || has_amp(m._szStartTime) ||
+           has_amp(m._szEndTime);
+}
+bool no_texts(const CFLCUSaveDevAreaRelationRequest&) { return false; }
 
 // ---- the size/xml answer ----------------------------------------------------------
 
@@ -232,6 +252,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         case 4:
             size_xml(body);
+            break;
+        case 13:
+            in_place<CFLCUSaveAreaInfoRequest>(body, save_texts_carry_amp);
+            break;
+        case 14:
+            in_place<CFLCUSaveDevAreaRelationRequest>(body, no_texts);
             break;
         case 15:
             monitor_plan(body);
