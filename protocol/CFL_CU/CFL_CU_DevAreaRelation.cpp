@@ -1,5 +1,7 @@
 #include "protocol/CFL_CU/CFL_CU_DevAreaRelation.h"
 
+#include <algorithm>
+
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_Factory.h"
 
@@ -44,7 +46,9 @@ int32 CFLCUDevAreaRelationDataRequest::encode() {
     cfl::TwoStepEncoder e(1024);
     e.pairs().u32("count", _len);
     if (e.raw("data", _data, (int)_len, cfl::RawCopy::Text) < 0) return -1;
-    return e.finish(_encodeBuf, _encodeLen);
+    // The buffer holds at least the data length + 1024 bytes, the size of
+    // the format, and more when the text needs it.
+    return e.finish(_encodeBuf, _encodeLen, std::min<int64_t>((int64_t)_len + 1024, cfl::kMaxPeerAllocation));
 }
 
 int32 CFLCUDevAreaRelationDataRequest::decode(char* text, int32 len) {
