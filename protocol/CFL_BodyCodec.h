@@ -61,8 +61,9 @@
 //                  over TwoStepDecoder: the pairs before a two-step body's
 //                  raw last value), XmlHelper bodies in
 //                  CFL_XmlHelperCodec.h; the modifiers low32Signed (a 64-bit
-//                  member as its low 32 bits, signed) and ifNotEmpty (an
-//                  element only when its text is not empty) below
+//                  member as its low 32 bits, signed), ifNotEmpty (an
+//                  element only when its text is not empty) and
+//                  signedDecimal (a URL-form number written "%d") below
 //
 // These helpers are for the library's message sources; they are not part of
 // the exported interface and never installed. The few names the exported
@@ -250,6 +251,7 @@ struct SameType {
 //
 //     f("time", cfl::low32Signed(m._lastLoginTime));
 //     f("passwdHint", cfl::ifNotEmpty(m.m_passwdHint));
+//     f("handle", cfl::signedDecimal(m._handle));
 //
 // The writers and readers that take a wrapper say so; fieldMember() gives
 // the member behind an entry (the entry itself when it is a plain member),
@@ -275,6 +277,24 @@ template <class T>
 IfNotEmpty<T> ifNotEmpty(T& member) {
     return IfNotEmpty<T>{member};
 }
+
+// A number member written as a signed decimal ("%d", "%lld") in a list
+// whose style writes numbers by another rule (URL-form lists write every
+// 32-bit number "%u"); it is read as the plain member.
+template <class T>
+struct SignedDecimal {
+    static constexpr bool kFieldWrapper = true;
+    T& member;
+};
+template <class T>
+SignedDecimal<T> signedDecimal(T& member) {
+    static_assert(std::is_integral<T>::value, "signedDecimal() takes an integer member");
+    return SignedDecimal<T>{member};
+}
+template <class T>
+struct IsSignedDecimal : std::false_type {};
+template <class T>
+struct IsSignedDecimal<SignedDecimal<T>> : std::true_type {};
 
 template <class T>
 struct IsIfNotEmpty : std::false_type {};

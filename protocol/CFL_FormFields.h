@@ -32,8 +32,8 @@ namespace cfl {
 
 // Zero-fills every member of the list (for the constructors); growable
 // texts are emptied. Entries given through a field-list modifier
-// (cfl::low32Signed, cfl::ifNotEmpty) clear the member behind them. Takes
-// TinyXML element lists too.
+// (cfl::low32Signed, cfl::ifNotEmpty, cfl::signedDecimal) clear the member
+// behind them. Takes TinyXML element lists too.
 template <class List, class Msg>
 void clearFields(Msg& m) {
     List::each(m, [](const char*, auto&& entry, auto&&...) {
@@ -51,10 +51,18 @@ void clearFields(Msg& m) {
 // growable: std::string, qrn::DStr) "%s=%s&", bool as 0 or 1 "%s=%u&",
 // floating point "%s=%f&", signed 64-bit numbers "%s=%lld&", unsigned ones
 // "%s=%llu&", every other number "%s=%u&" (signed ones as the unsigned value
-// of their 32 bits). UrlHelperWriter has its own overload below.
+// of their 32 bits). cfl::signedDecimal(m) writes the member "%s=%d&"
+// ("%s=%lld&" for 64 bits). UrlHelperWriter has its own overload below.
 template <class W, class T>
 void putField(W& w, const char* key, const T& v) {
-    if constexpr (std::is_array<T>::value || std::is_class<T>::value)
+    static_assert(!IsFieldWrapper<T>::value || IsSignedDecimal<T>::value,
+                  "URL-form lists take plain members or signedDecimal()");
+    if constexpr (IsSignedDecimal<T>::value) {
+        if constexpr (sizeof(v.member) == 8)
+            w.i64(key, (int64_t)v.member);
+        else
+            w.i32(key, (int32_t)v.member);
+    } else if constexpr (std::is_array<T>::value || std::is_class<T>::value)
         w.text(key, v);
     else if constexpr (std::is_floating_point<T>::value)
         w.f64(key, (double)v);
@@ -106,10 +114,10 @@ int appendFields(Msg& m) {
 }
 
 // Binds every member of the list to its key (conversions by the member's
-// type, see UrlFormReader::val).
+// type, see UrlFormReader::val; a signedDecimal() entry reads its member).
 template <class List, class Msg>
 UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
-    List::each(m, [&r](const char* key, auto& v) { r.val(key, v); });
+    List::each(m, [&r](const char* key, auto&& entry) { r.val(key, fieldMember(entry)); });
     return r;
 }
 
@@ -233,7 +241,7 @@ PairFormatter& putLeadingPairs(PairFormatter& p, const Msg& m) {
 // The same list bound to a two-step decoder (see TwoStepDecoder::val).
 template <class List, class Msg>
 TwoStepDecoder& readFields(TwoStepDecoder& d, Msg& m) {
-    List::each(m, [&d](const char* key, auto& v) { d.val(key, v); });
+    List::each(m, [&d](const char* key, auto&& entry) { d.val(key, fieldMember(entry)); });
     return d;
 }
 

@@ -1,6 +1,7 @@
 // Field lists over the UrlHelper and TinyXML bodies: each member written by
 // the number rule of its body style and read back bit for bit, and a
-// URL-form list followed by an optional pair.
+// URL-form list followed by an optional pair or with a member written
+// signed.
 #include <gtest/gtest.h>
 #include <stdint.h>
 #include <string.h>
@@ -145,6 +146,43 @@ TEST(FieldLists, UrlFormListThenAnOptionalPair) {
         ASSERT_EQ(fw.finish(), 0);
         EXPECT_EQ(body_of(w), tail ? "a=4294967295&b=a b&c=x=y" : "a=4294967295&b=a b");
     }
+}
+
+// A member written signed where URL-form lists write "%u" (signedDecimal),
+// read back through the same list (behind a last pair that keeps its "&").
+struct Handled {
+    int32_t handle;
+    int32_t level;
+    int64_t time;
+    char name[8];
+};
+struct HandledPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("handle", cfl::signedDecimal(m.handle));
+        f("level", m.level);
+        f("time", cfl::signedDecimal(m.time));
+        f("name", m.name);
+    }
+};
+
+TEST(FieldLists, UrlFormSignedMemberReadBack) {
+    Handled h{-1, -1, -5000000000LL, "n"};
+    Req w;
+    cfl::UrlFormWriter fw(w, 128);
+    ASSERT_EQ(cfl::writeFields<HandledPairs>(fw, h, cfl::LastPair::WithAmp), 0);
+    EXPECT_EQ(body_of(w), "handle=-1&level=4294967295&time=-5000000000&name=n&");
+
+    Handled back{7, 7, 7, "old"};
+    cfl::clearFields<HandledPairs>(back);
+    EXPECT_EQ(back.handle, 0);
+    EXPECT_EQ(back.time, 0);
+    cfl::UrlFormReader r(w, 128);
+    ASSERT_EQ(cfl::readFields<HandledPairs>(r, back).readBody(w.getBody(), w.getBodyLen()), 0);
+    EXPECT_EQ(back.handle, -1);
+    EXPECT_EQ(back.level, -1);
+    EXPECT_EQ(back.time, -5000000000LL);
+    EXPECT_STREQ(back.name, "n");
 }
 
 }  // namespace

@@ -48,10 +48,16 @@ int read_answer(T& m, const std::string& body) {
     return m.deserialize(&f[0], (int)f.size());
 }
 
+// What the read-back copy does with the body it received before it writes
+// again: keeps it, or empties it first (for writers that put their pairs
+// behind what the body holds, which a relay empties).
+enum class CopyBody { Kept, Emptied };
+
 // Checks the whole request frame m writes (twice, the same) against body,
 // then reads it back through message creation and checks that the copy
 // writes the same frame again, so that every field travelled both ways.
-inline void expect_request_both_ways(CFLMessageRequest& m, const std::string& body, bool readBack = true) {
+inline void expect_request_both_ways(CFLMessageRequest& m, const std::string& body, bool readBack = true,
+                                     CopyBody copyBody = CopyBody::Kept) {
     std::string op = op_name(m);
     std::string f = serialized(m);
     EXPECT_EQ(f, request_frame("http://h:1/" + op, kOctet, asynch(op), body));
@@ -65,6 +71,7 @@ inline void expect_request_both_ways(CFLMessageRequest& m, const std::string& bo
     ASSERT_NE(b, nullptr);
     strcpy(b->_destIp, "h");
     b->_destPort = 1;
+    if (copyBody == CopyBody::Emptied) memset(b->getBody(), 0, 8192);
     EXPECT_EQ(serialized(*b), f) << "the copy writes another frame";
 }
 

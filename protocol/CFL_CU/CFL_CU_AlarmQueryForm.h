@@ -1,0 +1,63 @@
+// The URL-form writer and pair reader shared by the alarm queries and the
+// record queries by alarm, and the pairs the alarm queries share (internal
+// to their sources).
+//
+// The writer formats each pair in a work line of its class's size (a longer
+// pair is cut inside its value and keeps its "&") and puts the pairs behind
+// the text the host left in the body; a repeated serialize() replaces its
+// own pairs. The reader takes pairs of at most 1023 characters, split at the
+// first "=", key and value trimmed; a key that does not come leaves its
+// field.
+#ifndef CFL_CU_ALARMQUERYFORM_H
+#define CFL_CU_ALARMQUERYFORM_H
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace alarm_query {
+
+// Work line of the alarm-query writers.
+const int kQueryLine = 1088;
+// Pair buffer of every reader.
+const int kPairBuffer = 1024;
+
+// The filters every alarm query begins with, in wire order.
+template <class M, class F>
+void filters(M& m, F& f) {
+    f("userId", m._userId);
+    f("devid", m._devId);
+    f("channelno", m._channelNo);
+    f("startTime", m._startTime);
+    f("endtime", m._endTime);
+    f("alarmLevel", m._level);
+    f("source", m._source);
+}
+
+// The device and alarm types and the page of the alarm query and its
+// extended form, behind the filters.
+template <class M, class F>
+void typesAndPage(M& m, F& f) {
+    f("devtype", m._deviceType);
+    f("type", m._alarmType);
+    f("channelAlarmType", m._channelAlarmType);
+    f("planname", m._planName);
+    f("firstNo", m._firstNo);
+    f("count", m._maxCount);
+}
+
+template <class List, class Msg>
+int writeForm(Msg& m, cfl::LastPair last, int line = kQueryLine) {
+    cfl::UrlFormWriter w(m, line);
+    w.appendToBody();
+    return cfl::writeFields<List>(w, m, last);
+}
+
+template <class List, class Msg>
+int readForm(Msg& m, char* data, int len) {
+    cfl::UrlFormReader r(m, kPairBuffer);
+    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
+}
+
+}  // namespace alarm_query
+
+#endif

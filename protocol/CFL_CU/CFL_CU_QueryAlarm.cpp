@@ -1,0 +1,125 @@
+#include "protocol/CFL_CU/CFL_CU_QueryAlarm.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CU/CFL_CU_AlarmQueryForm.h"
+#include "protocol/CFL_CtcCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The pairs of each request in wire order, for writing and reading.
+struct QueryPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        alarm_query::filters(m, f);
+        alarm_query::typesAndPage(m, f);
+        f("handle", cfl::signedDecimal(m._handle));
+        f("userType", m._userType);
+        f("strChannels", m._strChannels);
+        f("strStatus", m._strStatus);
+        f("dbid", m._nDBID);
+    }
+};
+
+struct CountPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        alarm_query::filters(m, f);
+        f("devtype", m._deviceType);
+        f("alarmtype", m._alarmType);
+        f("type", m._type);
+        f("planname", m._planName);
+        f("userType", m._userType);
+        f("strChannels", m._strChannels);
+        f("strStatus", m._strStatus);
+    }
+};
+
+// The count document: "result" with the count, one "plan" per name.
+const cfl::CtcRow<CFLCUQueryAlarmCountResponse> kResultRows[] = {
+    cfl::ctcAttr("count", &CFLCUQueryAlarmCountResponse::_count),
+};
+const cfl::CtcRow<std::string> kPlanRows[] = {
+    cfl::CtcRow<std::string>(
+        "name", [](CTCXml& doc, const std::string& name) { doc.set_string_attr("name", name.c_str()); },
+        [](CTCXml& doc, std::string& name) { name = doc.get_string_attr("name"); }),
+};
+const cfl::CtcList<std::string> kPlans("plan", kPlanRows);
+
+}  // namespace
+
+// ---- cuQueryAlarm ----
+
+CFLCUQueryAlarmRequest::CFLCUQueryAlarmRequest() {
+    cfl::clearFields<QueryPairs>(*this);
+    _channelNo = -1;
+    _endTime = 4294967295u;
+    _deviceType = -1;
+    _handle = -1;
+    _operation = CFL_CU_QUERY_ALARM;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryAlarmRequest::~CFLCUQueryAlarmRequest() {}
+
+int CFLCUQueryAlarmRequest::serialize() {
+    return alarm_query::writeForm<QueryPairs>(*this, cfl::LastPair::WithAmp);
+}
+
+int CFLCUQueryAlarmRequest::deserialize(char* data, int len) {
+    return alarm_query::readForm<QueryPairs>(*this, data, len);
+}
+
+CFLCUQueryAlarmResponse::CFLCUQueryAlarmResponse() : CFLHeadResponse(CFL_CU_QUERY_ALARM) {}
+CFLCUQueryAlarmResponse::~CFLCUQueryAlarmResponse() {}
+
+// ---- cuQueryAlarmCount ----
+
+CFLCUQueryAlarmCountRequest::CFLCUQueryAlarmCountRequest() {
+    cfl::clearFields<CountPairs>(*this);
+    _operation = CFL_CU_QUERY_ALARM_COUNT;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryAlarmCountRequest::~CFLCUQueryAlarmCountRequest() {}
+
+int CFLCUQueryAlarmCountRequest::serialize() {
+    return alarm_query::writeForm<CountPairs>(*this, cfl::LastPair::WithAmp);
+}
+
+int CFLCUQueryAlarmCountRequest::deserialize(char* data, int len) {
+    return alarm_query::readForm<CountPairs>(*this, data, len);
+}
+
+CFLCUQueryAlarmCountResponse::CFLCUQueryAlarmCountResponse() : _count(-1) { _operation = CFL_CU_QUERY_ALARM_COUNT; }
+CFLCUQueryAlarmCountResponse::~CFLCUQueryAlarmCountResponse() {}
+
+int CFLCUQueryAlarmCountResponse::serialize() {
+    int r = cfl::ctcEncodeBody(*this, [this](CTCXml& doc) {
+        return cfl::ctcNew(doc, "result", [this](CTCXml& d) {
+            cfl::ctcWriteRows(d, *this, kResultRows);
+            kPlans.write(d, _plans);
+            return 0;
+        });
+    });
+    if (r < 0) return -1;
+    contentType = 1;
+    return cfl::writeFrame(*this);
+}
+
+int CFLCUQueryAlarmCountResponse::deserialize(char* data, int len) {
+    bool inlineBody = false;
+    int used = cfl::parseFrame(*this, data, len, cfl::Shape::Plain, &inlineBody);
+    if (used < 0) return -1;
+    int r = cfl::ctcLoad(getBody(), getBodyLen(), [this](CTCXml& doc) {
+        return cfl::ctcLevel(doc, "result", cfl::Presence::Required, [this](CTCXml& d) {
+            cfl::ctcReadRows(d, *this, kResultRows);
+            return kPlans.read(d, _plans);
+        });
+    });
+    return r < 0 ? -1 : used;
+}
+
+CFL_REQUEST_FACTORY(CFLCUQueryAlarmRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryAlarmResponse)
+CFL_REQUEST_FACTORY(CFLCUQueryAlarmCountRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryAlarmCountResponse)

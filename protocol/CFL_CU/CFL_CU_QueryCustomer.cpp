@@ -1,0 +1,168 @@
+#include "protocol/CFL_CU/CFL_CU_QueryCustomer.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The pairs of each request in wire order, for writing and reading.
+struct CustomerPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._id);
+        f("customerCode", m._customerCode);
+        f("userId", m._userId);
+    }
+};
+
+struct VideoAlarmDevicePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._id);
+        f("deviceId", m._deviceId);
+        f("userId", m._userId);
+    }
+};
+
+struct ContactPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._id);
+        f("customerId", m._customerId);
+        f("userId", m._userId);
+    }
+};
+
+// What the two customer lists carry behind their flag.
+template <class M, class F>
+void listFilters(M& m, F& f) {
+    f("orgCode", m._orgCode);
+    f("customerCode", m._customerCode);
+    f("customerType", m._customerType);
+    f("beginTime", m._beginTime);
+    f("endTime", m._endTime);
+    f("beginIndex", m._beginIndex);
+    f("endIndex", m._endIndex);
+    f("userId", m._userId);
+}
+
+struct DefendPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("defendFlag", m._defendFlag);
+        listFilters(m, f);
+    }
+};
+
+struct OnlinePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("onlinFlag", m._onlinFlag);
+        listFilters(m, f);
+    }
+};
+
+template <class List, class Msg>
+int writeQuery(Msg& m) {
+    cfl::UrlHelperWriter w(m);
+    return cfl::writeFields<List>(w, m);
+}
+
+template <class List, class Msg>
+int readQuery(Msg& m, char* data, int len) {
+    cfl::UrlHelperReader r(m);
+    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
+}
+
+}  // namespace
+
+// ---- CU_QueryCustomer ----
+
+CFLCUQueryCustomerRequest::CFLCUQueryCustomerRequest() {
+    cfl::clearFields<CustomerPairs>(*this);
+    _operation = CFL_CU_QUERY_CUSTOMER;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryCustomerRequest::~CFLCUQueryCustomerRequest() {}
+int CFLCUQueryCustomerRequest::serialize() { return writeQuery<CustomerPairs>(*this); }
+int CFLCUQueryCustomerRequest::deserialize(char* data, int len) { return readQuery<CustomerPairs>(*this, data, len); }
+
+CFLCUQueryCustomerResponse::CFLCUQueryCustomerResponse() : CFLHeadResponse(CFL_CU_QUERY_CUSTOMER) {}
+CFLCUQueryCustomerResponse::~CFLCUQueryCustomerResponse() {}
+
+// ---- CU_QueryVideoAlarmDevice ----
+
+CFLCUQueryVideoAlarmDeviceRequest::CFLCUQueryVideoAlarmDeviceRequest() {
+    cfl::clearFields<VideoAlarmDevicePairs>(*this);
+    _operation = CFL_CU_QUERY_VIDEOALARMDEVICE;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryVideoAlarmDeviceRequest::~CFLCUQueryVideoAlarmDeviceRequest() {}
+int CFLCUQueryVideoAlarmDeviceRequest::serialize() { return writeQuery<VideoAlarmDevicePairs>(*this); }
+int CFLCUQueryVideoAlarmDeviceRequest::deserialize(char* data, int len) {
+    return readQuery<VideoAlarmDevicePairs>(*this, data, len);
+}
+
+CFLCUQueryVideoAlarmDeviceResponse::CFLCUQueryVideoAlarmDeviceResponse()
+    : CFLHeadResponse(CFL_CU_QUERY_VIDEOALARMDEVICE) {}
+CFLCUQueryVideoAlarmDeviceResponse::~CFLCUQueryVideoAlarmDeviceResponse() {}
+
+// ---- CU_QueryContact ----
+
+CFLCUQueryContactRequest::CFLCUQueryContactRequest() {
+    cfl::clearFields<ContactPairs>(*this);
+    _operation = CFL_CU_QUERY_CONTACT;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryContactRequest::~CFLCUQueryContactRequest() {}
+int CFLCUQueryContactRequest::serialize() { return writeQuery<ContactPairs>(*this); }
+int CFLCUQueryContactRequest::deserialize(char* data, int len) { return readQuery<ContactPairs>(*this, data, len); }
+
+CFLCUQueryContactResponse::CFLCUQueryContactResponse() : CFLHeadResponse(CFL_CU_QUERY_CONTACT) {}
+CFLCUQueryContactResponse::~CFLCUQueryContactResponse() {}
+
+// ---- CU_QueryDefendCustomer ----
+
+CFLCUQueryDefendCustomerRequest::CFLCUQueryDefendCustomerRequest() {
+    cfl::clearFields<DefendPairs>(*this);
+    _defendFlag = -1;
+    _operation = CFL_CU_QUERY_DEFENDCUSTOMER;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryDefendCustomerRequest::~CFLCUQueryDefendCustomerRequest() {}
+int CFLCUQueryDefendCustomerRequest::serialize() { return writeQuery<DefendPairs>(*this); }
+int CFLCUQueryDefendCustomerRequest::deserialize(char* data, int len) {
+    return readQuery<DefendPairs>(*this, data, len);
+}
+
+CFLCUQueryDefendCustomerResponse::CFLCUQueryDefendCustomerResponse() : CFLHeadResponse(CFL_CU_QUERY_DEFENDCUSTOMER) {}
+CFLCUQueryDefendCustomerResponse::~CFLCUQueryDefendCustomerResponse() {}
+
+// ---- CU_QueryOnlineCustomer ----
+
+CFLCUQueryOnlineCustomerRequest::CFLCUQueryOnlineCustomerRequest() {
+    cfl::clearFields<OnlinePairs>(*this);
+    _onlinFlag = -1;
+    _operation = CFL_CU_QUERY_ONLINECUSTOMER;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryOnlineCustomerRequest::~CFLCUQueryOnlineCustomerRequest() {}
+int CFLCUQueryOnlineCustomerRequest::serialize() { return writeQuery<OnlinePairs>(*this); }
+int CFLCUQueryOnlineCustomerRequest::deserialize(char* data, int len) {
+    return readQuery<OnlinePairs>(*this, data, len);
+}
+
+CFLCUQueryOnlineCustomerResponse::CFLCUQueryOnlineCustomerResponse() : CFLHeadResponse(CFL_CU_QUERY_ONLINECUSTOMER) {}
+CFLCUQueryOnlineCustomerResponse::~CFLCUQueryOnlineCustomerResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUQueryCustomerRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryCustomerResponse)
+CFL_REQUEST_FACTORY(CFLCUQueryVideoAlarmDeviceRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryVideoAlarmDeviceResponse)
+CFL_REQUEST_FACTORY(CFLCUQueryContactRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryContactResponse)
+CFL_REQUEST_FACTORY(CFLCUQueryDefendCustomerRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryDefendCustomerResponse)
+CFL_REQUEST_FACTORY(CFLCUQueryOnlineCustomerRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryOnlineCustomerResponse)

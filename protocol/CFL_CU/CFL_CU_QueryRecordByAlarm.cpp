@@ -1,0 +1,79 @@
+#include "protocol/CFL_CU/CFL_CU_QueryRecordByAlarm.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CU/CFL_CU_AlarmQueryForm.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Work line of both writers.
+const int kRecordLine = 256;
+
+// The pairs in wire order, for writing and reading: the alarm time,
+// declared before the plan id, travels last.
+struct ByAlarmPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._userId);
+        f("planId", m._planId);
+        f("alarmTime", m._alarmTime);
+    }
+};
+
+struct ByAlarmInfoPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("AlarmID", m._alarmId);
+        f("DeviceID", m._devId);
+    }
+};
+
+}  // namespace
+
+// ---- cuRecQueryByAlarm ----
+
+CFLCUQueryRecordByAlarmRequest::CFLCUQueryRecordByAlarmRequest() {
+    cfl::clearFields<ByAlarmPairs>(*this);
+    _operation = CFL_CU_REC_QUERY_BY_ALARM;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryRecordByAlarmRequest::~CFLCUQueryRecordByAlarmRequest() {}
+
+int CFLCUQueryRecordByAlarmRequest::serialize() {
+    return alarm_query::writeForm<ByAlarmPairs>(*this, cfl::LastPair::NoAmp, kRecordLine);
+}
+
+int CFLCUQueryRecordByAlarmRequest::deserialize(char* data, int len) {
+    return alarm_query::readForm<ByAlarmPairs>(*this, data, len);
+}
+
+CFLCUQueryRecordByAlarmResponse::CFLCUQueryRecordByAlarmResponse()
+    : CFLHeadResponse(CFL_CU_REC_QUERY_BY_ALARM), _count(0) {}
+CFLCUQueryRecordByAlarmResponse::~CFLCUQueryRecordByAlarmResponse() {}
+
+// ---- queryRecordByAlarmInfo ----
+
+CFLCUQueryRecordByAlarmInfoRequest::CFLCUQueryRecordByAlarmInfoRequest() {
+    cfl::clearFields<ByAlarmInfoPairs>(*this);
+    _operation = CFL_QUERY_RECORD_BY_ALARM_INFO;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryRecordByAlarmInfoRequest::~CFLCUQueryRecordByAlarmInfoRequest() {}
+
+int CFLCUQueryRecordByAlarmInfoRequest::serialize() {
+    return alarm_query::writeForm<ByAlarmInfoPairs>(*this, cfl::LastPair::NoAmp, kRecordLine);
+}
+
+int CFLCUQueryRecordByAlarmInfoRequest::deserialize(char* data, int len) {
+    return alarm_query::readForm<ByAlarmInfoPairs>(*this, data, len);
+}
+
+CFLCUQueryRecordByAlarmInfoResponse::CFLCUQueryRecordByAlarmInfoResponse()
+    : CFLHeadResponse(CFL_QUERY_RECORD_BY_ALARM_INFO), _count(0) {}
+CFLCUQueryRecordByAlarmInfoResponse::~CFLCUQueryRecordByAlarmInfoResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUQueryRecordByAlarmRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryRecordByAlarmResponse)
+CFL_REQUEST_FACTORY(CFLCUQueryRecordByAlarmInfoRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryRecordByAlarmInfoResponse)
