@@ -1,7 +1,8 @@
 // Stands in front of the transport's TPTCPClient::Connect for this test
 // program: after the real connect returned, it holds the caller for the
-// time connectHoldMs() holds (0: no hold), so that the receiver thread polls
-// the new connection before the layer's Connect() goes on.
+// time connectHoldMs() holds (0: no hold), or until connectHoldUntil() says
+// so when it is set, so that the receiver thread polls the new connection
+// before the layer's Connect() goes on.
 #include <dlfcn.h>
 
 #include "layer_support.h"
@@ -13,6 +14,11 @@ std::atomic<int>& connectHoldMs() {
     return ms;
 }
 
+std::function<bool()>& connectHoldUntil() {
+    static std::function<bool()> until;
+    return until;
+}
+
 }  // namespace layertest
 
 int TPTCPClient::Connect(const char* ip, int port) {
@@ -21,6 +27,7 @@ int TPTCPClient::Connect(const char* ip, int port) {
     if (real == nullptr) return -1;
     int result = real(this, ip, port);
     int hold = layertest::connectHoldMs().load();
-    if (hold > 0) layertest::sleepMs(hold);
+    const std::function<bool()>& until = layertest::connectHoldUntil();
+    for (int waited = 0; waited < hold && !(until && until()); waited += 5) layertest::sleepMs(5);
     return result;
 }

@@ -37,6 +37,8 @@ inline void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseco
 // Milliseconds every client connect of this program is held after the
 // transport made the connection (connect_hold.cpp); 0 by default.
 std::atomic<int>& connectHoldMs();
+// When set, ends the hold of connectHoldMs() as soon as it returns true.
+std::function<bool()>& connectHoldUntil();
 
 // Waits up to ms for pred to hold, checking every millisecond.
 inline bool eventually(const std::function<bool()>& pred, int ms = 3000) {

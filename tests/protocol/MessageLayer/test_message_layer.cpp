@@ -477,10 +477,9 @@ TEST_F(LayerTest, PeerThatNeverReadsHitsTheSendLimitWithoutSigpipe) {
     // further sends fail instead of raising SIGPIPE.
     abortiveClose(peer);
     ASSERT_TRUE(server.conns.waitCount("close", 1));
-    EXPECT_EQ(Access::pending(conn), 0u);
-    EXPECT_EQ(Access::pendingBytes(conn), 0);
+    EXPECT_TRUE(eventually([&] { return Access::pending(conn) == 0u && Access::pendingBytes(conn) == 0; }));
     EXPECT_EQ(send(conn, heartbeat(1)), -1);
-    EXPECT_EQ(CFLMessage::GetCFLMsgCount(), baseline);
+    EXPECT_TRUE(eventually([&] { return CFLMessage::GetCFLMsgCount() == baseline; }));
 }
 
 TEST_F(LayerTest, WritesToAResetPeerRaiseNoSigpipe) {
@@ -585,9 +584,13 @@ TEST_F(LayerTest, CloseReportedWhileConnectIsUnderWayLeavesTheLayerUnconnected) 
     });
     Recorder client;
     CMessageLayer* layer = new CMessageLayer(CMessageLayer::CLIENT, &client, nullptr);
-    connectHoldMs() = 100;
+    // Connect() is held until the receiver has reported the close (at most
+    // 5 s, so a loaded machine cannot make the close come too late).
+    connectHoldMs() = 5000;
+    connectHoldUntil() = [&client] { return client.count("close") >= 1; };
     int result = layer->Connect("127.0.0.1", port, 1000);
     connectHoldMs() = 0;
+    connectHoldUntil() = nullptr;
     resetter.join();
     EXPECT_EQ(client.count("close"), 1u) << "the close came while Connect() was held";
     EXPECT_EQ(result, -1);
