@@ -1,8 +1,9 @@
 // Feeds arbitrary bodies to the two-step decoders of the surveillance lists,
 // the domain files, the extended ITC registration, the monitor plan upload
 // and the batch device status, to the size/xml answer, to the in-place
-// decoders of the area save and the device-area relations, and to the shared
-// two-step decoder in each of its modes. The first byte picks the decoder
+// decoders of the area save and the device-area relations, to the four
+// decoders of the interrogation record saves, and to the shared two-step
+// decoder in each of its modes. The first byte picks the decoder
 // (for the shared decoder two more bytes pick its knobs),
 // the rest is the body. Every decoder must stay inside the body, report a
 // payload no longer than the bytes it received, and read back what its own
@@ -19,6 +20,7 @@
 #include "protocol/CFL_CU/CFL_CU_AreaInfo.h"
 #include "protocol/CFL_CU/CFL_CU_BatchGetStatus.h"
 #include "protocol/CFL_CU/CFL_CU_DevAreaRelation.h"
+#include "protocol/CFL_CU/CFL_CU_SaveInterrogationInfo.h"
 #include "protocol/CFL_CU/CFL_CU_UploadMonitor.h"
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_BatchSurvey.h"
@@ -127,6 +129,43 @@ void monitor_plan(std::vector<char>& body) {
           memcmp(back.getXml(), m.getXml(), m.getXmlLen()) == 0);
 }
 
+// ---- the interrogation record saves ----------------------------------------------
+
+// Decodes the body (All reads it unchanged, the others cut it in place:
+// NULs only where "&" and "=" stood), then checks the data bound and that
+// the message decodes its own encoding of what it read. A field that took
+// an "&" (the rest of the text behind the last cut) moves the cut count of
+// an in-place decoder, which then reads its own text differently: that
+// text has more than leadPairs "&" in front of its data.
+template <class T>
+void record(std::vector<char>& body, bool inPlace, size_t leadPairs) {
+    std::vector<char> before = body;
+    T m;
+    int r = m.decode(bytes(body), (int)body.size());
+    if (body.empty()) {
+        check(r == -1);
+        return;
+    }
+    check(r == 0);
+    for (size_t j = 0; j < body.size(); ++j)
+        if (body[j] != before[j]) check(inPlace && body[j] == 0 && (before[j] == '&' || before[j] == '='));
+    check(m.getData() != nullptr && m.getDataLen() <= body.size() && strlen(m.getData()) >= m.getDataLen());
+    check(m.encode() == 0);
+    std::string first(m.getEncodeBuf(), (size_t)m.getEncodeLen());
+    if (inPlace) {
+        size_t lead = first.size() - m.getDataLen() - strlen("_data=");
+        check(first.compare(lead, 6, "_data=") == 0);
+        size_t amps = 0;
+        for (size_t j = 0; j < lead; ++j) amps += first[j] == '&';
+        if (amps != leadPairs) return;
+    }
+    T back;
+    std::vector<char> copy(first.begin(), first.end());
+    check(back.decode(bytes(copy), (int)copy.size()) == 0);
+    check(back.encode() == 0);
+    check(std::string(back.getEncodeBuf(), (size_t)back.getEncodeLen()) == first);
+}
+
 // ---- the shared decoder ------------------------------------------------------------
 
 enum class Mode { Kept, Copy, InPlace, InPlaceCuts };
@@ -226,7 +265,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 65536) return 0;
     // An exact-size copy, so any read past the body is caught.
     std::vector<char> body(data + 1, data + size);
-    switch (data[0] % 17) {
+    switch (data[0] % 21) {
         case 0: {
             CFLFUNBatchSurveyRequest probe;
             probe.decode(bytes(body), (int)body.size());
@@ -266,6 +305,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // Its data runs to the end of the body, so any text reads back.
             batch<CFLCUBatchGetStatusRequest>(body, false);
             batch<CFLCUBatchGetStatusResponse>(body, false);
+            break;
+        case 17:
+            record<CFLCUSaveAllInterrogationInfoRequest>(body, false, 0);
+            break;
+        case 18:
+            record<CFLCUSaveAllInterrogationInfoRequestEx>(body, true, 29);
+            break;
+        case 19:
+            record<CFLCUSaveInterrogationInfoRequest>(body, true, 17);
+            break;
+        case 20:
+            record<CFLCUSavePartInterrogationInfoRequest>(body, true, 10);
             break;
         default: {
             if (size < 3) break;
