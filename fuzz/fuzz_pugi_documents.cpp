@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "decoder_table.h"
+#include "protocol/CFL_CU/CFL_CU_DynRelChn.h"
 #include "protocol/CFL_PugiCodec.h"
 
 namespace xml = qrn::pugi;
@@ -78,7 +79,19 @@ bool anySibling(const char* text, int len) {
     return roundTrip(text, len, any);
 }
 
-FuzzDecoder const kDecoders[] = {namedList, anySibling};
+// The related-cameras answer: decode, encode, decode into a fresh message;
+// the ids must survive a second round unchanged.
+bool relatedCameras(const char* text, int len) {
+    CFLCUGetDynRelChnResponse first;
+    if (first.decode(text, len) != 0) return true;
+    CFLCUGetDynRelChnResponse second, third;
+    if (first.encode() != 0 || second.decode(first.getEncodeBuf(), first.getEncodeLen()) != 0) return false;
+    if (second._infoVec.size() != first._infoVec.size()) return false;
+    if (second.encode() != 0 || third.decode(second.getEncodeBuf(), second.getEncodeLen()) != 0) return false;
+    return third._infoVec == second._infoVec;
+}
+
+FuzzDecoder const kDecoders[] = {namedList, anySibling, relatedCameras};
 
 }  // namespace
 

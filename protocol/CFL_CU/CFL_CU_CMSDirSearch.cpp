@@ -1,0 +1,39 @@
+#include "protocol/CFL_CU/CFL_CU_CMSDirSearch.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+struct SearchPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("szCoding", m.szCoding);
+    }
+};
+
+}  // namespace
+
+CFLCU_CMSDirSearchRequest::CFLCU_CMSDirSearchRequest() {
+    cfl::clearFields<SearchPairs>(*this);
+    _operation = CFL_CU_CMS_DIR_SEARCH;
+    method = HTTP_METHOD_POST;
+}
+CFLCU_CMSDirSearchRequest::~CFLCU_CMSDirSearchRequest() {}
+
+int CFLCU_CMSDirSearchRequest::serialize() {
+    cfl::UrlHelperWriter w(*this);
+    return cfl::writeFields<SearchPairs>(w, *this);
+}
+
+int CFLCU_CMSDirSearchRequest::deserialize(char* data, int len) {
+    cfl::UrlHelperReader r(*this);
+    return cfl::readFields<SearchPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCU_CMSDirSearchResponse::CFLCU_CMSDirSearchResponse() : CFLHeadResponse(CFL_CU_CMS_DIR_SEARCH) {}
+CFLCU_CMSDirSearchResponse::~CFLCU_CMSDirSearchResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCU_CMSDirSearchRequest)
+CFL_RESPONSE_FACTORY(CFLCU_CMSDirSearchResponse)

@@ -1,0 +1,134 @@
+#include "protocol/CFL_CU/CFL_CU_DevTree.h"
+
+#include <string.h>
+
+#include <string>
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair line and pair buffer of the device-tree request.
+const int kDevTreeLine = 19328;
+// The most ids one request carries, and the most characters of the id list
+// the reader takes.
+const int kMaxDevIds = 300;
+const size_t kMaxDevList = 19199;
+// The device ids in one value: "a$b$c".
+const cfl::ListValue kDevIds('$', cfl::ListEnd::Joined);
+
+// Pair line of the organisation-tree writer (the key, a full code and the
+// "&") and pair buffer of its reader.
+const int kOrgTreeLine = 384;
+const int kOrgTreeToken = 256;
+
+// The pairs in front of "count" and "devid", in wire order.
+struct DevTreePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._userId);
+        f("compresstype", m._compress);
+        f("filterRights", m._filterRights);
+    }
+};
+
+struct OrgTreePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._userId);
+        f("type", m._type);
+        f("compresstype", m._compress);
+        f("subType", cfl::signedDecimal(m._subType));
+        f("code", m._code);
+        f("time", m._modifyTime);
+        f("filterRights", m._filterRights);
+        f("reserved", m._reserved);
+    }
+};
+
+// The ids a request with this count carries.
+size_t idsToSend(int32 count) { return count <= 0 ? 0 : count < kMaxDevIds ? (size_t)count : (size_t)kMaxDevIds; }
+
+}  // namespace
+
+CFLCUGetDeviceTreeRequest::CFLCUGetDeviceTreeRequest() {
+    _userId = 0;
+    _devCount = 0;
+    _compress = 0;
+    _filterRights = 0;
+    memset(_devID, 0, sizeof _devID);
+    _operation = CFL_CU_GET_DEV_TREE;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetDeviceTreeRequest::~CFLCUGetDeviceTreeRequest() {}
+
+int CFLCUGetDeviceTreeRequest::serialize() {
+    std::string ids;
+    size_t written = cfl::joinList(ids, kDevIds, _devID, idsToSend(_devCount));
+    cfl::UrlFormWriter w(*this, kDevTreeLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    cfl::putFields<DevTreePairs>(w, *this, cfl::LastPair::WithAmp);
+    return w.u32("count", (uint32)written).last().text("devid", ids).finish();
+}
+
+int CFLCUGetDeviceTreeRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kDevTreeLine);
+    return cfl::readFields<DevTreePairs>(r, *this)
+        .val("count", _devCount)
+        .on("devid",
+            [this](const char* value) {
+                size_t n = idsToSend(_devCount);
+                if (n == 0) return;
+                std::string list(value, strnlen(value, kMaxDevList));
+                cfl::readList(list.c_str(), kDevIds, _devID, n);
+            })
+        .read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUGetDeviceTreeResponse::CFLCUGetDeviceTreeResponse() : CFLHeadResponse(CFL_CU_GET_DEV_TREE) {}
+CFLCUGetDeviceTreeResponse::~CFLCUGetDeviceTreeResponse() {}
+
+CFLCUGetOrgTreeRequest::CFLCUGetOrgTreeRequest() {
+    cfl::clearFields<OrgTreePairs>(*this);
+    _operation = CFL_CU_GET_ORG_TREE;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetOrgTreeRequest::~CFLCUGetOrgTreeRequest() {}
+
+int CFLCUGetOrgTreeRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kOrgTreeLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    return cfl::writeFields<OrgTreePairs>(w, *this);
+}
+
+int CFLCUGetOrgTreeRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kOrgTreeToken);
+    return cfl::readFields<OrgTreePairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUGetOrgTreeResponse::CFLCUGetOrgTreeResponse() : CFLHeadResponse(CFL_CU_GET_ORG_TREE) {}
+CFLCUGetOrgTreeResponse::~CFLCUGetOrgTreeResponse() {}
+
+CFLCUGetDeviceTreeExRequest::CFLCUGetDeviceTreeExRequest() {
+    _operation = CFL_CU_GET_DEV_TREE_EX;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetDeviceTreeExRequest::~CFLCUGetDeviceTreeExRequest() {}
+
+int CFLCUGetDeviceTreeExRequest::serialize() {
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM, cfl::HeadBody::Keep);
+}
+
+int CFLCUGetDeviceTreeExRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+CFLCUGetDeviceTreeExResponse::CFLCUGetDeviceTreeExResponse() : CFLHeadResponse(CFL_CU_GET_DEV_TREE_EX) {}
+CFLCUGetDeviceTreeExResponse::~CFLCUGetDeviceTreeExResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUGetDeviceTreeRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetDeviceTreeResponse)
+CFL_REQUEST_FACTORY(CFLCUGetOrgTreeRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetOrgTreeResponse)
+CFL_REQUEST_FACTORY(CFLCUGetDeviceTreeExRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetDeviceTreeExResponse)

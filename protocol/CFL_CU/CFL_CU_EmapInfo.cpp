@@ -1,0 +1,54 @@
+#include "protocol/CFL_CU/CFL_CU_EmapInfo.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+#include "protocol/CFL_XmlHelperCodec.h"
+
+namespace {
+
+// The answer's elements in wire order.
+struct EmapElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("ip", m.ip);
+        f("port", m.port);
+        f("addr", m.m_addrs);
+        f("emapType", m.m_emapType);
+    }
+};
+
+}  // namespace
+
+CFLCUGetEmapInfoRequest::CFLCUGetEmapInfoRequest() {
+    _operation = CFL_GET_EMAP_INFO;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetEmapInfoRequest::~CFLCUGetEmapInfoRequest() {}
+
+int CFLCUGetEmapInfoRequest::serialize() {
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM, cfl::HeadBody::Keep);
+}
+
+int CFLCUGetEmapInfoRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Plain);
+}
+
+CFLCUGetEmapInfoResponse::CFLCUGetEmapInfoResponse() {
+    cfl::clearFields<EmapElements>(*this);
+    _operation = CFL_GET_EMAP_INFO;
+}
+CFLCUGetEmapInfoResponse::~CFLCUGetEmapInfoResponse() {}
+
+int CFLCUGetEmapInfoResponse::serialize() {
+    cfl::XmlHelperWriter w(*this);
+    return cfl::writeFields<EmapElements>(w, *this);
+}
+
+int CFLCUGetEmapInfoResponse::deserialize(char* data, int len) {
+    cfl::XmlHelperReader r(*this);
+    return cfl::readFields<EmapElements>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFL_REQUEST_FACTORY(CFLCUGetEmapInfoRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetEmapInfoResponse)

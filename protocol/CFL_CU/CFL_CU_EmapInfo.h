@@ -1,0 +1,46 @@
+// "getEmapInfo": the address of the electronic-map service.
+//
+//   request   the head alone: content type 5, the body the sender left in
+//             the record, Content-Length its text's length
+//   answer    XmlHelper  "ip", "port", "addr", "emapType" under "body"
+//
+// "port" travels as a signed decimal; "addr" and "emapType" are growable
+// texts carried whole. The answer's reader assigns every field (a missing
+// element gives 0 or empty) and also accepts a body that does not parse,
+// which reads as if every element were missing. A message object is used by
+// one thread at a time.
+#ifndef CFL_CU_EMAPINFO_H
+#define CFL_CU_EMAPINFO_H
+
+#include "DStr.h"
+#include "protocol/CFL_Message.h"
+
+class FERRIN_API CFLCUGetEmapInfoRequest : public CFLMessageRequest {
+public:
+    CFLCUGetEmapInfoRequest();
+    ~CFLCUGetEmapInfoRequest() override;
+    // 0, or -1 when the frame is refused.
+    int serialize() override;
+    // The bytes used, or -1 when the frame does not parse or the body is
+    // incomplete; the body stays in the record.
+    int deserialize(char* data, int len) override;
+};
+
+class FERRIN_API CFLCUGetEmapInfoResponse : public CFLMessageResponse {
+public:
+    CFLCUGetEmapInfoResponse();
+    ~CFLCUGetEmapInfoResponse() override;
+    // 0, or -1 (no frame) when the document does not fit the 8191-byte
+    // inline body.
+    int serialize() override;
+    // The bytes used, or -1 when the frame does not parse or the body is
+    // incomplete.
+    int deserialize(char* data, int len) override;
+
+    int32 port;            // "port"
+    char ip[64];           // "ip"
+    qrn::DStr m_addrs;     // "addr"
+    qrn::DStr m_emapType;  // "emapType"
+};
+
+#endif

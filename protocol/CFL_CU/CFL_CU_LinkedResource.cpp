@@ -1,0 +1,24 @@
+#include "protocol/CFL_CU/CFL_CU_LinkedResource.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+
+CFLGetLinkedResourceRequest::CFLGetLinkedResourceRequest() {
+    _operation = CFL_LINKED_RESOURCE;
+    method = HTTP_METHOD_POST;
+}
+CFLGetLinkedResourceRequest::~CFLGetLinkedResourceRequest() {}
+
+int CFLGetLinkedResourceRequest::serialize() {
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, cfl::kKeepContentType, cfl::HeadBody::Keep);
+}
+
+int CFLGetLinkedResourceRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Plain);
+}
+
+CFLGetLinkedResourceResponse::CFLGetLinkedResourceResponse() : CFLHeadResponse(CFL_LINKED_RESOURCE) {}
+CFLGetLinkedResourceResponse::~CFLGetLinkedResourceResponse() {}
+
+CFL_REQUEST_FACTORY(CFLGetLinkedResourceRequest)
+CFL_RESPONSE_FACTORY(CFLGetLinkedResourceResponse)

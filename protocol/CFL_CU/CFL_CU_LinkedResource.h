@@ -1,0 +1,34 @@
+// "linkedResource": the resources linked with one another, as the hosts lay
+// them out.
+//
+//   request   the head alone: URL, and the content type and body the sender
+//             left in the record (Content-Length announcing the body)
+//   answer    the head alone: the data is the body the answering host
+//             supplies (as the large body when it is long); read in the
+//             large-2 shape, body untouched
+//
+// A message object is used by one thread at a time.
+#ifndef CFL_CU_LINKEDRESOURCE_H
+#define CFL_CU_LINKEDRESOURCE_H
+
+#include "protocol/CFL_Message.h"
+#include "protocol/CFL_SaltMessages.h"
+
+class FERRIN_API CFLGetLinkedResourceRequest : public CFLMessageRequest {
+public:
+    CFLGetLinkedResourceRequest();
+    ~CFLGetLinkedResourceRequest() override;
+    // 0, or -1 when the frame is refused.
+    int serialize() override;
+    // The bytes used, or -1 when the frame does not parse or the body is
+    // incomplete; the body stays in the record.
+    int deserialize(char* data, int len) override;
+};
+
+class FERRIN_API CFLGetLinkedResourceResponse : public CFLHeadResponse<cfl::Shape::Large2> {
+public:
+    CFLGetLinkedResourceResponse();
+    ~CFLGetLinkedResourceResponse() override;
+};
+
+#endif
