@@ -30,10 +30,91 @@
 
 namespace cfl {
 
+// ---- modifiers of these lists ------------------------------------------------
+//
+// Besides low32Signed and ifNotEmpty (CFL_BodyCodec.h), an entry may name its
+// member through one of these, for a member that travels in a form of its
+// own in one body style (the other styles refuse them):
+//
+//     f("command", cfl::resetIfAbsent(m._command));                // URL-form
+//     f("recordTypeList", cfl::listField(m.m_vecRecType, kTypes)); // URL-form
+//     f("curTime", cfl::asUnsigned(m._curTime), Presence::Optional); // TinyXML
+
+// A URL-form member that a reading sets to its zero value (0, empty) when
+// the body holds no pair of its key, once the walk is over; else it takes
+// the value of the key's last pair (UrlFormReader::valOr). So a value held
+// from before never survives a body without the key. Written as the plain
+// member.
+template <class T>
+struct ResetIfAbsent {
+    static constexpr bool kFieldWrapper = true;
+    T& member;
+};
+template <class T>
+ResetIfAbsent<T> resetIfAbsent(T& member) {
+    return ResetIfAbsent<T>{member};
+}
+
+// A URL-form member that is a list carried in one value (see ListValue):
+// written by UrlFormWriter::listValue (whole items only), read by
+// UrlFormReader::listValue (appended: a reading never empties the list, and
+// a repeated key appends again).
+template <class V>
+struct ListField {
+    static constexpr bool kFieldWrapper = true;
+    V& member;
+    ListValue format;
+};
+template <class V>
+ListField<V> listField(V& member, const ListValue& format) {
+    return ListField<V>{member, format};
+}
+
+// A TinyXML member written as the unsigned value of its bits ("%llu" for a
+// signed 64-bit member, where the plain entry prints "%lld"); read as the
+// plain member, which takes either text back bit for bit.
+template <class T>
+struct AsUnsigned {
+    static constexpr bool kFieldWrapper = true;
+    T& member;
+};
+template <class T>
+AsUnsigned<T> asUnsigned(T& member) {
+    static_assert(std::is_integral<typename std::remove_cv<T>::type>::value, "asUnsigned() takes integers");
+    return AsUnsigned<T>{member};
+}
+
+template <class T>
+struct IsResetIfAbsent : std::false_type {};
+template <class T>
+struct IsResetIfAbsent<ResetIfAbsent<T>> : std::true_type {};
+template <class T>
+struct IsListField : std::false_type {};
+template <class T>
+struct IsListField<ListField<T>> : std::true_type {};
+template <class T>
+struct IsAsUnsigned : std::false_type {};
+template <class T>
+struct IsAsUnsigned<AsUnsigned<T>> : std::true_type {};
+
+template <class T>
+void putField(UrlFormWriter& w, const char* key, const ResetIfAbsent<T>& v);
+template <class V>
+void putField(UrlFormWriter& w, const char* key, const ListField<V>& v) {
+    w.listValue(key, v.member, v.format);
+}
+template <class T>
+void putElement(TinyXmlWriter& w, const char* name, const AsUnsigned<T>& v) {
+    if constexpr (sizeof(T) == 8)
+        w.u64(name, (uint64_t)v.member);
+    else
+        w.u32(name, (uint32_t)v.member);
+}
+
 // Zero-fills every member of the list (for the constructors); growable
-// texts are emptied. Entries given through a field-list modifier
-// (cfl::low32Signed, cfl::ifNotEmpty, cfl::signedDecimal) clear the member
-// behind them. Takes TinyXML element lists too.
+// texts and lists are emptied. Entries given through a field-list modifier
+// (cfl::low32Signed, cfl::ifNotEmpty, cfl::signedDecimal and those above)
+// clear the member behind them. Takes TinyXML element lists too.
 template <class List, class Msg>
 void clearFields(Msg& m) {
     List::each(m, [](const char*, auto&& entry, auto&&...) {
@@ -76,6 +157,11 @@ void putField(W& w, const char* key, const T& v) {
         w.u32(key, (uint32_t)v);
 }
 
+template <class T>
+void putField(UrlFormWriter& w, const char* key, const ResetIfAbsent<T>& v) {
+    putField(w, key, (const T&)v.member);
+}
+
 // How the last pair of a field list ends: without "&" (the rule), or with
 // it like every other pair (the few bodies that end with "&").
 enum class LastPair { NoAmp, WithAmp };
@@ -114,10 +200,19 @@ int appendFields(Msg& m) {
 }
 
 // Binds every member of the list to its key (conversions by the member's
-// type, see UrlFormReader::val; a signedDecimal() entry reads its member).
+// type, see UrlFormReader::val; a signedDecimal() entry reads its member;
+// resetIfAbsent and listField entries as they say).
 template <class List, class Msg>
 UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
-    List::each(m, [&r](const char* key, auto&& entry) { r.val(key, fieldMember(entry)); });
+    List::each(m, [&r](const char* key, auto&& entry) {
+        using E = std::remove_cv_t<std::remove_reference_t<decltype(entry)>>;
+        if constexpr (IsResetIfAbsent<E>::value)
+            r.valOr(key, entry.member);
+        else if constexpr (IsListField<E>::value)
+            r.listValue(key, entry.member, entry.format);
+        else
+            r.val(key, fieldMember(entry));
+    });
     return r;
 }
 
@@ -214,12 +309,19 @@ int writeElements(TinyXmlWriter& w, Msg& m) {
 
 // Binds every member of the list to its element, in list order (see
 // TinyXmlReader::val: an element without text keeps the member; a char[4]
-// salt keeps at most three characters). An element's own presence holds
-// where the list gives one, else p.
+// salt keeps at most three characters; an asUnsigned entry as its plain
+// member). An element's own presence holds where the list gives one, else p.
 template <class List, class Msg>
 TinyXmlReader& readElements(TinyXmlReader& r, Msg& m, Presence p = Presence::Required) {
-    List::each(m, [&r, p](const char* name, auto& v, auto... own) {
+    List::each(m, [&r, p](const char* name, auto&& entry, auto... own) {
         static_assert(sizeof...(own) <= 1, "an element takes at most one presence");
+        using E = std::remove_cv_t<std::remove_reference_t<decltype(entry)>>;
+        auto& v = [&entry]() -> auto& {
+            if constexpr (IsAsUnsigned<E>::value)
+                return entry.member;
+            else
+                return entry;
+        }();
         if constexpr (sizeof...(own) == 1)
             r.val(name, v, own...);
         else

@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include <string>
+#include <vector>
 
 #include "frames.h"
 #include "protocol/CFL_BodyCodec.h"
@@ -183,6 +184,61 @@ TEST(FieldLists, UrlFormSignedMemberReadBack) {
     EXPECT_EQ(back.level, -1);
     EXPECT_EQ(back.time, -5000000000LL);
     EXPECT_STREQ(back.name, "n");
+}
+
+// The modifiers of the URL-form and TinyXML lists: a member reset when its
+// key is absent, a list in one value, a signed 64-bit member sent "%llu".
+struct Modified {
+    int32_t mode;
+    char name[8];
+    std::vector<int32_t> types;
+    int64_t time;
+};
+
+const cfl::ListValue kTypes(',', cfl::ListEnd::Terminated, 8, 3);
+
+struct ModifiedPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("mode", cfl::resetIfAbsent(m.mode));
+        f("types", cfl::listField(m.types, kTypes));
+        f("name", cfl::resetIfAbsent(m.name));
+    }
+};
+
+struct ModifiedElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("time", cfl::asUnsigned(m.time), cfl::Presence::Optional);
+    }
+};
+
+TEST(FieldLists, Modifiers) {
+    Modified m{-1, "ab", {1, -22, 333, 4}, -2};
+    Req w;
+    cfl::UrlFormWriter fw(w, 128);
+    ASSERT_EQ(cfl::writeFields<ModifiedPairs>(fw, m), 0);
+    EXPECT_EQ(body_of(w), "mode=4294967295&types=1,-22,&name=ab") << "the list ends after the last whole item";
+
+    cfl::clearFields<ModifiedPairs>(m);
+    EXPECT_TRUE(m.types.empty());
+    m = Modified{7, "held", {9}, 0};
+    cfl::UrlFormReader r(w, 128);
+    const char* body = "types=1,2&types=3,&name=x";
+    ASSERT_EQ(cfl::readFields<ModifiedPairs>(r, m).readBody(body, (int)strlen(body)), 0);
+    EXPECT_EQ(m.mode, 0) << "absent: reset";
+    EXPECT_STREQ(m.name, "x");
+    EXPECT_EQ(m.types, (std::vector<int32_t>{9, 1, 3})) << "appended; a last item without \",\" dropped";
+
+    m.time = -2;
+    Res x;
+    cfl::TinyXmlWriter xw(x);
+    ASSERT_EQ(cfl::writeElements<ModifiedElements>(xw, m), 0);
+    EXPECT_EQ(body_of(x), xml_body("  <time>18446744073709551614</time>\n"));
+    Modified back{0, "", {}, 0};
+    cfl::TinyXmlReader xr(x);
+    ASSERT_EQ(cfl::readElements<ModifiedElements>(xr, back).readDocument(x.getBody(), x.getBodyLen()), 0);
+    EXPECT_EQ(back.time, -2);
 }
 
 }  // namespace
