@@ -1,0 +1,152 @@
+#include "protocol/CFL_CU/CFL_CU_Ptz.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+using cfl::Presence;
+
+// Pair line of the request writers and pair buffer of their readers.
+const int kLine = 128;
+
+// The pairs in wire order (the declaration orders differ).
+struct PtzPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("direct", m._direct);
+        f("stepX", m._stepX);
+        f("stepY", m._stepY);
+        f("clientid", m._clientId);
+        f("channelno", m._channel);
+        f("id", m._deviceId);
+        f("extend", m._extend);
+        f("stop", m._stop);
+        f("sn", m._sn);
+    }
+};
+
+struct ArrangePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientid", m._clientId);
+        f("channelno", m._channel);
+        f("command", cfl::resetIfAbsent(m._command));
+        f("timelen", m._lockTime);
+        f("extend", m._extend);
+        f("level", m._clientLevel);
+        f("id", m._deviceId);
+        f("sn", m._sn);
+        f("clientname", m._clientName);
+    }
+};
+
+struct NotifyPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("msgtype", cfl::resetIfAbsent(m._msgType));
+        f("level", m._clientLevel);
+        f("channelno", m._channel);
+        f("id", m._deviceId);
+        f("clientname", m._clientName);
+    }
+};
+
+// The arrange answer's elements, in writing and reading order.
+struct ArrangeElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("level", m._clientLevel, Presence::Optional);
+        f("clientname", m._clientName, Presence::Optional);
+        f("isLocked", m.m_bIsLocked, Presence::Optional);
+    }
+};
+
+}  // namespace
+
+// ---- cuPtz ----
+
+CFLCUPtzRequest::CFLCUPtzRequest() {
+    cfl::clearFields<PtzPairs>(*this);
+    _operation = CFL_CU_PTZ;
+    method = HTTP_METHOD_POST;
+}
+CFLCUPtzRequest::~CFLCUPtzRequest() {}
+
+int CFLCUPtzRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine);
+    return cfl::writeFields<PtzPairs>(w, *this);
+}
+
+int CFLCUPtzRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kLine);
+    return cfl::readFields<PtzPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUPtzResponse::CFLCUPtzResponse() : CFLClientNameResponse(CFL_CU_PTZ) {}
+CFLCUPtzResponse::~CFLCUPtzResponse() {}
+
+// ---- cuPtzArrange ----
+
+CFLCUPtzArrangeRequest::CFLCUPtzArrangeRequest() {
+    cfl::clearFields<ArrangePairs>(*this);
+    _operation = CFL_CU_PTZ_ARRANGE;
+    method = HTTP_METHOD_POST;
+}
+CFLCUPtzArrangeRequest::~CFLCUPtzArrangeRequest() {}
+
+int CFLCUPtzArrangeRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine);
+    return cfl::writeFields<ArrangePairs>(w, *this);
+}
+
+int CFLCUPtzArrangeRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kLine);
+    return cfl::readFields<ArrangePairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUPtzArrangeResponse::CFLCUPtzArrangeResponse() {
+    cfl::clearFields<ArrangeElements>(*this);
+    _operation = CFL_CU_PTZ_ARRANGE;
+}
+CFLCUPtzArrangeResponse::~CFLCUPtzArrangeResponse() {}
+
+int CFLCUPtzArrangeResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<ArrangeElements>(w, *this);
+}
+
+int CFLCUPtzArrangeResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<ArrangeElements>(r, *this).read(data, len);
+}
+
+// ---- cuPtzNotify ----
+
+CFLCUPtzNotifyRequest::CFLCUPtzNotifyRequest() {
+    cfl::clearFields<NotifyPairs>(*this);
+    _operation = CFL_CU_PTZ_NOTIFY;
+    method = HTTP_METHOD_POST;
+}
+CFLCUPtzNotifyRequest::~CFLCUPtzNotifyRequest() {}
+
+int CFLCUPtzNotifyRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine);
+    return cfl::writeFields<NotifyPairs>(w, *this);
+}
+
+int CFLCUPtzNotifyRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kLine);
+    return cfl::readFields<NotifyPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUPtzNotifyResponse::CFLCUPtzNotifyResponse() : CFLSaltRequiredResponse(CFL_CU_PTZ_NOTIFY) {}
+CFLCUPtzNotifyResponse::~CFLCUPtzNotifyResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUPtzRequest)
+CFL_RESPONSE_FACTORY(CFLCUPtzResponse)
+CFL_REQUEST_FACTORY(CFLCUPtzArrangeRequest)
+CFL_RESPONSE_FACTORY(CFLCUPtzArrangeResponse)
+CFL_REQUEST_FACTORY(CFLCUPtzNotifyRequest)
+CFL_RESPONSE_FACTORY(CFLCUPtzNotifyResponse)

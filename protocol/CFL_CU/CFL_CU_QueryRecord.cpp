@@ -1,0 +1,134 @@
+#include "protocol/CFL_CU/CFL_CU_QueryRecord.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair line of the writers and pair buffers of the readers. A record query's
+// pairs that others follow are written whole (only the list text could pass
+// the line); its reader takes 1024 bytes a pair.
+const int kLine = 256;
+const int kRecordPairBuffer = 1024;
+const int kIscsiPairBuffer = 256;
+
+// "recordTypeList": "%d," items within 1023 characters, read back 31
+// characters an item at most.
+const cfl::ListValue kRecordTypes(',', cfl::ListEnd::Terminated, 1023, 31);
+
+// The pairs of both record queries, in wire order (the declaration order
+// differs).
+struct RecordPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._userId);
+        f("begintime", m._startTime);
+        f("endtime", m._endTime);
+        f("cameraid", m._cameraId);
+        f("source", m._source);
+        f("type", m._recordType);
+        f("_queryDiskPath", m._queryDiskPath);
+        f("cardinfo", m._cardInfo);
+        f("_subStream", m._subStream);
+        f("_beginIndex", m._beginIndex);
+        f("_endIndex", m._endIndex);
+        f("_alarmId", m._alarmId);
+        f("flag", m._flag);
+        f("nvrId", m.m_nvrId);
+        f("recordTypeList", cfl::listField(m.m_vecRecType, kRecordTypes));
+        f("driveNo", m._driveNo);
+        f("startCluster", m._startCluster);
+        f("bHint", m._bHint);
+        f("bStreamType", m._bStreamType);
+        f("bBackupRecord", m._bBackupRecord);
+        f("queryOnLowerPlatform", m._queryOnLowerPlatform);
+        f("queryMode", m._queryMode);
+    }
+};
+
+struct IscsiPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._deviceId);
+        f("channelno", m._channel);
+        f("begintime", m._starttime);
+        f("endtime", m._endtime);
+        f("streamtype", m._streamType);
+    }
+};
+
+template <class M>
+int writeRecordQuery(M& m) {
+    cfl::UrlFormWriter w(m, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    return cfl::writeFields<RecordPairs>(w, m);
+}
+
+template <class M>
+int readRecordQuery(M& m, char* data, int len) {
+    cfl::UrlFormReader r(m, kRecordPairBuffer);
+    return cfl::readFields<RecordPairs>(r, m).read(data, len, cfl::Shape::Plain);
+}
+
+}  // namespace
+
+// ---- cuQueryRecord ----
+
+CFLCUQueryRecordRequest::CFLCUQueryRecordRequest() {
+    cfl::clearFields<RecordPairs>(*this);
+    _operation = CFL_CU_QUERY_RECORD;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryRecordRequest::~CFLCUQueryRecordRequest() {}
+
+int CFLCUQueryRecordRequest::serialize() { return writeRecordQuery(*this); }
+
+int CFLCUQueryRecordRequest::deserialize(char* data, int len) { return readRecordQuery(*this, data, len); }
+
+CFLCUQueryRecordResponse::CFLCUQueryRecordResponse() : CFLHeadResponse(CFL_CU_QUERY_RECORD), _count(0) {}
+CFLCUQueryRecordResponse::~CFLCUQueryRecordResponse() {}
+
+// ---- cuQueryOssRecord ----
+
+CFLCUQueryOssRecordRequest::CFLCUQueryOssRecordRequest() {
+    cfl::clearFields<RecordPairs>(*this);
+    _operation = CFL_CU_QUERY_OSS_RECORD;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryOssRecordRequest::~CFLCUQueryOssRecordRequest() {}
+
+int CFLCUQueryOssRecordRequest::serialize() { return writeRecordQuery(*this); }
+
+int CFLCUQueryOssRecordRequest::deserialize(char* data, int len) { return readRecordQuery(*this, data, len); }
+
+CFLCUQueryOssRecordResponse::CFLCUQueryOssRecordResponse() : CFLHeadResponse(CFL_CU_QUERY_OSS_RECORD), _count(0) {}
+CFLCUQueryOssRecordResponse::~CFLCUQueryOssRecordResponse() {}
+
+// ---- cuQueryIscsiRecord ----
+
+CFLCUQueryIscsiRecordRequest::CFLCUQueryIscsiRecordRequest() {
+    cfl::clearFields<IscsiPairs>(*this);
+    _operation = CFL_CU_QUERY_ISCSI_RECORD;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryIscsiRecordRequest::~CFLCUQueryIscsiRecordRequest() {}
+
+int CFLCUQueryIscsiRecordRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine);
+    return cfl::writeFields<IscsiPairs>(w, *this);
+}
+
+int CFLCUQueryIscsiRecordRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kIscsiPairBuffer);
+    return cfl::readFields<IscsiPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUQueryIscsiRecordResponse::CFLCUQueryIscsiRecordResponse() : CFLHeadResponse(CFL_CU_QUERY_ISCSI_RECORD) {}
+CFLCUQueryIscsiRecordResponse::~CFLCUQueryIscsiRecordResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUQueryRecordRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryRecordResponse)
+CFL_REQUEST_FACTORY(CFLCUQueryOssRecordRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryOssRecordResponse)
+CFL_REQUEST_FACTORY(CFLCUQueryIscsiRecordRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryIscsiRecordResponse)

@@ -1,0 +1,123 @@
+#include "protocol/CFL_CU/CFL_CU_RecordControl.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+using cfl::Presence;
+
+// Pair line of the request writers and pair buffer of their readers.
+const int kLine = 1280;
+const int kPairBuffer = 1152;
+
+// The pairs in wire order (the declaration order differs).
+struct StartPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("channelno", m._channel);
+        f("devid", m._devId);
+        f("streamtype", m._streamType);
+        f("recTime", m._recTime);
+    }
+};
+
+struct StopPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("channelno", m._channel);
+        f("devid", m._devId);
+        f("streamType", m._streamType);
+    }
+};
+
+// Both answers, in writing and reading order. The time travels "%llu", as
+// the unsigned value of its bits.
+struct PlanElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._planId, Presence::Required);
+        f("curTime", cfl::asUnsigned(m._curTime), Presence::Optional);
+    }
+};
+
+template <class M>
+int writePlan(M& m) {
+    cfl::TinyXmlWriter w(m);
+    return cfl::writeElements<PlanElements>(w, m);
+}
+
+template <class M>
+int readPlan(M& m, char* data, int len) {
+    cfl::TinyXmlReader r(m);
+    return cfl::readElements<PlanElements>(r, m).read(data, len);
+}
+
+}  // namespace
+
+// ---- cuStartRecord ----
+
+CFLCUStartRecordRequest::CFLCUStartRecordRequest() {
+    cfl::clearFields<StartPairs>(*this);
+    _streamType = 1;
+    _recTime = 43200;
+    _operation = CFL_CU_START_RECORD;
+    method = HTTP_METHOD_POST;
+}
+CFLCUStartRecordRequest::~CFLCUStartRecordRequest() {}
+
+int CFLCUStartRecordRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine);
+    return cfl::writeFields<StartPairs>(w, *this);
+}
+
+int CFLCUStartRecordRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kPairBuffer);
+    return cfl::readFields<StartPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUStartRecordResponse::CFLCUStartRecordResponse() {
+    cfl::clearFields<PlanElements>(*this);
+    _operation = CFL_CU_START_RECORD;
+}
+CFLCUStartRecordResponse::~CFLCUStartRecordResponse() {}
+
+int CFLCUStartRecordResponse::serialize() { return writePlan(*this); }
+
+int CFLCUStartRecordResponse::deserialize(char* data, int len) { return readPlan(*this, data, len); }
+
+// ---- cuStopRecord ----
+
+CFLCUStopRecordRequest::CFLCUStopRecordRequest() {
+    cfl::clearFields<StopPairs>(*this);
+    _streamType = 1;
+    _operation = CFL_CU_STOP_RECORD;
+    method = HTTP_METHOD_POST;
+}
+CFLCUStopRecordRequest::~CFLCUStopRecordRequest() {}
+
+int CFLCUStopRecordRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine);
+    return cfl::writeFields<StopPairs>(w, *this);
+}
+
+int CFLCUStopRecordRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kPairBuffer);
+    return cfl::readFields<StopPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUStopRecordResponse::CFLCUStopRecordResponse() {
+    cfl::clearFields<PlanElements>(*this);
+    _operation = CFL_CU_STOP_RECORD;
+}
+CFLCUStopRecordResponse::~CFLCUStopRecordResponse() {}
+
+int CFLCUStopRecordResponse::serialize() { return writePlan(*this); }
+
+int CFLCUStopRecordResponse::deserialize(char* data, int len) { return readPlan(*this, data, len); }
+
+CFL_REQUEST_FACTORY(CFLCUStartRecordRequest)
+CFL_RESPONSE_FACTORY(CFLCUStartRecordResponse)
+CFL_REQUEST_FACTORY(CFLCUStopRecordRequest)
+CFL_RESPONSE_FACTORY(CFLCUStopRecordResponse)
