@@ -19,6 +19,7 @@
 
 #include "protocol/CFL_CtcCodec.h"
 #include "decoder_table.h"
+#include "protocol/CFL_CU/CFL_CU_RecordStatus.h"
 #include "protocol/CFL_Fun/CFL_Fun_Common.h"
 #include "protocol/CFL_Fun/CFL_Fun_EssBlockMds.h"
 #include "protocol/CFL_Fun/CFL_Fun_IscsiRecord.h"
@@ -200,7 +201,15 @@ bool runningRecords(const char* text, int len) {
     return true;
 }
 
-FuzzDecoder const kDecoders[] = {itemList, rawGetters, playback, essList, blockList, runningRecords};
+// The record status of many cameras: "Record" with one "list" per camera.
+bool recordStatusPlus(const char* text, int len) {
+    return documentFixpoint<CFLCUGetRecordStatusPlusRequest>(
+        text, len, [](const CFLCUGetRecordStatusPlusRequest& a, const CFLCUGetRecordStatusPlusRequest& b) {
+            return a._type == b._type && strcmp(a._date, b._date) == 0 && a._camaraIDList == b._camaraIDList;
+        });
+}
+
+FuzzDecoder const kDecoders[] = {itemList, rawGetters, playback, essList, blockList, runningRecords, recordStatusPlus};
 
 }  // namespace
 
