@@ -36,9 +36,9 @@ namespace cfl {
 // member through one of these, for a member that travels in a form of its
 // own in one body style (the other styles refuse them):
 //
-//     f("command", cfl::resetIfAbsent(m._command));                // URL-form
-//     f("recordTypeList", cfl::listField(m.m_vecRecType, kTypes)); // URL-form
-//     f("curTime", cfl::asUnsigned(m._curTime), Presence::Optional); // TinyXML
+//     f("command", cfl::resetIfAbsent(m._command));                   // URL-form
+//     f("recordTypeList", cfl::listField(m.m_vecRecType, kTypes));    // URL-form
+//     f("curTime", cfl::asUnsigned(m._curTime), Presence::Optional);  // TinyXML
 
 // A URL-form member that a reading sets to its zero value (0, empty) when
 // the body holds no pair of its key, once the walk is over; else it takes
@@ -84,19 +84,14 @@ AsUnsigned<T> asUnsigned(T& member) {
     return AsUnsigned<T>{member};
 }
 
-template <class T>
-struct IsResetIfAbsent : std::false_type {};
-template <class T>
-struct IsResetIfAbsent<ResetIfAbsent<T>> : std::true_type {};
-template <class T>
-struct IsListField : std::false_type {};
-template <class T>
-struct IsListField<ListField<T>> : std::true_type {};
-template <class T>
-struct IsAsUnsigned : std::false_type {};
-template <class T>
-struct IsAsUnsigned<AsUnsigned<T>> : std::true_type {};
+// Whether an entry E is given through the modifier W.
+template <template <class> class W, class E>
+struct IsModifier : std::false_type {};
+template <template <class> class W, class T>
+struct IsModifier<W, W<T>> : std::true_type {};
 
+// How the modifiers are written (their readings are in readFields and
+// readElements below).
 template <class T>
 void putField(UrlFormWriter& w, const char* key, const ResetIfAbsent<T>& v);
 template <class V>
@@ -206,9 +201,9 @@ template <class List, class Msg>
 UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
     List::each(m, [&r](const char* key, auto&& entry) {
         using E = std::remove_cv_t<std::remove_reference_t<decltype(entry)>>;
-        if constexpr (IsResetIfAbsent<E>::value)
+        if constexpr (IsModifier<ResetIfAbsent, E>::value)
             r.valOr(key, entry.member);
-        else if constexpr (IsListField<E>::value)
+        else if constexpr (IsModifier<ListField, E>::value)
             r.listValue(key, entry.member, entry.format);
         else
             r.val(key, fieldMember(entry));
@@ -317,7 +312,7 @@ TinyXmlReader& readElements(TinyXmlReader& r, Msg& m, Presence p = Presence::Req
         static_assert(sizeof...(own) <= 1, "an element takes at most one presence");
         using E = std::remove_cv_t<std::remove_reference_t<decltype(entry)>>;
         auto& v = [&entry]() -> auto& {
-            if constexpr (IsAsUnsigned<E>::value)
+            if constexpr (IsModifier<AsUnsigned, E>::value)
                 return entry.member;
             else
                 return entry;
