@@ -9,9 +9,19 @@
 #include "HTTP/ZQString.h"
 #include "HTTP/ZQ_HTTP.h"
 #include "protocol/CFL_Message.h"
+#include "protocol/Convert64.h"
 #include "protocol/MessageHelper.h"
 
 namespace cfl {
+
+// ---- bounded search -------------------------------------------------------------
+
+int findBytes(const char* data, int len, const char* what, int whatLen) {
+    if (data == nullptr || what == nullptr || len < 0 || whatLen < 0) return -1;
+    if (whatLen == 0) return 0;
+    const void* at = memmem(data, (size_t)len, what, (size_t)whatLen);
+    return at ? (int)((const char*)at - data) : -1;
+}
 
 // ---- frames -----------------------------------------------------------------
 
@@ -961,6 +971,45 @@ int setPayload(char*& data, uint32_t& len, const char* src, uint32_t n) {
     data = copy;
     len = copy ? n : 0;
     return src != nullptr && n != 0 && copy == nullptr ? -1 : 0;
+}
+
+int setBase64(char*& data, uint32_t& len, const char* src, uint32_t n) {
+    if (src == nullptr || n == 0) return setPayload(data, len, nullptr, 0);
+    std::string text;
+    try {
+        text = CConvert::enBase64(src, n);
+    } catch (...) {
+        text.clear();
+    }
+    if (text.empty() || text.size() > (size_t)UINT32_MAX - 1) {
+        setPayload(data, len, nullptr, 0);
+        return -1;
+    }
+    return setPayload(data, len, text.data(), (uint32_t)text.size());
+}
+
+int decodeBase64(const char* text, size_t n, char*& data, uint32_t& len) {
+    len = 0;
+    if (text == nullptr || n == 0) return 0;
+    if (n > (size_t)kMaxPeerAllocation) return -1;
+    size_t size = n / 4 * 3 + 1;
+    char* out = new (std::nothrow) char[size]();
+    if (out == nullptr) return -1;
+    int got = -1;
+    try {
+        got = CConvert::deBase64(std::string(text, n), out, (int)size - 1);
+    } catch (...) {
+        got = -1;
+    }
+    if (got < 0) {
+        delete[] out;
+        return -1;
+    }
+    out[got] = 0;
+    delete[] data;
+    data = out;
+    len = (uint32_t)got;
+    return 0;
 }
 
 int encodeSizeXml(const char* data, uint32_t len, char*& buf, int& bufLen) {

@@ -64,6 +64,12 @@
 //                  member as its low 32 bits, signed), ifNotEmpty (an
 //                  element only when its text is not empty) and
 //                  signedDecimal (a URL-form number written "%d") below
+//   bounded search findBytes: bytes within (pointer, length), for the
+//                  hand-written readers (no text search past a body)
+//   Base64 payloads
+//                  setBase64 (an owned payload becomes the Base64 text of
+//                  the given bytes) and decodeBase64 (a received text back
+//                  into bytes), beside setPayload in the two-step section
 //
 // These helpers are for the library's message sources; they are not part of
 // the exported interface and never installed. The few names the exported
@@ -420,6 +426,14 @@ size_t readList(const char* value, const ListValue& f, char (&arr)[N][W], size_t
     });
     return i;
 }
+
+// ---- bounded search -------------------------------------------------------------
+
+// Offset of the first occurrence of the whatLen bytes at what within the len
+// bytes at data, or -1 (none, a null pointer or a negative length). Bytes
+// are compared as they are, NUL included; nothing past len is read. An empty
+// what is found at 0.
+int findBytes(const char* data, int len, const char* what, int whatLen);
 
 // ---- URL-form pairs -----------------------------------------------------------
 
@@ -1232,6 +1246,22 @@ private:
 // failed allocation (-1; 0 otherwise). The copy is made before the old
 // payload goes, so src may point into it.
 int setPayload(char*& data, uint32_t& len, const char* src, uint32_t n);
+
+// Base64 payloads of the two-step messages that carry binary attachments as
+// text (alarm data and pictures, tyre data, information blocks).
+//
+// setBase64 replaces an owned payload (data, len) with the Base64 text of the
+// n bytes at src and a NUL behind it; len becomes the text's length. A null
+// src or n 0 leave none (null, 0), as does a failed encoding or allocation
+// (-1; 0 otherwise). The text is made before the old payload goes, so src
+// may point into it.
+int setBase64(char*& data, uint32_t& len, const char* src, uint32_t n);
+// decodeBase64 reads the Base64 text of n bytes at text (no terminator
+// needed): data is replaced with a new buffer of the decoded bytes and a NUL
+// behind them, len becomes their count; 0. A text that does not decode, or
+// a failed allocation, leaves data as it was and len 0 (-1); so does an
+// empty text or a null one (0).
+int decodeBase64(const char* text, size_t n, char*& data, uint32_t& len);
 
 // The "size"/"xml" body: "size=<len>&xml=<text>", the text raw and last.
 // encodeSizeXml builds it from the text of data (up to its first NUL within
