@@ -1,18 +1,15 @@
 #include "HTTP/ZQ_HTTP.h"
 
 #include <limits.h>
+#include <stdint.h>
 #include <string.h>
+
+#include <initializer_list>
 
 #include "HTTP/ZQString.h"
 #include "QB_API/QB_OS.h"
 
 namespace {
-
-// A formatted line holds the longest header name, ": ", the widest field
-// (1024 bytes, read at most that far) and "\r\n"; a request first line holds
-// the longest verb, the url and the version. Well-formed values are
-// therefore never cut.
-const int kLineSize = 1100;
 
 // What parseCommon reads of one header line.
 const int kHeaderLineSize = 256;
@@ -21,6 +18,8 @@ const int kHeaderPartSize = 128;
 const int kHeadSize = 2048;
 // Bodies of this size or more travel behind the head, not in _buffer.
 const int kLargeBody = 8192;
+// Rows of the header table.
+const int kHeaderRows = 52;
 
 struct MethodRow {
     int code;
@@ -105,17 +104,51 @@ bool hasLineBreak(const char* text, size_t len) {
     return memchr(text, '\r', len) != nullptr || memchr(text, '\n', len) != nullptr;
 }
 
+// Decimal text of v ("%d") into out, which holds at least 12 characters.
+// Returns the length; no terminator.
+size_t formatInt(int v, char* out) {
+    char digits[12];
+    size_t n = 0;
+    unsigned int u = v < 0 ? 0u - (unsigned int)v : (unsigned int)v;
+    do {
+        digits[n++] = (char)('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    size_t len = 0;
+    if (v < 0) out[len++] = '-';
+    while (n > 0) out[len++] = digits[--n];
+    return len;
+}
+
 // Appends whole lines to the text in a frame buffer, never past it and never
-// a part of a line.
+// a part of a line; the text stays terminated.
 class FrameWriter {
 public:
+    struct Piece {
+        const char* text;
+        size_t len;
+    };
+
     FrameWriter(char* buf, size_t cap) : buf_(buf), cap_(cap), pos_(strnlen(buf, cap)) {}
 
-    // false, with nothing written, when the line and a terminator do not fit.
-    bool append(const char* line, int len) {
-        if (len < 0 || pos_ >= cap_ || (size_t)len >= cap_ - pos_) return false;
-        pos_ += QB_OS::strncat(buf_ + pos_, line, cap_ - pos_);
+    // Whether len characters and a terminator fit behind the text.
+    bool fits(size_t len) const { return pos_ < cap_ && len < cap_ - pos_; }
+    // false, with nothing written, when the pieces and a terminator do not
+    // fit.
+    bool append(std::initializer_list<Piece> pieces) {
+        size_t len = 0;
+        for (const Piece& p : pieces) len += p.len;
+        if (!fits(len)) return false;
+        for (const Piece& p : pieces) {
+            memcpy(buf_ + pos_, p.text, p.len);
+            pos_ += p.len;
+        }
+        buf_[pos_] = 0;
         return true;
+    }
+    // "<name>: <value>\r\n".
+    bool header(const char* name, size_t nameLen, const char* value, size_t valueLen) {
+        return append({{name, nameLen}, {": ", 2}, {value, valueLen}, {"\r\n", 2}});
     }
 
 private:
@@ -124,22 +157,126 @@ private:
     size_t pos_;
 };
 
-// A formatted line fits when snprintf neither failed nor cut it.
-bool formatted(int n) { return n >= 0 && n < kLineSize; }
-
 // The head's length in the text of the first len bytes of data (a NUL ends
 // the text), or -1 when no "\r\n\r\n" ends it within the first kHeadSize - 1
 // characters or the text starts with it.
 int headLength(const char* data, int len) {
+    if (len >= 4 && memcmp(data, "\r\n\r\n", 4) == 0) return -1;
     size_t text = len < kHeadSize - 1 ? (size_t)len : (size_t)(kHeadSize - 1);
-    const void* nul = memchr(data, 0, text);
-    if (nul != nullptr) text = (size_t)((const char*)nul - data);
-    if (text >= 4 && memcmp(data, "\r\n\r\n", 4) == 0) return -1;
-    for (size_t i = 1; i + 4 <= text; ++i) {
-        if (data[i] == '\r' && data[i + 1] == '\n' && data[i + 2] == '\r' && data[i + 3] == '\n')
-            return (int)i + 4;
+    const char* end = data + text;
+    for (const char* p = data + 1; end - p >= 4;) {
+        const char* cr = (const char*)memchr(p, '\r', (size_t)(end - p) - 3);
+        if (cr == nullptr) return -1;
+        if (cr[1] == '\n' && cr[2] == '\r' && cr[3] == '\n') {
+            size_t head = (size_t)(cr - data) + 4;
+            // A NUL before the end of the terminator ends the text first.
+            return memchr(data, 0, head) == nullptr ? (int)head : -1;
+        }
+        p = cr + 1;
     }
     return -1;
+}
+
+// ---- reading the head: spans of the head text --------------------------------
+
+bool isTrimmed(char c) { return c == '\t' || c == ' ' || c == '\r' || c == '\n' || c == 8 || c == 12; }
+
+// A part of a text, not terminated.
+struct Span {
+    const char* p;
+    size_t n;
+};
+
+// s without the characters String::trim removes at both ends.
+Span trimmed(Span s) {
+    while (s.n > 0 && isTrimmed(*s.p)) {
+        ++s.p;
+        --s.n;
+    }
+    while (s.n > 0 && isTrimmed(s.p[s.n - 1])) --s.n;
+    return s;
+}
+
+Span cut(Span s, size_t most) { return Span{s.p, s.n < most ? s.n : most}; }
+
+// The first "\r\n" in [p, end), or null.
+const char* findCrlf(const char* p, const char* end) {
+    while (p < end) {
+        const char* cr = (const char*)memchr(p, '\r', (size_t)(end - p));
+        if (cr == nullptr || cr + 1 >= end) return nullptr;
+        if (cr[1] == '\n') return cr;
+        p = cr + 1;
+    }
+    return nullptr;
+}
+
+// The word String::readWord(text, sep) takes: up to the first sep or the
+// first "\r\n", whichever comes first when both are there; else up to a
+// "\r\n" that is not at the start; else the whole text.
+Span wordAt(const char* text, const char* end, char sep) {
+    const char* a = (const char*)memchr(text, sep, (size_t)(end - text));
+    const char* b = findCrlf(text, end);
+    size_t n = (size_t)(end - text);
+    if (a != nullptr && b != nullptr)
+        n = (size_t)((a < b ? a : b) - text);
+    else if (b != nullptr && b > text)
+        n = (size_t)(b - text);
+    return Span{text, n};
+}
+
+// The word String::readWord(text, " ", 2) takes: the word after the first
+// blank, or the first word when there is no blank.
+Span secondWord(const char* text, const char* end) {
+    const char* blank = (const char*)memchr(text, ' ', (size_t)(end - text));
+    return wordAt(blank != nullptr ? blank + 1 : text, end, ' ');
+}
+
+// The first line as the head readers see it: String::readWord(head, "\r")
+// cut to 255 characters and trimmed, copied into line[256].
+void firstLine(const char* head, const char* end, char (&line)[256]) {
+    Span s = trimmed(cut(wordAt(head, end, '\r'), sizeof(line) - 1));
+    memcpy(line, s.p, s.n);
+    line[s.n] = 0;
+}
+
+// Copies s into a field of size bytes, cut to size - 1, terminated (what
+// QB_OS::strncpy does with a text of s.n characters).
+void copyField(char* field, size_t size, Span s) {
+    s = cut(s, size - 1);
+    memcpy(field, s.p, s.n);
+    field[s.n] = 0;
+}
+
+template <size_t N>
+void copyField(char (&field)[N], Span s) {
+    copyField(field, N, s);
+}
+
+// String::str2int of the span.
+int positional(Span s) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < s.n; ++i) value = value * 10u + (uint32_t)((int)s.p[i] - '0');
+    return (int)value;
+}
+
+bool equalsText(Span s, const char* text) { return strlen(text) == s.n && memcmp(s.p, text, s.n) == 0; }
+
+char foldCase(char c) { return c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c; }
+
+bool equalsIgnoringCase(Span s, const char* name) {
+    for (size_t i = 0; i < s.n; ++i)
+        if (name[i] == 0 || foldCase(s.p[i]) != foldCase(name[i])) return false;
+    return name[s.n] == 0;
+}
+
+// Size of the header index: a power of two, well above the 52 names.
+const unsigned kIndexSize = 256;
+
+// Hash of a header name in either case (FNV-1a of the folded bytes).
+unsigned nameHash(const char* name, size_t len) {
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < len; ++i) h = (h ^ (unsigned char)foldCase(name[i])) * 16777619u;
+    return (h ^ (h >> 16)) & (kIndexSize - 1);
 }
 
 }  // namespace
@@ -156,23 +293,24 @@ struct HTTPCommon::HeaderRow {
     };
 
     const char* name;
+    size_t nameLen;
     Kind kind;
     When when;
     Field (*field)(HTTPCommon&);
 };
 
 #define HTTP_TEXT(name, member) \
-    {name, HeaderRow::kText, HeaderRow::kNotEmpty, \
+    {name, sizeof(name) - 1, HeaderRow::kText, HeaderRow::kNotEmpty, \
      [](HTTPCommon& r) { return HeaderRow::Field{r.member, sizeof(r.member), nullptr}; }}
 #define HTTP_NUMBER(name, member, when) \
-    {name, HeaderRow::kNumber, HeaderRow::when, \
+    {name, sizeof(name) - 1, HeaderRow::kNumber, HeaderRow::when, \
      [](HTTPCommon& r) { return HeaderRow::Field{nullptr, 0, &r.member}; }}
 
 // The 52 headers in the order the writer writes them; the parser stores a
 // header of the same name (in any case) into the same field.
 const HTTPCommon::HeaderRow HTTPCommon::s_headerRows[] = {
     HTTP_NUMBER("Content-Length", contentLength, kAlways),
-    {"Content-Type", HeaderRow::kContentType, HeaderRow::kAlways,
+    {"Content-Type", sizeof("Content-Type") - 1, HeaderRow::kContentType, HeaderRow::kAlways,
      [](HTTPCommon& r) { return HeaderRow::Field{r.contentTypeString, sizeof(r.contentTypeString), &r.contentType}; }},
     HTTP_NUMBER("Content-Compress-TYPE", contentCompressType, kPositive),
     HTTP_NUMBER("Content-BeforeCompress-Length", contentBefCompressLength, kPositive),
@@ -230,8 +368,7 @@ const HTTPCommon::HeaderRow HTTPCommon::s_headerRows[] = {
 #undef HTTP_NUMBER
 
 const int HTTPCommon::s_headerCount = (int)(sizeof(s_headerRows) / sizeof(s_headerRows[0]));
-static_assert(sizeof(HTTPCommon::location) + 40 <= (size_t)kLineSize, "a header line holds the widest field");
-static_assert(sizeof(HTTPCommon::url) + 30 <= (size_t)kLineSize, "a first line holds the url");
+
 
 // ---- the record ---------------------------------------------------------------
 
@@ -300,7 +437,14 @@ char* HTTPCommon::toStream(int& len) {
 }
 
 char* HTTPCommon::encode(bool copyHeldBody) {
-    memset(_buffer, 0, sizeof(_buffer));
+    // Every byte behind the frame is zero when this returns. Only what the
+    // previous frame left (its head text, and its copied body when it had
+    // one) can be other than zero, which for a new record is nothing: the
+    // head is written as a terminated text over it, and what the new frame
+    // does not cover is cleared at the end.
+    size_t used = strnlen(_buffer, sizeof(_buffer));
+    if (_buffLen > 0 && (size_t)_buffLen <= sizeof(_buffer) && (size_t)_buffLen > used) used = (size_t)_buffLen;
+    _buffer[0] = 0;
     _buffLen = 0;
     if (contentLength == 0) contentLength = (int)strnlen(_body, sizeof(_body));
 
@@ -322,51 +466,87 @@ char* HTTPCommon::encode(bool copyHeldBody) {
         memset(_buffer, 0, sizeof(_buffer));
         return nullptr;
     }
-    if (contentLength < kLargeBody) memcpy(_buffer + head, _body, (size_t)contentLength);
+    size_t end = head;
+    if (contentLength < kLargeBody) {
+        memcpy(_buffer + head, _body, (size_t)contentLength);
+        end += (size_t)contentLength;
+    }
+    if (used > end) memset(_buffer + end, 0, used - end);
     _buffLen = (int)head + contentLength;
     return _buffer;
 }
 
 int HTTPCommon::packetFirstLine(const char* line, int len) {
+    if (line == nullptr || len < 0) return -1;
     FrameWriter w(_buffer, sizeof(_buffer));
-    return w.append(line, len) ? 0 : -1;
+    // The room is checked for len characters; the line ends at a NUL before.
+    if (!w.fits((size_t)len)) return -1;
+    return w.append({{line, strnlen(line, (size_t)len)}}) ? 0 : -1;
 }
 
-int HTTPCommon::packetContentType(char* line, int lineSize) {
-    const char* text = contentTypeText(contentType);
-    size_t typeLen = strnlen(contentTypeString, sizeof(contentTypeString));
-    if (contentType == CONTENT_TYPE_MULTIPART) {
-        size_t boundaryLen = strnlen(_Boundary, sizeof(_Boundary));
-        if (hasLineBreak(_Boundary, boundaryLen)) return -1;
-        return QB_OS::snprintf(line, (size_t)lineSize, "%s: %s%.*s\r\n", "Content-Type", text, (int)boundaryLen,
-                               _Boundary);
+// Where the field of each row lies in a record: the byte offset from the
+// record's own address, which is the same in every record of every kind, so
+// the writer finds the fields without a call per row.
+struct HTTPCommon::FieldMap {
+    struct Entry {
+        ptrdiff_t offset;
+        size_t size;  // 0 for a number
+    };
+    Entry entry[kHeaderRows];
+    static_assert(sizeof(s_headerRows) / sizeof(s_headerRows[0]) == kHeaderRows, "one entry per row");
+
+    explicit FieldMap(HTTPCommon& r) {
+        const char* base = reinterpret_cast<const char*>(&r);
+        for (int i = 0; i < s_headerCount; ++i) {
+            HeaderRow::Field f = s_headerRows[i].field(r);
+            const char* at = f.text != nullptr ? f.text : reinterpret_cast<const char*>(f.number);
+            entry[i].offset = at - base;
+            entry[i].size = f.text != nullptr ? f.size : 0;
+        }
     }
-    if (text != nullptr) return QB_OS::snprintf(line, (size_t)lineSize, "%s: %s\r\n", "Content-Type", text);
-    if (contentType < 0 && typeLen == 0) return 0;
-    if (hasLineBreak(contentTypeString, typeLen)) return -1;
-    return QB_OS::snprintf(line, (size_t)lineSize, "%s: %.*s\r\n", "Content-Type", (int)typeLen, contentTypeString);
-}
+};
 
 int HTTPCommon::packetCommon() {
+    static const char kContentType[] = "Content-Type";
+    static const FieldMap map(*this);
+    char* base = reinterpret_cast<char*>(this);
     FrameWriter w(_buffer, sizeof(_buffer));
-    char line[kLineSize];
     for (int i = 0; i < s_headerCount; ++i) {
         const HeaderRow& row = s_headerRows[i];
-        HeaderRow::Field f = row.field(*this);
-        int n = 0;
+        char* field = base + map.entry[i].offset;
         if (row.kind == HeaderRow::kContentType) {
-            n = packetContentType(line, (int)sizeof(line));
-            if (n == 0) continue;
+            // Codes 1 to 7 write their text, 8 its text and the boundary;
+            // another code writes contentTypeString, a negative one only
+            // when it is not empty.
+            const char* text = contentTypeText(contentType);
+            size_t typeLen = strnlen(contentTypeString, sizeof(contentTypeString));
+            if (contentType == CONTENT_TYPE_MULTIPART) {
+                size_t boundaryLen = strnlen(_Boundary, sizeof(_Boundary));
+                if (hasLineBreak(_Boundary, boundaryLen)) return -1;
+                if (!w.append({{kContentType, sizeof(kContentType) - 1},
+                               {": ", 2},
+                               {text, strlen(text)},
+                               {_Boundary, boundaryLen},
+                               {"\r\n", 2}}))
+                    return -1;
+            } else if (text != nullptr) {
+                if (!w.header(kContentType, sizeof(kContentType) - 1, text, strlen(text))) return -1;
+            } else if (contentType >= 0 || typeLen > 0) {
+                if (hasLineBreak(contentTypeString, typeLen)) return -1;
+                if (!w.header(kContentType, sizeof(kContentType) - 1, contentTypeString, typeLen)) return -1;
+            }
         } else if (row.kind == HeaderRow::kNumber) {
-            if (row.when == HeaderRow::kPositive && *f.number <= 0) continue;
-            n = QB_OS::snprintf(line, sizeof(line), "%s: %d\r\n", row.name, *f.number);
+            int value;
+            memcpy(&value, field, sizeof value);
+            if (row.when == HeaderRow::kPositive && value <= 0) continue;
+            char digits[12];
+            if (!w.header(row.name, row.nameLen, digits, formatInt(value, digits))) return -1;
         } else {
-            size_t len = strnlen(f.text, f.size);
-            if (len == 0) continue;
-            if (hasLineBreak(f.text, len)) return -1;
-            n = QB_OS::snprintf(line, sizeof(line), "%s: %.*s\r\n", row.name, (int)len, f.text);
+            if (field[0] == 0) continue;
+            size_t len = strnlen(field, map.entry[i].size);
+            if (hasLineBreak(field, len)) return -1;
+            if (!w.header(row.name, row.nameLen, field, len)) return -1;
         }
-        if (!formatted(n) || !w.append(line, n)) return -1;
     }
     return packetLine() < 0 ? -1 : 0;
 }
@@ -410,50 +590,85 @@ int HTTPCommon::fromStream(char* data) {
     return 0;
 }
 
-int HTTPCommon::parseCommon(const char* head) {
-    if (head == nullptr) return 0;
-    const char* terminator = strstr(head, "\r\n\r\n");
-    const char* end = terminator != nullptr ? terminator : head + strlen(head);
-    const char* pos = head;
-    for (;;) {
-        const char* p = strstr(pos, "\r\n");
-        if (p == nullptr || p == end) break;
-        pos = p + 2;
+// The header names, hashed by nameHash() with linear probing.
+struct HTTPCommon::HeaderIndex {
+    signed char slot[kIndexSize];
 
-        char line[kHeaderLineSize];
-        size_t n = strcspn(pos, "\r");
-        QB_OS::strncpy(line, sizeof(line), pos, n);
-        String::trim(line);
-        char name[kHeaderPartSize] = "";
-        char value[kHeaderPartSize] = "";
-        String::readName(line, ":", name, sizeof(name));
-        String::readValue(line, ":", value, sizeof(value));
-        String::trim(name);
-        String::trim(value);
-
-        const HeaderRow* row = nullptr;
-        for (int i = 0; i < s_headerCount && row == nullptr && name[0] != 0; ++i) {
-            // The first letter in either case sorts out most rows cheaply.
-            const char* rowName = s_headerRows[i].name;
-            if ((name[0] | 0x20) == (rowName[0] | 0x20) && QB_OS::stricmp(name, rowName) == 0) row = &s_headerRows[i];
-        }
-        if (row == nullptr) {
-            parseLine(line);
-            continue;
-        }
-        HeaderRow::Field f = row->field(*this);
-        if (row->kind == HeaderRow::kContentType) {
-            contentType = -1;
-            for (int code = CONTENT_TYPE_XML; code <= CONTENT_TYPE_MULTIPART; ++code)
-                if (strcmp(value, contentTypeText(code)) == 0) contentType = code;
-            QB_OS::strncpy(contentTypeString, value, sizeof(contentTypeString));
-        } else if (row->kind == HeaderRow::kNumber) {
-            *f.number = String::str2int(value);
-        } else {
-            QB_OS::strncpy(f.text, value, f.size);
+    HeaderIndex() {
+        memset(slot, -1, sizeof(slot));
+        for (int i = 0; i < s_headerCount; ++i) {
+            const HeaderRow& row = s_headerRows[i];
+            unsigned h = nameHash(row.name, row.nameLen);
+            while (slot[h] >= 0) h = (h + 1) & (kIndexSize - 1);
+            slot[h] = (signed char)i;
         }
     }
+};
+
+const HTTPCommon::HeaderRow* HTTPCommon::findHeader(const char* name, size_t len) {
+    static const HeaderIndex index;
+    for (unsigned h = nameHash(name, len);; h = (h + 1) & (kIndexSize - 1)) {
+        int i = index.slot[h];
+        if (i < 0) return nullptr;
+        const HeaderRow& row = s_headerRows[i];
+        if (row.nameLen == len && equalsIgnoringCase(Span{name, len}, row.name)) return &row;
+    }
+}
+
+// One header line of at most kHeaderLineSize - 1 characters: trimmed, split
+// at its first ":" into a name and a value of at most kHeaderPartSize - 1
+// characters each, both trimmed. A name of the table stores the value into
+// its field; any other line goes whole to parseLine().
+void HTTPCommon::readHeaderLine(const char* text, size_t len) {
+    Span line = trimmed(Span{text, len});
+    const char* colon = (const char*)memchr(line.p, ':', line.n);
+    const HeaderRow* row = nullptr;
+    Span value{nullptr, 0};
+    if (colon != nullptr) {
+        Span name = trimmed(cut(Span{line.p, (size_t)(colon - line.p)}, kHeaderPartSize - 1));
+        if (name.n > 0) row = findHeader(name.p, name.n);
+        value = trimmed(cut(Span{colon + 1, (size_t)(line.p + line.n - (colon + 1))}, kHeaderPartSize - 1));
+    }
+    if (row == nullptr) {
+        char copy[kHeaderLineSize];
+        copyField(copy, line);
+        parseLine(copy);
+        return;
+    }
+    if (row->kind == HeaderRow::kContentType) {
+        contentType = -1;
+        for (int code = CONTENT_TYPE_XML; code <= CONTENT_TYPE_MULTIPART; ++code)
+            if (equalsText(value, contentTypeText(code))) contentType = code;
+        copyField(contentTypeString, value);
+        return;
+    }
+    HeaderRow::Field f = row->field(*this);
+    if (row->kind == HeaderRow::kNumber)
+        *f.number = positional(value);
+    else
+        copyField(f.text, f.size, value);
+}
+
+int HTTPCommon::parseCommon(const char* head) {
+    if (head != nullptr) parseHeaders(head, head + strlen(head));
     return 0;
+}
+
+// Every "\r\n" of the head text [head, limit) up to the first "\r\n\r\n"
+// starts a header line, which runs to the next CR. The first line of the
+// head is never a header.
+void HTTPCommon::parseHeaders(const char* head, const char* limit) {
+    const char* p = findCrlf(head, limit);
+    // Each "\r\n" is met in turn, so the first one followed by another is
+    // the end of the head.
+    while (p != nullptr && !(limit - p >= 4 && p[2] == '\r' && p[3] == '\n')) {
+        const char* line = p + 2;
+        const char* cr = (const char*)memchr(line, '\r', (size_t)(limit - line));
+        size_t n = (size_t)((cr != nullptr ? cr : limit) - line);
+        readHeaderLine(line, n < (size_t)kHeaderLineSize - 1 ? n : (size_t)kHeaderLineSize - 1);
+        if (cr == nullptr) break;
+        p = limit - cr >= 2 && cr[1] == '\n' ? cr : findCrlf(cr + 1, limit);
+    }
 }
 
 // ---- the two kinds --------------------------------------------------------------
@@ -463,10 +678,9 @@ HTTPRequest::~HTTPRequest() {}
 
 int HTTPRequest::parseHead(const char* head) {
     if (head == nullptr) return -101;
+    const char* end = head + strlen(head);
     char line[256];
-    line[0] = 0;
-    String::readWord(head, "\r", line, sizeof(line));
-    String::trim(line);
+    firstLine(head, end, line);
     const VerbTest* verb = matchVerb(line);
     if (verb == nullptr) {
         method = HTTP_METHOD_UNKNOWN;
@@ -474,8 +688,8 @@ int HTTPRequest::parseHead(const char* head) {
     }
     method = verb->method;
     if (verb->protocol != 0) _protocol = verb->protocol;
-    String::readWord(head, " ", 2, url, sizeof(url));
-    parseCommon(head);
+    copyField(url, secondWord(head, end));
+    parseHeaders(head, end);
     return 0;
 }
 
@@ -486,9 +700,10 @@ int HTTPRequest::packetHead() {
         // A blank or a control character (CR, LF, tab, DEL, ...) would break the first line.
         for (size_t i = 0; i < len; ++i)
             if ((unsigned char)url[i] <= ' ' || url[i] == 0x7F) return -1;
-        char line[kLineSize];
-        int n = QB_OS::snprintf(line, sizeof(line), "%s %.*s %s\r\n", m->verb, (int)len, url, m->version);
-        if (!formatted(n) || packetFirstLine(line, n) != 0) return -1;
+        FrameWriter w(_buffer, sizeof(_buffer));
+        if (!w.append({{m->verb, strlen(m->verb)}, {" ", 1}, {url, len}, {" ", 1}, {m->version, strlen(m->version)},
+                       {"\r\n", 2}}))
+            return -1;
     }
     return packetCommon();
 }
@@ -502,10 +717,9 @@ HTTPResponse::~HTTPResponse() {}
 
 int HTTPResponse::parseHead(const char* head) {
     if (head == nullptr) return 0;
+    const char* end = head + strlen(head);
     char line[256];
-    line[0] = 0;
-    String::readWord(head, "\r", line, sizeof(line));
-    String::trim(line);
+    firstLine(head, end, line);
     if (startsWith(line, "HTTP"))
         _protocol = PROTOCOL_HTTP;
     else if (startsWith(line, "SIP"))
@@ -513,19 +727,20 @@ int HTTPResponse::parseHead(const char* head) {
     else if (startsWith(line, "RTSP"))
         _protocol = PROTOCOL_RTSP;
 
-    char code[64] = "";
-    String::readWord(head, " ", 2, code, sizeof(code));
+    char code[64];
+    copyField(code, secondWord(head, end));
     result = String::str2int(code);
 
     // The reason text: after the status line's second blank, else the whole
     // status line, up to the first CR.
-    size_t lineLen = strcspn(head, "\r");
+    const char* cr = (const char*)memchr(head, '\r', (size_t)(end - head));
+    size_t lineLen = (size_t)((cr != nullptr ? cr : end) - head);
     const char* blank = (const char*)memchr(head, ' ', lineLen);
     if (blank != nullptr) blank = (const char*)memchr(blank + 1, ' ', lineLen - (size_t)(blank + 1 - head));
     const char* text = blank != nullptr ? blank + 1 : head;
-    QB_OS::strncpy(message, sizeof(message), text, lineLen - (size_t)(text - head));
+    copyField(message, Span{text, lineLen - (size_t)(text - head)});
 
-    parseCommon(head);
+    parseHeaders(head, end);
     return 0;
 }
 
@@ -537,9 +752,11 @@ int HTTPResponse::packetHead() {
     if (version != nullptr) {
         size_t len = strnlen(message, sizeof(message));
         if (hasLineBreak(message, len)) return -1;
-        char line[256];
-        int n = QB_OS::snprintf(line, sizeof(line), "%s %d %.*s\r\n", version, result, (int)len, message);
-        if (n < 0 || n >= (int)sizeof(line) || packetFirstLine(line, n) != 0) return -1;
+        char digits[12];
+        size_t n = formatInt(result, digits);
+        FrameWriter w(_buffer, sizeof(_buffer));
+        if (!w.append({{version, strlen(version)}, {" ", 1}, {digits, n}, {" ", 1}, {message, len}, {"\r\n", 2}}))
+            return -1;
     }
     return packetCommon();
 }

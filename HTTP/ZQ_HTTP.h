@@ -32,6 +32,8 @@
 #ifndef ZQ_HTTP_H
 #define ZQ_HTTP_H
 
+#include <stddef.h>
+
 #include "HTTP/HttpProtocol.h"
 #include "QB_API/QB_Export.h"
 #include "QB_API/QB_IAddRefAble.h"
@@ -183,14 +185,20 @@ protected:
     // Writes a formatted first line into the empty _buffer: 0, or -1 when
     // the line does not fit. Used by the packetHead() of the two kinds.
     int packetFirstLine(const char* line, int len);
+    // parseCommon() over the head text [head, limit).
+    FERRIN_LOCAL void parseHeaders(const char* head, const char* limit);
 
 private:
     struct HeaderRow;
+    struct HeaderIndex;
+    struct FieldMap;
     FERRIN_LOCAL static const HeaderRow s_headerRows[];
     FERRIN_LOCAL static const int s_headerCount;
 
     FERRIN_LOCAL char* encode(bool copyHeldBody);
-    FERRIN_LOCAL int packetContentType(char* line, int lineSize);
+    // The row of a header name in either case, or null.
+    FERRIN_LOCAL static const HeaderRow* findHeader(const char* name, size_t len);
+    FERRIN_LOCAL void readHeaderLine(const char* text, size_t len);
 };
 
 // A request record: the first line is the verb of method, url and the

@@ -1,12 +1,15 @@
 // Feeds arbitrary bytes to the frame parser (request and response records and
 // the factory), then writes each parsed record again and reads the written
-// frame back: it must give exactly the written length.
+// frame back: it must give exactly the written length. Every input is also
+// read by the literal reading of the parser's rules (the tests' reference):
+// both must give the same result and the same record.
 #include <stdint.h>
 #include <string.h>
 
 #include <memory>
 
 #include "HTTP/ZQ_HTTP.h"
+#include "tests/HTTP/reference_parser.h"
 
 namespace {
 
@@ -37,6 +40,17 @@ void parseAs(const char* bytes, size_t size) {
     if (used >= 0) roundTrip(*record);
 }
 
+template <class Record>
+void sameAsReference(const char* bytes, size_t size) {
+    std::unique_ptr<char[]> a(new char[size]), b(new char[size]);
+    memcpy(a.get(), bytes, size);
+    memcpy(b.get(), bytes, size);
+    std::unique_ptr<Record> fast(new Record()), ref(new Record());
+    std::string why;
+    if (fast->fromStream(a.get(), (int)size) != ref->refFromStream(b.get(), (int)size) || !fast->sameAs(*ref, why))
+        __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -44,6 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* bytes = reinterpret_cast<const char*>(data);
     parseAs<HTTPRequest>(bytes, size);
     parseAs<HTTPResponse>(bytes, size);
+    sameAsReference<refparse::RefRequest>(bytes, size);
+    sameAsReference<refparse::RefResponse>(bytes, size);
 
     std::unique_ptr<char[]> copy(new char[size]);
     memcpy(copy.get(), bytes, size);

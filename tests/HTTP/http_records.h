@@ -39,9 +39,11 @@ public:
     int befBase64() { return this->contentBefBase64Length; }
     void setBefBase64(int v) { this->contentBefBase64Length = v; }
     const char* boundary() { return this->_Boundary; }
-    bool bufferIsEmpty() {
-        for (char c : this->_buffer)
-            if (c != 0) return false;
+    bool bufferIsEmpty() { return zeroFrom(0); }
+    // Whether every byte of the frame buffer from pos on is zero.
+    bool zeroFrom(size_t pos) {
+        for (size_t i = pos; i < sizeof(this->_buffer); ++i)
+            if (this->_buffer[i] != 0) return false;
         return true;
     }
 };

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/HTTP/http_records.h"
 
@@ -244,6 +245,38 @@ TEST(FrameWriter, BodyLengthRules) {
         r.setBody(full.data(), 8192);
         ASSERT_NE(r.toStream(), nullptr);
         EXPECT_EQ(r.contentLength, 8192);
+    }
+}
+
+// A record written again after a longer frame, after a large body's head or
+// after a refusal leaves only zeros behind its new frame.
+TEST(FrameWriter, RewrittenRecordHasOnlyZerosBehindTheFrame) {
+    TestRequest r;
+    r.method = 2;
+    SET(r, url, "/again");
+    std::string body(3000, 'b');
+    r.setBody(body.data(), 3000);
+    r.contentLength = 3000;
+    SET(r, userAgent, "a-long-user-agent-value");
+    ASSERT_NE(r.toStream(), nullptr);
+
+    std::vector<std::function<void()>> steps = {
+        [&] { r.contentLength = 10; },                            // shorter body
+        [&] { r.contentLength = 20000; },                         // a large body: head only
+        [&] { SET(r, userAgent, ""); r.contentLength = 3; },      // shorter head
+        [&] { SET(r, url, "/bad url"); },                         // refused
+        [&] { SET(r, url, "/ok"); r.contentLength = 1; },
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        steps[i]();
+        char* p = r.toStream();
+        size_t end = p == nullptr ? 0 : (size_t)r.getLength();
+        if (r.contentLength >= 8192) end = strlen(p);
+        EXPECT_TRUE(r.zeroFrom(end));
+        if (p != nullptr && r.contentLength < 8192) {
+            EXPECT_EQ(std::string(p + r.getLength() - r.contentLength, (size_t)r.contentLength), body.substr(0, (size_t)r.contentLength));
+        }
     }
 }
 
