@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 
+#include "DBase64.h"
 #include "HTTP/HttpProtocol.h"
 #include "protocol/Convert64.h"
 
@@ -76,10 +77,12 @@ struct Buffer {
 
 // Decodes the Base64 body into compressed, refusing more than limit bytes.
 // The buffer is sized by what the text can stand for, never above limit.
+// The text is decoded where it lies, straight into the buffer.
 int decodeBody(const char* body, size_t len, int64_t limit, Buffer& compressed) {
+    if (len > (size_t)INT_MAX) return kUnFail;
     int64_t most = std::min<int64_t>((int64_t)(len / 4 * 3), limit);
     if (!compressed.allocate((size_t)most)) return kUnNoMemory;
-    int n = CConvert::deBase64(std::string(body, len), compressed.bytes.get(), (int)most);
+    int n = qrn::DBase64::Decode(body, (int)len, compressed.bytes.get(), (int)most);
     if (n < 0) return kUnFail;
     compressed.size = (size_t)n;
     return 0;

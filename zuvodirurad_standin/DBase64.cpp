@@ -4,15 +4,23 @@
 
 namespace qrn {
 
-static const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-static int value_of(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
+// The value of each byte in the alphabet, or -1.
+struct DecodeTable {
+    signed char value[256];
+    constexpr DecodeTable() : value() {
+        for (int c = 0; c < 256; ++c) value[c] = -1;
+        for (int i = 0; i < 64; ++i) value[(unsigned char)kAlphabet[i]] = (signed char)i;
+    }
+};
+
+constexpr DecodeTable kDecode;
+
+// The 24 bits of four alphabet characters.
+inline uint32_t quad(const unsigned char* s) {
+    return (uint32_t)kDecode.value[s[0]] << 18 | (uint32_t)kDecode.value[s[1]] << 12 |
+           (uint32_t)kDecode.value[s[2]] << 6 | (uint32_t)kDecode.value[s[3]];
 }
 
 int DBase64::Encode(const char* src, int len, char* dst, int dstSize) {
@@ -49,20 +57,28 @@ int DBase64::Decode(const char* src, int len, char* dst, int dstSize) {
     const unsigned char* s = (const unsigned char*)src;
     int pad = 0;
     if (s[len - 1] == '=') pad = s[len - 2] == '=' ? 2 : 1;
-    // Validate everything before writing anything.
-    for (int i = 0; i < len - pad; ++i)
-        if (value_of(s[i]) < 0) return -1;
+    // Validate everything before writing anything: a character outside the
+    // alphabet has the top bit set in the table.
+    unsigned char bad = 0;
+    for (int i = 0; i < len - pad; ++i) bad |= (unsigned char)kDecode.value[s[i]];
+    if (bad & 0x80) return -1;
     int out = len / 4 * 3 - pad;
     if (dst == nullptr || out > dstSize) return -2;
-    int o = 0;
-    for (int i = 0; i < len; i += 4) {
-        int a = value_of(s[i]), b = value_of(s[i + 1]);
-        int c = s[i + 2] == '=' ? 0 : value_of(s[i + 2]);
-        int d = s[i + 3] == '=' ? 0 : value_of(s[i + 3]);
-        uint32_t v = (uint32_t)a << 18 | (uint32_t)b << 12 | (uint32_t)c << 6 | (uint32_t)d;
-        dst[o++] = (char)(v >> 16);
-        if (o < out) dst[o++] = (char)(v >> 8);
-        if (o < out) dst[o++] = (char)v;
+    unsigned char* d = (unsigned char*)dst;
+    // Whole groups; the last one is left for below when it has padding.
+    int whole = pad > 0 ? len - 4 : len;
+    for (int i = 0; i < whole; i += 4, d += 3) {
+        uint32_t v = quad(s + i);
+        d[0] = (unsigned char)(v >> 16);
+        d[1] = (unsigned char)(v >> 8);
+        d[2] = (unsigned char)v;
+    }
+    if (pad > 0) {
+        const unsigned char* g = s + len - 4;
+        uint32_t v = (uint32_t)kDecode.value[g[0]] << 18 | (uint32_t)kDecode.value[g[1]] << 12;
+        if (pad == 1) v |= (uint32_t)kDecode.value[g[2]] << 6;
+        d[0] = (unsigned char)(v >> 16);
+        if (pad == 1) d[1] = (unsigned char)(v >> 8);
     }
     return out;
 }

@@ -3,7 +3,9 @@
 #include <string.h>
 
 #include <map>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "zuvodirurad.h"
 
@@ -168,6 +170,22 @@ TEST(Base64, RoundTripAndRejection) {
     EXPECT_EQ(qrn::DBase64::Encode("foo", 3, enc, 4), -1);  // needs 5
     EXPECT_EQ(enc[0], 0);
     EXPECT_EQ(qrn::DBase64::Decode("Zm9v", -4, small, 5), -1);
+}
+
+// Every length up to a few groups, every byte value: the decoder gives back
+// what the encoder wrote, padding or not.
+TEST(Base64, RoundTripOfEveryLength) {
+    std::string raw;
+    for (int i = 0; i < 300; ++i) raw.push_back((char)(i * 151 + 7));
+    for (size_t n = 0; n <= raw.size(); ++n) {
+        std::vector<char> enc((size_t)qrn::DBase64::EncodedSize((int)n));
+        int len = qrn::DBase64::Encode(raw.data(), (int)n, enc.data(), (int)enc.size());
+        ASSERT_EQ(len, (int)enc.size() - 1);
+        std::vector<char> dec(n + 1, 'q');
+        ASSERT_EQ(qrn::DBase64::Decode(enc.data(), len, dec.data(), (int)n), (int)n) << n;
+        EXPECT_EQ(std::string(dec.data(), n), raw.substr(0, n)) << n;
+        EXPECT_EQ(dec[n], 'q') << "wrote past the bytes: " << n;
+    }
 }
 
 TEST(Stringstream, AppendsDecimal) {
