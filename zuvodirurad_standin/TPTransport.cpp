@@ -23,7 +23,10 @@
 namespace {
 
 const int kReadSize = 65536;       // largest onData piece
-const int kMaxZeroRun = 16;        // Poll() zeros in a row before a 1
+// How long Poll() may keep answering 0 in a row: then it answers 1 once, so
+// that a connection that never runs dry cannot keep the other objects of
+// the receiver waiting longer than this.
+const int64_t kMaxBusyUs = 50000;
 const int kMaxAcceptsPerPass = 64;
 
 std::atomic<long> g_lastTimerId(0);
@@ -130,7 +133,8 @@ struct CloseEvent {
 }  // namespace
 
 // The state and the work of a transport object. Every member below the
-// constants is guarded by m_mutex, except m_readBuf (Poll() only).
+// constants is guarded by m_mutex, except m_readBuf and the m_pass lists
+// (Poll() only).
 class TPCore {
 public:
     TPCore(int engine, ITPListener* listener, CNewMutex* mutex, bool server)
@@ -155,6 +159,7 @@ public:
 private:
     Conn* findOpen(int connId);
     Conn* findSerial(uint64_t serial);
+    int writeNow(Conn& c, const char* data, int len);
     int nextSendId();
     int nextConnId();
     void flush(Conn& c);
@@ -187,8 +192,14 @@ private:
     int m_sndBuf = 0;
     int m_rcvBuf = 0;
     bool m_polling = false;
-    int m_zeroRun = 0;
+    int64_t m_busySinceUs = 0;  // start of the current run of 0 results, or 0
     char m_readBuf[kReadSize];
+    // Work lists of Poll() (Poll() only), kept from pass to pass so that a
+    // pass allocates nothing once they have grown.
+    std::vector<uint64_t> m_passSerials;
+    std::vector<Ack> m_passAcks;
+    std::vector<CloseEvent> m_passCloses;
+    std::vector<std::pair<long, int>> m_passTimers;
 };
 
 TPCore::~TPCore() {
@@ -217,6 +228,22 @@ int TPCore::nextConnId() {
         m_lastConnId = m_lastConnId == INT_MAX ? 1 : m_lastConnId + 1;
         if (!findOpen(m_lastConnId)) return m_lastConnId;
     }
+}
+
+// Writes what the socket takes of the len bytes now, never blocking: the
+// count written. A failed write marks the connection failed.
+int TPCore::writeNow(Conn& c, const char* data, int len) {
+    int done = 0;
+    while (done < len && !c.closed && !c.failed) {
+        ssize_t n = ::send(c.fd, data + done, static_cast<size_t>(len - done), MSG_NOSIGNAL);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) c.failed = true;
+            break;
+        }
+        done += static_cast<int>(n);
+    }
+    return done;
 }
 
 // Writes what the socket takes now; never blocks.
@@ -361,19 +388,32 @@ int TPCore::send(int connId, const char* data, int len) {
     Conn* c = findOpen(connId);
     if (!c || c->failed) return -1;
     if (m_maxQueue > 0 && static_cast<long>(c->queue.size()) >= m_maxQueue) return -2;
+    // With nothing queued before it, the bytes go straight from the caller's
+    // buffer to the socket; only what the socket does not take now is copied
+    // and queued.
+    int written = 0;
+    if (c->queue.empty()) {
+        written = writeNow(*c, data, len);
+        if (written == len) {
+            const int id = nextSendId();
+            c->lastDone = id;
+            return id;
+        }
+    }
     try {
         SendItem item;
-        item.data.reset(new char[len > 0 ? len : 1]);
-        memcpy(item.data.get(), data, static_cast<size_t>(len));
-        item.len = len;
+        item.data.reset(new char[len - written > 0 ? len - written : 1]);
+        memcpy(item.data.get(), data + written, static_cast<size_t>(len - written));
+        item.len = len - written;
         item.written = 0;
         item.id = nextSendId();
         const int id = item.id;
-        const bool wasIdle = c->queue.empty();
         c->queue.push_back(std::move(item));
-        if (wasIdle) flush(*c);
         return id;
     } catch (const std::bad_alloc&) {
+        // Out of memory: what was written stays written; the rest is lost,
+        // and the connection with it, as after a failed write.
+        if (written > 0) c->failed = true;
         return -1;
     }
 }
@@ -468,15 +508,16 @@ bool TPCore::acceptPass() {
 }
 
 // Reads each open connection once and reports the data; detects closes.
-// True when a read filled the buffer.
+// True when a read returned data (more is likely to follow).
 bool TPCore::readPass() {
-    std::vector<uint64_t> serials;
+    std::vector<uint64_t>& serials = m_passSerials;
+    serials.clear();
     {
         Guard g(m_mutex);
         for (auto& c : m_conns)
             if (!c->closed) serials.push_back(c->serial);
     }
-    bool filled = false;
+    bool gotData = false;
     for (uint64_t serial : serials) {
         int connId;
         ssize_t n;
@@ -493,15 +534,17 @@ bool TPCore::readPass() {
                 continue;
             }
         }
-        if (n == kReadSize) filled = true;
+        gotData = true;
         m_listener->onData(m_engine, connId, m_readBuf, static_cast<int>(n));
     }
-    return filled;
+    return gotData;
 }
 
 void TPCore::deliverAcksAndCloses() {
-    std::vector<Ack> acks;
-    std::vector<CloseEvent> closes;
+    std::vector<Ack>& acks = m_passAcks;
+    std::vector<CloseEvent>& closes = m_passCloses;
+    acks.clear();
+    closes.clear();
     {
         Guard g(m_mutex);
         acks.swap(m_acks);
@@ -527,7 +570,8 @@ void TPCore::deliverAcksAndCloses() {
 // Fires every due timer once. A timer cancelled by an earlier callback of
 // this pass is skipped; timers scheduled during the pass wait for a later one.
 void TPCore::fireTimers() {
-    std::vector<std::pair<long, int>> due;
+    std::vector<std::pair<long, int>>& due = m_passTimers;
+    due.clear();
     {
         Guard g(m_mutex);
         const int64_t now = monotonicUs();
@@ -575,11 +619,12 @@ int TPCore::poll() {
     Guard g(m_mutex);
     m_polling = false;
     reap();
-    if (more && m_zeroRun < kMaxZeroRun) {
-        ++m_zeroRun;
-        return 0;
+    if (more) {
+        const int64_t now = monotonicUs();
+        if (m_busySinceUs == 0) m_busySinceUs = now;
+        if (now - m_busySinceUs < kMaxBusyUs) return 0;
     }
-    m_zeroRun = 0;
+    m_busySinceUs = 0;
     return 1;
 }
 

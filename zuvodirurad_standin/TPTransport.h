@@ -9,7 +9,8 @@
 // every other operation may come from any thread at any time, including from
 // inside a callback.
 //
-// Sending: Send() copies the bytes, queues them and returns a send id that
+// Sending: Send() writes what the socket takes at once when nothing is
+// queued before it, copies and queues the rest, and returns a send id that
 // grows with every send on the object. When every byte of send k (and of the
 // earlier sends of that connection) has been written, Poll() reports
 // onSendDataAck(engine, connId, k, 0); acknowledgements may be coalesced to
@@ -96,7 +97,9 @@ public:
     virtual int Listen(const char* ip, int port, int reserved);
     // Client only (the base returns -1): see TPTCPClient.
     virtual int Connect(const char* ip, int port);
-    // Copies len bytes and queues them on connId (0 on a client). Returns
+    // Sends len bytes on connId (0 on a client): written at once as far as
+    // the socket takes them when nothing is queued, the rest copied and
+    // queued; data may be reused when this returns. Returns
     // the send id (>= 0; wraps to 0 after INT_MAX), -1 when data is null, len
     // is negative, or connId is not an open connection, and -2 when the
     // connection already holds SetMaxQueueLength() unwritten sends.
@@ -106,9 +109,19 @@ public:
     virtual int Close();
     // One non-blocking pass: accept (server), write queued bytes, read each
     // connection once (at most 65536 bytes), report acknowledgements and
-    // closes, fire due timers. Returns 0 when a read filled its buffer (more
-    // is likely waiting; at most 16 zeros in a row), else 1. A Poll() made
-    // from inside one of its own callbacks does nothing and returns 1.
+    // closes, fire due timers.
+    //
+    // The result tells the receiver whether to come back at once:
+    //   0  "served, poll me again": this pass read data from a connection,
+    //      or accepted as many connections as one pass takes, so more is
+    //      likely waiting. The receiver polls the object again before any
+    //      other, without sleeping.
+    //   1  nothing more is waiting now (or see below): the receiver moves on
+    //      to its other objects and sleeps at the end of its cycle.
+    // A run of 0 results lasts at most 50 ms: the first pass after that
+    // answers 1 even if data keeps coming, so one connection that never runs
+    // dry delays the receiver's other objects by at most that long. A Poll()
+    // made from inside one of its own callbacks does nothing and returns 1.
     virtual int Poll();
     // Limit on unwritten sends per connection; num <= 0 removes it. Returns 0.
     virtual int SetMaxQueueLength(long num);

@@ -577,6 +577,62 @@ TEST_F(TcpTransport, Ipv6Loopback) {
     EXPECT_EQ(rec.connect(0).ip, "::1");
 }
 
+// A connection that never runs dry is polled again at once (runs of 0), but
+// each run ends within 50 ms with a 1, so the receiver's other objects get
+// their turn.
+TEST_F(TcpTransport, BusyConnectionIsServedAgainForAtMost50Ms) {
+    // Slower than the writer, so the socket always holds more.
+    struct Counter : ITPListener {
+        std::atomic<long long> bytes{0};
+        int onData(int, int, const char*, int len) override {
+            bytes += len;
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+            return 0;
+        }
+    } counter;
+    TPTCPServer s(1, &counter, new CThreadMutex);
+    const int port = listenOnFreePort(s);
+    ASSERT_GT(port, 0);
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a;
+    std::memset(&a, 0, sizeof a);
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    std::atomic<bool> stop(false);
+    std::thread writer([&] {
+        std::vector<char> chunk(1 << 20, 'w');
+        while (!stop) {
+            if (send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL) < 0) break;
+        }
+    });
+    long longestRunMs = 0;
+    int zeros = 0, ones = 0;
+    Clock::time_point runStart;
+    bool inRun = false;
+    const Clock::time_point t0 = Clock::now();
+    while (msSince(t0) < 1000) {
+        if (!inRun) runStart = Clock::now();
+        if (s.Poll() == 0) {
+            ++zeros;
+            inRun = true;
+            longestRunMs = std::max(longestRunMs, msSince(runStart));
+        } else {
+            if (counter.bytes > 0) ++ones;
+            inRun = false;
+        }
+    }
+    stop = true;
+    shutdown(fd, SHUT_RDWR);
+    writer.join();
+    close(fd);
+    EXPECT_GT(zeros, 100);
+    EXPECT_GE(longestRunMs, 40) << "served again and again while data keeps coming";
+    EXPECT_LE(longestRunMs, 50 + 250) << "a run of zeros ends after 50 ms";
+    EXPECT_GT(ones, 0);
+}
+
 TEST_F(TcpTransport, LargeTransfersArriveIntactAndInOrder) {
     Server s;
     ASSERT_GT(s.port, 0);
@@ -597,22 +653,33 @@ TEST_F(TcpTransport, LargeTransfersArriveIntactAndInOrder) {
         lastDown = s.obj.Send(conn, down.data() + off, static_cast<int>(std::min<size_t>(1000000, down.size() - off)));
         ASSERT_GE(lastDown, 0);
     }
-    int zeros = 0, run = 0, longestRun = 0;
+    int zeros = 0;
+    long longestRunMs = 0;
+    Clock::time_point runStart;
+    bool inRun = false;
     const Clock::time_point t0 = Clock::now();
     while (s.rec.dataSize(conn) < up.size() || c.rec.dataSize(0) < down.size() || s.rec.lastAck(conn) != lastDown ||
            c.rec.lastAck(0) != lastUp) {
         ASSERT_LT(msSince(t0), 20000) << s.rec.dataSize(conn) << " " << c.rec.dataSize(0);
+        if (!inRun) runStart = Clock::now();
         int r = s.obj.Poll();
-        if (r == 0) ++zeros, longestRun = std::max(longestRun, ++run);
-        else run = 0;
+        if (r == 0) {
+            ++zeros;
+            inRun = true;
+            longestRunMs = std::max(longestRunMs, msSince(runStart));
+        } else {
+            inRun = false;
+        }
         c.obj.Poll();
     }
     EXPECT_TRUE(s.rec.data(conn) == up);
     EXPECT_TRUE(c.rec.data(0) == down);
     EXPECT_LE(s.rec.maxPiece, 65536);
     EXPECT_LE(c.rec.maxPiece, 65536);
-    EXPECT_GT(zeros, 0) << "a full read asks to be polled again";
-    EXPECT_LE(longestRun, 16);
+    EXPECT_GT(zeros, 0) << "a read of data asks to be polled again";
+    // A run of zeros ends after 50 ms; the slack covers the pass in progress
+    // on a slow (sanitizer) build.
+    EXPECT_LE(longestRunMs, 50 + 250);
 }
 
 TEST_F(TcpTransport, DestructorDeletesTheMutexAndMakesNoCallback) {
