@@ -383,11 +383,11 @@ int HTTPCommon::parseLine(char* /*line*/) { return 0; }
 int HTTPCommon::packetLine() { return 0; }
 
 void HTTPCommon::reset() {
-    for (int i = 0; i < s_headerCount; ++i) {
-        HeaderRow::Field f = s_headerRows[i].field(*this);
-        if (f.text != nullptr) memset(f.text, 0, f.size);
-    }
-    memset(url, 0, sizeof(url));
+    // The fields from method to _buffer lie one after the other in their
+    // order of declaration: one clear covers them all, then the ones that do
+    // not start at zero are set. _bodyLen and what follows it lie behind.
+    char* first = reinterpret_cast<char*>(&method);
+    memset(first, 0, (size_t)(reinterpret_cast<char*>(_buffer) + sizeof(_buffer) - first));
     method = -1;
     maxForwards = -1;
     contentType = -1;
@@ -398,8 +398,6 @@ void HTTPCommon::reset() {
     contentCompressType = 0;
     contentBefCompressLength = 0;
     contentBefBase64Length = 0;
-    memset(_body, 0, sizeof(_body));
-    memset(_buffer, 0, sizeof(_buffer));
     _bodyLen = 0;
     _buffLen = 0;
     _protocol = PROTOCOL_HTTP;

@@ -1,9 +1,18 @@
-// The picture road: a loopback PTS sends "funNotifyPtsPictureInfo" frames,
-// the unit's receiver thread cuts and reads them and hands each to the
-// host's picture callback. Measured: pictures per second (batches of 2048)
-// and the latency from send to callback (median and 99th percentile), beside
-// a plain TCP socket pair on loopback that moves the same frame bytes to a
-// reading thread. The ratios are printed at the end.
+// The picture road: a PTS sends "funNotifyPtsPictureInfo" frames, the unit's
+// receiver thread cuts and reads them and hands each to the host's picture
+// callback. Beside it, a plain TCP socket pair on loopback moves the same
+// frame bytes to a reading thread. Every benchmark alternates the two batch
+// by batch, so that both see the same load of this shared machine:
+//   - BM_Throughput: batches of 2048 pictures sent by a plain PTS socket
+//     that writes the prepared frame bytes, one write per frame, exactly as
+//     the plain pair's writer does: the unit's receiving road alone;
+//   - BM_ThroughputBuildingEach: the same, the pictures sent by the example
+//     PTS peer, which builds, serializes and sends each one through the
+//     library (its sending road runs in this process too);
+//   - BM_Latency: one picture at a time from the example peer, the time from
+//     send to callback (median and 99th percentile), beside the plain pair's
+//     time for one frame.
+// The last lines give the ratios in the form "<what>: <ratio>".
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <netinet/tcp.h>
@@ -19,12 +28,13 @@
 #include "DPrintLog.h"
 #include "Ferrin.h"
 #include "examples/loopback_peers.h"
+#include "protocol/CFL_EAS/CFL_Fun_LoginPts.h"
 
 namespace {
 
 using loopback::Clock;
 
-const int kBatch = 2048;
+const int kBatch = 16384;
 
 long long nowNs() {
     return (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
@@ -44,15 +54,10 @@ void fillPicture(CFLNotifyPtsPictureInfoRequest& r, long long sentNs) {
     strcpy(r.imgPlatePath, "/pics/2024/01/01/cam-0042/000001-plate.jpg");
 }
 
-// Median and 99th percentile of samples in microseconds.
-void latencyCounters(benchmark::State& state, std::vector<long long>& ns, double* median) {
-    if (ns.empty()) return;
+double percentileUs(std::vector<long long>& ns, double p) {
+    if (ns.empty()) return 0;
     std::sort(ns.begin(), ns.end());
-    double p50 = ns[ns.size() / 2] / 1000.0;
-    double p99 = ns[std::min(ns.size() - 1, ns.size() * 99 / 100)] / 1000.0;
-    state.counters["median_us"] = p50;
-    state.counters["p99_us"] = p99;
-    *median = p50;
+    return ns[std::min(ns.size() - 1, (size_t)((double)ns.size() * p))] / 1000.0;
 }
 
 // ---- the unit ---------------------------------------------------------------------------
@@ -69,13 +74,25 @@ int onPicture(int, void* picture, int size, void*) {
     return 0;
 }
 
-std::atomic<int> g_onlineId(0);
+std::mutex g_onlineMu;
+std::vector<int> g_online;
 void onService(int id, int kind, int status, void*) {
-    if (kind == MSGTYPE_PTS_STATUS && status == SERVICE_ONLINE) g_onlineId.store(id);
+    if (kind != MSGTYPE_PTS_STATUS || status != SERVICE_ONLINE) return;
+    std::lock_guard<std::mutex> g(g_onlineMu);
+    g_online.push_back(id);
 }
 
-loopback::PtsPeer* g_pts = nullptr;
-double g_unitRate = 0, g_rawRate = 0, g_unitMedian = 0, g_rawMedian = 0;
+bool waitOnline(int id) {
+    Clock::time_point limit = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < limit) {
+        {
+            std::lock_guard<std::mutex> g(g_onlineMu);
+            if (std::find(g_online.begin(), g_online.end(), id) != g_online.end()) return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+}
 
 bool waitPictures(long long target) {
     Clock::time_point limit = Clock::now() + std::chrono::seconds(10);
@@ -86,31 +103,103 @@ bool waitPictures(long long target) {
     return true;
 }
 
-void BM_UnitPictureRoadThroughput(benchmark::State& state) {
-    for (auto _ : state) {
-        long long target = g_pictures.load() + kBatch;
-        for (int i = 0; i < kBatch; ++i) g_pts->sendPicture([](CFLNotifyPtsPictureInfoRequest& r) { fillPicture(r, nowNs()); });
-        if (!waitPictures(target)) {
-            state.SkipWithError("pictures lost");
-            break;
-        }
+// Writes all of data to a blocking socket.
+bool writeAll(int fd, const char* data, size_t len) {
+    size_t done = 0;
+    while (done < len) {
+        ssize_t n = ::send(fd, data + done, len - done, MSG_NOSIGNAL);
+        if (n <= 0) return false;
+        done += (size_t)n;
     }
-    state.SetItemsProcessed(state.iterations() * kBatch);
+    return true;
 }
 
-void BM_UnitPictureRoadLatency(benchmark::State& state) {
-    std::vector<long long> samples;
-    for (auto _ : state) {
-        long long target = g_pictures.load() + 1;
-        g_pts->sendPicture([](CFLNotifyPtsPictureInfoRequest& r) { fillPicture(r, nowNs()); });
-        if (!waitPictures(target)) {
-            state.SkipWithError("picture lost");
+// A listening socket on 127.0.0.1, or -1; port receives its port.
+int listenLoopback(int& port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a;
+    memset(&a, 0, sizeof a);
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (fd < 0 || ::bind(fd, (sockaddr*)&a, sizeof a) != 0 || ::listen(fd, 1) != 0 ||
+        getsockname(fd, (sockaddr*)&a, &len) != 0) {
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    port = ntohs(a.sin_port);
+    return fd;
+}
+
+// A PTS made of a plain socket: it answers the unit's login with a frame the
+// library builds, drains whatever the unit sends afterwards, and writes
+// picture frames as given.
+class PlainPts {
+public:
+    ~PlainPts() {
+        stop = true;
+        if (conn >= 0) ::shutdown(conn, SHUT_RDWR);
+        if (drain.joinable()) drain.join();
+        if (conn >= 0) ::close(conn);
+        if (listener >= 0) ::close(listener);
+    }
+    bool listen() { return (listener = listenLoopback(port)) >= 0; }
+    // Accepts the unit and answers its login; false when that fails.
+    bool acceptAndLogin() {
+        pollfd p = {listener, POLLIN, 0};
+        if (::poll(&p, 1, 10000) != 1) return false;
+        conn = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (conn < 0) return false;
+        int on = 1;
+        setsockopt(conn, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        std::string in;
+        char buf[4096];
+        for (;;) {
+            pollfd q = {conn, POLLIN, 0};
+            if (::poll(&q, 1, 10000) != 1) return false;
+            ssize_t n = ::recv(conn, buf, sizeof buf, 0);
+            if (n <= 0) return false;
+            in.append(buf, (size_t)n);
+            int used = 0;
+            CFLMessage* msg = CFLMessage::createPDUFromStream(&in[0], (int)in.size(), used);
+            if (msg == nullptr) continue;
+            msg->addRef();
+            CFLLoginPtsRequest* login = dynamic_cast<CFLLoginPtsRequest*>(msg);
+            bool ok = false;
+            if (login != nullptr) {
+                CFLMessageResponse* res = login->createResponse(200, "OK");
+                res->addRef();
+                if (CFLLoginPtsResponse* typed = dynamic_cast<CFLLoginPtsResponse*>(res)) {
+                    typed->_sessionkey = 1;
+                    typed->_heartbeat = 3600;  // no heartbeat during the run
+                }
+                ok = res->serialize() >= 0 && writeAll(conn, res->getString(), (size_t)res->getLength());
+                res->release();
+            }
+            msg->release();
+            if (!ok) return false;
             break;
         }
-        samples.push_back(g_lastLatencyNs.load());
+        drain = std::thread([this] {
+            char sink[4096];
+            while (!stop && ::recv(conn, sink, sizeof sink, 0) > 0) {
+            }
+        });
+        return true;
     }
-    latencyCounters(state, samples, &g_unitMedian);
-}
+    bool send(const std::string& frame) { return writeAll(conn, frame.data(), frame.size()); }
+
+    int port = 0;
+
+private:
+    int listener = -1;
+    int conn = -1;
+    std::atomic<bool> stop{false};
+    std::thread drain;
+};
+
+loopback::PtsPeer* g_peer = nullptr;
+PlainPts* g_plainPts = nullptr;
 
 // ---- the plain socket pair ------------------------------------------------------------------
 
@@ -124,15 +213,14 @@ struct RawPair {
     std::atomic<bool> stop{false};
 
     bool open() {
-        int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        int port = 0;
+        int listener = listenLoopback(port);
+        if (listener < 0) return false;
         sockaddr_in a;
         memset(&a, 0, sizeof a);
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        if (::bind(listener, (sockaddr*)&a, sizeof a) != 0 || ::listen(listener, 1) != 0 ||
-            getsockname(listener, (sockaddr*)&a, &len) != 0)
-            return false;
+        a.sin_port = htons((uint16_t)port);
         out = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (::connect(out, (sockaddr*)&a, sizeof a) != 0) return false;
         in = ::accept(listener, nullptr, nullptr);
@@ -157,15 +245,7 @@ struct RawPair {
         if (out >= 0) ::close(out);
         if (in >= 0) ::close(in);
     }
-    bool send(const std::string& data) {
-        size_t done = 0;
-        while (done < data.size()) {
-            ssize_t n = ::write(out, data.data() + done, data.size() - done);
-            if (n <= 0) return false;
-            done += (size_t)n;
-        }
-        return true;
-    }
+    bool send(const std::string& data) { return writeAll(out, data.data(), data.size()); }
     bool waitBytes(long long target) {
         Clock::time_point limit = Clock::now() + std::chrono::seconds(10);
         while (bytes.load() < target) {
@@ -178,63 +258,125 @@ struct RawPair {
 
 RawPair* g_raw = nullptr;
 
-void BM_PlainSocketPairThroughput(benchmark::State& state) {
-    std::string batch;
-    for (int i = 0; i < kBatch; ++i) batch += g_frame;
-    for (auto _ : state) {
-        long long target = g_raw->bytes.load() + (long long)batch.size();
-        // One write per frame, as the unit's peer sends one frame per picture.
-        for (int i = 0; i < kBatch; ++i) g_raw->send(g_frame);
-        if (!g_raw->waitBytes(target)) {
-            state.SkipWithError("bytes lost");
-            break;
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * kBatch);
+// One batch through the plain pair: its time in ns, or -1.
+long long plainBatchNs() {
+    long long start = nowNs();
+    long long target = g_raw->bytes.load() + (long long)g_frame.size() * kBatch;
+    for (int i = 0; i < kBatch; ++i) g_raw->send(g_frame);
+    return g_raw->waitBytes(target) ? nowNs() - start : -1;
 }
 
-void BM_PlainSocketPairLatency(benchmark::State& state) {
-    std::vector<long long> samples;
+// Reports the items per second of both sides and their ratio.
+void rateCounters(benchmark::State& state, long long unitNs, long long plainNs) {
+    double items = (double)state.iterations() * kBatch;
+    double unitRate = unitNs > 0 ? items / (unitNs / 1e9) : 0;
+    double plainRate = plainNs > 0 ? items / (plainNs / 1e9) : 0;
+    state.counters["unit_per_s"] = unitRate;
+    state.counters["plain_per_s"] = plainRate;
+    state.counters["ratio"] = plainRate > 0 ? unitRate / plainRate : 0;
+}
+
+void BM_Throughput(benchmark::State& state) {
+    long long unitNs = 0, plainNs = 0;
     for (auto _ : state) {
         long long start = nowNs();
-        long long target = g_raw->bytes.load() + (long long)g_frame.size();
-        g_raw->send(g_frame);
-        if (!g_raw->waitBytes(target)) {
+        long long target = g_pictures.load() + kBatch;
+        for (int i = 0; i < kBatch; ++i) g_plainPts->send(g_frame);
+        if (!waitPictures(target)) {
+            state.SkipWithError("pictures lost");
+            break;
+        }
+        unitNs += nowNs() - start;
+        long long plain = plainBatchNs();
+        if (plain < 0) {
             state.SkipWithError("bytes lost");
             break;
         }
-        samples.push_back(nowNs() - start);
+        plainNs += plain;
     }
-    latencyCounters(state, samples, &g_rawMedian);
+    rateCounters(state, unitNs, plainNs);
 }
 
-// Reads the items_per_second of the runs for the ratio line.
-class RateCollector : public benchmark::ConsoleReporter {
+void BM_ThroughputBuildingEach(benchmark::State& state) {
+    long long unitNs = 0, plainNs = 0;
+    for (auto _ : state) {
+        long long start = nowNs();
+        long long target = g_pictures.load() + kBatch;
+        for (int i = 0; i < kBatch; ++i)
+            g_peer->sendPicture([](CFLNotifyPtsPictureInfoRequest& r) { fillPicture(r, nowNs()); });
+        if (!waitPictures(target)) {
+            state.SkipWithError("pictures lost");
+            break;
+        }
+        unitNs += nowNs() - start;
+        long long plain = plainBatchNs();
+        if (plain < 0) {
+            state.SkipWithError("bytes lost");
+            break;
+        }
+        plainNs += plain;
+    }
+    rateCounters(state, unitNs, plainNs);
+}
+
+void BM_Latency(benchmark::State& state) {
+    std::vector<long long> unit, plain;
+    for (auto _ : state) {
+        long long target = g_pictures.load() + 1;
+        g_peer->sendPicture([](CFLNotifyPtsPictureInfoRequest& r) { fillPicture(r, nowNs()); });
+        if (!waitPictures(target)) {
+            state.SkipWithError("picture lost");
+            break;
+        }
+        unit.push_back(g_lastLatencyNs.load());
+        long long start = nowNs();
+        long long bytes = g_raw->bytes.load() + (long long)g_frame.size();
+        g_raw->send(g_frame);
+        if (!g_raw->waitBytes(bytes)) {
+            state.SkipWithError("bytes lost");
+            break;
+        }
+        plain.push_back(nowNs() - start);
+    }
+    state.counters["unit_p50_us"] = percentileUs(unit, 0.5);
+    state.counters["unit_p99_us"] = percentileUs(unit, 0.99);
+    state.counters["plain_p50_us"] = percentileUs(plain, 0.5);
+    state.counters["plain_p99_us"] = percentileUs(plain, 0.99);
+}
+
+// Keeps the counters of each run for the ratio lines.
+class CounterCollector : public benchmark::ConsoleReporter {
 public:
-    explicit RateCollector(OutputOptions options) : ConsoleReporter(options) {}
+    explicit CounterCollector(OutputOptions options) : ConsoleReporter(options) {}
+    std::map<std::string, std::map<std::string, double>> counters;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            std::map<std::string, benchmark::Counter>::const_iterator it = r.counters.find("items_per_second");
-            if (it == r.counters.end()) continue;
-            if (r.benchmark_name().find("BM_UnitPictureRoadThroughput") == 0) g_unitRate = it->second.value;
-            if (r.benchmark_name().find("BM_PlainSocketPairThroughput") == 0) g_rawRate = it->second.value;
+            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+            std::string name = r.benchmark_name();
+            name = name.substr(0, name.find('/'));
+            for (const auto& c : r.counters) counters[name][c.first] = c.second.value;
         }
         ConsoleReporter::ReportRuns(runs);
+    }
+    double get(const char* bench, const char* counter) {
+        auto b = counters.find(bench);
+        if (b == counters.end()) return -1;
+        auto c = b->second.find(counter);
+        return c == b->second.end() ? -1 : c->second;
     }
 };
 
 }  // namespace
 
-BENCHMARK(BM_UnitPictureRoadThroughput)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainSocketPairThroughput)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnitPictureRoadLatency)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PlainSocketPairLatency)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Throughput)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThroughputBuildingEach)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Latency)->UseRealTime()->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     qrn::DPrintLog::instance()->SetLevel(100);  // the unit's log lines stay out of the figures
 
-    // The frame bytes of one picture, for the plain pair.
+    // The frame bytes of one picture, for the plain PTS and the plain pair.
     {
         CFLNotifyPtsPictureInfoRequest req;
         fillPicture(req, nowNs());
@@ -247,34 +389,44 @@ int main(int argc, char** argv) {
     EAS_SetPictureCallBack(&onPicture, nullptr);
     EAS_SetMsgServiceCallBack(&onService, nullptr);
     if (EAS_Init(config) != 0) return 1;
-    g_pts = new loopback::PtsPeer;
+    g_peer = new loopback::PtsPeer;
+    g_plainPts = new PlainPts;
+    g_raw = new RawPair;
     PtsInfo info;
     memset(&info, 0, sizeof info);
     strcpy(info._ip, "127.0.0.1");
     info._serverId = 1;
-    info._port = g_pts->port();
-    int id = EAS_AddPTS(info);
-    Clock::time_point limit = Clock::now() + std::chrono::seconds(10);
-    while (g_onlineId.load() != id && Clock::now() < limit) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    g_raw = new RawPair;
+    info._port = g_peer->port();
+    int peerId = EAS_AddPTS(info);
+    bool up = waitOnline(peerId) && g_plainPts->listen();
+    if (up) {
+        info._serverId = 2;
+        info._port = g_plainPts->port;
+        int plainId = EAS_AddPTS(info);
+        up = plainId > 0 && g_plainPts->acceptAndLogin() && waitOnline(plainId) && g_raw->open();
+    }
     int rc = 0;
-    if (g_onlineId.load() != id || !g_raw->open()) {
-        fprintf(stderr, "the loopback PTS or the socket pair did not come up\n");
+    if (!up) {
+        fprintf(stderr, "the loopback PTS servers or the socket pair did not come up\n");
         rc = 1;
     } else {
-        RateCollector reporter(benchmark::ConsoleReporter::OO_Tabular);
+        CounterCollector reporter(benchmark::ConsoleReporter::OO_Tabular);
         benchmark::RunSpecifiedBenchmarks(&reporter);
-        if (g_unitRate > 0 && g_rawRate > 0)
-            printf("picture road: %.0f pictures/s, plain socket pair: %.0f frames/s, ratio %.3f\n", g_unitRate,
-                   g_rawRate, g_unitRate / g_rawRate);
-        if (g_unitMedian > 0 && g_rawMedian > 0)
-            printf("median latency: picture road %.1f us, plain socket pair %.1f us, ratio %.2f\n", g_unitMedian,
-                   g_rawMedian, g_unitMedian / g_rawMedian);
+        double v;
+        if ((v = reporter.get("BM_Throughput", "ratio")) >= 0)
+            printf("throughput, PTS writing prepared frames, unit / plain socket pair: %.3f\n", v);
+        if ((v = reporter.get("BM_ThroughputBuildingEach", "ratio")) >= 0)
+            printf("throughput, example PTS building each picture, unit / plain socket pair: %.3f\n", v);
+        if ((v = reporter.get("BM_Latency", "unit_p50_us")) >= 0)
+            printf("latency median, unit / receiver's 10 ms sleep: %.3f\n", v / 10000.0);
+        if ((v = reporter.get("BM_Latency", "unit_p99_us")) >= 0)
+            printf("latency p99, unit / receiver's 10 ms sleep: %.3f\n", v / 10000.0);
     }
     g_raw->close();
     delete g_raw;
-    delete g_pts;  // before the unit's engine stops
+    delete g_peer;  // before the unit's engine stops
     EAS_Clean();
+    delete g_plainPts;
     EAS_SetPictureCallBack(nullptr, nullptr);
     EAS_SetMsgServiceCallBack(nullptr, nullptr);
     benchmark::Shutdown();

@@ -26,7 +26,7 @@ const int kReadSize = 65536;       // largest onData piece
 // How long Poll() may keep answering 0 in a row: then it answers 1 once, so
 // that a connection that never runs dry cannot keep the other objects of
 // the receiver waiting longer than this.
-const int64_t kMaxBusyUs = 50000;
+const int64_t kMaxBusyUs = 100000;
 const int kMaxAcceptsPerPass = 64;
 
 std::atomic<long> g_lastTimerId(0);

@@ -118,7 +118,7 @@ public:
     //      other, without sleeping.
     //   1  nothing more is waiting now (or see below): the receiver moves on
     //      to its other objects and sleeps at the end of its cycle.
-    // A run of 0 results lasts at most 50 ms: the first pass after that
+    // A run of 0 results lasts at most 100 ms: the first pass after that
     // answers 1 even if data keeps coming, so one connection that never runs
     // dry delays the receiver's other objects by at most that long. A Poll()
     // made from inside one of its own callbacks does nothing and returns 1.

@@ -578,9 +578,9 @@ TEST_F(TcpTransport, Ipv6Loopback) {
 }
 
 // A connection that never runs dry is polled again at once (runs of 0), but
-// each run ends within 50 ms with a 1, so the receiver's other objects get
+// each run ends within 100 ms with a 1, so the receiver's other objects get
 // their turn.
-TEST_F(TcpTransport, BusyConnectionIsServedAgainForAtMost50Ms) {
+TEST_F(TcpTransport, BusyConnectionIsServedAgainForAtMost100Ms) {
     // Slower than the writer, so the socket always holds more.
     struct Counter : ITPListener {
         std::atomic<long long> bytes{0};
@@ -628,8 +628,8 @@ TEST_F(TcpTransport, BusyConnectionIsServedAgainForAtMost50Ms) {
     writer.join();
     close(fd);
     EXPECT_GT(zeros, 100);
-    EXPECT_GE(longestRunMs, 40) << "served again and again while data keeps coming";
-    EXPECT_LE(longestRunMs, 50 + 250) << "a run of zeros ends after 50 ms";
+    EXPECT_GE(longestRunMs, 80) << "served again and again while data keeps coming";
+    EXPECT_LE(longestRunMs, 100 + 250) << "a run of zeros ends after 100 ms";
     EXPECT_GT(ones, 0);
 }
 
@@ -677,9 +677,9 @@ TEST_F(TcpTransport, LargeTransfersArriveIntactAndInOrder) {
     EXPECT_LE(s.rec.maxPiece, 65536);
     EXPECT_LE(c.rec.maxPiece, 65536);
     EXPECT_GT(zeros, 0) << "a read of data asks to be polled again";
-    // A run of zeros ends after 50 ms; the slack covers the pass in progress
+    // A run of zeros ends after 100 ms; the slack covers the pass in progress
     // on a slow (sanitizer) build.
-    EXPECT_LE(longestRunMs, 50 + 250);
+    EXPECT_LE(longestRunMs, 100 + 250);
 }
 
 TEST_F(TcpTransport, DestructorDeletesTheMutexAndMakesNoCallback) {
