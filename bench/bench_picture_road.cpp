@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -344,20 +345,25 @@ void BM_Latency(benchmark::State& state) {
     state.counters["plain_p99_us"] = percentileUs(plain, 0.99);
 }
 
-// Keeps the counters of each run for the ratio lines.
+// Keeps the counters of each benchmark for the ratio lines: those of its
+// last run, or the median of its repetitions when they are repeated.
 class CounterCollector : public benchmark::ConsoleReporter {
 public:
     explicit CounterCollector(OutputOptions options) : ConsoleReporter(options) {}
     std::map<std::string, std::map<std::string, double>> counters;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-            std::string name = r.benchmark_name();
-            name = name.substr(0, name.find('/'));
+            if (r.error_occurred) continue;
+            bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type != Run::RT_Iteration && !median) continue;
+            std::string name = r.run_name.function_name;
+            if (r.run_type == Run::RT_Iteration && hasMedian.count(name)) continue;
+            if (median) hasMedian.insert(name);
             for (const auto& c : r.counters) counters[name][c.first] = c.second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
+    std::set<std::string> hasMedian;
     double get(const char* bench, const char* counter) {
         auto b = counters.find(bench);
         if (b == counters.end()) return -1;
@@ -413,6 +419,16 @@ int main(int argc, char** argv) {
         CounterCollector reporter(benchmark::ConsoleReporter::OO_Tabular);
         benchmark::RunSpecifiedBenchmarks(&reporter);
         double v;
+        const char* kinds[][2] = {{"BM_Throughput", "PTS writing prepared frames"},
+                                  {"BM_ThroughputBuildingEach", "example PTS building each picture"}};
+        for (const auto& k : kinds)
+            if (reporter.get(k[0], "unit_per_s") >= 0)
+                printf("%s: unit %.0f pictures/s, plain socket pair %.0f frames/s\n", k[1],
+                       reporter.get(k[0], "unit_per_s"), reporter.get(k[0], "plain_per_s"));
+        if (reporter.get("BM_Latency", "unit_p50_us") >= 0)
+            printf("latency: unit median %.0f us, p99 %.0f us; plain socket pair median %.0f us, p99 %.0f us\n",
+                   reporter.get("BM_Latency", "unit_p50_us"), reporter.get("BM_Latency", "unit_p99_us"),
+                   reporter.get("BM_Latency", "plain_p50_us"), reporter.get("BM_Latency", "plain_p99_us"));
         if ((v = reporter.get("BM_Throughput", "ratio")) >= 0)
             printf("throughput, PTS writing prepared frames, unit / plain socket pair: %.3f\n", v);
         if ((v = reporter.get("BM_ThroughputBuildingEach", "ratio")) >= 0)
