@@ -277,12 +277,15 @@ void rateCounters(benchmark::State& state, long long unitNs, long long plainNs) 
     state.counters["ratio"] = plainRate > 0 ? unitRate / plainRate : 0;
 }
 
-void BM_Throughput(benchmark::State& state) {
+// Alternates batches of the unit, whose pictures send() sends, with batches
+// of the plain pair.
+template <class Send>
+void alternateBatches(benchmark::State& state, Send send) {
     long long unitNs = 0, plainNs = 0;
     for (auto _ : state) {
         long long start = nowNs();
         long long target = g_pictures.load() + kBatch;
-        for (int i = 0; i < kBatch; ++i) g_plainPts->send(g_frame);
+        for (int i = 0; i < kBatch; ++i) send();
         if (!waitPictures(target)) {
             state.SkipWithError("pictures lost");
             break;
@@ -298,26 +301,14 @@ void BM_Throughput(benchmark::State& state) {
     rateCounters(state, unitNs, plainNs);
 }
 
+void BM_Throughput(benchmark::State& state) {
+    alternateBatches(state, [] { g_plainPts->send(g_frame); });
+}
+
 void BM_ThroughputBuildingEach(benchmark::State& state) {
-    long long unitNs = 0, plainNs = 0;
-    for (auto _ : state) {
-        long long start = nowNs();
-        long long target = g_pictures.load() + kBatch;
-        for (int i = 0; i < kBatch; ++i)
-            g_peer->sendPicture([](CFLNotifyPtsPictureInfoRequest& r) { fillPicture(r, nowNs()); });
-        if (!waitPictures(target)) {
-            state.SkipWithError("pictures lost");
-            break;
-        }
-        unitNs += nowNs() - start;
-        long long plain = plainBatchNs();
-        if (plain < 0) {
-            state.SkipWithError("bytes lost");
-            break;
-        }
-        plainNs += plain;
-    }
-    rateCounters(state, unitNs, plainNs);
+    alternateBatches(state, [] {
+        g_peer->sendPicture([](CFLNotifyPtsPictureInfoRequest& r) { fillPicture(r, nowNs()); });
+    });
 }
 
 void BM_Latency(benchmark::State& state) {
