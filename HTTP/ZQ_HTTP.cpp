@@ -104,6 +104,26 @@ bool hasLineBreak(const char* text, size_t len) {
     return memchr(text, '\r', len) != nullptr || memchr(text, '\n', len) != nullptr;
 }
 
+// Whether the len bytes at text hold a blank, a control character below it
+// or DEL. Eight bytes at a time: a byte below 0x21 and a byte equal to 0x7F
+// are found with the usual word tests (exact for bytes below 0x80; bytes
+// from 0x80 up never match).
+bool hasBlankOrControl(const char* text, size_t len) {
+    const uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    size_t i = 0;
+    for (; i + 8 <= len; i += 8) {
+        uint64_t x;
+        memcpy(&x, text + i, 8);
+        uint64_t below = (x - ones * 0x21) & ~x & highs;
+        uint64_t del = x ^ (ones * 0x7F);
+        del = (del - ones) & ~del & highs;
+        if ((below | del) != 0) return true;
+    }
+    for (; i < len; ++i)
+        if ((unsigned char)text[i] <= ' ' || text[i] == 0x7F) return true;
+    return false;
+}
+
 // Decimal text of v ("%d") into out, which holds at least 12 characters.
 // Returns the length; no terminator.
 size_t formatInt(int v, char* out) {
@@ -148,7 +168,19 @@ public:
     }
     // "<name>: <value>\r\n".
     bool header(const char* name, size_t nameLen, const char* value, size_t valueLen) {
-        return append({{name, nameLen}, {": ", 2}, {value, valueLen}, {"\r\n", 2}});
+        if (!fits(nameLen + valueLen + 4)) return false;
+        char* p = buf_ + pos_;
+        memcpy(p, name, nameLen);
+        p += nameLen;
+        *p++ = ':';
+        *p++ = ' ';
+        memcpy(p, value, valueLen);
+        p += valueLen;
+        *p++ = '\r';
+        *p++ = '\n';
+        *p = 0;
+        pos_ = (size_t)(p - buf_);
+        return true;
     }
 
 private:
@@ -436,12 +468,12 @@ char* HTTPCommon::toStream(int& len) {
 
 char* HTTPCommon::encode(bool copyHeldBody) {
     // Every byte behind the frame is zero when this returns. Only what the
-    // previous frame left (its head text, and its copied body when it had
-    // one) can be other than zero, which for a new record is nothing: the
+    // previous frame left can be other than zero: its _buffLen bytes, or its
+    // head text when its body was not copied; for a new record nothing. The
     // head is written as a terminated text over it, and what the new frame
     // does not cover is cleared at the end.
-    size_t used = strnlen(_buffer, sizeof(_buffer));
-    if (_buffLen > 0 && (size_t)_buffLen <= sizeof(_buffer) && (size_t)_buffLen > used) used = (size_t)_buffLen;
+    size_t used = _buffLen > 0 && (size_t)_buffLen <= sizeof(_buffer) ? (size_t)_buffLen
+                                                                     : strnlen(_buffer, sizeof(_buffer));
     _buffer[0] = 0;
     _buffLen = 0;
     if (contentLength == 0) contentLength = (int)strnlen(_body, sizeof(_body));
@@ -487,8 +519,10 @@ int HTTPCommon::packetFirstLine(const char* line, int len) {
 // the writer finds the fields without a call per row.
 struct HTTPCommon::FieldMap {
     struct Entry {
-        ptrdiff_t offset;
-        size_t size;  // 0 for a number
+        uint32_t offset;
+        uint16_t size;  // 0 for a number
+        uint8_t kind;   // HeaderRow::Kind
+        bool positive;  // a number written only when above 0
     };
     Entry entry[kHeaderRows];
     static_assert(sizeof(s_headerRows) / sizeof(s_headerRows[0]) == kHeaderRows, "one entry per row");
@@ -496,10 +530,13 @@ struct HTTPCommon::FieldMap {
     explicit FieldMap(HTTPCommon& r) {
         const char* base = reinterpret_cast<const char*>(&r);
         for (int i = 0; i < s_headerCount; ++i) {
-            HeaderRow::Field f = s_headerRows[i].field(r);
+            const HeaderRow& row = s_headerRows[i];
+            HeaderRow::Field f = row.field(r);
             const char* at = f.text != nullptr ? f.text : reinterpret_cast<const char*>(f.number);
-            entry[i].offset = at - base;
-            entry[i].size = f.text != nullptr ? f.size : 0;
+            entry[i].offset = (uint32_t)(at - base);
+            entry[i].size = (uint16_t)(f.text != nullptr ? f.size : 0);
+            entry[i].kind = (uint8_t)row.kind;
+            entry[i].positive = row.when == HeaderRow::kPositive;
         }
     }
 };
@@ -510,12 +547,23 @@ int HTTPCommon::packetCommon() {
     char* base = reinterpret_cast<char*>(this);
     FrameWriter w(_buffer, sizeof(_buffer));
     for (int i = 0; i < s_headerCount; ++i) {
-        const HeaderRow& row = s_headerRows[i];
-        char* field = base + map.entry[i].offset;
-        if (row.kind == HeaderRow::kContentType) {
-            // Codes 1 to 7 write their text, 8 its text and the boundary;
-            // another code writes contentTypeString, a negative one only
-            // when it is not empty.
+        const FieldMap::Entry& e = map.entry[i];
+        char* field = base + e.offset;
+        if (e.kind == HeaderRow::kText) {
+            if (field[0] == 0) continue;
+            size_t len = strnlen(field, e.size);
+            if (hasLineBreak(field, len)) return -1;
+            if (!w.header(s_headerRows[i].name, s_headerRows[i].nameLen, field, len)) return -1;
+        } else if (e.kind == HeaderRow::kNumber) {
+            int value;
+            memcpy(&value, field, sizeof value);
+            if (e.positive && value <= 0) continue;
+            char digits[12];
+            if (!w.header(s_headerRows[i].name, s_headerRows[i].nameLen, digits, formatInt(value, digits))) return -1;
+        } else {
+            // "Content-Type": codes 1 to 7 write their text, 8 its text and
+            // the boundary; another code writes contentTypeString, a
+            // negative one only when it is not empty.
             const char* text = contentTypeText(contentType);
             size_t typeLen = strnlen(contentTypeString, sizeof(contentTypeString));
             if (contentType == CONTENT_TYPE_MULTIPART) {
@@ -533,17 +581,6 @@ int HTTPCommon::packetCommon() {
                 if (hasLineBreak(contentTypeString, typeLen)) return -1;
                 if (!w.header(kContentType, sizeof(kContentType) - 1, contentTypeString, typeLen)) return -1;
             }
-        } else if (row.kind == HeaderRow::kNumber) {
-            int value;
-            memcpy(&value, field, sizeof value);
-            if (row.when == HeaderRow::kPositive && value <= 0) continue;
-            char digits[12];
-            if (!w.header(row.name, row.nameLen, digits, formatInt(value, digits))) return -1;
-        } else {
-            if (field[0] == 0) continue;
-            size_t len = strnlen(field, map.entry[i].size);
-            if (hasLineBreak(field, len)) return -1;
-            if (!w.header(row.name, row.nameLen, field, len)) return -1;
         }
     }
     return packetLine() < 0 ? -1 : 0;
@@ -696,8 +733,7 @@ int HTTPRequest::packetHead() {
     if (m != nullptr) {
         size_t len = strnlen(url, sizeof(url));
         // A blank or a control character (CR, LF, tab, DEL, ...) would break the first line.
-        for (size_t i = 0; i < len; ++i)
-            if ((unsigned char)url[i] <= ' ' || url[i] == 0x7F) return -1;
+        if (hasBlankOrControl(url, len)) return -1;
         FrameWriter w(_buffer, sizeof(_buffer));
         if (!w.append({{m->verb, strlen(m->verb)}, {" ", 1}, {url, len}, {" ", 1}, {m->version, strlen(m->version)},
                        {"\r\n", 2}}))

@@ -369,6 +369,24 @@ TEST(FrameWriter, RefusesHeaderInjection) {
         c.fill(r);
         expectRefused(r, c.why);
     }
+    // Every byte value at every place of a url of three words' length: the
+    // blank, the control characters and DEL are refused, all others written.
+    for (int c = 1; c < 256; ++c) {
+        bool bad = c <= ' ' || c == 0x7F;
+        for (size_t at = 0; at < 24; ++at) {
+            std::string url(24, 'u');
+            url[at] = (char)c;
+            TestRequest u;
+            u.method = 2;
+            SET(u, url, url.c_str());
+            char* p = u.toStream();
+            EXPECT_EQ(p == nullptr, bad) << "byte " << c << " at " << at;
+            if (p != nullptr) {
+                EXPECT_EQ(std::string(p).compare(0, 30, "POST " + url + " "), 0) << "byte " << c << " at " << at;
+            }
+        }
+    }
+
     // Blanks inside header values are ordinary.
     TestRequest r;
     SET(r, cseq, "1 REGISTER");
