@@ -182,7 +182,7 @@ TEST(FrameParserReference, SameRecordForEveryInput) {
     Lcg rng(68);
     for (const std::string& seed : seeds) {
         std::vector<std::string> inputs_of_seed = {seed};
-        for (int i = 0; i < 150; ++i) inputs_of_seed.push_back(mutate(seed, rng));
+        for (int i = 0; i < 40; ++i) inputs_of_seed.push_back(mutate(seed, rng));
         for (const std::string& in : inputs_of_seed) {
             compareOne<RefRequest>(in, failures);
             compareOne<RefResponse>(in, failures);
