@@ -7,7 +7,10 @@
 #ifndef CFL_MSGDEFINE_H
 #define CFL_MSGDEFINE_H
 
+#include <stddef.h>
+
 #include "QB_API/QB_Export.h"
+#include "QB_API/platform.h"
 
 enum CFL_Operation {
     CFL_INVALID_OPERATION = 0,
@@ -656,5 +659,40 @@ struct DevLongitudeLatitude {
     double dbLongitude;
     double dbLatitude;
 };
+
+// Preset points of a camera. QUERYPOINT and QUERYPOINTTIME travel byte for
+// byte as the records of a binary body, so their layout is a wire format
+// (single bytes and character arrays only: no byte order, no padding);
+// QUERYPOINTEX is held in memory only and travels as JSON. The texts are
+// NUL-terminated within their width.
+struct QUERYPOINT {
+    uint8 code;        // preset point number
+    uint8 revered[3];  // reserved, zero
+    char name[32];     // preset name
+};
+
+struct QUERYPOINTTIME {
+    uint8 code;          // preset point number
+    uint8 revered[3];    // reserved, zero
+    char name[32];       // preset name
+    char begintime[32];  // begin time
+    char endtime[32];    // end time
+};
+
+struct QUERYPOINTEX {
+    uint8 code;        // preset point number
+    uint8 revered[3];  // reserved
+    char name[32];     // preset name
+    int32 watchPoint;
+    int32 leisureTime;
+    int32 enable;
+};
+
+static_assert(sizeof(QUERYPOINT) == 36 && offsetof(QUERYPOINT, revered) == 1 && offsetof(QUERYPOINT, name) == 4,
+              "QUERYPOINT is a wire record of 36 bytes");
+static_assert(sizeof(QUERYPOINTTIME) == 100 && offsetof(QUERYPOINTTIME, revered) == 1 &&
+                  offsetof(QUERYPOINTTIME, name) == 4 && offsetof(QUERYPOINTTIME, begintime) == 36 &&
+                  offsetof(QUERYPOINTTIME, endtime) == 68,
+              "QUERYPOINTTIME is a wire record of 100 bytes");
 
 #endif

@@ -1,0 +1,53 @@
+#include "protocol/CFL_CU/CFL_CU_CameraOperation.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair line of the writer and pair buffer of the reader.
+const int kLine = 256;
+const int kPairBuf = 128;
+
+// The pairs in wire order (the declaration order differs).
+struct OperationPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientid", m._clientId);
+        f("operation", m._clientOperation);
+        f("id", m._deviceId);
+        f("cameraid", m._cameraId);
+        f("channelno", m._channelId);
+        f("type", m._value);
+        f("step", m._step);
+        f("extend", m._extend);
+        f("stop", m._stop);
+        f("sn", m._sn);
+    }
+};
+
+}  // namespace
+
+CFLCUCameraOperationRequest::CFLCUCameraOperationRequest() {
+    cfl::clearFields<OperationPairs>(*this);
+    _operation = CFL_CU_CAMERA_OPERATION;
+    method = HTTP_METHOD_POST;
+}
+CFLCUCameraOperationRequest::~CFLCUCameraOperationRequest() {}
+
+int CFLCUCameraOperationRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    return cfl::writeFields<OperationPairs>(w, *this);
+}
+
+int CFLCUCameraOperationRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kPairBuf);
+    return cfl::readFields<OperationPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUCameraOperationResponse::CFLCUCameraOperationResponse() : CFLClientNameResponse(CFL_CU_CAMERA_OPERATION) {}
+CFLCUCameraOperationResponse::~CFLCUCameraOperationResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUCameraOperationRequest)
+CFL_RESPONSE_FACTORY(CFLCUCameraOperationResponse)

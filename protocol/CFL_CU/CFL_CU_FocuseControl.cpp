@@ -1,0 +1,106 @@
+#include "protocol/CFL_CU/CFL_CU_FocuseControl.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair line of both request writers and pair buffer of their readers.
+const int kLine = 128;
+const int kPairBuf = 1024;
+
+// The pairs in wire order; every pair, the last one too, ends with "&".
+struct ValuePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._deviceId);
+        f("channelno", m._channel);
+    }
+};
+
+struct ControlPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("focuseControl", m._focuseControl);
+        f("id", m._deviceId);
+        f("focus", m._focus);
+        f("zoom", m._zoom);
+        f("channelno", m._channel);
+        f("type", m._type);
+    }
+};
+
+// The value answer's elements, in writing and reading order.
+struct ValueElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._deviceId, cfl::Presence::Optional);
+        f("zoom", m._zoom, cfl::Presence::Required);
+        f("focus", m._focus, cfl::Presence::Required);
+        f("channelno", m._channel, cfl::Presence::Required);
+        f("statue", m._statue, cfl::Presence::Required);
+    }
+};
+
+template <class List, class M>
+int writeRequest(M& m) {
+    cfl::UrlFormWriter w(m, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    return cfl::writeFields<List>(w, m, cfl::LastPair::WithAmp);
+}
+
+template <class List, class M>
+int readRequest(M& m, char* data, int len) {
+    cfl::UrlFormReader r(m, kPairBuf);
+    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
+}
+
+}  // namespace
+
+// ---- getFocuseControlValue ----
+
+CFLCUGetFocuseControlValueRequest::CFLCUGetFocuseControlValueRequest() {
+    cfl::clearFields<ValuePairs>(*this);
+    _operation = CFL_GET_FOCUSE_CONTROL_VALUE;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetFocuseControlValueRequest::~CFLCUGetFocuseControlValueRequest() {}
+int CFLCUGetFocuseControlValueRequest::serialize() { return writeRequest<ValuePairs>(*this); }
+int CFLCUGetFocuseControlValueRequest::deserialize(char* data, int len) {
+    return readRequest<ValuePairs>(*this, data, len);
+}
+
+CFLCUGetFocuseControlValueResponse::CFLCUGetFocuseControlValueResponse() {
+    cfl::clearFields<ValueElements>(*this);
+    _operation = CFL_GET_FOCUSE_CONTROL_VALUE;
+}
+CFLCUGetFocuseControlValueResponse::~CFLCUGetFocuseControlValueResponse() {}
+
+int CFLCUGetFocuseControlValueResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<ValueElements>(w, *this);
+}
+
+int CFLCUGetFocuseControlValueResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<ValueElements>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+// ---- focuseControl ----
+
+CFLCUFocuseControlRequest::CFLCUFocuseControlRequest() {
+    cfl::clearFields<ControlPairs>(*this);
+    _operation = CFL_FOCUSE_CONTROL;
+    method = HTTP_METHOD_POST;
+}
+CFLCUFocuseControlRequest::~CFLCUFocuseControlRequest() {}
+int CFLCUFocuseControlRequest::serialize() { return writeRequest<ControlPairs>(*this); }
+int CFLCUFocuseControlRequest::deserialize(char* data, int len) { return readRequest<ControlPairs>(*this, data, len); }
+
+CFLCUFocuseControlResponse::CFLCUFocuseControlResponse() : CFLHeadResponse(CFL_FOCUSE_CONTROL) {}
+CFLCUFocuseControlResponse::~CFLCUFocuseControlResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUGetFocuseControlValueRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetFocuseControlValueResponse)
+CFL_REQUEST_FACTORY(CFLCUFocuseControlRequest)
+CFL_RESPONSE_FACTORY(CFLCUFocuseControlResponse)

@@ -1,0 +1,72 @@
+#include "protocol/CFL_CU/CFL_CU_OSD.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair line of the operation writer and pair buffer of its reader.
+const int kLine = 1024;
+const int kPairBuf = 1024;
+
+// The pairs in wire order.
+struct OperationPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("type", m.type);
+        f("tgID", m.msgTmpID);
+        f("name", m.msgName);
+        f("msgtype", m.msgType);
+        f("content", m.msgContent);
+        f("memo", m.msgMemo);
+    }
+};
+
+}  // namespace
+
+// ---- CU_OSD_Operation ----
+
+CFLCUOSDOperationRequest::CFLCUOSDOperationRequest() {
+    cfl::clearFields<OperationPairs>(*this);
+    _operation = CFL_CU_OSD_OPERATION;
+    method = HTTP_METHOD_POST;
+}
+CFLCUOSDOperationRequest::~CFLCUOSDOperationRequest() {}
+
+int CFLCUOSDOperationRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    return cfl::writeFields<OperationPairs>(w, *this);
+}
+
+int CFLCUOSDOperationRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kPairBuf);
+    return cfl::readFields<OperationPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUOSDOperationResponse::CFLCUOSDOperationResponse() : CFLHeadResponse(CFL_CU_OSD_OPERATION) {}
+CFLCUOSDOperationResponse::~CFLCUOSDOperationResponse() {}
+
+// ---- CU_OSD_Changed ----
+
+CFLCUNotifyOSDChangedRequest::CFLCUNotifyOSDChangedRequest() {
+    _operation = CFL_CU_OSD_CHANGED;
+    method = HTTP_METHOD_POST;
+}
+CFLCUNotifyOSDChangedRequest::~CFLCUNotifyOSDChangedRequest() {}
+
+int CFLCUNotifyOSDChangedRequest::serialize() {
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM);
+}
+
+int CFLCUNotifyOSDChangedRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Plain);
+}
+
+CFLCUNotifyOSDChangedResponse::CFLCUNotifyOSDChangedResponse() : CFLHeadResponse(CFL_CU_OSD_CHANGED) {}
+CFLCUNotifyOSDChangedResponse::~CFLCUNotifyOSDChangedResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUOSDOperationRequest)
+CFL_RESPONSE_FACTORY(CFLCUOSDOperationResponse)
+CFL_REQUEST_FACTORY(CFLCUNotifyOSDChangedRequest)
+CFL_RESPONSE_FACTORY(CFLCUNotifyOSDChangedResponse)
