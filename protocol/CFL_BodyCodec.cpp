@@ -210,7 +210,14 @@ void walkPairs(const char* text, int len, int pairBufSize,
     const char* nul = (const char*)memchr(text, 0, (size_t)len);
     if (nul) len = (int)(nul - text);
     if (pairBufSize == 0) pairBufSize = len + 1;
-    std::vector<char> pair((size_t)pairBufSize);
+    // The pair buffer: on the stack for the usual line sizes.
+    char small[4096];
+    std::vector<char> large;
+    char* pairBuf = small;
+    if (pairBufSize > (int)sizeof small) {
+        large.resize((size_t)pairBufSize);
+        pairBuf = large.data();
+    }
     int pos = 0;
     while (pos < len) {
         const char* amp = (const char*)memchr(text + pos, '&', (size_t)(len - pos));
@@ -222,17 +229,17 @@ void walkPairs(const char* text, int len, int pairBufSize,
         }
         int n = end - pos;
         if (n > pairBufSize - 1) n = pairBufSize - 1;
-        memcpy(pair.data(), text + pos, (size_t)n);
-        pair[(size_t)n] = 0;
+        memcpy(pairBuf, text + pos, (size_t)n);
+        pairBuf[n] = 0;
         int start = pos;
         pos = next;
 
-        char* eq = strchr(pair.data(), '=');
+        char* eq = strchr(pairBuf, '=');
         if (eq == nullptr) continue;
         *eq = 0;
-        char* key = String::trim(pair.data());
+        char* key = String::trim(pairBuf);
         if (rawKey != nullptr && strcmp(key, rawKey) == 0) {
-            int from = start + (int)(eq - pair.data()) + 1;
+            int from = start + (int)(eq - pairBuf) + 1;
             std::string rest(text + from, (size_t)(len - from));
             char* value = trim == PairTrim::Both ? String::trim(&rest[0]) : &rest[0];
             fn(key, value);
@@ -389,13 +396,47 @@ int UrlFormWriter::finish(int contentType) {
     return writeFrame(m_frame);
 }
 
+namespace {
+
+// FNV-1a over a key's text.
+uint32_t key_hash(const char* key) {
+    uint32_t h = 2166136261u;
+    for (const unsigned char* p = (const unsigned char*)key; *p; ++p) h = (h ^ *p) * 16777619u;
+    return h;
+}
+
+}  // namespace
+
 UrlFormReader::UrlFormReader(HTTPCommon& frame, int pairBufSize)
-    : m_frame(frame), m_pairBufSize(pairBufSize), m_trim(PairTrim::Both), m_rawKey(nullptr) {}
+    : m_frame(frame), m_pairBufSize(pairBufSize), m_trim(PairTrim::Both), m_rawKey(nullptr) {
+    m_bindings.reserve(32);
+}
 
 void UrlFormReader::bind(const char* key, std::function<void(const char*)> fn, std::function<void()> absent) {
     Binding b{key, std::move(fn)};
     b.absent = std::move(absent);
+    b.hash = key_hash(key);
+    if (!m_repeatedKeys && find(key) != nullptr) m_repeatedKeys = true;
     m_bindings.push_back(std::move(b));
+}
+
+UrlFormReader::Binding* UrlFormReader::find(const char* key) {
+    uint32_t h = key_hash(key);
+    if (!m_repeatedKeys && m_next < m_bindings.size()) {
+        Binding& b = m_bindings[m_next];
+        if (b.hash == h && strcmp(b.key, key) == 0) {
+            ++m_next;
+            return &b;
+        }
+    }
+    for (size_t i = 0; i < m_bindings.size(); ++i) {
+        Binding& b = m_bindings[i];
+        if (b.hash == h && strcmp(b.key, key) == 0) {
+            m_next = i + 1;
+            return &b;
+        }
+    }
+    return nullptr;
 }
 
 UrlFormReader& UrlFormReader::val(const char* key, qrn::DStr& field) {
@@ -407,6 +448,8 @@ void UrlFormReader::bindList(const char* key, size_t cap, std::function<void(con
     Binding b{key, nullptr};
     b.item = std::move(item);
     b.cap = cap;
+    b.hash = key_hash(key);
+    if (!m_repeatedKeys && find(key) != nullptr) m_repeatedKeys = true;
     m_bindings.push_back(std::move(b));
 }
 
@@ -416,18 +459,17 @@ int UrlFormReader::readBody(const char* body, int len) {
         b.count = 0;
         b.seen = false;
     }
+    m_next = 0;
     walkPairs(
         body, len, m_pairBufSize,
         [this](const char* key, const char* value) {
-            for (Binding& b : m_bindings)
-                if (strcmp(b.key, key) == 0) {
-                    b.seen = true;
-                    if (!b.item)
-                        b.fn(value);
-                    else if (b.count < b.cap)
-                        b.item(value, b.count++);
-                    break;
-                }
+            Binding* b = find(key);
+            if (b == nullptr) return;
+            b->seen = true;
+            if (!b->item)
+                b->fn(value);
+            else if (b->count < b->cap)
+                b->item(value, b->count++);
         },
         m_trim, m_rawKey);
     for (Binding& b : m_bindings)

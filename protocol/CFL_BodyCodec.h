@@ -738,12 +738,24 @@ private:
         // Set when the body holds no pair of the key (valOr).
         std::function<void()> absent = nullptr;
         bool seen = false;
+        // A hash of the key, so that a received key is compared in full
+        // only with the bindings it may match.
+        uint32_t hash = 0;
     };
+    // The first binding of key (the one a pair of it goes to), or null.
+    Binding* find(const char* key);
+
     HTTPCommon& m_frame;
     int m_pairBufSize;
     PairTrim m_trim;
     const char* m_rawKey;
     std::vector<Binding> m_bindings;
+    // Where the binding after the last one found lies: bodies mostly hold
+    // their keys in binding order, so that one is tried first.
+    size_t m_next = 0;
+    // Whether some binding repeats the key of an earlier one (then the
+    // quick try above is not used, so the first binding still wins).
+    bool m_repeatedKeys = false;
 };
 
 // ---- UrlHelper bodies -----------------------------------------------------------
