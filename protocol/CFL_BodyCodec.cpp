@@ -147,10 +147,8 @@ void copyText(char* dst, int width, const char* src, int srcLen) {
     if (src != nullptr) {
         int limit = width - 1;
         if (srcLen >= 0 && srcLen < limit) limit = srcLen;
-        while (n < limit && src[n] != 0) {
-            dst[n] = src[n];
-            ++n;
-        }
+        n = (int)strnlen(src, (size_t)limit);
+        memmove(dst, src, (size_t)n);
     }
     // The rest of the field is cleared, as a bounded strncpy leaves it.
     memset(dst + n, 0, (size_t)(width - n));
@@ -416,8 +414,17 @@ void UrlFormReader::bind(const char* key, std::function<void(const char*)> fn, s
     Binding b{key, std::move(fn)};
     b.absent = std::move(absent);
     b.hash = key_hash(key);
-    if (!m_repeatedKeys && find(key) != nullptr) m_repeatedKeys = true;
+    noteRepeat(b);
     m_bindings.push_back(std::move(b));
+}
+
+void UrlFormReader::noteRepeat(const Binding& b) {
+    if (m_repeatedKeys) return;
+    for (const Binding& o : m_bindings)
+        if (o.hash == b.hash && strcmp(o.key, b.key) == 0) {
+            m_repeatedKeys = true;
+            return;
+        }
 }
 
 UrlFormReader::Binding* UrlFormReader::find(const char* key) {
@@ -449,7 +456,7 @@ void UrlFormReader::bindList(const char* key, size_t cap, std::function<void(con
     b.item = std::move(item);
     b.cap = cap;
     b.hash = key_hash(key);
-    if (!m_repeatedKeys && find(key) != nullptr) m_repeatedKeys = true;
+    noteRepeat(b);
     m_bindings.push_back(std::move(b));
 }
 

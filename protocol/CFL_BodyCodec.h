@@ -744,6 +744,8 @@ private:
     };
     // The first binding of key (the one a pair of it goes to), or null.
     Binding* find(const char* key);
+    // Notes whether b's key repeats the key of an earlier binding.
+    void noteRepeat(const Binding& b);
 
     HTTPCommon& m_frame;
     int m_pairBufSize;
