@@ -256,6 +256,22 @@ UrlHelperReader& readFields(UrlHelperReader& r, Msg& m) {
     return r;
 }
 
+// A message whose whole body is the list's UrlHelper pairs: serialize()
+// writes the request URL (a request; an answer has none), the pairs and the
+// content type; deserialize() reads the frame in the shape and every member
+// (an absent key gives 0 or empty). The results of writeFields() and
+// UrlHelperReader::read().
+template <class List, class Msg>
+int writeUrlHelper(Msg& m, int contentType = 5) {
+    UrlHelperWriter w(m);
+    return writeFields<List>(w, m, contentType);
+}
+template <class List, class Msg>
+int readUrlHelper(Msg& m, char* data, int len, Shape shape = Shape::Plain) {
+    UrlHelperReader r(m);
+    return readFields<List>(r, m).read(data, len, shape);
+}
+
 // ---- TinyXML bodies --------------------------------------------------------
 //
 // The same for a TinyXML body: each(m, f) calls f(name, member) for every

@@ -23,18 +23,6 @@ struct NoticePairs {
     }
 };
 
-template <class List, class M>
-int writePairs(M& m) {
-    cfl::UrlHelperWriter w(m);
-    return cfl::writeFields<List>(w, m);
-}
-
-template <class List, class M>
-int readPairs(M& m, char* data, int len) {
-    cfl::UrlHelperReader r(m);
-    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
-}
-
 }  // namespace
 
 // ---- CU_VideoLock ----
@@ -46,9 +34,9 @@ CFLCU_VideoLockRequest::CFLCU_VideoLockRequest() {
 }
 CFLCU_VideoLockRequest::~CFLCU_VideoLockRequest() {}
 
-int CFLCU_VideoLockRequest::serialize() { return writePairs<LockPairs>(*this); }
+int CFLCU_VideoLockRequest::serialize() { return cfl::writeUrlHelper<LockPairs>(*this); }
 
-int CFLCU_VideoLockRequest::deserialize(char* data, int len) { return readPairs<LockPairs>(*this, data, len); }
+int CFLCU_VideoLockRequest::deserialize(char* data, int len) { return cfl::readUrlHelper<LockPairs>(*this, data, len); }
 
 CFLCU_VideoLockResponse::CFLCU_VideoLockResponse() : CFLHeadResponse(CFL_CU_VIDEOLOCK) {}
 CFLCU_VideoLockResponse::~CFLCU_VideoLockResponse() {}
@@ -62,9 +50,11 @@ CFLVideoLockNotifyRequest::CFLVideoLockNotifyRequest() {
 }
 CFLVideoLockNotifyRequest::~CFLVideoLockNotifyRequest() {}
 
-int CFLVideoLockNotifyRequest::serialize() { return writePairs<NoticePairs>(*this); }
+int CFLVideoLockNotifyRequest::serialize() { return cfl::writeUrlHelper<NoticePairs>(*this); }
 
-int CFLVideoLockNotifyRequest::deserialize(char* data, int len) { return readPairs<NoticePairs>(*this, data, len); }
+int CFLVideoLockNotifyRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<NoticePairs>(*this, data, len);
+}
 
 CFLVideoLockNotifyResponse::CFLVideoLockNotifyResponse() : CFLHeadResponse(CFL_VIDEOLOCKNOTIFY) {}
 CFLVideoLockNotifyResponse::~CFLVideoLockNotifyResponse() {}

@@ -46,18 +46,6 @@ struct RtspAnswerPairs {
     }
 };
 
-template <class List, class M>
-int writePairs(M& m) {
-    cfl::UrlHelperWriter w(m);
-    return cfl::writeFields<List>(w, m);
-}
-
-template <class List, class M>
-int readPairs(M& m, char* data, int len) {
-    cfl::UrlHelperReader r(m);
-    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
-}
-
 }  // namespace
 
 // ---- CU_VideoShare ----
@@ -69,9 +57,11 @@ CFLCU_VideoShareRequest::CFLCU_VideoShareRequest() {
 }
 CFLCU_VideoShareRequest::~CFLCU_VideoShareRequest() {}
 
-int CFLCU_VideoShareRequest::serialize() { return writePairs<SharePairs>(*this); }
+int CFLCU_VideoShareRequest::serialize() { return cfl::writeUrlHelper<SharePairs>(*this); }
 
-int CFLCU_VideoShareRequest::deserialize(char* data, int len) { return readPairs<SharePairs>(*this, data, len); }
+int CFLCU_VideoShareRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<SharePairs>(*this, data, len);
+}
 
 CFLCU_VideoShareResponse::CFLCU_VideoShareResponse() {
     cfl::clearFields<CameraPairs>(*this);
@@ -79,9 +69,11 @@ CFLCU_VideoShareResponse::CFLCU_VideoShareResponse() {
 }
 CFLCU_VideoShareResponse::~CFLCU_VideoShareResponse() {}
 
-int CFLCU_VideoShareResponse::serialize() { return writePairs<CameraPairs>(*this); }
+int CFLCU_VideoShareResponse::serialize() { return cfl::writeUrlHelper<CameraPairs>(*this); }
 
-int CFLCU_VideoShareResponse::deserialize(char* data, int len) { return readPairs<CameraPairs>(*this, data, len); }
+int CFLCU_VideoShareResponse::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<CameraPairs>(*this, data, len);
+}
 
 // ---- ShareRtspUrl ----
 
@@ -92,9 +84,11 @@ CFLShareRtspUrlRequest::CFLShareRtspUrlRequest() {
 }
 CFLShareRtspUrlRequest::~CFLShareRtspUrlRequest() {}
 
-int CFLShareRtspUrlRequest::serialize() { return writePairs<RtspSharePairs>(*this); }
+int CFLShareRtspUrlRequest::serialize() { return cfl::writeUrlHelper<RtspSharePairs>(*this); }
 
-int CFLShareRtspUrlRequest::deserialize(char* data, int len) { return readPairs<RtspSharePairs>(*this, data, len); }
+int CFLShareRtspUrlRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<RtspSharePairs>(*this, data, len);
+}
 
 CFLShareRtspUrlResponse::CFLShareRtspUrlResponse() {
     cfl::clearFields<RtspAnswerPairs>(*this);
@@ -102,9 +96,11 @@ CFLShareRtspUrlResponse::CFLShareRtspUrlResponse() {
 }
 CFLShareRtspUrlResponse::~CFLShareRtspUrlResponse() {}
 
-int CFLShareRtspUrlResponse::serialize() { return writePairs<RtspAnswerPairs>(*this); }
+int CFLShareRtspUrlResponse::serialize() { return cfl::writeUrlHelper<RtspAnswerPairs>(*this); }
 
-int CFLShareRtspUrlResponse::deserialize(char* data, int len) { return readPairs<RtspAnswerPairs>(*this, data, len); }
+int CFLShareRtspUrlResponse::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<RtspAnswerPairs>(*this, data, len);
+}
 
 CFL_REQUEST_FACTORY(CFLCU_VideoShareRequest)
 CFL_RESPONSE_FACTORY(CFLCU_VideoShareResponse)

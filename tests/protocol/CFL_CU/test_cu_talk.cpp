@@ -52,7 +52,8 @@ TEST(Talk, FramesBothWays) {
          kOctet,
          "cameraid=" + c63 + "&autiotype=4294967295&talkMode=1&type=2&audiobit=16&auSampleRate=4294967295&"
          "channelno=4294967295&source=" + s63 + "&channelnum=3&strChannelList=1,2,3&target=" + t63},
-        {"new stop talk", req<CFLCUStopTalkRequest>(), kOctet, "cameraid=&session=0&type=0&channelno=0&source=&target="},
+        {"new stop talk", req<CFLCUStopTalkRequest>(), kOctet,
+         "cameraid=&session=0&type=0&channelno=0&source=&target="},
         {"stop talk", req<CFLCUStopTalkRequest>([&](CFLCUStopTalkRequest& m) {
              strcpy(m._deviceId, "d");
              m._sessionId = 4294967295u;

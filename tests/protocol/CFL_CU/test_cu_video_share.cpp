@@ -119,8 +119,10 @@ TEST(VideoShare, UrlHelperReadersClearWhatIsMissing) {
 }
 
 TEST(VideoShare, LockAnswersAreTheHeadAlone) {
-    for (CFLMessage* m : std::initializer_list<CFLMessage*>{new CFLCU_VideoLockResponse, new CFLVideoLockNotifyResponse}) {
-        std::unique_ptr<CFLMessage> owned(m);
+    std::unique_ptr<CFLMessage> answers[] = {std::unique_ptr<CFLMessage>(new CFLCU_VideoLockResponse),
+                                             std::unique_ptr<CFLMessage>(new CFLVideoLockNotifyResponse)};
+    for (auto& owned : answers) {
+        CFLMessage* m = owned.get();
         check_both_ways(*m, frame_for(*m, "", ""));
         EXPECT_EQ(read_body(*m, "abc", "", 10), -1);
     }
