@@ -20,6 +20,7 @@
 #include "protocol/CFL_CtcCodec.h"
 #include "decoder_table.h"
 #include "protocol/CFL_CU/CFL_CU_RecordStatus.h"
+#include "protocol/CFL_CU/CFL_CU_ShareVideo.h"
 #include "protocol/CFL_Fun/CFL_Fun_Common.h"
 #include "protocol/CFL_Fun/CFL_Fun_EssBlockMds.h"
 #include "protocol/CFL_Fun/CFL_Fun_IscsiRecord.h"
@@ -209,7 +210,26 @@ bool recordStatusPlus(const char* text, int len) {
         });
 }
 
-FuzzDecoder const kDecoders[] = {itemList, rawGetters, playback, essList, blockList, runningRecords, recordStatusPlus};
+// The shared videos: "Video" with its texts and records, then "userId".
+bool shareVideo(const char* text, int len) {
+    typedef CFLCUShareVideoRequest M;
+    return documentFixpoint<M>(text, len, [](const M& a, const M& b) {
+        if (strcmp(a._message, b._message) != 0 || strcmp(a._name, b._name) != 0 || a._userId != b._userId ||
+            a._videoList.size() != b._videoList.size())
+            return false;
+        auto y = b._videoList.begin();
+        for (const M::_video& x : a._videoList) {
+            if (strcmp(x._cameraId, y->_cameraId) != 0 || x._type != y->_type || x._subStream != y->_subStream ||
+                x._isMobile != y->_isMobile || x._planID != y->_planID || x._playbacktime != y->_playbacktime)
+                return false;
+            ++y;
+        }
+        return true;
+    });
+}
+
+FuzzDecoder const kDecoders[] = {itemList,  rawGetters,     playback,         essList,
+                                 blockList, runningRecords, recordStatusPlus, shareVideo};
 
 }  // namespace
 

@@ -39,7 +39,8 @@
 // texts through set_string_attr / get_string_attr, a char[N] cut to N - 1
 // characters. Named values: the same through set_int32 / set_uint32 /
 // set_string and their getters, 64-bit integers through set_int64 /
-// set_uint64. A row may write or read the other signedness (writeSigned()
+// set_uint64. A list of plain values (user ids, names) has rows of its own
+// whose record is the value: ctcSelfAttr(). A row may write or read the other signedness (writeSigned()
 // and the like), read only what is present (ifPresent()) or take a default
 // when the value is absent or unreadable (orDefault()). The platform's
 // getters read either signedness bit for bit within the width, so a value
@@ -259,6 +260,9 @@ inline void fallback(qrn::DStr& v, long long) { v.assign("", 0); }
 
 }  // namespace ctc_detail
 
+// Tags a row whose record is the value itself (see ctcSelfAttr).
+struct CtcSelf {};
+
 // One row of a record type R: where a member travels (attribute or named
 // value of the record's element), under which name, and how. The name must
 // outlive the table (a literal). Build rows with ctcAttr() / ctcValue() and
@@ -266,8 +270,10 @@ inline void fallback(qrn::DStr& v, long long) { v.assign("", 0); }
 template <class R>
 class CtcRow {
 public:
-    template <class T>
-    CtcRow(CtcKind kind, const char* name, T R::*member)
+    // (C is R itself; spelt apart so that a row table of plain values, whose
+    // R is no class, never forms a member pointer.)
+    template <class T, class C, class = std::enable_if_t<std::is_same<C, R>::value>>
+    CtcRow(CtcKind kind, const char* name, T C::*member)
         : m_name(name),
           m_kind(kind),
           m_put([member](CTCXml& d, CtcKind k, const char* n, const R& r, CtcNum as) {
@@ -277,6 +283,16 @@ public:
               ctc_detail::get(d, k, n, r.*member, as);
           }),
           m_fallback([member](R& r, long long v) { ctc_detail::fallback(r.*member, v); }) {}
+
+    // A row whose record is the value itself: the entries of a list of
+    // plain values (numbers, enumerations, texts), converted as a member of
+    // that type would be.
+    CtcRow(CtcKind kind, const char* name, CtcSelf)
+        : m_name(name),
+          m_kind(kind),
+          m_put([](CTCXml& d, CtcKind k, const char* n, const R& r, CtcNum as) { ctc_detail::put(d, k, n, r, as); }),
+          m_get([](CTCXml& d, CtcKind k, const char* n, R& r, CtcNum as) { ctc_detail::get(d, k, n, r, as); }),
+          m_fallback([](R& r, long long v) { ctc_detail::fallback(r, v); }) {}
 
     // A hand-written row: write and read run on the record's element (the
     // cursor) and may throw as CTCXml does.
@@ -358,6 +374,16 @@ CtcRow<R> ctcAttr(const char* name, T R::*member) {
 template <class R, class T>
 CtcRow<R> ctcValue(const char* name, T R::*member) {
     return CtcRow<R>(CtcKind::Value, name, member);
+}
+
+// A list of plain values, one item element per entry, the entry itself an
+// attribute of it: CtcList<int32_t>("user", kUserRows) with kUserRows =
+// { ctcSelfAttr<int32_t>("id") } writes and reads <user id=".."/> per entry.
+// The modifiers apply as to any row.
+template <class T>
+CtcRow<T> ctcSelfAttr(const char* name) {
+    static_assert(!std::is_arithmetic<T>::value || sizeof(T) <= 4, "CTCXml attributes hold 32-bit numbers");
+    return CtcRow<T>(CtcKind::Attr, name, CtcSelf());
 }
 
 // Writes every row of rec on the current element, in row order.

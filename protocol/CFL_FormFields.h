@@ -216,11 +216,14 @@ UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
 // Writes one member as a UrlHelper pair by its type: texts (fixed-width or
 // growable) as they stand, bool as 0 or 1, unsigned numbers "%u" / "%llu",
 // signed ones "%d" / "%lld" (the signed text, not the unsigned value of the
-// bits), floating point "%f".
+// bits), floating point "%f"; an enumeration as its underlying type (one
+// declared over int as a signed decimal).
 template <class T>
 void putField(UrlHelperWriter& w, const char* key, const T& v) {
     static_assert(!IsFieldWrapper<T>::value, "UrlHelper lists take plain members");
-    if constexpr (std::is_array<T>::value || std::is_class<T>::value)
+    if constexpr (std::is_enum<T>::value)
+        putField(w, key, (std::underlying_type_t<T>)v);
+    else if constexpr (std::is_array<T>::value || std::is_class<T>::value)
         w.text(key, v);
     else if constexpr (std::is_same<T, bool>::value)
         w.u32(key, v ? 1u : 0u);
@@ -251,6 +254,22 @@ template <class List, class Msg>
 UrlHelperReader& readFields(UrlHelperReader& r, Msg& m) {
     List::each(m, [&r](const char* key, auto& v) { r.val(key, v); });
     return r;
+}
+
+// A message whose whole body is the list's UrlHelper pairs: serialize()
+// writes the request URL (a request; an answer has none), the pairs and the
+// content type; deserialize() reads the frame in the shape and every member
+// (an absent key gives 0 or empty). The results of writeFields() and
+// UrlHelperReader::read().
+template <class List, class Msg>
+int writeUrlHelper(Msg& m, int contentType = 5) {
+    UrlHelperWriter w(m);
+    return writeFields<List>(w, m, contentType);
+}
+template <class List, class Msg>
+int readUrlHelper(Msg& m, char* data, int len, Shape shape = Shape::Plain) {
+    UrlHelperReader r(m);
+    return readFields<List>(r, m).read(data, len, shape);
 }
 
 // ---- TinyXML bodies --------------------------------------------------------

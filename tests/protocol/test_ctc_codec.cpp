@@ -216,6 +216,49 @@ TEST(CtcCodec, RecordBudgetStopsAHugeList) {
     EXPECT_EQ(list.size(), 10u) << "the records read before the cap stay";
 }
 
+// Lists of plain values: each entry is the attribute of its own item
+// element, converted by the entry's type, and counts toward the budget.
+TEST(CtcCodec, ListsOfPlainValues) {
+    const cfl::CtcRow<int32_t> idRows[] = {cfl::ctcSelfAttr<int32_t>("id").writeUnsigned()};
+    const cfl::CtcList<int32_t> ids = cfl::CtcList<int32_t>("user", idRows).in("users");
+    const cfl::CtcRow<std::string> nameRows[] = {cfl::ctcSelfAttr<std::string>("name")};
+    const cfl::CtcList<std::string> names("n", nameRows);
+
+    std::list<int32_t> outIds{-1, 7};
+    std::vector<std::string> outNames{"a&b", ""};
+    std::string text;
+    ASSERT_EQ(cfl::ctcSave(text, [&](CTCXml& doc) {
+                  cfl::ctcNew(doc, "x", [&](CTCXml& d) { ids.write(d, outIds); names.write(d, outNames); return 0; });
+                  return 0;
+              }),
+              0);
+    EXPECT_NE(text.find("<users><user id=\"4294967295\"/><user id=\"7\"/></users><n name=\"a&amp;b\"/><n name=\"\"/>"),
+              std::string::npos)
+        << text;
+
+    std::list<int32_t> inIds{5};
+    std::vector<std::string> inNames;
+    auto read = [&](CTCXml& doc) {
+        return cfl::ctcLevel(doc, "x", cfl::Presence::Required, [&](CTCXml& d) {
+            int r = ids.read(d, inIds);
+            return r < 0 ? r : names.read(d, inNames);
+        });
+    };
+    ASSERT_EQ(cfl::ctcLoad(text.data(), (int)text.size(), read), 0);
+    EXPECT_EQ(inIds, (std::list<int32_t>{5, -1, 7})) << "appended";
+    EXPECT_EQ(inNames, outNames);
+
+    cfl::RecordBudget budget(sizeof(int32_t));
+    std::list<int32_t> capped;
+    EXPECT_EQ(cfl::ctcLoad(text.data(), (int)text.size(),
+                           [&](CTCXml& doc) {
+                               return cfl::ctcLevel(doc, "x", cfl::Presence::Required,
+                                                    [&](CTCXml& d) { return ids.read(d, capped, budget); });
+                           }),
+              -1);
+    EXPECT_EQ(capped, (std::list<int32_t>{-1})) << "the entries read before the cap stay";
+}
+
 TEST(CtcCodec, LoadStaysWithinItsLength) {
     std::string doc = "<PersonInfo count='1'><Person channel='5'/></PersonInfo>";
     std::deque<_PersonInfo> list;

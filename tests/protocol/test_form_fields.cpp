@@ -97,6 +97,35 @@ TEST(FieldLists, UrlHelperSignedAsSignedAndAbsentKeysCleared) {
     expect_same(held, Kinds{0, 0, 0, 0, 0, 0, 0, false, 0.0, "", ""});
 }
 
+// Enumerations travel as their underlying type: one over int as a signed
+// decimal, one over an unsigned type as "%u".
+enum SignedKind : int { kMinusOne = -1 };
+enum UnsignedKind : unsigned { kAllOnes = 4294967295u };
+struct Kinds2 {
+    SignedKind s;
+    UnsignedKind u;
+};
+struct EnumList {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("s", m.s);
+        f("u", m.u);
+    }
+};
+
+TEST(FieldLists, UrlHelperWritesEnumerationsByTheirUnderlyingType) {
+    Kinds2 k{kMinusOne, kAllOnes};
+    Req w;
+    cfl::UrlHelperWriter hw(w);
+    ASSERT_EQ(cfl::writeFields<EnumList>(hw, k), 0);
+    EXPECT_EQ(body_of(w), "s=-1&u=4294967295");
+    Kinds2 back{};
+    cfl::UrlHelperReader r(w);
+    ASSERT_EQ(cfl::readFields<EnumList>(r, back).readBody(w.getBody(), w.getBodyLen()), 0);
+    EXPECT_EQ(back.s, kMinusOne);
+    EXPECT_EQ(back.u, kAllOnes);
+}
+
 TEST(FieldLists, TinyXmlWidensWithTheSignAndReadsBackBitForBit) {
     // A negative signed 64-bit member prints "%llu" as well, and the readers
     // take signed 64-bit members by strtoll, which saturates that text: the

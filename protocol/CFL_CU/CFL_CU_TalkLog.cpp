@@ -1,0 +1,22 @@
+#include "protocol/CFL_CU/CFL_CU_TalkLog.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+
+CFLCU_TalkLogRequest::CFLCU_TalkLogRequest() {
+    _operation = CFL_CU_TALKLOG;
+    method = HTTP_METHOD_POST;
+}
+CFLCU_TalkLogRequest::~CFLCU_TalkLogRequest() {}
+
+int CFLCU_TalkLogRequest::serialize() { return cfl::writeHead(*this); }
+
+int CFLCU_TalkLogRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Plain);
+}
+
+CFLCU_TalkLogResponse::CFLCU_TalkLogResponse() : CFLHeadResponse(CFL_CU_TALKLOG) {}
+CFLCU_TalkLogResponse::~CFLCU_TalkLogResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCU_TalkLogRequest)
+CFL_RESPONSE_FACTORY(CFLCU_TalkLogResponse)

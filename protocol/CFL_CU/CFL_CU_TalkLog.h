@@ -1,0 +1,29 @@
+// "CU_TalkLog": a head-only request and its head-only answer. The request
+// writes its URL and no content type; a body the host puts into the frame
+// (or attaches as the large body) travels as it stands and is not read.
+// Threading: a message object is used by one thread at a time.
+#ifndef CFL_CU_TALKLOG_H
+#define CFL_CU_TALKLOG_H
+
+#include "protocol/CFL_Message.h"
+#include "protocol/CFL_SaltMessages.h"
+
+class FERRIN_API CFLCU_TalkLogRequest : public CFLMessageRequest {
+public:
+    CFLCU_TalkLogRequest();
+    ~CFLCU_TalkLogRequest() override;
+    // The head: the request URL, Content-Length of the body the host left
+    // (0 in a new message). 0, or -1 when the frame is refused.
+    int serialize() override;
+    // The bytes used, or -1 when the frame does not parse or the body is
+    // incomplete.
+    int deserialize(char* data, int len) override;
+};
+
+class FERRIN_API CFLCU_TalkLogResponse : public CFLHeadResponse<cfl::Shape::Plain> {
+public:
+    CFLCU_TalkLogResponse();
+    ~CFLCU_TalkLogResponse() override;
+};
+
+#endif

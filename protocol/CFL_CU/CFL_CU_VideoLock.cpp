@@ -1,0 +1,65 @@
+#include "protocol/CFL_CU/CFL_CU_VideoLock.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The pairs in wire order; the notice adds its message.
+struct LockPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("cameraId", m.cameraId);
+        f("opratorType", m.opratorType);
+    }
+};
+
+struct NoticePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        LockPairs::each(m, f);
+        f("strMsg", m.strMsg);
+    }
+};
+
+}  // namespace
+
+// ---- CU_VideoLock ----
+
+CFLCU_VideoLockRequest::CFLCU_VideoLockRequest() {
+    cfl::clearFields<LockPairs>(*this);
+    _operation = CFL_CU_VIDEOLOCK;
+    method = HTTP_METHOD_POST;
+}
+CFLCU_VideoLockRequest::~CFLCU_VideoLockRequest() {}
+
+int CFLCU_VideoLockRequest::serialize() { return cfl::writeUrlHelper<LockPairs>(*this); }
+
+int CFLCU_VideoLockRequest::deserialize(char* data, int len) { return cfl::readUrlHelper<LockPairs>(*this, data, len); }
+
+CFLCU_VideoLockResponse::CFLCU_VideoLockResponse() : CFLHeadResponse(CFL_CU_VIDEOLOCK) {}
+CFLCU_VideoLockResponse::~CFLCU_VideoLockResponse() {}
+
+// ---- CU_VideoLockNotify ----
+
+CFLVideoLockNotifyRequest::CFLVideoLockNotifyRequest() {
+    cfl::clearFields<NoticePairs>(*this);
+    _operation = CFL_VIDEOLOCKNOTIFY;
+    method = HTTP_METHOD_POST;
+}
+CFLVideoLockNotifyRequest::~CFLVideoLockNotifyRequest() {}
+
+int CFLVideoLockNotifyRequest::serialize() { return cfl::writeUrlHelper<NoticePairs>(*this); }
+
+int CFLVideoLockNotifyRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<NoticePairs>(*this, data, len);
+}
+
+CFLVideoLockNotifyResponse::CFLVideoLockNotifyResponse() : CFLHeadResponse(CFL_VIDEOLOCKNOTIFY) {}
+CFLVideoLockNotifyResponse::~CFLVideoLockNotifyResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCU_VideoLockRequest)
+CFL_RESPONSE_FACTORY(CFLCU_VideoLockResponse)
+CFL_REQUEST_FACTORY(CFLVideoLockNotifyRequest)
+CFL_RESPONSE_FACTORY(CFLVideoLockNotifyResponse)

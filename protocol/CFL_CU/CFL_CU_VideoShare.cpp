@@ -1,0 +1,108 @@
+#include "protocol/CFL_CU/CFL_CU_VideoShare.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The pairs in wire order. The RTSP share request starts with the video
+// share request's pairs; both answers start with the two cameras.
+struct SharePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_operateCode", m._operateCode);
+        f("_fromCameraID", m._fromCameraID);
+        f("_toCameraID", m._toCameraID);
+        f("_rtspUrl", m._rtspUrl);
+        f("_shareCameraID", m._shareCameraID);
+    }
+};
+
+struct RtspSharePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        SharePairs::each(m, f);
+        f("_token", m._token);
+        f("_grade", m._grade);
+        f("_sessionId", m._sessionId);
+    }
+};
+
+struct CameraPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_fromCameraID", m._fromCameraID);
+        f("_toCameraID", m._toCameraID);
+    }
+};
+
+struct RtspAnswerPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        CameraPairs::each(m, f);
+        f("_sessionId", m._sessionId);
+        f("_operateCode", m._operateCode);
+    }
+};
+
+}  // namespace
+
+// ---- CU_VideoShare ----
+
+CFLCU_VideoShareRequest::CFLCU_VideoShareRequest() {
+    cfl::clearFields<SharePairs>(*this);
+    _operation = CFL_CU_VIDEOSHARE;
+    method = HTTP_METHOD_POST;
+}
+CFLCU_VideoShareRequest::~CFLCU_VideoShareRequest() {}
+
+int CFLCU_VideoShareRequest::serialize() { return cfl::writeUrlHelper<SharePairs>(*this); }
+
+int CFLCU_VideoShareRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<SharePairs>(*this, data, len);
+}
+
+CFLCU_VideoShareResponse::CFLCU_VideoShareResponse() {
+    cfl::clearFields<CameraPairs>(*this);
+    _operation = CFL_CU_VIDEOSHARE;
+}
+CFLCU_VideoShareResponse::~CFLCU_VideoShareResponse() {}
+
+int CFLCU_VideoShareResponse::serialize() { return cfl::writeUrlHelper<CameraPairs>(*this); }
+
+int CFLCU_VideoShareResponse::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<CameraPairs>(*this, data, len);
+}
+
+// ---- ShareRtspUrl ----
+
+CFLShareRtspUrlRequest::CFLShareRtspUrlRequest() {
+    cfl::clearFields<RtspSharePairs>(*this);
+    _operation = CFL_SHARERTSPURL;
+    method = HTTP_METHOD_POST;
+}
+CFLShareRtspUrlRequest::~CFLShareRtspUrlRequest() {}
+
+int CFLShareRtspUrlRequest::serialize() { return cfl::writeUrlHelper<RtspSharePairs>(*this); }
+
+int CFLShareRtspUrlRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<RtspSharePairs>(*this, data, len);
+}
+
+CFLShareRtspUrlResponse::CFLShareRtspUrlResponse() {
+    cfl::clearFields<RtspAnswerPairs>(*this);
+    _operation = CFL_SHARERTSPURL;
+}
+CFLShareRtspUrlResponse::~CFLShareRtspUrlResponse() {}
+
+int CFLShareRtspUrlResponse::serialize() { return cfl::writeUrlHelper<RtspAnswerPairs>(*this); }
+
+int CFLShareRtspUrlResponse::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<RtspAnswerPairs>(*this, data, len);
+}
+
+CFL_REQUEST_FACTORY(CFLCU_VideoShareRequest)
+CFL_RESPONSE_FACTORY(CFLCU_VideoShareResponse)
+CFL_REQUEST_FACTORY(CFLShareRtspUrlRequest)
+CFL_RESPONSE_FACTORY(CFLShareRtspUrlResponse)
