@@ -185,11 +185,12 @@ int writeFields(UrlFormWriter& w, Msg& m, LastPair end = LastPair::NoAmp) {
 
 // The request writer that puts its pairs behind the text the host left in
 // the body (UrlFormWriter::appendToBody; a repeat replaces its own pairs):
-// every pair written whole (a line as long as the inline body), the last one
-// without "&", content type 5. 0, or -1 as UrlFormWriter::finish().
+// every pair written whole (a line as long as the inline body, or each pair
+// formatted in a line of lineSize bytes, cut as UrlFormWriter cuts), the
+// last one without "&", content type 5. 0, or -1 as UrlFormWriter::finish().
 template <class List, class Msg>
-int appendFields(Msg& m) {
-    UrlFormWriter w(m, kInlineBody);
+int appendFields(Msg& m, int lineSize = kInlineBody) {
+    UrlFormWriter w(m, lineSize);
     w.appendToBody();
     return writeFields<List>(w, m);
 }

@@ -351,6 +351,11 @@ TEST(FieldLists, TwoStepPairsAndAppendedPairs) {
     std::string first = frame_of(m);
     ASSERT_EQ(m.serialize(), 0);
     EXPECT_EQ(frame_of(m), first);
+
+    // With a pair line: each pair cut within it, its "&" kept.
+    m.write = [](Req& self) { return cfl::appendFields<MixedPairs>(static_cast<MixedReq&>(self), 8); };
+    ASSERT_EQ(m.serialize(), 0);
+    EXPECT_EQ(body_of(m), "pre=1&n=4294&r=2.50&t=a b");
 }
 
 // ---- absent-key defaults ------------------------------------------------------------
