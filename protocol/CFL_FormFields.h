@@ -212,6 +212,23 @@ UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
     return r;
 }
 
+// A message's whole URL-form body from its list, for the classes whose
+// writer and reader differ only in their sizes: writeForm() replaces the
+// body with the pairs, each formatted in a line of lineSize bytes (content
+// type 5; 0 or -1 as UrlFormWriter::finish()); readForm() reads a frame's
+// pairs through a pair buffer of pairBufSize bytes (the bytes used, or -1 /
+// -2 as UrlFormReader::read()).
+template <class List, class Msg>
+int writeForm(Msg& m, int lineSize) {
+    UrlFormWriter w(m, lineSize);
+    return writeFields<List>(w, m);
+}
+template <class List, class Msg>
+int readForm(Msg& m, int pairBufSize, char* data, int len, Shape shape = Shape::Plain) {
+    UrlFormReader r(m, pairBufSize);
+    return readFields<List>(r, m).read(data, len, shape);
+}
+
 // ---- UrlHelper bodies ------------------------------------------------------
 
 // Writes one member as a UrlHelper pair by its type: texts (fixed-width or

@@ -28,14 +28,10 @@ CFLLoginRequest::CFLLoginRequest() {
 }
 CFLLoginRequest::~CFLLoginRequest() {}
 
-int CFLLoginRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLoginPairLine);
-    return cfl::writeFields<LoginPairs>(w, *this);
-}
+int CFLLoginRequest::serialize() { return cfl::writeForm<LoginPairs>(*this, kLoginPairLine); }
 
 int CFLLoginRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLoginPairLine);
-    return cfl::readFields<LoginPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<LoginPairs>(*this, kLoginPairLine, data, len);
 }
 
 CFLLoginResponse::CFLLoginResponse() : CFLSaltShapedResponse(CFL_LOGIN) {}

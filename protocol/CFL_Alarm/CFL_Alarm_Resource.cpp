@@ -29,8 +29,7 @@ CFLGetResourceRequest::~CFLGetResourceRequest() {}
 int CFLGetResourceRequest::serialize() { return cfl::appendFields<ResourcePair>(*this, kResourcePairLine); }
 
 int CFLGetResourceRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kResourcePairBuf);
-    return cfl::readFields<ResourcePair>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<ResourcePair>(*this, kResourcePairBuf, data, len);
 }
 
 CFLGetResourceResponse::CFLGetResourceResponse() : CFLHeadResponse(CFL_GET_RESOURCE) {}

@@ -30,18 +30,6 @@ struct SchemeNoticePairs {
     }
 };
 
-template <class List, class Msg>
-int write_scheme(Msg& m) {
-    cfl::UrlFormWriter w(m, kSchemePairLine);
-    return cfl::writeFields<List>(w, m);
-}
-
-template <class List, class Msg>
-int read_scheme(Msg& m, char* data, int len) {
-    cfl::UrlFormReader r(m, kSchemePairLine);
-    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
-}
-
 }  // namespace
 
 CFLGetAlarmSchemeRequest::CFLGetAlarmSchemeRequest() {
@@ -52,10 +40,10 @@ CFLGetAlarmSchemeRequest::CFLGetAlarmSchemeRequest() {
 }
 CFLGetAlarmSchemeRequest::~CFLGetAlarmSchemeRequest() {}
 
-int CFLGetAlarmSchemeRequest::serialize() { return write_scheme<SchemeQueryPairs>(*this); }
+int CFLGetAlarmSchemeRequest::serialize() { return cfl::writeForm<SchemeQueryPairs>(*this, kSchemePairLine); }
 
 int CFLGetAlarmSchemeRequest::deserialize(char* data, int len) {
-    return read_scheme<SchemeQueryPairs>(*this, data, len);
+    return cfl::readForm<SchemeQueryPairs>(*this, kSchemePairLine, data, len);
 }
 
 CFLGetAlarmSchemeResponse::CFLGetAlarmSchemeResponse() : CFLHeadResponse(CFL_GET_ALARM_SCHEME) {}
@@ -68,10 +56,10 @@ CFLNotifyAlarmSchemeInfoRequest::CFLNotifyAlarmSchemeInfoRequest() {
 }
 CFLNotifyAlarmSchemeInfoRequest::~CFLNotifyAlarmSchemeInfoRequest() {}
 
-int CFLNotifyAlarmSchemeInfoRequest::serialize() { return write_scheme<SchemeNoticePairs>(*this); }
+int CFLNotifyAlarmSchemeInfoRequest::serialize() { return cfl::writeForm<SchemeNoticePairs>(*this, kSchemePairLine); }
 
 int CFLNotifyAlarmSchemeInfoRequest::deserialize(char* data, int len) {
-    return read_scheme<SchemeNoticePairs>(*this, data, len);
+    return cfl::readForm<SchemeNoticePairs>(*this, kSchemePairLine, data, len);
 }
 
 CFLNotifyAlarmSchemeInfoResponse::CFLNotifyAlarmSchemeInfoResponse()
@@ -85,10 +73,10 @@ CFLNotifyAlarmSchemeChangeRequest::CFLNotifyAlarmSchemeChangeRequest() {
 }
 CFLNotifyAlarmSchemeChangeRequest::~CFLNotifyAlarmSchemeChangeRequest() {}
 
-int CFLNotifyAlarmSchemeChangeRequest::serialize() { return write_scheme<SchemeNoticePairs>(*this); }
+int CFLNotifyAlarmSchemeChangeRequest::serialize() { return cfl::writeForm<SchemeNoticePairs>(*this, kSchemePairLine); }
 
 int CFLNotifyAlarmSchemeChangeRequest::deserialize(char* data, int len) {
-    return read_scheme<SchemeNoticePairs>(*this, data, len);
+    return cfl::readForm<SchemeNoticePairs>(*this, kSchemePairLine, data, len);
 }
 
 CFLNotifyAlarmSchemeChangeResponse::CFLNotifyAlarmSchemeChangeResponse()

@@ -56,14 +56,10 @@ CFLNotifyServerInfoChangeRequest::CFLNotifyServerInfoChangeRequest() : m_type(0)
 }
 CFLNotifyServerInfoChangeRequest::~CFLNotifyServerInfoChangeRequest() {}
 
-int CFLNotifyServerInfoChangeRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kServerPairBuf);
-    return cfl::writeFields<ServerTypePair>(w, *this);
-}
+int CFLNotifyServerInfoChangeRequest::serialize() { return cfl::writeForm<ServerTypePair>(*this, kServerPairBuf); }
 
 int CFLNotifyServerInfoChangeRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kServerPairBuf);
-    return cfl::readFields<ServerTypePair>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<ServerTypePair>(*this, kServerPairBuf, data, len);
 }
 
 CFLNotifyServerInfoChangeResponse::CFLNotifyServerInfoChangeResponse()
@@ -79,8 +75,7 @@ CFLGetServerInfoRequest::~CFLGetServerInfoRequest() {}
 int CFLGetServerInfoRequest::serialize() { return cfl::appendFields<ServerTypePair>(*this, kQueryPairLine); }
 
 int CFLGetServerInfoRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kServerPairBuf);
-    return cfl::readFields<ServerTypePair>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<ServerTypePair>(*this, kServerPairBuf, data, len);
 }
 
 CFLGetServerInfoResponse::CFLGetServerInfoResponse() : m_type(0) { _operation = CFL_GET_SERVER_INFO; }

@@ -1,4 +1,5 @@
-// Alarm schemes: the query, the two notices and their answers.
+// Alarm schemes: the query and the two notices (their answers are tested
+// with the other alarm-service answers).
 #include <gtest/gtest.h>
 #include <string.h>
 
@@ -12,13 +13,10 @@
 namespace {
 
 using cu_test::check_both_ways;
-using cu_test::frame_for;
 using cu_test::kOctet;
-using cu_test::kXml;
 using cu_test::op_name;
 using cu_test::read_body;
 using cu_test::req;
-using cu_test::res;
 
 TEST(AlarmSchemeRequests, BodiesBothWays) {
     struct Case {
@@ -52,9 +50,9 @@ TEST(AlarmSchemeRequests, BodiesBothWays) {
              m.m_state = 1;
          }),
          "SchemeID=4294967296&NotifyType=4294967295&State=1"},
-        {"change notice, 64-bit extremes", req<CFLNotifyAlarmSchemeChangeRequest>([](CFLNotifyAlarmSchemeChangeRequest& m) {
-             m.m_schemeID = 9223372036854775807LL;
-         }),
+        {"change notice, 64-bit extremes",
+         req<CFLNotifyAlarmSchemeChangeRequest>(
+             [](CFLNotifyAlarmSchemeChangeRequest& m) { m.m_schemeID = 9223372036854775807LL; }),
          "SchemeID=9223372036854775807&NotifyType=0&State=0"},
     };
     for (const Case& c : cases) {
@@ -120,41 +118,6 @@ TEST(AlarmSchemeRequests, OverlongNotifyTypeKeepsTheNextPair) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->m_notifyType, kept);
     EXPECT_EQ(back->m_state, 3u);
-}
-
-TEST(AlarmSchemeAnswers, SaltAndHeadOnly) {
-    struct Case {
-        const char* what;
-        std::function<CFLMessage*()> make;
-        std::string body;
-        int contentLength;
-        int result;  // 1: the bytes used
-        const char* salt;
-    } cases[] = {
-        {"six characters", res<CFLNotifyAlarmSchemeInfoResponse>(), xml_body("  <useless>abcdef</useless>\n"), -1, 1,
-         "abc"},
-        {"an empty body element", res<CFLNotifyAlarmSchemeInfoResponse>(), xml_body(""), -1, -1, ""},
-        {"change, short body", res<CFLNotifyAlarmSchemeChangeResponse>(), xml_body("  <useless>ab</useless>\n"), 100,
-         -1, ""},
-        {"change", res<CFLNotifyAlarmSchemeChangeResponse>(), xml_body("  <useless>ab</useless>\n"), -1, 1, "ab"},
-        {"query answer, large body", res<CFLGetAlarmSchemeResponse>(), "", 9000, 1, ""},
-        {"query answer, short body", res<CFLGetAlarmSchemeResponse>(), std::string(60, 'b'), 100, -2, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::unique_ptr<CFLMessage> m(c.make());
-        std::string f = frame_for(*m, c.body, kXml, c.contentLength);
-        EXPECT_EQ(m->deserialize(&f[0], (int)f.size()), c.result == 1 ? (int)f.size() : c.result);
-        EXPECT_STREQ(m->_salt, c.salt);
-    }
-
-    CFLNotifyAlarmSchemeChangeResponse salted;
-    strcpy(salted._salt, "q");
-    EXPECT_EQ(serialized(salted),
-              response_frame(kXml, asynch("NotifyAlarmSchemeChange"), xml_body("  <useless>q</useless>\n")));
-    CFLGetAlarmSchemeResponse head;
-    head.setBody("<x/>", 4);
-    EXPECT_EQ(serialized(head), response_frame("", asynch("GetAlarmScheme"), "<x/>"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The alarm service's login, server information and resources.
+// The alarm service's login, server information and resources, and the
+// answers of its scheme messages.
 #include <gtest/gtest.h>
 #include <string.h>
 
@@ -9,9 +10,11 @@
 
 #include "protocol/CFL_Alarm/CFL_Alarm_Login.h"
 #include "protocol/CFL_Alarm/CFL_Alarm_Resource.h"
+#include "protocol/CFL_Alarm/CFL_Alarm_Scheme.h"
 #include "protocol/CFL_Alarm/CFL_Alarm_ServerInfo.h"
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_CU/cu_frames.h"
+#include "protocol/CFL_CU/cu_messages.h"
 
 namespace {
 
@@ -20,7 +23,7 @@ using cu_test::kOctet;
 using cu_test::kXml;
 using cu_test::op_name;
 using cu_test::read_body;
-using cu_test::req;
+using cutest::req;
 using cu_test::res;
 
 typedef std::map<int, std::map<std::string, int> > Units;
@@ -30,7 +33,7 @@ TEST(AlarmServiceRequests, BodiesBothWays) {
     for (int i = 0; i < 400; ++i) url400 += (char)('a' + i % 26);
     struct Case {
         const char* what;
-        std::function<CFLMessage*()> make;
+        std::function<CFLMessageRequest*()> make;
         std::string body;
     } cases[] = {
         {"new login", req<CFLLoginRequest>(), "Expires=0&Param=0&userId=&mac="},
@@ -58,21 +61,9 @@ TEST(AlarmServiceRequests, BodiesBothWays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::unique_ptr<CFLMessage> m(c.make());
-        std::string op = op_name(*m);
-        std::string f = serialized(*m);
-        EXPECT_EQ(f, request_frame("http://h:1/" + op, kOctet, asynch(op), c.body));
-        int used = 0;
-        std::unique_ptr<CFLMessage> back(CFLMessage::createPDUFromStream(&f[0], (int)f.size(), used));
-        ASSERT_NE(back, nullptr);
-        EXPECT_EQ(used, (int)f.size());
-        CFLMessageRequest* b = dynamic_cast<CFLMessageRequest*>(back.get());
-        ASSERT_NE(b, nullptr);
-        strcpy(b->_destIp, "h");
-        b->_destPort = 1;
+        std::unique_ptr<CFLMessageRequest> m(c.make());
         // The appending writers would put their pairs behind the body read.
-        cfl::setInlineBody(*b, "", 0);
-        EXPECT_EQ(serialized(*b), f) << "the copy writes another frame";
+        cutest::expect_request_both_ways(*m, c.body, true, cutest::CopyBody::Emptied);
     }
 }
 
@@ -306,6 +297,11 @@ TEST(AlarmServiceAnswers, SaltAnswersReadInTheirShapes) {
         {"notice", res<CFLNotifyServerInfoChangeResponse>(), salted, -1, 1, "abc"},
         {"notice, no useless", res<CFLNotifyServerInfoChangeResponse>(), bare, -1, -1, ""},
         {"notice, short body", res<CFLNotifyServerInfoChangeResponse>(), salted, 200, -1, ""},
+        {"scheme information", res<CFLNotifyAlarmSchemeInfoResponse>(), salted, -1, 1, "abc"},
+        {"scheme information, an empty body element", res<CFLNotifyAlarmSchemeInfoResponse>(), xml_body(""), -1, -1,
+         ""},
+        {"scheme change", res<CFLNotifyAlarmSchemeChangeResponse>(), salted, -1, 1, "abc"},
+        {"scheme change, short body", res<CFLNotifyAlarmSchemeChangeResponse>(), salted, 200, -1, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -319,6 +315,10 @@ TEST(AlarmServiceAnswers, SaltAnswersReadInTheirShapes) {
     CFLLoginResponse login;
     strcpy(login._salt, "x&y");
     EXPECT_EQ(serialized(login), response_frame(kXml, asynch("Login"), xml_body("  <useless>x&amp;y</useless>\n")));
+    CFLNotifyAlarmSchemeChangeResponse change;
+    strcpy(change._salt, "q");
+    EXPECT_EQ(serialized(change),
+              response_frame(kXml, asynch("NotifyAlarmSchemeChange"), xml_body("  <useless>q</useless>\n")));
 }
 
 TEST(AlarmServiceAnswers, HeadOnlyReaders) {
@@ -334,7 +334,7 @@ TEST(AlarmServiceAnswers, HeadOnlyReaders) {
         {"no body", 0, 0, 1},
     };
     std::function<CFLMessage*()> makers[] = {req<CFLSendResourceRequest>(), res<CFLGetResourceResponse>(),
-                                             res<CFLSendResourceResponse>()};
+                                             res<CFLSendResourceResponse>(), res<CFLGetAlarmSchemeResponse>()};
     for (auto& make : makers) {
         for (const Case& c : cases) {
             std::unique_ptr<CFLMessage> m(make());
@@ -347,7 +347,7 @@ TEST(AlarmServiceAnswers, HeadOnlyReaders) {
 
 // The resource send: content type 5 and a Content-Length that announces the
 // bytes that follow, from the large body SendMsg attached or the body text.
-TEST(AlarmServiceAnswers, SendResourceHead) {
+TEST(AlarmServiceAnswers, HeadOnlyWriters) {
     std::string large(9000, 'L');
     struct Case {
         const char* what;
@@ -384,6 +384,10 @@ TEST(AlarmServiceAnswers, SendResourceHead) {
     CFLGetResourceResponse r;
     r.setBody("x=1", 3);
     EXPECT_EQ(serialized(r), response_frame("", asynch("GetResource"), "x=1"));
+    CFLGetAlarmSchemeResponse scheme;
+    scheme.contentType = 1;
+    scheme.setBody("<x/>", 4);
+    EXPECT_EQ(serialized(scheme), response_frame(kXml, asynch("GetAlarmScheme"), "<x/>"));
 }
 
 }  // namespace
