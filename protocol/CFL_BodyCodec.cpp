@@ -674,6 +674,12 @@ TinyXmlReader& TinyXmlReader::element(const char* name, std::function<int(const 
     return *this;
 }
 
+TinyXmlReader& TinyXmlReader::eachElement(const char* name, std::function<int(const TiXmlElement*)> fn) {
+    Op op{Op::Each, name, Presence::Optional, nullptr, std::move(fn)};
+    m_ops.push_back(std::move(op));
+    return *this;
+}
+
 TinyXmlReader& TinyXmlReader::begin(const char* name, Presence p) {
     m_ops.push_back(Op{Op::Begin, name, p, nullptr, nullptr});
     return *this;
@@ -726,6 +732,12 @@ int TinyXmlReader::readDocument(const char* text, int len) {
             case Op::Element:
                 if (op.onElement(e) < 0) return -1;
                 break;
+            case Op::Each:
+                for (; e != nullptr; e = e->NextSiblingElement(op.name)) {
+                    int r = op.onElement(e);
+                    if (r < 0) return r;
+                }
+                break;
             case Op::Begin:
                 if (e) {
                     stack.push_back(e);
@@ -749,7 +761,8 @@ int TinyXmlReader::read(char* data, int len, Shape shape, bool readInlineOfLarge
     bool body = false;
     int used = parseFrame(m_frame, data, len, shape, &body, readInlineOfLarge);
     if (used <= 0 || !body) return used;
-    return readDocument(m_frame.getBody(), m_frame.getBodyLen()) < 0 ? -1 : used;
+    int r = readDocument(m_frame.getBody(), m_frame.getBodyLen());
+    return r < 0 ? r : used;
 }
 
 // ---- two-step -------------------------------------------------------------------

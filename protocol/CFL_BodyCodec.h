@@ -49,6 +49,9 @@
 //                  length, else the body text's; HeadBody::AsSet for a head
 //                  that announces a length of its own), readHead; the bases
 //                  CFLHeadResponse<Shape, content type> in CFL_SaltMessages.h
+//   repeated elements
+//                  TinyXmlReader::eachElement: every child of one name in
+//                  document order, a negative result becomes read()'s
 //   salt only      CFLSaltRequest, CFLSaltResponse, CFLSaltRequiredResponse,
 //                  CFLSaltShapedResponse<Presence, Shape, readOn> and
 //                  CFLSaltXmlRequest<UrlKind> in CFL_SaltMessages.h
@@ -976,18 +979,26 @@ public:
     // absent); a negative result ends the reading with -1.
     TinyXmlReader& element(const char* name, std::function<int(const TiXmlElement* e)> fn,
                            Presence p = Presence::Required);
+    // A hand-written reading of every child element called name, in
+    // document order (none at all is no error). A negative result of fn
+    // stops the reading there and becomes the result of read() and
+    // readDocument() as it is (a class's own error code, e.g. -202); what fn
+    // stored for the elements before stays.
+    TinyXmlReader& eachElement(const char* name, std::function<int(const TiXmlElement* e)> fn);
     // Enters a child element for the bindings up to the matching end().
     TinyXmlReader& begin(const char* name, Presence p = Presence::Required);
     TinyXmlReader& end();
 
-    // Parses the frame, applies the shape and reads the inline body.
+    // Parses the frame, applies the shape and reads the inline body: the
+    // bytes used, -1 / -2, or the negative result of an eachElement() hook.
     int read(char* data, int len, Shape shape = Shape::Plain, bool readInlineOfLarge = false);
-    // Reads a document held elsewhere: 0 or -1.
+    // Reads a document held elsewhere: 0, -1, or the negative result of an
+    // eachElement() hook.
     int readDocument(const char* text, int len);
 
 private:
     struct Op {
-        enum Kind { Value, Element, Begin, End } kind;
+        enum Kind { Value, Element, Each, Begin, End } kind;
         const char* name;
         Presence presence;
         std::function<void(const char*)> onText;

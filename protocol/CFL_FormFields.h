@@ -185,11 +185,12 @@ int writeFields(UrlFormWriter& w, Msg& m, LastPair end = LastPair::NoAmp) {
 
 // The request writer that puts its pairs behind the text the host left in
 // the body (UrlFormWriter::appendToBody; a repeat replaces its own pairs):
-// every pair written whole (a line as long as the inline body), the last one
-// without "&", content type 5. 0, or -1 as UrlFormWriter::finish().
+// every pair written whole (a line as long as the inline body, or each pair
+// formatted in a line of lineSize bytes, cut as UrlFormWriter cuts), the
+// last one without "&", content type 5. 0, or -1 as UrlFormWriter::finish().
 template <class List, class Msg>
-int appendFields(Msg& m) {
-    UrlFormWriter w(m, kInlineBody);
+int appendFields(Msg& m, int lineSize = kInlineBody) {
+    UrlFormWriter w(m, lineSize);
     w.appendToBody();
     return writeFields<List>(w, m);
 }
@@ -209,6 +210,23 @@ UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
             r.val(key, fieldMember(entry));
     });
     return r;
+}
+
+// A message's whole URL-form body from its list, for the classes whose
+// writer and reader differ only in their sizes: writeForm() replaces the
+// body with the pairs, each formatted in a line of lineSize bytes (content
+// type 5; 0 or -1 as UrlFormWriter::finish()); readForm() reads a frame's
+// pairs through a pair buffer of pairBufSize bytes (the bytes used, or -1 /
+// -2 as UrlFormReader::read()).
+template <class List, class Msg>
+int writeForm(Msg& m, int lineSize) {
+    UrlFormWriter w(m, lineSize);
+    return writeFields<List>(w, m);
+}
+template <class List, class Msg>
+int readForm(Msg& m, int pairBufSize, char* data, int len, Shape shape = Shape::Plain) {
+    UrlFormReader r(m, pairBufSize);
+    return readFields<List>(r, m).read(data, len, shape);
 }
 
 // ---- UrlHelper bodies ------------------------------------------------------

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <string.h>
+#include <tinyxml.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "frames.h"
@@ -294,6 +296,43 @@ TEST(TinyXmlReader, PresenceEmptyTextAndNesting) {
 
     uint32_t q = 0;
     EXPECT_EQ(cfl::TinyXmlReader(r).val("a", a).val("q", q).read(&frame[0], (int)frame.size()), -1);
+}
+
+TEST(TinyXmlReader, EachElementInDocumentOrder) {
+    std::string doc = xml_body(
+        "  <i>1</i>\n  <x>7</x>\n  <i>2</i>\n  <in>\n    <i>5</i>\n  </in>\n  <i>3</i>\n  <i>stop</i>\n  <i>4</i>\n");
+    std::string frame = response_frame("text/xml", asynch("x"), doc);
+    ProbeResponse r;
+    std::vector<std::string> seen;
+    auto collect = [&seen](const TiXmlElement* e) {
+        seen.push_back(e->GetText());
+        return 0;
+    };
+    uint32_t x = 0;
+    EXPECT_EQ(cfl::TinyXmlReader(r).eachElement("i", collect).val("x", x).read(&frame[0], (int)frame.size()),
+              (int)frame.size());
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "2", "3", "stop", "4"})) << "direct children only, in order";
+    EXPECT_EQ(x, 7u);
+
+    // A negative result is read()'s result; the elements before it were
+    // handled, the bindings behind it are not run.
+    seen.clear();
+    x = 0;
+    auto stop = [&seen](const TiXmlElement* e) {
+        if (strcmp(e->GetText(), "stop") == 0) return -202;
+        seen.push_back(e->GetText());
+        return 0;
+    };
+    EXPECT_EQ(cfl::TinyXmlReader(r).eachElement("i", stop).val("x", x).read(&frame[0], (int)frame.size()), -202);
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(x, 0u);
+
+    // Inside begin()/end(), and none at all is no error.
+    seen.clear();
+    EXPECT_EQ(cfl::TinyXmlReader(r).begin("in").eachElement("i", collect).end().eachElement("none", stop).readDocument(
+                  doc.data(), (int)doc.size()),
+              0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"5"}));
 }
 
 TEST(TinyXmlReader, EntitiesAtTheEndOfTheTextStayInside) {

@@ -351,6 +351,24 @@ TEST(FieldLists, TwoStepPairsAndAppendedPairs) {
     std::string first = frame_of(m);
     ASSERT_EQ(m.serialize(), 0);
     EXPECT_EQ(frame_of(m), first);
+
+    // With a pair line: each pair cut within it, its "&" kept.
+    m.write = [](Req& self) { return cfl::appendFields<MixedPairs>(static_cast<MixedReq&>(self), 8); };
+    ASSERT_EQ(m.serialize(), 0);
+    EXPECT_EQ(body_of(m), "pre=1&n=4294&r=2.50&t=a b");
+
+    // The whole body from the list: the host's text replaced, and read back
+    // through a pair buffer of its own size.
+    m.write = [](Req& self) { return cfl::writeForm<MixedPairs>(static_cast<MixedReq&>(self), 8); };
+    ASSERT_EQ(m.serialize(), 0);
+    EXPECT_EQ(body_of(m), "n=4294&r=2.50&t=a b");
+    std::string f = frame_of(m);
+    MixedReq read;
+    EXPECT_EQ(cfl::readForm<MixedPairs>(read, 6, &f[0], (int)f.size()), (int)f.size());
+    EXPECT_EQ(read.n, 429) << "each pair cut to 5 characters";
+    EXPECT_EQ(read.r, 2.5);
+    f.resize(f.size() - 1);
+    EXPECT_EQ(cfl::readForm<MixedPairs>(read, 6, &f[0], (int)f.size()), -1) << "a short body";
 }
 
 // ---- absent-key defaults ------------------------------------------------------------

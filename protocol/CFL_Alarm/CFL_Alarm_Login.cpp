@@ -1,0 +1,41 @@
+#include "protocol/CFL_Alarm/CFL_Alarm_Login.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair line of the writer and pair buffer of the reader.
+const int kLoginPairLine = 4224;
+
+struct LoginPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("Expires", m.m_expires);
+        f("Param", m.m_param);
+        f("userId", m.m_UserId);
+        f("mac", m.m_Mac);
+    }
+};
+
+}  // namespace
+
+CFLLoginRequest::CFLLoginRequest() {
+    cfl::clearFields<LoginPairs>(*this);
+    _operation = CFL_LOGIN;
+    method = HTTP_METHOD_POST;
+}
+CFLLoginRequest::~CFLLoginRequest() {}
+
+int CFLLoginRequest::serialize() { return cfl::writeForm<LoginPairs>(*this, kLoginPairLine); }
+
+int CFLLoginRequest::deserialize(char* data, int len) {
+    return cfl::readForm<LoginPairs>(*this, kLoginPairLine, data, len);
+}
+
+CFLLoginResponse::CFLLoginResponse() : CFLSaltShapedResponse(CFL_LOGIN) {}
+CFLLoginResponse::~CFLLoginResponse() {}
+
+CFL_REQUEST_FACTORY(CFLLoginRequest)
+CFL_RESPONSE_FACTORY(CFLLoginResponse)

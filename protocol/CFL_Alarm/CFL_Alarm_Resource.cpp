@@ -1,0 +1,56 @@
+#include "protocol/CFL_Alarm/CFL_Alarm_Resource.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair line of the writer (it cuts a URL to 376 characters) and pair buffer
+// of the reader.
+const int kResourcePairLine = 384;
+const int kResourcePairBuf = 4224;
+
+struct ResourcePair {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("ResURL", m.m_resURL);
+    }
+};
+
+}  // namespace
+
+CFLGetResourceRequest::CFLGetResourceRequest() {
+    _operation = CFL_GET_RESOURCE;
+    method = HTTP_METHOD_POST;
+}
+CFLGetResourceRequest::~CFLGetResourceRequest() {}
+
+int CFLGetResourceRequest::serialize() { return cfl::appendFields<ResourcePair>(*this, kResourcePairLine); }
+
+int CFLGetResourceRequest::deserialize(char* data, int len) {
+    return cfl::readForm<ResourcePair>(*this, kResourcePairBuf, data, len);
+}
+
+CFLGetResourceResponse::CFLGetResourceResponse() : CFLHeadResponse(CFL_GET_RESOURCE) {}
+CFLGetResourceResponse::~CFLGetResourceResponse() {}
+
+CFLSendResourceRequest::CFLSendResourceRequest() {
+    _operation = CFL_SEND_RESOURCE;
+    method = HTTP_METHOD_POST;
+}
+CFLSendResourceRequest::~CFLSendResourceRequest() {}
+
+int CFLSendResourceRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 5); }
+
+int CFLSendResourceRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+CFLSendResourceResponse::CFLSendResourceResponse() : CFLHeadResponse(CFL_SEND_RESOURCE) {}
+CFLSendResourceResponse::~CFLSendResourceResponse() {}
+
+CFL_REQUEST_FACTORY(CFLGetResourceRequest)
+CFL_RESPONSE_FACTORY(CFLGetResourceResponse)
+CFL_REQUEST_FACTORY(CFLSendResourceRequest)
+CFL_RESPONSE_FACTORY(CFLSendResourceResponse)

@@ -1,0 +1,91 @@
+#include "protocol/CFL_Alarm/CFL_Alarm_Scheme.h"
+
+#include <string.h>
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair line of the writers and pair buffer of the readers.
+const int kSchemePairLine = 4224;
+
+struct SchemeQueryPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("Time", m.m_time);
+        f("SchemeID", m.m_schemeID);
+        f("Type", m.m_type);
+    }
+};
+
+// Both notices: the same keys, each class with its own member types.
+struct SchemeNoticePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("SchemeID", m.m_schemeID);
+        f("NotifyType", m.m_notifyType);
+        f("State", m.m_state);
+    }
+};
+
+}  // namespace
+
+CFLGetAlarmSchemeRequest::CFLGetAlarmSchemeRequest() {
+    cfl::clearFields<SchemeQueryPairs>(*this);
+    memset(m_uuid, 0, sizeof m_uuid);
+    _operation = CFL_GET_ALARM_SCHEME;
+    method = HTTP_METHOD_POST;
+}
+CFLGetAlarmSchemeRequest::~CFLGetAlarmSchemeRequest() {}
+
+int CFLGetAlarmSchemeRequest::serialize() { return cfl::writeForm<SchemeQueryPairs>(*this, kSchemePairLine); }
+
+int CFLGetAlarmSchemeRequest::deserialize(char* data, int len) {
+    return cfl::readForm<SchemeQueryPairs>(*this, kSchemePairLine, data, len);
+}
+
+CFLGetAlarmSchemeResponse::CFLGetAlarmSchemeResponse() : CFLHeadResponse(CFL_GET_ALARM_SCHEME) {}
+CFLGetAlarmSchemeResponse::~CFLGetAlarmSchemeResponse() {}
+
+CFLNotifyAlarmSchemeInfoRequest::CFLNotifyAlarmSchemeInfoRequest() {
+    cfl::clearFields<SchemeNoticePairs>(*this);
+    _operation = CFL_NOTIFY_ALARM_SCHEME_INFO;
+    method = HTTP_METHOD_POST;
+}
+CFLNotifyAlarmSchemeInfoRequest::~CFLNotifyAlarmSchemeInfoRequest() {}
+
+int CFLNotifyAlarmSchemeInfoRequest::serialize() { return cfl::writeForm<SchemeNoticePairs>(*this, kSchemePairLine); }
+
+int CFLNotifyAlarmSchemeInfoRequest::deserialize(char* data, int len) {
+    return cfl::readForm<SchemeNoticePairs>(*this, kSchemePairLine, data, len);
+}
+
+CFLNotifyAlarmSchemeInfoResponse::CFLNotifyAlarmSchemeInfoResponse()
+    : CFLSaltRequiredResponse(CFL_NOTIFY_ALARM_SCHEME_INFO) {}
+CFLNotifyAlarmSchemeInfoResponse::~CFLNotifyAlarmSchemeInfoResponse() {}
+
+CFLNotifyAlarmSchemeChangeRequest::CFLNotifyAlarmSchemeChangeRequest() {
+    cfl::clearFields<SchemeNoticePairs>(*this);
+    _operation = CFL_NOTIFY_ALARM_SCHEME_CHANGE;
+    method = HTTP_METHOD_POST;
+}
+CFLNotifyAlarmSchemeChangeRequest::~CFLNotifyAlarmSchemeChangeRequest() {}
+
+int CFLNotifyAlarmSchemeChangeRequest::serialize() { return cfl::writeForm<SchemeNoticePairs>(*this, kSchemePairLine); }
+
+int CFLNotifyAlarmSchemeChangeRequest::deserialize(char* data, int len) {
+    return cfl::readForm<SchemeNoticePairs>(*this, kSchemePairLine, data, len);
+}
+
+CFLNotifyAlarmSchemeChangeResponse::CFLNotifyAlarmSchemeChangeResponse()
+    : CFLSaltRequiredResponse(CFL_NOTIFY_ALARM_SCHEME_CHANGE) {}
+CFLNotifyAlarmSchemeChangeResponse::~CFLNotifyAlarmSchemeChangeResponse() {}
+
+CFL_REQUEST_FACTORY(CFLGetAlarmSchemeRequest)
+CFL_RESPONSE_FACTORY(CFLGetAlarmSchemeResponse)
+CFL_REQUEST_FACTORY(CFLNotifyAlarmSchemeInfoRequest)
+CFL_RESPONSE_FACTORY(CFLNotifyAlarmSchemeInfoResponse)
+CFL_REQUEST_FACTORY(CFLNotifyAlarmSchemeChangeRequest)
+CFL_RESPONSE_FACTORY(CFLNotifyAlarmSchemeChangeResponse)
