@@ -185,11 +185,13 @@ int writeFields(UrlFormWriter& w, Msg& m, LastPair end = LastPair::NoAmp) {
 
 // The request writer that puts its pairs behind the text the host left in
 // the body (UrlFormWriter::appendToBody; a repeat replaces its own pairs):
-// every pair written whole (a line as long as the inline body), the last one
-// without "&", content type 5. 0, or -1 as UrlFormWriter::finish().
+// every pair written whole (a line as long as the inline body) unless a
+// lineSize is given, which cuts each pair as UrlFormWriter does (inside its
+// value, the "&" kept); the last one without "&", content type 5. 0, or -1
+// as UrlFormWriter::finish().
 template <class List, class Msg>
-int appendFields(Msg& m) {
-    UrlFormWriter w(m, kInlineBody);
+int appendFields(Msg& m, int lineSize = kInlineBody) {
+    UrlFormWriter w(m, lineSize);
     w.appendToBody();
     return writeFields<List>(w, m);
 }
@@ -209,6 +211,16 @@ UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
             r.val(key, fieldMember(entry));
     });
     return r;
+}
+
+// The request or answer reader of a URL-form list: parses the frame in the
+// given shape and reads the inline body through a pair buffer of
+// pairBufSize bytes (keys and values trimmed). The bytes used, or -1 / -2
+// as UrlFormReader::read().
+template <class List, class Msg>
+int readFormFields(Msg& m, int pairBufSize, char* data, int len, Shape shape = Shape::Plain) {
+    UrlFormReader r(m, pairBufSize);
+    return readFields<List>(r, m).read(data, len, shape);
 }
 
 // ---- UrlHelper bodies ------------------------------------------------------
