@@ -8,8 +8,8 @@
 
 namespace {
 
-// The alarm's pairs in wire order, before "count" and the data block.
-struct AlarmPairs {
+// The identification both alarms begin with, in wire order.
+struct AlarmHeadPairs {
     template <class M, class F>
     static void each(M& m, F&& f) {
         f("type", m._type);
@@ -19,6 +19,14 @@ struct AlarmPairs {
         f("alarmTime", m._alarmTime);
         f("devtype", m._deviceType);
         f("id", m._deviceId);
+    }
+};
+
+// The alarm's pairs in wire order, before "count" and the data block.
+struct AlarmPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        AlarmHeadPairs::each(m, f);
         f("alarmSeq", m._alarmSeq);
         f("url", m._ivsURL);
     }
@@ -28,13 +36,7 @@ struct AlarmPairs {
 struct AlarmWithPicPairs {
     template <class M, class F>
     static void each(M& m, F&& f) {
-        f("type", m._type);
-        f("status", m._status);
-        f("channelno", m._channel);
-        f("alarmLevel", m._alarmLevel);
-        f("alarmTime", m._alarmTime);
-        f("devtype", m._deviceType);
-        f("id", m._deviceId);
+        AlarmHeadPairs::each(m, f);
         f("ip", m._deviceIp);
         f("alarmSeq", m._alarmSeq);
         f("message", m._message);
