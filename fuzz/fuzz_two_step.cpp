@@ -2,8 +2,9 @@
 // the domain files, the extended ITC registration, the monitor plan upload
 // and the batch device status, to the size/xml answer, to the in-place
 // decoders of the area save and the device-area relations, to the four
-// decoders of the interrogation record saves, and to the shared two-step
-// decoder in each of its modes. The first byte picks the decoder
+// decoders of the interrogation record saves, to the two IVS alarm decoders
+// with their Base64 blocks, and to the shared two-step decoder in each of
+// its modes. The first byte picks the decoder
 // (for the shared decoder two more bytes pick its knobs),
 // the rest is the body. Every decoder must stay inside the body, report a
 // payload no longer than the bytes it received, and read back what its own
@@ -20,6 +21,7 @@
 #include "protocol/CFL_CU/CFL_CU_AreaInfo.h"
 #include "protocol/CFL_CU/CFL_CU_BatchGetStatus.h"
 #include "protocol/CFL_CU/CFL_CU_DevAreaRelation.h"
+#include "protocol/CFL_CU/CFL_CU_IVSAlarm.h"
 #include "protocol/CFL_CU/CFL_CU_SaveInterrogationInfo.h"
 #include "protocol/CFL_CU/CFL_CU_UploadMonitor.h"
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
@@ -166,6 +168,60 @@ void record(std::vector<char>& body, bool inPlace, size_t leadPairs) {
     check(std::string(back.getEncodeBuf(), (size_t)back.getEncodeLen()) == first);
 }
 
+// ---- the IVS alarms -----------------------------------------------------------------
+
+// Whether any text member of the alarm holds an "&", which a re-encoded
+// body could not carry as one pair.
+bool ivs_texts_carry_amp(const CFLIvsAlarmRequest& m) { return has_amp(m._deviceId) || has_amp(m._ivsURL); }
+bool ivs_texts_carry_amp(const CFLIvsAlarmWithPicRequest& m) {
+    for (const std::string* s : {&m.m_personName, &m.m_personid, &m.m_facePicInfo, &m.m_province, &m.m_city,
+                                 &m.m_uid, &m.m_facePicAddr1, &m.m_facePicAddr2, &m.m_facePicAddr3})
+        if (s->find('&') != std::string::npos) return true;
+    return has_amp(m._deviceId) || has_amp(m._deviceIp) || has_amp(m._message) || has_amp(m._dbLongitude) ||
+           has_amp(m._dbLatitude) || has_amp(m._dbHeight) || has_amp(m._dbSpeed) || has_amp(m._dbAngle);
+}
+
+// The sender's road from what a decode gave: the decoded bytes back as
+// Base64 text, then encode().
+void ivs_reencode(CFLIvsAlarmRequest& m) {
+    std::vector<char> d(m.getData(), m.getData() + m.getDataLen());
+    m.setData(d.data(), (unsigned)d.size());
+    check(m.encode() == 0);
+}
+void ivs_reencode(CFLIvsAlarmWithPicRequest& m) {
+    std::vector<char> d(m.getData(), m.getData() + m.getDataLen());
+    std::vector<char> p(m.getPicData(), m.getPicData() + m.getPicDataLen());
+    m.setData(d.data(), (unsigned)d.size());
+    m.setPicData(p.data(), (unsigned)p.size());
+    check(m.encode() == 0);
+}
+void ivs_payloads_bounded(CFLIvsAlarmRequest& m, size_t n) { check(m.getData() && m.getDataLen() <= n); }
+void ivs_payloads_bounded(CFLIvsAlarmWithPicRequest& m, size_t n) {
+    check(m.getData() && m.getDataLen() <= n && m.getPicData() && m.getPicDataLen() >= 0 &&
+          (size_t)m.getPicDataLen() <= n);
+}
+
+// Decode, encode what was read, decode that again: the body the second
+// encode writes is the first one's (cuts at the lines included), and the
+// caller's body is never written.
+template <class T>
+void ivs(std::vector<char>& body) {
+    std::vector<char> before = body;
+    T m;
+    check(m.decode(bytes(body), (int)body.size()) == 0);
+    check(body == before);
+    ivs_payloads_bounded(m, body.size());
+    bool amp = ivs_texts_carry_amp(m);
+    ivs_reencode(m);
+    std::vector<char> first(m.getEncodeBuf(), m.getEncodeBuf() + m.getEncodeLen());
+    T back;
+    std::vector<char> copy = first;
+    check(back.decode(bytes(copy), (int)copy.size()) == 0);
+    ivs_reencode(back);
+    if (amp) return;
+    check(std::vector<char>(back.getEncodeBuf(), back.getEncodeBuf() + back.getEncodeLen()) == first);
+}
+
 // ---- the shared decoder ------------------------------------------------------------
 
 enum class Mode { Kept, Copy, InPlace, InPlaceCuts };
@@ -265,7 +321,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 65536) return 0;
     // An exact-size copy, so any read past the body is caught.
     std::vector<char> body(data + 1, data + size);
-    switch (data[0] % 21) {
+    switch (data[0] % 23) {
         case 0: {
             CFLFUNBatchSurveyRequest probe;
             probe.decode(bytes(body), (int)body.size());
@@ -317,6 +373,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 20:
             record<CFLCUSavePartInterrogationInfoRequest>(body, true, 10);
+            break;
+        case 21:
+            ivs<CFLIvsAlarmRequest>(body);
+            break;
+        case 22:
+            ivs<CFLIvsAlarmWithPicRequest>(body);
             break;
         default: {
             if (size < 3) break;

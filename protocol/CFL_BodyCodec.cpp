@@ -925,8 +925,9 @@ TwoStepDecoder& TwoStepDecoder::on(const char* key, std::function<void(const cha
 }
 
 void TwoStepDecoder::addPayload(const char* key, char*& data, RawCopy copy, PayloadLen rule,
-                                std::function<uint64_t()> get, std::function<void(uint64_t)> set) {
-    m_payloads.push_back(Payload{key, &data, copy, rule, std::move(get), std::move(set)});
+                                std::function<uint64_t()> get, std::function<void(uint64_t)> set,
+                                const char* base64CountKey) {
+    m_payloads.push_back(Payload{key, &data, copy, rule, std::move(get), std::move(set), base64CountKey});
 }
 
 bool TwoStepDecoder::refuses(const char* text, int len) const {
@@ -944,6 +945,11 @@ int TwoStepDecoder::walk(char* text, int len, Marks marks) {
         }
     }
     std::vector<uint64_t> copied(m_payloads.size(), 0);
+    // Base64 payloads: the count this body announces and the last text
+    // (within the walked text, decoded once the walk is over).
+    std::vector<uint32_t> announced(m_payloads.size(), 0);
+    std::vector<const char*> b64Text(m_payloads.size(), nullptr);
+    std::vector<int> b64Len(m_payloads.size(), 0);
     Write write = marks == Marks::None ? Write::None : marks == Marks::Cuts ? Write::Cuts : Write::CutsAndKeys;
     bool trimValues = m_trim == PairTrim::Both;
     try {
@@ -953,6 +959,9 @@ int TwoStepDecoder::walk(char* text, int len, Marks marks) {
                            const char* t = value;
                            int tn = (int)strnlen(value, (size_t)valueLen);
                            if (trimValues) trim_view(t, tn);
+                           for (size_t i = 0; i < m_payloads.size(); ++i)
+                               if (m_payloads[i].base64CountKey && key_is(key, keyLen, m_payloads[i].base64CountKey))
+                                   convertNumber(t, tn, announced[i]);
                            for (const Binding& b : m_bindings)
                                if (key_is(key, keyLen, b.key)) {
                                    b.fn(t, tn);
@@ -961,6 +970,11 @@ int TwoStepDecoder::walk(char* text, int len, Marks marks) {
                            for (size_t i = 0; i < m_payloads.size(); ++i) {
                                const Payload& p = m_payloads[i];
                                if (!key_is(key, keyLen, p.key)) continue;
+                               if (p.base64CountKey) {
+                                   b64Text[i] = t;
+                                   b64Len[i] = tn;
+                                   return;
+                               }
                                const char* src = t;
                                uint64_t n = (uint64_t)tn;
                                if (p.copy != RawCopy::Text) {
@@ -976,6 +990,15 @@ int TwoStepDecoder::walk(char* text, int len, Marks marks) {
                                return;
                            }
                        });
+        // Decoded while the walked text (which may lie in an old payload)
+        // is still there; a text that does not decode leaves the zeroed
+        // buffer.
+        for (size_t i = 0; i < m_payloads.size(); ++i)
+            if (m_payloads[i].base64CountKey && announced[i] != 0 && b64Len[i] > 0) {
+                uint32_t n = 0;
+                decodeBase64(b64Text[i], (size_t)b64Len[i], fresh[i], n);
+                copied[i] = n;
+            }
     } catch (...) {
         for (char* q : fresh) delete[] q;
         return -1;
@@ -1072,6 +1095,13 @@ int decodeBase64(const char* text, size_t n, char*& data, uint32_t& len) {
     data = out;
     len = (uint32_t)got;
     return 0;
+}
+
+int setBase64(char*& data, int32_t& len, const char* src, uint32_t n) {
+    uint32_t u = (uint32_t)len;
+    int r = setBase64(data, u, src, n);
+    len = (int32_t)u;
+    return r;
 }
 
 int encodeSizeXml(const char* data, uint32_t len, char*& buf, int& bufLen) {

@@ -45,6 +45,8 @@
 //                  ListValue + UrlFormWriter/PairFormatter::listValue,
 //                  UrlFormReader::listValue, joinList/splitList/readList for
 //                  hand-written bindings ("1,2,3," or "a$b$c")
+//   channel texts  one "0"/"1" character per channel flag: channelText and
+//                  readChannelText in CFL_ChannelCodec.h
 //   head only      writeHead (Content-Length: the attached large body's
 //                  length, else the body text's; HeadBody::AsSet for a head
 //                  that announces a length of its own), readHead; the bases
@@ -72,7 +74,9 @@
 //   Base64 payloads
 //                  setBase64 (an owned payload becomes the Base64 text of
 //                  the given bytes) and decodeBase64 (a received text back
-//                  into bytes), beside setPayload in the two-step section
+//                  into bytes), beside setPayload in the two-step section;
+//                  TwoStepDecoder::base64Payload, the payload kind a
+//                  non-zero count gates
 //
 // These helpers are for the library's message sources; they are not part of
 // the exported interface and never installed. The few names the exported
@@ -1056,6 +1060,11 @@ private:
 //                            the old value when there is none, says) or the
 //                            bytes copied (PayloadLen::Copied: no count on the
 //                            wire).
+//     base64Payload(key, _data, _len, "count")
+//                            a Base64 text decoded into a fresh owned buffer,
+//                            only when this body's "count" is non-zero; the
+//                            length is the decoded byte count (0 otherwise).
+//   setData()   of a Base64 payload: setBase64(_data, _len, data, len).
 //
 //     int32 CFLCUSaveAreaInfoRequest::decode(char* text, int32 len) {
 //         return cfl::TwoStepDecoder(13)
@@ -1194,6 +1203,23 @@ public:
                    [&len](uint64_t n) { len = (L)n; });
         return *this;
     }
+    // The Base64 kind of payload: key's value is Base64 text (up to its
+    // first NUL, trimmed as the values are) that the pair countKey
+    // announces. A decode replaces data with a zeroed buffer of the body's
+    // length plus one and sets len to 0; only when this body's countKey
+    // reads as a non-zero number and key's text is not empty is the text
+    // decoded (cfl::decodeBase64): data then holds the decoded bytes and a
+    // NUL, len their count. An absent or zero count leaves the payload empty
+    // even with a text; a text that does not decode leaves it empty too.
+    // countKey is read here whatever else binds it (a member bound to it
+    // with val() reads it as well).
+    template <class L>
+    TwoStepDecoder& base64Payload(const char* key, char*& data, L& len, const char* countKey) {
+        static_assert(std::is_integral<L>::value, "a payload length is an integer");
+        addPayload(key, data, RawCopy::Text, PayloadLen::Copied, [&len]() -> uint64_t { return (uint64_t)len; },
+                   [&len](uint64_t n) { len = (L)n; }, countKey);
+        return *this;
+    }
 
     // Values trimmed as well as keys (PairTrim::Both), or keys only (the
     // default). A text value is cut at its first NUL first, then trimmed.
@@ -1242,7 +1268,7 @@ private:
 
     void bind(const char* key, std::function<void(const char*, int)> fn);
     void addPayload(const char* key, char*& data, RawCopy copy, PayloadLen rule, std::function<uint64_t()> get,
-                    std::function<void(uint64_t)> set);
+                    std::function<void(uint64_t)> set, const char* base64CountKey = nullptr);
     bool refuses(const char* text, int len) const;
     int walk(char* text, int len, Marks marks);
 
@@ -1257,6 +1283,7 @@ private:
         PayloadLen rule;
         std::function<uint64_t()> getLen;
         std::function<void(uint64_t)> setLen;
+        const char* base64CountKey;  // set for a Base64 payload
     };
     int m_maxPairs;
     PairTrim m_trim = PairTrim::KeyOnly;
@@ -1281,6 +1308,8 @@ int setPayload(char*& data, uint32_t& len, const char* src, uint32_t n);
 // (-1; 0 otherwise). The text is made before the old payload goes, so src
 // may point into it.
 int setBase64(char*& data, uint32_t& len, const char* src, uint32_t n);
+// The same for a payload whose length is an int32 (a picture's length).
+int setBase64(char*& data, int32_t& len, const char* src, uint32_t n);
 // decodeBase64 reads the Base64 text of n bytes at text (no terminator
 // needed): data is replaced with a new buffer of the decoded bytes and a NUL
 // behind them, len becomes their count; 0. A text that does not decode, or

@@ -6,16 +6,8 @@
 
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_Factory.h"
-#include "protocol/Convert64.h"
 
 namespace {
-
-// Replaces buf with the Base64 text of len bytes (nothing for no data).
-void keep_base64(const char* data, unsigned int len, char*& buf, uint32& bufLen) {
-    // Encoded before the old buffer goes, so data may point into it.
-    std::string text = data != nullptr && len != 0 ? CConvert::enBase64(data, len) : std::string();
-    cfl::setPayload(buf, bufLen, text.data(), (uint32)text.size());
-}
 
 // Splits "<name>_<index>" into name and index; false for other keys.
 bool indexed_key(const char* key, std::string& name, int& index) {
@@ -27,22 +19,6 @@ bool indexed_key(const char* key, std::string& name, int& index) {
     name.assign(key, (size_t)(us - key));
     index = (int)i;
     return true;
-}
-
-// Decodes Base64 text into a new buffer of its decoded size; 0 when it does
-// not decode.
-uint32 decode_base64(const std::string& text, char*& buf) {
-    int size = (int)(text.size() / 4 * 3 + 4);
-    char* out = new (std::nothrow) char[(size_t)size];
-    if (out == nullptr) return 0;
-    int n = CConvert::deBase64(text, out, size);
-    if (n <= 0) {
-        delete[] out;
-        return 0;
-    }
-    delete[] buf;
-    buf = out;
-    return (uint32)n;
 }
 
 }  // namespace
@@ -89,11 +65,11 @@ int CFLReportAlarmRequest::deserialize(char* data, int len) {
 }
 
 void CFLReportAlarmRequest::setIVSData(const char* data, unsigned int len) {
-    keep_base64(data, len, m_ivsData, m_ivsDataLen);
+    cfl::setBase64(m_ivsData, m_ivsDataLen, data, len);
 }
 
 void CFLReportAlarmRequest::setIVSPicData(const char* data, unsigned int len) {
-    keep_base64(data, len, m_ivsPicData, m_ivsPicDataLen);
+    cfl::setBase64(m_ivsPicData, m_ivsPicDataLen, data, len);
 }
 
 int CFLReportAlarmRequest::encode() {
@@ -254,8 +230,9 @@ int CFLReportAlarmRequest::decode(char* text, int len) {
         },
         cfl::PairTrim::KeyOnly);
 
-    if (dataFlag != 0 && !dataText.empty()) m_ivsDataLen = decode_base64(dataText, m_ivsData);
-    if (picFlag != 0 && !picText.empty()) m_ivsPicDataLen = decode_base64(picText, m_ivsPicData);
+    // A text that does not decode leaves the empty buffer.
+    if (dataFlag != 0) cfl::decodeBase64(dataText.data(), dataText.size(), m_ivsData, m_ivsDataLen);
+    if (picFlag != 0) cfl::decodeBase64(picText.data(), picText.size(), m_ivsPicData, m_ivsPicDataLen);
     return 0;
 }
 

@@ -260,6 +260,71 @@ TEST(TwoStepDecoder, StringsHandConversionsAndNumbers) {
     EXPECT_EQ(x, 2.5);
 }
 
+TEST(TwoStepDecoder, Base64PayloadGatedByItsCount) {
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string bytes;  // what the payload holds afterwards
+        uint32_t len;
+        cfl::PairTrim trim = cfl::PairTrim::KeyOnly;
+    } cases[] = {
+        {"decoded", "n=3&b64=YQBi", std::string("a\0b", 3), 3},
+        {"the count only gates", "n=99&b64=YQBi", std::string("a\0b", 3), 3},
+        {"the last of repeated keys", "b64=AQID&n=0&b64=YQBi&n=1", std::string("a\0b", 3), 3},
+        {"zero count", "n=0&b64=YQBi", "", 0},
+        {"no count", "b64=YQBi", "", 0},
+        {"no text", "n=3&b64=", "", 0},
+        {"not Base64", "n=3&b64=Y!Bi", "", 0},
+        {"the text ends at its NUL", std::string("n=3&b64=YQBi\0YQBi", 17), std::string("a\0b", 3), 3},
+        {"blanks are no Base64", "n=3&b64= YQBi", "", 0},
+        {"unless values are trimmed", "n=3&b64= YQBi ", std::string("a\0b", 3), 3, cfl::PairTrim::Both},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (Mode m : kModes) {
+            SCOPED_TRACE(name_of(m));
+            Fields f;
+            f.count = 7;  // a length from before never gates
+            cfl::TwoStepDecoder d(0);
+            d.base64Payload("b64", f.data, f.count, "n").trim(c.trim);
+            Text t(c.body);
+            ASSERT_EQ(decode(m, d, f, t.p.get(), (int)t.n), 0);
+            EXPECT_EQ(f.count, c.len);
+            ASSERT_NE(f.data, nullptr);
+            EXPECT_EQ(std::string(f.data, c.len), c.bytes);
+            EXPECT_EQ(f.data[c.len], 0) << "terminated";
+            if (c.len == 0) {
+                for (size_t i = 0; i <= c.body.size(); ++i) ASSERT_EQ(f.data[i], 0) << "an empty payload is zeroed";
+            }
+        }
+    }
+
+    // An int32 length (its setter too); a binding of the count reads it too.
+    int32_t slen = 0;
+    uint32_t seen = 0;
+    char* data = nullptr;
+    ASSERT_EQ(cfl::setBase64(data, slen, "hi", 2), 0);
+    EXPECT_EQ(std::string(data), "aGk=");
+    EXPECT_EQ(slen, 4);
+    std::string body = "count=5&pic=aGk=";
+    ASSERT_EQ(cfl::TwoStepDecoder(0)
+                  .base64Payload("pic", data, slen, "count")
+                  .val("count", seen)
+                  .decodeCopy(body.data(), (int)body.size()),
+              0);
+    EXPECT_EQ(std::string(data, (size_t)slen), "hi");
+    EXPECT_EQ(seen, 5u);
+    delete[] data;
+
+    // The payload's own buffer given back.
+    char* own = nullptr;
+    uint32_t ownLen = 0;
+    ASSERT_EQ(cfl::setPayload(own, ownLen, body.data(), (uint32_t)body.size()), 0);
+    ASSERT_EQ(cfl::TwoStepDecoder(0).base64Payload("pic", own, ownLen, "count").decodeCopy(own, (int)ownLen), 0);
+    EXPECT_EQ(std::string(own, ownLen), "hi");
+    delete[] own;
+}
+
 TEST(TwoStepEncoder, GrowsWithItsTextAndRefusesPastTheCap) {
     cfl::TwoStepEncoder enc(1024);
     std::string big(20000, 'd');

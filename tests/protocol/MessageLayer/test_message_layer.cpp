@@ -578,23 +578,29 @@ TEST_F(LayerTest, CallbacksHoldNoLockThatAnotherThreadNeeds) {
 // is held after the transport made it: the receiver reports the close before
 // Connect() returns, and the layer must not be left "connected" afterwards.
 TEST_F(LayerTest, CloseReportedWhileConnectIsUnderWayLeavesTheLayerUnconnected) {
-    int port = 0;
-    Fd listener(rawListen(&port));
-    ASSERT_GE(listener.get(), 0);
-    std::thread resetter([&] {
-        Fd conn(rawAccept(listener.get()));
-        abortiveClose(conn);
-    });
     Recorder client;
     CMessageLayer* layer = new CMessageLayer(CMessageLayer::CLIENT, &client, nullptr);
-    // Connect() is held until the receiver has reported the close (at most
-    // 5 s, so a loaded machine cannot make the close come too late).
-    connectHoldMs() = 5000;
-    connectHoldUntil() = [&client] { return client.count("close") >= 1; };
-    int result = layer->Connect("127.0.0.1", port, 1000);
-    connectHoldMs() = 0;
-    connectHoldUntil() = nullptr;
-    resetter.join();
+    // On a loaded machine the reset can reach the socket before the
+    // transport's own connect has finished, which then fails by itself and
+    // reports no close: such an attempt shows nothing and is made again.
+    int result = 0;
+    for (int attempt = 0; attempt < 5 && client.count("close") == 0; ++attempt) {
+        int port = 0;
+        Fd listener(rawListen(&port));
+        ASSERT_GE(listener.get(), 0);
+        std::thread resetter([&] {
+            Fd conn(rawAccept(listener.get()));
+            abortiveClose(conn);
+        });
+        // Connect() is held until the receiver has reported the close (at
+        // most 2 s, so a loaded machine cannot make the close come too late).
+        connectHoldMs() = 2000;
+        connectHoldUntil() = [&client] { return client.count("close") >= 1; };
+        result = layer->Connect("127.0.0.1", port, 1000);
+        connectHoldMs() = 0;
+        connectHoldUntil() = nullptr;
+        resetter.join();
+    }
     EXPECT_EQ(client.count("close"), 1u) << "the close came while Connect() was held";
     EXPECT_EQ(result, -1);
     EXPECT_FALSE(layer->IsConnected());

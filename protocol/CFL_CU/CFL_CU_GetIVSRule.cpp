@@ -1,0 +1,41 @@
+#include "protocol/CFL_CU/CFL_CU_GetIVSRule.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pairs are cut in a line of 128 bytes and read through a buffer of 128.
+const int kRuleLine = 128;
+
+struct RulePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._deviceId);
+        f("channelnum", m._channel);
+        f("clientid", m._clientId);
+        f("ruleName", m._ruleName);
+    }
+};
+
+}  // namespace
+
+CFLCUGetIVSRuleRequest::CFLCUGetIVSRuleRequest() {
+    cfl::clearFields<RulePairs>(*this);
+    _operation = CFL_CU_GET_IVS_RULE;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetIVSRuleRequest::~CFLCUGetIVSRuleRequest() {}
+
+int CFLCUGetIVSRuleRequest::serialize() { return cfl::appendFields<RulePairs>(*this, kRuleLine); }
+
+int CFLCUGetIVSRuleRequest::deserialize(char* data, int len) {
+    return cfl::readForm<RulePairs>(*this, kRuleLine, data, len);
+}
+
+CFLCUGetIVSRuleResponse::CFLCUGetIVSRuleResponse() : CFLHeadResponse(CFL_CU_GET_IVS_RULE) {}
+CFLCUGetIVSRuleResponse::~CFLCUGetIVSRuleResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUGetIVSRuleRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetIVSRuleResponse)

@@ -1,0 +1,190 @@
+#include "protocol/CFL_CU/CFL_CU_IVSAlarm.h"
+
+#include <algorithm>
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The identification both alarms begin with, in wire order.
+struct AlarmHeadPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("type", m._type);
+        f("status", m._status);
+        f("channelno", m._channel);
+        f("alarmLevel", m._alarmLevel);
+        f("alarmTime", m._alarmTime);
+        f("devtype", m._deviceType);
+        f("id", m._deviceId);
+    }
+};
+
+// The alarm's pairs in wire order, before "count" and the data block.
+struct AlarmPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        AlarmHeadPairs::each(m, f);
+        f("alarmSeq", m._alarmSeq);
+        f("url", m._ivsURL);
+    }
+};
+
+// The same for the alarm with a picture.
+struct AlarmWithPicPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        AlarmHeadPairs::each(m, f);
+        f("ip", m._deviceIp);
+        f("alarmSeq", m._alarmSeq);
+        f("message", m._message);
+        f("bySimilarity", m.m_bySimilarity);
+        f("byRange", m.m_byRange);
+        f("personName", m.m_personName);
+        f("year", m.m_year);
+        f("month", m.m_month);
+        f("day", m.m_day);
+        f("personid", m.m_personid);
+        f("importantRank", m.m_importantRank);
+        f("sex", m.m_sex);
+        f("facePicNum", m.m_facePicNum);
+        f("facePicInfo", m.m_facePicInfo);
+        f("personType", m.m_personType);
+        f("idType", m.m_idType);
+        f("province", m.m_province);
+        f("city", m.m_city);
+        f("uid", m.m_uid);
+        f("facePicAddr1", m.m_facePicAddr1);
+        f("facePicAddr2", m.m_facePicAddr2);
+        f("facePicAddr3", m.m_facePicAddr3);
+        f("dbLongitude", m._dbLongitude);
+        f("dbLatitude", m._dbLatitude);
+        f("dbHeight", m._dbHeight);
+        f("dbSpeed", m._dbSpeed);
+        f("dbAngle", m._dbAngle);
+        f("objectType", m.m_objectType);
+    }
+};
+
+// Lines of the encoders, and how many pairs the decoders cut (the last one
+// runs to the end of the body).
+const int kAlarmLine = 1024;
+const int kAlarmPairs = 11;
+const int kWithPicLine = 5120;
+const int kWithPicPairs = 39;
+
+// The text a Base64 buffer holds: up to its first NUL within its length.
+size_t text_length(const char* data, uint32 len) { return data ? strnlen(data, len) : 0; }
+
+// The size the format gives the encode buffer, a lower bound of its own.
+int64_t capacity(int64_t n) { return std::min<int64_t>(n, cfl::kMaxPeerAllocation); }
+
+}  // namespace
+
+// ---- cuIVSAlarm ----
+
+CFLIvsAlarmRequest::CFLIvsAlarmRequest() : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+    cfl::clearFields<AlarmPairs>(*this);
+    _operation = CFL_CU_IVS_ALARM;
+    method = HTTP_METHOD_POST;
+}
+
+CFLIvsAlarmRequest::~CFLIvsAlarmRequest() {
+    delete[] _data;
+    delete[] _encodeBuf;
+    _len = 0;
+    _encodeLen = 0;
+}
+
+int CFLIvsAlarmRequest::serialize() { return cfl::writeFrame(*this); }
+
+int CFLIvsAlarmRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLIvsAlarmRequest::setData(const char* data, unsigned int len) { cfl::setBase64(_data, _len, data, len); }
+
+int32 CFLIvsAlarmRequest::encode() {
+    if ((_data == nullptr && _len != 0) || _len > (uint32)cfl::kMaxPeerAllocation) return -1;
+    cfl::TwoStepEncoder e(kAlarmLine);
+    cfl::putLeadingPairs<AlarmPairs>(e.pairs(), *this).u32("count", _len);
+    if (e.raw("data", _data, (int)_len, cfl::RawCopy::Text) < 0) return -1;
+    return e.finish(_encodeBuf, _encodeLen, capacity((int64_t)_len + 1024));
+}
+
+int32 CFLIvsAlarmRequest::decode(char* text, int len) {
+    cfl::TwoStepDecoder d(kAlarmPairs);
+    return cfl::readFields<AlarmPairs>(d, *this)
+        .base64Payload("data", _data, _len, "count")
+        .decode(text, len, _encodeBuf, _encodeLen);
+}
+
+CFLIvsAlarmResponse::CFLIvsAlarmResponse() : CFLHeadResponse(CFL_CU_IVS_ALARM) {}
+CFLIvsAlarmResponse::~CFLIvsAlarmResponse() {}
+
+// ---- cuIVSAlarmWithPic ----
+
+CFLIvsAlarmWithPicRequest::CFLIvsAlarmWithPicRequest()
+    : _len(0), _data(nullptr), _picData(nullptr), _picDataLen(0), _encodeBuf(nullptr), _encodeLen(0) {
+    cfl::clearFields<AlarmWithPicPairs>(*this);
+    _operation = CFL_CU_IVS_ALARM_WITH_PIC;
+    method = HTTP_METHOD_POST;
+}
+
+CFLIvsAlarmWithPicRequest::~CFLIvsAlarmWithPicRequest() {
+    delete[] _data;
+    delete[] _picData;
+    delete[] _encodeBuf;
+    _len = 0;
+    _picDataLen = 0;
+    _encodeLen = 0;
+}
+
+int CFLIvsAlarmWithPicRequest::serialize() { return cfl::writeFrame(*this); }
+
+int CFLIvsAlarmWithPicRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLIvsAlarmWithPicRequest::setData(const char* data, unsigned int len) {
+    cfl::setBase64(_data, _len, data, len);
+}
+
+void CFLIvsAlarmWithPicRequest::setPicData(const char* data, unsigned int len) {
+    cfl::setBase64(_picData, _picDataLen, data, len);
+}
+
+int32 CFLIvsAlarmWithPicRequest::encode() {
+    if ((_data == nullptr && _len != 0) || (_picData == nullptr && _picDataLen != 0)) return -1;
+    if (_len > (uint32)cfl::kMaxPeerAllocation || _picDataLen < 0 || _picDataLen > cfl::kMaxPeerAllocation) return -1;
+    try {
+        cfl::TwoStepEncoder e(kWithPicLine);
+        // The data block is written whole with its "&"; the picture is last.
+        cfl::putLeadingPairs<AlarmWithPicPairs>(e.pairs(), *this)
+            .u32("count", _len)
+            .rawPair("data", _data, text_length(_data, _len))
+            .u32("picDataLen", (uint32)_picDataLen);
+        if (e.raw("picData", _picData, _picDataLen, cfl::RawCopy::Text) < 0) return -1;
+        return e.finish(_encodeBuf, _encodeLen, capacity((int64_t)_len + 5280 + _picDataLen));
+    } catch (...) {
+        return -1;
+    }
+}
+
+int32 CFLIvsAlarmWithPicRequest::decode(char* text, int len) {
+    cfl::TwoStepDecoder d(kWithPicPairs);
+    return cfl::readFields<AlarmWithPicPairs>(d, *this)
+        .base64Payload("data", _data, _len, "count")
+        .base64Payload("picData", _picData, _picDataLen, "picDataLen")
+        .decode(text, len, _encodeBuf, _encodeLen);
+}
+
+CFLIvsAlarmWithPicResponse::CFLIvsAlarmWithPicResponse() : CFLHeadResponse(CFL_CU_IVS_ALARM_WITH_PIC) {}
+CFLIvsAlarmWithPicResponse::~CFLIvsAlarmWithPicResponse() {}
+
+CFL_REQUEST_FACTORY(CFLIvsAlarmRequest)
+CFL_RESPONSE_FACTORY(CFLIvsAlarmResponse)
+CFL_REQUEST_FACTORY(CFLIvsAlarmWithPicRequest)
+CFL_RESPONSE_FACTORY(CFLIvsAlarmWithPicResponse)

@@ -1,0 +1,152 @@
+#include "protocol/CFL_CU/CFL_CU_IVSAlarmPic.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include <new>
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The picture request's pairs; every pair is cut in a line of 128 bytes and
+// read through a buffer of 128.
+const int kPicLine = 128;
+
+struct PicPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("DeviceID", m._deviceId);
+        f("url", m._ivsURL);
+    }
+};
+
+// The head of a picture body keeps at most this many characters.
+const int kHeadBuf = 128;
+// The length trailer of the picture answer.
+const int kTrailer = 8;
+
+// A terminated copy of the n bytes at src in a new buffer, or null when
+// memory runs out.
+char* copy_bytes(const char* src, size_t n) {
+    char* p = new (std::nothrow) char[n + 1];
+    if (p == nullptr) return nullptr;
+    if (n) memcpy(p, src, n);
+    p[n] = 0;
+    return p;
+}
+
+}  // namespace
+
+// ---- cuIVSAlarmPic ----
+
+CFLIvsAlarmPicRequest::CFLIvsAlarmPicRequest() : _sequence(0), _time(0), _picData(nullptr), _picDataLen(0) {
+    _deviceIp[0] = 0;
+    _operation = CFL_CU_IVS_ALARM_PIC;
+    method = HTTP_METHOD_POST;
+}
+
+CFLIvsAlarmPicRequest::~CFLIvsAlarmPicRequest() {
+    delete[] _picData;
+    _picDataLen = 0;
+}
+
+int CFLIvsAlarmPicRequest::serialize() { return cfl::writeFrame(*this); }
+
+int CFLIvsAlarmPicRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+int32 CFLIvsAlarmPicRequest::decode(const char* data, int len) {
+    if (data == nullptr || len < 0 || len > cfl::kMaxPeerAllocation) return -1;
+    const char* hash = (const char*)memchr(data, '#', (size_t)len);
+    if (hash == nullptr) return 0;
+    size_t headLen = (size_t)(hash - data);
+    size_t picLen = (size_t)len - headLen - 1;
+    char* pic = copy_bytes(hash + 1, picLen);
+    if (pic == nullptr) return -1;
+    delete[] _picData;
+    _picData = pic;
+    _picDataLen = (int32)picLen;
+
+    // "<first>:<ip>:<sequence>:<time>", each field set only when the ":"
+    // behind it (or, for the time, in front of it) is there.
+    char head[kHeadBuf];
+    cfl::copyText(head, data, (int)(headLen < (size_t)kHeadBuf - 1 ? headLen : (size_t)kHeadBuf - 1));
+    const char* first = strchr(head, ':');
+    if (first == nullptr) return 0;
+    const char* second = strchr(first + 1, ':');
+    if (second == nullptr) return 0;
+    cfl::copyText(_deviceIp, first + 1, (int)(second - first - 1));
+    const char* third = strchr(second + 1, ':');
+    if (third == nullptr) return 0;
+    // strtol stops at the third ":" and at the end of the head.
+    _sequence = (uint32)strtol(second + 1, nullptr, 10);
+    _time = (uint32)strtol(third + 1, nullptr, 10);
+    return 0;
+}
+
+CFLIvsAlarmPicResponse::CFLIvsAlarmPicResponse() : CFLHeadResponse(CFL_CU_IVS_ALARM_PIC) {}
+CFLIvsAlarmPicResponse::~CFLIvsAlarmPicResponse() {}
+
+// ---- cuGetIVSAlarmPic ----
+
+CFLGetIvsAlarmPicRequest::CFLGetIvsAlarmPicRequest() {
+    cfl::clearFields<PicPairs>(*this);
+    _operation = CFL_CU_GET_IVS_ALARM_PIC;
+    method = HTTP_METHOD_POST;
+}
+CFLGetIvsAlarmPicRequest::~CFLGetIvsAlarmPicRequest() {}
+
+int CFLGetIvsAlarmPicRequest::serialize() { return cfl::appendFields<PicPairs>(*this, kPicLine); }
+
+int CFLGetIvsAlarmPicRequest::deserialize(char* data, int len) {
+    return cfl::readForm<PicPairs>(*this, kPicLine, data, len);
+}
+
+CFLGetIvsAlarmPicResponse::CFLGetIvsAlarmPicResponse()
+    : CFLHeadResponse(CFL_CU_GET_IVS_ALARM_PIC), _alarmData(nullptr), _alarmDataLen(0), _picData(nullptr),
+      _picDataLen(0) {}
+
+CFLGetIvsAlarmPicResponse::~CFLGetIvsAlarmPicResponse() {
+    delete[] _alarmData;
+    delete[] _picData;
+    _alarmDataLen = _picDataLen = 0;
+}
+
+int32 CFLGetIvsAlarmPicResponse::decode(const char* data, int len) {
+    if (data == nullptr || len < 0 || len > cfl::kMaxPeerAllocation) return -1;
+    if (len < kTrailer) return -2;
+    // The trailer from a terminated copy: it has no NUL of its own.
+    char trailer[kTrailer + 1];
+    memcpy(trailer, data + len - kTrailer, kTrailer);
+    trailer[kTrailer] = 0;
+    long n = strtol(trailer, nullptr, 10);
+    if (n < 1) {
+        _picDataLen = (int32)n;
+        return -2;
+    }
+    if (n > len - kTrailer) return -2;
+    size_t alarmLen = (size_t)(len - kTrailer - n);
+    char* pic = copy_bytes(data, (size_t)n);
+    char* alarm = copy_bytes(data + n, alarmLen);
+    if (pic == nullptr || alarm == nullptr) {
+        delete[] pic;
+        delete[] alarm;
+        return -1;
+    }
+    delete[] _picData;
+    delete[] _alarmData;
+    _picData = pic;
+    _picDataLen = (int32)n;
+    _alarmData = alarm;
+    _alarmDataLen = (int32)alarmLen;
+    return 0;
+}
+
+CFL_REQUEST_FACTORY(CFLIvsAlarmPicRequest)
+CFL_RESPONSE_FACTORY(CFLIvsAlarmPicResponse)
+CFL_REQUEST_FACTORY(CFLGetIvsAlarmPicRequest)
+CFL_RESPONSE_FACTORY(CFLGetIvsAlarmPicResponse)
