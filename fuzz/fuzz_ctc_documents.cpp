@@ -24,6 +24,7 @@
 #include "protocol/CFL_Fun/CFL_Fun_Common.h"
 #include "protocol/CFL_Fun/CFL_Fun_EssBlockMds.h"
 #include "protocol/CFL_Fun/CFL_Fun_IscsiRecord.h"
+#include "protocol/CFL_Fun/CFL_Fun_RecordStatus.h"
 
 namespace {
 
@@ -228,8 +229,16 @@ bool shareVideo(const char* text, int len) {
     });
 }
 
-FuzzDecoder const kDecoders[] = {itemList,  rawGetters,     playback,         essList,
-                                 blockList, runningRecords, recordStatusPlus, shareVideo};
+// The same document of the function server's request.
+bool funRecordStatusPlus(const char* text, int len) {
+    return documentFixpoint<CFLFunGetRecordStatusPlusRequest>(
+        text, len, [](const CFLFunGetRecordStatusPlusRequest& a, const CFLFunGetRecordStatusPlusRequest& b) {
+            return a._type == b._type && strcmp(a._date, b._date) == 0 && a._camaraIDList == b._camaraIDList;
+        });
+}
+
+FuzzDecoder const kDecoders[] = {itemList,       rawGetters,       playback,   essList,            blockList,
+                                 runningRecords, recordStatusPlus, shareVideo, funRecordStatusPlus};
 
 }  // namespace
 

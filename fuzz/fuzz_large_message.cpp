@@ -1,10 +1,11 @@
-// Feeds arbitrary envelopes to the large-message decoder of a test class.
+// Feeds arbitrary envelopes to the large-message decoders: the base's test
+// class and the message classes with parameter documents of their own.
 //
 // The input is passed by its length in a buffer of exactly that size, so any
 // read past it is caught. An envelope that decodes is encoded again and the
-// result must decode to the same numbers and raw data (the text parameter is
-// left out of the comparison: the document printer does not keep a text of
-// only blanks or a lone CR as it is).
+// result must decode to the same parameters and raw data (texts are left out
+// of the comparison where the document printer does not keep them as they
+// are, e.g. a text of only blanks or a lone CR).
 #include <stddef.h>
 #include <stdint.h>
 #include <string.h>
@@ -12,23 +13,60 @@
 #include <string>
 #include <vector>
 
+#include "protocol/CFL_Fun/CFL_Fun_AlarmRecordStat.h"
 #include "protocol/CFL_LargeMessage.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size > 1 << 20) return 0;
+namespace {
+
+// Decodes the input into M; when that works, encodes it, decodes the
+// envelope into a fresh M and checks same(first, second) and the raw data.
+template <class M, class Same>
+void roundTrip(const uint8_t* data, size_t size, Same same) {
     std::vector<char> exact(data, data + size);
     char none = 0;
-    CFL_LargeMessageRequest_Test m;
-    if (m.decode(exact.empty() ? &none : exact.data(), (int)size) != 0) return 0;
+    M m;
+    if (m.decode(exact.empty() ? &none : exact.data(), (int)size) != 0) return;
     if (m.getLargeDataLen() > size) __builtin_trap();
     if (m.encode() != 0) __builtin_trap();
 
     std::vector<char> again(m.getEncodeBuf(), m.getEncodeBuf() + m.getEncodeLen());
-    CFL_LargeMessageRequest_Test back;
+    M back;
     if (back.decode(again.data(), (int)again.size()) != 0) __builtin_trap();
-    if (back._p1 != m._p1 || back._p2 != m._p2) __builtin_trap();
+    if (!same(m, back)) __builtin_trap();
     if (back.getLargeDataLen() != m.getLargeDataLen()) __builtin_trap();
     if (m.getLargeDataLen() > 0 && memcmp(back.getLargeData(), m.getLargeData(), m.getLargeDataLen()) != 0)
         __builtin_trap();
+}
+
+typedef CFLFUNStartAlarmRecordRequest AlarmRecord;
+
+bool sameAlarm(const AlarmRecord& a, const AlarmRecord& b) {
+    if (a.m_recList.size() != b.m_recList.size()) return false;
+    auto y = b.m_recList.begin();
+    for (const AlarmRecord::RecInfo& x : a.m_recList) {
+        if (x._planId != y->_planId || x._preRecord != y->_preRecord || x._recordTime != y->_recordTime ||
+            x._channel != y->_channel || x._stream != y->_stream || x._streamId != y->_streamId ||
+            x._preDown != y->_preDown || x._location != y->_location || x._recordType != y->_recordType)
+            return false;
+        ++y;
+    }
+    return a.m_channel == b.m_channel && a.m_alarmType == b.m_alarmType && a.m_status == b.m_status &&
+           a.m_time == b.m_time && a.m_deviceType == b.m_deviceType && a.m_alarmLevel == b.m_alarmLevel;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > 1 << 20) return 0;
+    roundTrip<CFL_LargeMessageRequest_Test>(data, size, [](const CFL_LargeMessageRequest_Test& a,
+                                                           const CFL_LargeMessageRequest_Test& b) {
+        return a._p1 == b._p1 && a._p2 == b._p2;
+    });
+    roundTrip<AlarmRecord>(data, size, sameAlarm);
+    roundTrip<CFLReportRunningStatRequest>(data, size, [](const CFLReportRunningStatRequest& a,
+                                                          const CFLReportRunningStatRequest& b) {
+        return a._serverId == b._serverId && a._serverType == b._serverType && a._statTime == b._statTime &&
+               a._statFormat == b._statFormat;
+    });
     return 0;
 }

@@ -460,11 +460,21 @@ void UrlFormReader::bindList(const char* key, size_t cap, std::function<void(con
     m_bindings.push_back(std::move(b));
 }
 
+UrlFormReader& UrlFormReader::list(const char* key, std::vector<std::string>& out, size_t width) {
+    size_t keep = width > 0 ? width - 1 : 0;
+    bind(key, [&out, keep](const char* v) {
+        if (*v) out.push_back(std::string(v, strnlen(v, keep)));
+    });
+    m_bindings.back().start = [&out] { out.clear(); };
+    return *this;
+}
+
 int UrlFormReader::readBody(const char* body, int len) {
     if (body == nullptr || len < 0) return -1;
     for (Binding& b : m_bindings) {
         b.count = 0;
         b.seen = false;
+        if (b.start) b.start();
     }
     m_next = 0;
     walkPairs(

@@ -47,6 +47,10 @@
 //                  hand-written bindings ("1,2,3," or "a$b$c")
 //   channel texts  one "0"/"1" character per channel flag: channelText and
 //                  readChannelText in CFL_ChannelCodec.h
+//   repeated keys  UrlFormWriter::list / UrlFormReader::list: one pair per
+//                  array entry, or per item of a vector of texts (items cut
+//                  to a width; that reader empties the vector first and
+//                  skips empty values); cfl::repeatedKey in field lists
 //   head only      writeHead (Content-Length: the attached large body's
 //                  length, else the body text's; HeadBody::AsSet for a head
 //                  that announces a length of its own), readHead; the bases
@@ -593,6 +597,14 @@ public:
         }
         return *this;
     }
+    // Repeated keys from a list of texts: key once per item, in list order,
+    // each item (up to its first NUL) cut to width - 1 characters, the room
+    // of the buffer it travels through.
+    UrlFormWriter& list(const char* key, const std::vector<std::string>& items, size_t width) {
+        size_t keep = width > 0 ? width - 1 : 0;
+        for (const std::string& v : items) m_pairs.text(key, std::string(v.c_str(), strnlen(v.c_str(), keep)));
+        return *this;
+    }
 
     // The append mode, for the classes whose pairs go behind the text the
     // host put into the inline body (up to its first NUL) instead of
@@ -699,6 +711,10 @@ public:
         bindList(key, cap < N ? cap : N, [&arr](const char* v, size_t i) { copyText(arr[i], v); });
         return *this;
     }
+    // Repeated keys into a list of texts: a reading of a body empties the
+    // list first; then every pair of key whose value is not empty appends
+    // that value, cut to width - 1 characters, in body order.
+    UrlFormReader& list(const char* key, std::vector<std::string>& out, size_t width);
     // A list value (see ListValue and readList): appended to a vector (not
     // emptied first; every occurrence of the key appends), or copied into
     // entries 0, 1, ... of an array of texts, at most cap of them.
@@ -744,6 +760,8 @@ private:
         size_t count = 0;
         // Set when the body holds no pair of the key (valOr).
         std::function<void()> absent = nullptr;
+        // Run before the walk of every body (a list emptied first).
+        std::function<void()> start = nullptr;
         bool seen = false;
         // A hash of the key, so that a received key is compared in full
         // only with the bindings it may match.

@@ -24,7 +24,9 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "protocol/CFL_BodyCodec.h"
 
@@ -39,6 +41,7 @@ namespace cfl {
 //     f("command", cfl::resetIfAbsent(m._command));                   // URL-form
 //     f("recordTypeList", cfl::listField(m.m_vecRecType, kTypes));    // URL-form
 //     f("curTime", cfl::asUnsigned(m._curTime), Presence::Optional);  // TinyXML
+//     f("AlarmID", cfl::repeatedKey(m._alarmCodeVector, 64));         // URL-form
 
 // A URL-form member that a reading sets to its zero value (0, empty) when
 // the body holds no pair of its key, once the walk is over; else it takes
@@ -70,6 +73,18 @@ ListField<V> listField(V& member, const ListValue& format) {
     return ListField<V>{member, format};
 }
 
+// A URL-form member that is a vector of texts carried as a repeated key,
+// one pair per item (UrlFormWriter::list / UrlFormReader::list): items cut
+// to width - 1 characters; a reading empties the vector first and skips
+// empty values. Not the last entry of a list (its items would take the
+// last pair's place).
+struct RepeatedKey {
+    static constexpr bool kFieldWrapper = true;
+    std::vector<std::string>& member;
+    size_t width;
+};
+inline RepeatedKey repeatedKey(std::vector<std::string>& member, size_t width) { return RepeatedKey{member, width}; }
+
 // A TinyXML member written as the unsigned value of its bits ("%llu" for a
 // signed 64-bit member, where the plain entry prints "%lld"); read as the
 // plain member, which takes either text back bit for bit.
@@ -98,6 +113,7 @@ template <class V>
 void putField(UrlFormWriter& w, const char* key, const ListField<V>& v) {
     w.listValue(key, v.member, v.format);
 }
+inline void putField(UrlFormWriter& w, const char* key, const RepeatedKey& v) { w.list(key, v.member, v.width); }
 template <class T>
 void putElement(TinyXmlWriter& w, const char* name, const AsUnsigned<T>& v) {
     if constexpr (sizeof(T) == 8)
@@ -197,7 +213,7 @@ int appendFields(Msg& m, int lineSize = kInlineBody) {
 
 // Binds every member of the list to its key (conversions by the member's
 // type, see UrlFormReader::val; a signedDecimal() entry reads its member;
-// resetIfAbsent and listField entries as they say).
+// resetIfAbsent, listField and repeatedKey entries as they say).
 template <class List, class Msg>
 UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
     List::each(m, [&r](const char* key, auto&& entry) {
@@ -206,6 +222,8 @@ UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
             r.valOr(key, entry.member);
         else if constexpr (IsModifier<ListField, E>::value)
             r.listValue(key, entry.member, entry.format);
+        else if constexpr (std::is_same<E, RepeatedKey>::value)
+            r.list(key, entry.member, entry.width);
         else
             r.val(key, fieldMember(entry));
     });

@@ -1,14 +1,13 @@
 #include "protocol/CFL_CU/CFL_CU_RecordStatus.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_CtcCodec.h"
 #include "protocol/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
+#include "protocol/CFL_Fun/CFL_Fun_RecordStatusDoc.h"
 
 namespace {
 
 using cfl::Presence;
-typedef CFLCUGetRecordStatusPlusRequest PlusRequest;
 
 // Pair lines of the request writers, which are also the pair buffers of
 // their readers.
@@ -35,14 +34,6 @@ struct QueryPairs {
     }
 };
 
-// Both status answers.
-struct DayElements {
-    template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("day", m._days, Presence::Optional);
-    }
-};
-
 struct RecordingElements {
     template <class M, class F>
     static void each(M& m, F&& f) {
@@ -50,32 +41,6 @@ struct RecordingElements {
         f("begintime", m._beginTime);
     }
 };
-
-template <class M>
-int writeDays(M& m) {
-    cfl::TinyXmlWriter w(m);
-    return cfl::writeElements<DayElements>(w, m);
-}
-
-template <class M>
-int readDays(M& m, char* data, int len) {
-    cfl::TinyXmlReader r(m);
-    return cfl::readElements<DayElements>(r, m).read(data, len);
-}
-
-// The document of the status plus request: the attributes of "Record"
-// ("count" follows them, written only), then one "list" per camera.
-const cfl::CtcRow<PlusRequest> kRecordRows[] = {
-    cfl::ctcAttr("type", &PlusRequest::_type),
-    cfl::ctcAttr("day", &PlusRequest::_date),
-};
-const int kCameraIdWidth = 64;
-const cfl::CtcRow<std::string> kCameraRows[] = {
-    cfl::CtcRow<std::string>(
-        "camaraID", [](CTCXml& d, const std::string& id) { d.set_string_attr("camaraID", id.c_str()); },
-        [](CTCXml& d, std::string& id) { id = d.get_string_attr("camaraID").substr(0, kCameraIdWidth - 1); }),
-};
-const cfl::CtcList<std::string> kCameras("list", kCameraRows);
 
 }  // namespace
 
@@ -99,14 +64,14 @@ int CFLCUGetRecordStatusRequest::deserialize(char* data, int len) {
 }
 
 CFLCUGetRecordStatusResponse::CFLCUGetRecordStatusResponse() {
-    cfl::clearFields<DayElements>(*this);
+    cfl::clearFields<cfl::record_status::DayElements>(*this);
     _operation = CFL_CU_GET_RECORD_STATUS;
 }
 CFLCUGetRecordStatusResponse::~CFLCUGetRecordStatusResponse() {}
 
-int CFLCUGetRecordStatusResponse::serialize() { return writeDays(*this); }
+int CFLCUGetRecordStatusResponse::serialize() { return cfl::record_status::writeDays(*this); }
 
-int CFLCUGetRecordStatusResponse::deserialize(char* data, int len) { return readDays(*this, data, len); }
+int CFLCUGetRecordStatusResponse::deserialize(char* data, int len) { return cfl::record_status::readDays(*this, data, len); }
 
 // ---- cuGetRecordStatusPlus ----
 
@@ -128,35 +93,19 @@ int CFLCUGetRecordStatusPlusRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);
 }
 
-int CFLCUGetRecordStatusPlusRequest::encode() {
-    return cfl::ctcEncode(_encodebuf, _encodelen, [this](CTCXml& doc) {
-        return cfl::ctcNew(doc, "Record", [this](CTCXml& d) {
-            cfl::ctcWriteRows(d, *this, kRecordRows);
-            d.set_int32_attr("count", (int32)_camaraIDList.size());
-            kCameras.write(d, _camaraIDList);
-            return 0;
-        });
-    });
-}
+int CFLCUGetRecordStatusPlusRequest::encode() { return cfl::record_status::encode(*this); }
 
-int CFLCUGetRecordStatusPlusRequest::decode(char* buf, int len) {
-    return cfl::ctcDecode(buf, len, [this](CTCXml& doc) {
-        return cfl::ctcLevel(doc, "Record", Presence::Required, [this](CTCXml& d) {
-            cfl::ctcReadRows(d, *this, kRecordRows);
-            return kCameras.read(d, _camaraIDList);
-        });
-    });
-}
+int CFLCUGetRecordStatusPlusRequest::decode(char* buf, int len) { return cfl::record_status::decode(*this, buf, len); }
 
 CFLCUGetRecordStatusPlusResponse::CFLCUGetRecordStatusPlusResponse() {
-    cfl::clearFields<DayElements>(*this);
+    cfl::clearFields<cfl::record_status::DayElements>(*this);
     _operation = CFL_CU_GET_RECORD_STATUS_PLUS;
 }
 CFLCUGetRecordStatusPlusResponse::~CFLCUGetRecordStatusPlusResponse() {}
 
-int CFLCUGetRecordStatusPlusResponse::serialize() { return writeDays(*this); }
+int CFLCUGetRecordStatusPlusResponse::serialize() { return cfl::record_status::writeDays(*this); }
 
-int CFLCUGetRecordStatusPlusResponse::deserialize(char* data, int len) { return readDays(*this, data, len); }
+int CFLCUGetRecordStatusPlusResponse::deserialize(char* data, int len) { return cfl::record_status::readDays(*this, data, len); }
 
 // ---- cfl_queryRecordStatus ----
 

@@ -270,4 +270,37 @@ TEST(FieldLists, Modifiers) {
     EXPECT_EQ(back.time, -2);
 }
 
+// A vector of texts carried as a repeated key, before a last pair.
+struct Codes {
+    std::vector<std::string> codes;
+    uint32_t last;
+};
+
+struct CodePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("code", cfl::repeatedKey(m.codes, 4));
+        f("last", m.last);
+    }
+};
+
+TEST(FieldLists, RepeatedKeyOverAVectorOfTexts) {
+    Codes c{{"a", "", "bcdef"}, 1};
+    Req w;
+    cfl::UrlFormWriter fw(w, 128);
+    ASSERT_EQ(cfl::writeFields<CodePairs>(fw, c), 0);
+    EXPECT_EQ(body_of(w), "code=a&code=&code=bcd&last=1") << "items cut to the width, in order";
+
+    Codes back{{"held"}, 0};
+    cfl::UrlFormReader r(w, 128);
+    const char* body = "code=x&code= &last=2&code=yyyyy";
+    ASSERT_EQ(cfl::readFields<CodePairs>(r, back).readBody(body, (int)strlen(body)), 0);
+    EXPECT_EQ(back.codes, (std::vector<std::string>{"x", "yyy"})) << "emptied first; empty values skipped";
+    ASSERT_EQ(r.readBody("last=3", 6), 0);
+    EXPECT_TRUE(back.codes.empty()) << "every body read empties it";
+
+    cfl::clearFields<CodePairs>(c);
+    EXPECT_TRUE(c.codes.empty());
+}
+
 }  // namespace

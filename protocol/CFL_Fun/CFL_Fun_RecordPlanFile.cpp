@@ -1,0 +1,246 @@
+#include "protocol/CFL_Fun/CFL_Fun_RecordPlanFile.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+using cfl::Presence;
+
+// Writer work lines and reader pair buffers.
+const int kPlanLine = 192;
+const int kPlanPairBuf = 128;
+const int kNotifyLine = 128;
+const int kLockLine = 256;
+const int kLockPairBuf = 128;
+
+// An alarm code travels through a 64-byte buffer; so is "recordDBID" held
+// as text before it is converted.
+const size_t kAlarmIdWidth = 64;
+typedef char DbidText[64];
+
+// ---- recordPlanAdd / recordPlanStop ----
+
+struct PlanAddPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._planId);
+        f("cameraid", m._cameraId);
+        f("devip", m._devIp);
+        f("devport", m._devPort);
+        f("devtype", m._devType);
+        f("username", m._userName);
+        f("userpsw", m._userPsw);
+        f("rectype", m._recType);
+        f("policy", m._policy);
+        f("policyValue", m._policyValue);
+        f("provider", m._provider);
+        f("model", m._model);
+        f("mtsIp", m._mtsIp);
+        f("mtsPort", m._mtsPort);
+        f("begintime", m._beginTime);
+    }
+};
+
+struct PlanStopPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._planId);
+    }
+};
+
+// ---- funRecordFileNotify ----
+
+// "recordDBID" is written from this list; its reading is the class's own.
+struct NotifyPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("isPreSSRecord", m._isPreSSRecord);
+        f("recordDBID", m._dbid);
+        f("planId", m._planId);
+        f("cameraid", m._cameraId);
+        f("rectype", m._recType);
+        f("recmode", m._recMode);
+        f("begintime", m._beginTime);
+        f("endtime", m._endTime);
+        f("handle", m._fileHandle);
+        f("filename", m._fileName);
+        f("ssId", m._ssId);
+        f("diskid", m._diskId);
+        f("fileLength", m._fileLength);
+        f("AlarmID", cfl::repeatedKey(m._alarmCodeVector, kAlarmIdWidth));
+        f("alarmTime", m._alarmTime);
+    }
+};
+
+// The answer as written; its reading holds "recordDBID" back until
+// "useless" was found.
+struct NotifyAnswerElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("isPreSSRecord", m._isPreSSRecord);
+        f("dbId", m._dbIndex);
+        f("recordDBID", m._dbid);
+        f("useless", m._salt);
+    }
+};
+
+// ---- LockRecord / UnlockRecord ----
+
+struct LockPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("userId", m._userId);
+        f("cameraid", m._cameraId);
+        f("filename", m._fileName);
+        f("source", m._source);
+        f("ssId", m._ssId);
+        f("diskid", m._disk);
+        f("handle", m._handle);
+        f("reserved", m._reserved);
+    }
+};
+
+template <class M>
+void initLock(M& m, uint32 operation) {
+    cfl::clearFields<LockPairs>(m);
+    m._operation = operation;
+    m.method = HTTP_METHOD_POST;
+}
+
+template <class M>
+int writeLock(M& m) {
+    cfl::UrlFormWriter w(m, kLockLine);
+    return cfl::writeFields<LockPairs>(w, m);
+}
+
+template <class M>
+int readLock(M& m, char* data, int len) {
+    cfl::UrlFormReader r(m, kLockPairBuf);
+    return cfl::readFields<LockPairs>(r, m).read(data, len, cfl::Shape::Plain);
+}
+
+}  // namespace
+
+// ---- recordPlanAdd ----
+
+CFLAddRecordPlanRequest::CFLAddRecordPlanRequest() {
+    cfl::clearFields<PlanAddPairs>(*this);
+    _operation = CFL_RECORD_PLAN_ADD;
+    method = HTTP_METHOD_POST;
+}
+CFLAddRecordPlanRequest::~CFLAddRecordPlanRequest() {}
+
+int CFLAddRecordPlanRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kPlanLine);
+    return cfl::writeFields<PlanAddPairs>(w, *this, cfl::LastPair::WithAmp);
+}
+
+int CFLAddRecordPlanRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kPlanPairBuf);
+    return cfl::readFields<PlanAddPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLAddRecordPlanResponse::CFLAddRecordPlanResponse() : CFLSaltRequiredResponse(CFL_RECORD_PLAN_ADD) {}
+CFLAddRecordPlanResponse::~CFLAddRecordPlanResponse() {}
+
+// ---- recordPlanStop ----
+
+CFLStopRecordPlanRequest::CFLStopRecordPlanRequest() {
+    cfl::clearFields<PlanStopPairs>(*this);
+    _operation = CFL_RECORD_PLAN_STOP;
+    method = HTTP_METHOD_POST;
+}
+CFLStopRecordPlanRequest::~CFLStopRecordPlanRequest() {}
+
+int CFLStopRecordPlanRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kPlanLine);
+    return cfl::writeFields<PlanStopPairs>(w, *this, cfl::LastPair::WithAmp);
+}
+
+int CFLStopRecordPlanRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kPlanPairBuf);
+    return cfl::readFields<PlanStopPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLStopRecordPlanResponse::CFLStopRecordPlanResponse() : CFLSaltRequiredResponse(CFL_RECORD_PLAN_STOP) {}
+CFLStopRecordPlanResponse::~CFLStopRecordPlanResponse() {}
+
+// ---- funRecordFileNotify ----
+
+CFLFunRecordFileNotifyRequest::CFLFunRecordFileNotifyRequest() {
+    cfl::clearFields<NotifyPairs>(*this);
+    _operation = CFL_FUN_RECORD_FILE_NOTIFY;
+    method = HTTP_METHOD_POST;
+}
+CFLFunRecordFileNotifyRequest::~CFLFunRecordFileNotifyRequest() {}
+
+int CFLFunRecordFileNotifyRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kNotifyLine);
+    return cfl::writeFields<NotifyPairs>(w, *this);
+}
+
+int CFLFunRecordFileNotifyRequest::deserialize(char* data, int len) {
+    // "recordDBID" is bound first, so it takes the key from the list's
+    // entry: held as text and converted once the body is read, so a body
+    // without it gives 0.
+    DbidText dbid = "";
+    cfl::UrlFormReader r(*this, kNotifyLine);
+    r.val("recordDBID", dbid);
+    int used = cfl::readFields<NotifyPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    if (used > 0) cfl::convertValue(dbid, _dbid);
+    return used;
+}
+
+CFLFunRecordFileNotifyResponse::CFLFunRecordFileNotifyResponse() {
+    cfl::clearFields<NotifyAnswerElements>(*this);
+    _operation = CFL_FUN_RECORD_FILE_NOTIFY;
+}
+CFLFunRecordFileNotifyResponse::~CFLFunRecordFileNotifyResponse() {}
+
+int CFLFunRecordFileNotifyResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<NotifyAnswerElements>(w, *this);
+}
+
+int CFLFunRecordFileNotifyResponse::deserialize(char* data, int len) {
+    DbidText dbid = "";
+    int used = cfl::TinyXmlReader(*this)
+                   .val("isPreSSRecord", _isPreSSRecord)
+                   .val("dbId", _dbIndex, Presence::Optional)
+                   .val("recordDBID", dbid)
+                   .salt(_salt, Presence::Required)
+                   .read(data, len);
+    if (used > 0) cfl::convertValue(dbid, _dbid);
+    return used;
+}
+
+// ---- LockRecord / UnlockRecord ----
+
+CFLLockRecordRequest::CFLLockRecordRequest() { initLock(*this, CFL_LOCK_RECORD); }
+CFLLockRecordRequest::~CFLLockRecordRequest() {}
+int CFLLockRecordRequest::serialize() { return writeLock(*this); }
+int CFLLockRecordRequest::deserialize(char* data, int len) { return readLock(*this, data, len); }
+
+CFLLockRecordResponse::CFLLockRecordResponse() : CFLSaltShapedResponse(CFL_LOCK_RECORD) {}
+CFLLockRecordResponse::~CFLLockRecordResponse() {}
+
+CFLUnLockRecordRequest::CFLUnLockRecordRequest() { initLock(*this, CFL_UNLOCK_RECORD); }
+CFLUnLockRecordRequest::~CFLUnLockRecordRequest() {}
+int CFLUnLockRecordRequest::serialize() { return writeLock(*this); }
+int CFLUnLockRecordRequest::deserialize(char* data, int len) { return readLock(*this, data, len); }
+
+CFLUnLockRecordResponse::CFLUnLockRecordResponse() : CFLSaltShapedResponse(CFL_UNLOCK_RECORD) {}
+CFLUnLockRecordResponse::~CFLUnLockRecordResponse() {}
+
+CFL_REQUEST_FACTORY(CFLAddRecordPlanRequest)
+CFL_RESPONSE_FACTORY(CFLAddRecordPlanResponse)
+CFL_REQUEST_FACTORY(CFLStopRecordPlanRequest)
+CFL_RESPONSE_FACTORY(CFLStopRecordPlanResponse)
+CFL_REQUEST_FACTORY(CFLFunRecordFileNotifyRequest)
+CFL_RESPONSE_FACTORY(CFLFunRecordFileNotifyResponse)
+CFL_REQUEST_FACTORY(CFLLockRecordRequest)
+CFL_RESPONSE_FACTORY(CFLLockRecordResponse)
+CFL_REQUEST_FACTORY(CFLUnLockRecordRequest)
+CFL_RESPONSE_FACTORY(CFLUnLockRecordResponse)

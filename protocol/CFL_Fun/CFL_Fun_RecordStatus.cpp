@@ -1,0 +1,116 @@
+#include "protocol/CFL_Fun/CFL_Fun_RecordStatus.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+#include "protocol/CFL_Fun/CFL_Fun_RecordStatusDoc.h"
+
+namespace {
+
+namespace status = cfl::record_status;
+
+// The pair line of the status request's writer, which is also its
+// reader's pair buffer.
+const int kStatusLine = 2048;
+
+// The pairs before and after the salt, in wire order.
+struct StatusHeadPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._deviceId);
+        f("channelno", m._channel);
+        f("type", m._type);
+        f("begintime", m._beginTime);
+        f("endtime", m._endTime);
+        f("devip", m._devIp);
+        f("devport", m._devPort);
+        f("devtype", m._devType);
+        f("username", m._userName);
+        f("userpsw", m._userPsw);
+        f("streamtype", m._streamType);
+        f("prot", m._prot);
+        f("keyframe", m._forceKeyFrame);
+        f("url", m._rtspUrl);
+        f("token", m._token);
+    }
+};
+
+struct StatusTailPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("nvrIp", m._channelIp);
+        f("channelPort", m._channelPort);
+        f("cvrType", m._cvrType);
+        f("_streamIds", m._streamIds);
+    }
+};
+
+}  // namespace
+
+// ---- getRecordStatus ----
+
+CFLGetRecordStatusRequest::CFLGetRecordStatusRequest() {
+    cfl::clearFields<StatusHeadPairs>(*this);
+    cfl::clearFields<StatusTailPairs>(*this);
+    _operation = CFL_GET_RECORD_STATUS;
+    method = HTTP_METHOD_POST;
+}
+CFLGetRecordStatusRequest::~CFLGetRecordStatusRequest() {}
+
+int CFLGetRecordStatusRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kStatusLine);
+    cfl::putFields<StatusHeadPairs>(w, *this, cfl::LastPair::WithAmp).salt();
+    return cfl::writeFields<StatusTailPairs>(w, *this);
+}
+
+// The salt is written, not read.
+int CFLGetRecordStatusRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kStatusLine);
+    cfl::readFields<StatusHeadPairs>(r, *this);
+    return cfl::readFields<StatusTailPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLGetRecordStatusResponse::CFLGetRecordStatusResponse() {
+    cfl::clearFields<status::DayElements>(*this);
+    _operation = CFL_GET_RECORD_STATUS;
+}
+CFLGetRecordStatusResponse::~CFLGetRecordStatusResponse() {}
+
+int CFLGetRecordStatusResponse::serialize() { return status::writeDays(*this); }
+
+int CFLGetRecordStatusResponse::deserialize(char* data, int len) { return status::readDays(*this, data, len); }
+
+// ---- funGetRecordStatusPlus ----
+
+CFLFunGetRecordStatusPlusRequest::CFLFunGetRecordStatusPlusRequest()
+    : _type(0), _camaraIDList(), _encodebuf(nullptr), _encodelen(0) {
+    memset(_date, 0, sizeof _date);
+    _operation = CFL_FUN_GET_RECORD_STATUS_PLUS;
+    method = HTTP_METHOD_POST;
+}
+CFLFunGetRecordStatusPlusRequest::~CFLFunGetRecordStatusPlusRequest() { delete[] _encodebuf; }
+
+int CFLFunGetRecordStatusPlusRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None, 1); }
+
+int CFLFunGetRecordStatusPlusRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+int CFLFunGetRecordStatusPlusRequest::encode() { return status::encode(*this); }
+
+int CFLFunGetRecordStatusPlusRequest::decode(char* buf, int len) { return status::decode(*this, buf, len); }
+
+CFLFunGetRecordStatusPlusResponse::CFLFunGetRecordStatusPlusResponse() {
+    cfl::clearFields<status::DayElements>(*this);
+    _operation = CFL_FUN_GET_RECORD_STATUS_PLUS;
+}
+CFLFunGetRecordStatusPlusResponse::~CFLFunGetRecordStatusPlusResponse() {}
+
+int CFLFunGetRecordStatusPlusResponse::serialize() { return status::writeDays(*this); }
+
+int CFLFunGetRecordStatusPlusResponse::deserialize(char* data, int len) { return status::readDays(*this, data, len); }
+
+CFL_REQUEST_FACTORY(CFLGetRecordStatusRequest)
+CFL_RESPONSE_FACTORY(CFLGetRecordStatusResponse)
+CFL_REQUEST_FACTORY(CFLFunGetRecordStatusPlusRequest)
+CFL_RESPONSE_FACTORY(CFLFunGetRecordStatusPlusResponse)
