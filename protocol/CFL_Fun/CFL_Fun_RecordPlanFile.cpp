@@ -109,18 +109,6 @@ void initLock(M& m, uint32 operation) {
     m.method = HTTP_METHOD_POST;
 }
 
-template <class M>
-int writeLock(M& m) {
-    cfl::UrlFormWriter w(m, kLockLine);
-    return cfl::writeFields<LockPairs>(w, m);
-}
-
-template <class M>
-int readLock(M& m, char* data, int len) {
-    cfl::UrlFormReader r(m, kLockPairBuf);
-    return cfl::readFields<LockPairs>(r, m).read(data, len, cfl::Shape::Plain);
-}
-
 }  // namespace
 
 // ---- recordPlanAdd ----
@@ -138,8 +126,7 @@ int CFLAddRecordPlanRequest::serialize() {
 }
 
 int CFLAddRecordPlanRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kPlanPairBuf);
-    return cfl::readFields<PlanAddPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<PlanAddPairs>(*this, kPlanPairBuf, data, len);
 }
 
 CFLAddRecordPlanResponse::CFLAddRecordPlanResponse() : CFLSaltRequiredResponse(CFL_RECORD_PLAN_ADD) {}
@@ -160,8 +147,7 @@ int CFLStopRecordPlanRequest::serialize() {
 }
 
 int CFLStopRecordPlanRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kPlanPairBuf);
-    return cfl::readFields<PlanStopPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<PlanStopPairs>(*this, kPlanPairBuf, data, len);
 }
 
 CFLStopRecordPlanResponse::CFLStopRecordPlanResponse() : CFLSaltRequiredResponse(CFL_RECORD_PLAN_STOP) {}
@@ -220,16 +206,20 @@ int CFLFunRecordFileNotifyResponse::deserialize(char* data, int len) {
 
 CFLLockRecordRequest::CFLLockRecordRequest() { initLock(*this, CFL_LOCK_RECORD); }
 CFLLockRecordRequest::~CFLLockRecordRequest() {}
-int CFLLockRecordRequest::serialize() { return writeLock(*this); }
-int CFLLockRecordRequest::deserialize(char* data, int len) { return readLock(*this, data, len); }
+int CFLLockRecordRequest::serialize() { return cfl::writeForm<LockPairs>(*this, kLockLine); }
+int CFLLockRecordRequest::deserialize(char* data, int len) {
+    return cfl::readForm<LockPairs>(*this, kLockPairBuf, data, len);
+}
 
 CFLLockRecordResponse::CFLLockRecordResponse() : CFLSaltShapedResponse(CFL_LOCK_RECORD) {}
 CFLLockRecordResponse::~CFLLockRecordResponse() {}
 
 CFLUnLockRecordRequest::CFLUnLockRecordRequest() { initLock(*this, CFL_UNLOCK_RECORD); }
 CFLUnLockRecordRequest::~CFLUnLockRecordRequest() {}
-int CFLUnLockRecordRequest::serialize() { return writeLock(*this); }
-int CFLUnLockRecordRequest::deserialize(char* data, int len) { return readLock(*this, data, len); }
+int CFLUnLockRecordRequest::serialize() { return cfl::writeForm<LockPairs>(*this, kLockLine); }
+int CFLUnLockRecordRequest::deserialize(char* data, int len) {
+    return cfl::readForm<LockPairs>(*this, kLockPairBuf, data, len);
+}
 
 CFLUnLockRecordResponse::CFLUnLockRecordResponse() : CFLSaltShapedResponse(CFL_UNLOCK_RECORD) {}
 CFLUnLockRecordResponse::~CFLUnLockRecordResponse() {}
