@@ -818,6 +818,22 @@ int TwoStepEncoder::finish(char*& buf, uint32_t& bufLen) {
     return 0;
 }
 
+int encodeTextTail(const std::function<void(PairFormatter&)>& pairs, const char* key, const char* data,
+                   uint32_t len, char*& buf, int& bufLen) {
+    if (len > (uint32_t)kMaxPeerAllocation) return -1;
+    TwoStepEncoder e(1024);
+    try {
+        pairs(e.pairs());
+    } catch (...) {
+        return -1;
+    }
+    if (e.raw(key, data, (int)len, RawCopy::Text) < 0) return -1;
+    // The format's buffer: the data length + 1024 bytes, or what the text needs.
+    int64_t capacity = (int64_t)len + 1024;
+    if (capacity > kMaxPeerAllocation) capacity = kMaxPeerAllocation;
+    return e.finish(buf, bufLen, capacity);
+}
+
 int keepCopy(const char* data, int len, char*& buf, int& bufLen) {
     if (data == nullptr || len < 0 || len > kMaxPeerAllocation) return -1;
     char* copy = new (std::nothrow) char[(size_t)len + 1];

@@ -1040,7 +1040,9 @@ private:
 //
 //   encode()    TwoStepEncoder(1024): the leading pairs through pairs(), the
 //               raw last value through raw() (RawCopy::Text for a text
-//               payload), finish(_encodeBuf, _encodeLen).
+//               payload), finish(_encodeBuf, _encodeLen); for the usual
+//               "pairs, then data as text, buffer of _len + 1024" body:
+//               encodeTextTail (with a field list: CFL_FormFields.h).
 //   setData()   setPayload(_data, _len, data, len).
 //   decode()    a TwoStepDecoder with one binding per key, then the call that
 //               says where the body is split:
@@ -1124,6 +1126,16 @@ public:
 private:
     PairFormatter m_pairs;
 };
+
+// The encode() of the usual data classes: the pairs that pairs() writes
+// (each with its "&"), then key, "=" and the data text (up to its first NUL
+// within len bytes; nothing for null data with len 0), in a zeroed buffer of
+// at least len + 1024 bytes (more when the pairs need it) that replaces buf.
+// 0, or -1 with buf unchanged for null data with a non-zero len, a len above
+// kMaxPeerAllocation, or when memory runs out. CFL_FormFields.h has the form
+// that takes a field list.
+int encodeTextTail(const std::function<void(PairFormatter&)>& pairs, const char* key, const char* data,
+                   uint32_t len, char*& buf, int& bufLen);
 
 // Keeps a terminated copy of an encoded body in buf/bufLen (old buffer
 // deleted after the copy is made, so data may point into buf). -1, nothing

@@ -390,6 +390,12 @@ PairFormatter& putLeadingPairs(PairFormatter& p, const Msg& m) {
     return p;
 }
 
+// encodeTextTail() with the pairs of the list in front of the data.
+template <class List, class Msg>
+int encodeTextTail(const Msg& m, const char* key, const char* data, uint32_t len, char*& buf, int& bufLen) {
+    return encodeTextTail([&m](PairFormatter& p) { putLeadingPairs<List>(p, m); }, key, data, len, buf, bufLen);
+}
+
 // The same list bound to a two-step decoder (see TwoStepDecoder::val).
 template <class List, class Msg>
 TwoStepDecoder& readFields(TwoStepDecoder& d, Msg& m) {

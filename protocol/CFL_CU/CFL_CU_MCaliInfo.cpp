@@ -1,0 +1,125 @@
+#include "protocol/CFL_CU/CFL_CU_MCaliInfo.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair buffer of the load request's reader: a longer pair keeps its first
+// 511 bytes.
+const int kLoadPairBuf = 512;
+
+// The save body's pairs in front of the raw "data".
+struct SavePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("filename", m._filename);
+        f("count", m._len);
+    }
+};
+// The two pairs and the content: the first two end at their "&".
+const int kSavePairs = 3;
+
+struct FilenamePair {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("filename", m._filename);
+    }
+};
+
+struct NoticePair {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_filename", m._filename);
+    }
+};
+
+}  // namespace
+
+// ---- SaveMCaliInfo ----
+
+CFLSaveMCaliInfoRequest::CFLSaveMCaliInfoRequest() : _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+    cfl::clearFields<SavePairs>(*this);
+    _operation = CFL_SAVE_M_CALI_INFO;
+    method = HTTP_METHOD_POST;
+}
+
+CFLSaveMCaliInfoRequest::~CFLSaveMCaliInfoRequest() {
+    delete[] _data;
+    delete[] _encodeBuf;
+    _len = 0;
+    _encodeLen = 0;
+}
+
+int CFLSaveMCaliInfoRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
+
+int CFLSaveMCaliInfoRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLSaveMCaliInfoRequest::setData(const char* data, unsigned int len) { cfl::setPayload(_data, _len, data, len); }
+
+int CFLSaveMCaliInfoRequest::encode() {
+    return cfl::encodeTextTail<SavePairs>(*this, "data", _data, _len, _encodeBuf, _encodeLen);
+}
+
+int CFLSaveMCaliInfoRequest::decode(char* data, int len) {
+    cfl::TwoStepDecoder d(kSavePairs);
+    return cfl::readFields<SavePairs>(d, *this)
+        .payload("data", _data, _len, cfl::RawCopy::Text)
+        .rawTail("data")
+        .decodeInPlace(data, len);
+}
+
+CFLSaveMCaliInfoResponse::CFLSaveMCaliInfoResponse() : CFLSaltRequiredResponse(CFL_SAVE_M_CALI_INFO) {}
+CFLSaveMCaliInfoResponse::~CFLSaveMCaliInfoResponse() {}
+
+// ---- LoadMCaliInfo ----
+
+CFLLoadMCaliInfoRequest::CFLLoadMCaliInfoRequest() {
+    cfl::clearFields<FilenamePair>(*this);
+    _operation = CFL_LOAD_M_CALI_INFO;
+    method = HTTP_METHOD_POST;
+}
+CFLLoadMCaliInfoRequest::~CFLLoadMCaliInfoRequest() {}
+
+// The one pair (at most 264 characters) is always written whole.
+int CFLLoadMCaliInfoRequest::serialize() { return cfl::appendFields<FilenamePair>(*this); }
+
+int CFLLoadMCaliInfoRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kLoadPairBuf);
+    return cfl::readFields<FilenamePair>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLLoadMCaliInfoResponse::CFLLoadMCaliInfoResponse() : CFLSizeXmlResponse(CFL_LOAD_M_CALI_INFO) {}
+CFLLoadMCaliInfoResponse::~CFLLoadMCaliInfoResponse() {}
+
+// ---- MCaliInfoNotify ----
+
+CFLMCaliInfoNotifyRequest::CFLMCaliInfoNotifyRequest() {
+    cfl::clearFields<NoticePair>(*this);
+    _operation = CFL_M_CALI_INFO_NOTIFY;
+    method = HTTP_METHOD_POST;
+}
+CFLMCaliInfoNotifyRequest::~CFLMCaliInfoNotifyRequest() {}
+
+int CFLMCaliInfoNotifyRequest::serialize() {
+    cfl::UrlHelperWriter w(*this);
+    return cfl::writeFields<NoticePair>(w, *this);
+}
+
+int CFLMCaliInfoNotifyRequest::deserialize(char* data, int len) {
+    cfl::UrlHelperReader r(*this);
+    return cfl::readFields<NoticePair>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLMCaliInfoNotifyResponse::CFLMCaliInfoNotifyResponse() : CFLHeadResponse(CFL_M_CALI_INFO_NOTIFY) {}
+CFLMCaliInfoNotifyResponse::~CFLMCaliInfoNotifyResponse() {}
+
+CFL_REQUEST_FACTORY(CFLSaveMCaliInfoRequest)
+CFL_RESPONSE_FACTORY(CFLSaveMCaliInfoResponse)
+CFL_REQUEST_FACTORY(CFLLoadMCaliInfoRequest)
+CFL_RESPONSE_FACTORY(CFLLoadMCaliInfoResponse)
+CFL_REQUEST_FACTORY(CFLMCaliInfoNotifyRequest)
+CFL_RESPONSE_FACTORY(CFLMCaliInfoNotifyResponse)

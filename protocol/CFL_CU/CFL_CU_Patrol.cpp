@@ -1,0 +1,187 @@
+#include "protocol/CFL_CU/CFL_CU_Patrol.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair buffer of the request readers: a longer pair keeps its first 1023
+// bytes.
+const int kItemPairBuf = 1024;
+
+// The pairs of each item in body order, which is also the order of the
+// members.
+struct PersonPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._id);
+        f("personid", m._personId);
+        f("personname", m._personName);
+        f("linkphone", m._linkPhone);
+        f("linkaddress", m._linkAddress);
+        f("groupid", m._groupId);
+        f("remark", m._remark);
+        f("opttype", m._optType);
+    }
+};
+
+struct AddressPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._id);
+        f("addressid", m._addressId);
+        f("addressname", m._addressName);
+        f("groupid", m._groupId);
+        f("remark", m._remark);
+        f("state", m._state);
+        f("opttype", m._optType);
+    }
+};
+
+struct EventPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._id);
+        f("eventid", m._eventId);
+        f("describe", m._describe);
+        f("remark", m._remark);
+        f("opttype", m._optType);
+    }
+};
+
+struct StickPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._id);
+        f("stickid", m._stickId);
+        f("stickattribute", m._stickAttribute);
+        f("remark", m._remark);
+        f("sticktype", m._stickType);
+        f("opttype", m._optType);
+    }
+};
+
+struct AddressGroupsPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._id);
+        f("groupid", m._groupId);
+        f("groupname", m._groupName);
+        f("picrootpath", m._picRootPath);
+        f("remark", m._remark);
+        f("opttype", m._optType);
+    }
+};
+
+struct CallRecordPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._id);
+        f("patrolcalltime", m._callTime);
+        f("personid", m._replyPersonCode);
+        f("addressid", m._replyPersonGroup);
+        f("lowdomainuser", m._lowDomainUserName);
+        f("lowdomainusergroup", m._lowDomainUserGroupName);
+        f("cappicrootpath", m._capPicPath);
+        f("remark", m._remark);
+        f("state", m._state);
+        f("opttype", m._optType);
+    }
+};
+
+template <class List, class M>
+void initItem(M& m, uint32 operation) {
+    cfl::clearFields<List>(m);
+    m._operation = operation;
+    m.method = HTTP_METHOD_POST;
+}
+
+template <class List, class M>
+int readItem(M& m, char* data, int len) {
+    cfl::UrlFormReader r(m, kItemPairBuf);
+    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
+}
+
+}  // namespace
+
+// ---- cuPatrolPerson ----
+
+CFLCUPatrolPersonRequest::CFLCUPatrolPersonRequest() { initItem<PersonPairs>(*this, CFL_CU_PATROL_PERSON); }
+CFLCUPatrolPersonRequest::~CFLCUPatrolPersonRequest() {}
+int CFLCUPatrolPersonRequest::serialize() { return cfl::appendFields<PersonPairs>(*this); }
+int CFLCUPatrolPersonRequest::deserialize(char* data, int len) { return readItem<PersonPairs>(*this, data, len); }
+
+CFLCUPatrolPersonResponse::CFLCUPatrolPersonResponse() : CFLHeadResponse(CFL_CU_PATROL_PERSON) {}
+CFLCUPatrolPersonResponse::~CFLCUPatrolPersonResponse() {}
+
+// ---- cuPatrolAddress ----
+
+CFLCUPatrolAddressRequest::CFLCUPatrolAddressRequest() { initItem<AddressPairs>(*this, CFL_CU_PATROL_ADDRESS); }
+CFLCUPatrolAddressRequest::~CFLCUPatrolAddressRequest() {}
+int CFLCUPatrolAddressRequest::serialize() { return cfl::appendFields<AddressPairs>(*this); }
+int CFLCUPatrolAddressRequest::deserialize(char* data, int len) { return readItem<AddressPairs>(*this, data, len); }
+
+CFLCUPatrolAddressResponse::CFLCUPatrolAddressResponse() : CFLHeadResponse(CFL_CU_PATROL_ADDRESS) {}
+CFLCUPatrolAddressResponse::~CFLCUPatrolAddressResponse() {}
+
+// ---- cuPatrolEvent ----
+
+CFLCUPatrolEventRequest::CFLCUPatrolEventRequest() { initItem<EventPairs>(*this, CFL_CU_PATROL_EVENT); }
+CFLCUPatrolEventRequest::~CFLCUPatrolEventRequest() {}
+int CFLCUPatrolEventRequest::serialize() { return cfl::appendFields<EventPairs>(*this); }
+int CFLCUPatrolEventRequest::deserialize(char* data, int len) { return readItem<EventPairs>(*this, data, len); }
+
+CFLCUPatrolEventResponse::CFLCUPatrolEventResponse() : CFLHeadResponse(CFL_CU_PATROL_EVENT) {}
+CFLCUPatrolEventResponse::~CFLCUPatrolEventResponse() {}
+
+// ---- cuPatrolStick ----
+
+CFLCUPatrolStickRequest::CFLCUPatrolStickRequest() { initItem<StickPairs>(*this, CFL_CU_PATROL_STICK); }
+CFLCUPatrolStickRequest::~CFLCUPatrolStickRequest() {}
+int CFLCUPatrolStickRequest::serialize() { return cfl::appendFields<StickPairs>(*this); }
+int CFLCUPatrolStickRequest::deserialize(char* data, int len) { return readItem<StickPairs>(*this, data, len); }
+
+CFLCUPatrolStickResponse::CFLCUPatrolStickResponse() : CFLHeadResponse(CFL_CU_PATROL_STICK) {}
+CFLCUPatrolStickResponse::~CFLCUPatrolStickResponse() {}
+
+// ---- cuPatrolAddressGroups ----
+
+CFLCUPatrolAddressGroupsRequest::CFLCUPatrolAddressGroupsRequest() {
+    initItem<AddressGroupsPairs>(*this, CFL_CU_PATROL_ADDRESS_GROUPS);
+}
+CFLCUPatrolAddressGroupsRequest::~CFLCUPatrolAddressGroupsRequest() {}
+int CFLCUPatrolAddressGroupsRequest::serialize() { return cfl::appendFields<AddressGroupsPairs>(*this); }
+int CFLCUPatrolAddressGroupsRequest::deserialize(char* data, int len) {
+    return readItem<AddressGroupsPairs>(*this, data, len);
+}
+
+CFLCUPatrolAddressGroupsResponse::CFLCUPatrolAddressGroupsResponse() : CFLHeadResponse(CFL_CU_PATROL_ADDRESS_GROUPS) {}
+CFLCUPatrolAddressGroupsResponse::~CFLCUPatrolAddressGroupsResponse() {}
+
+// ---- cuPatrolCallRecord ----
+
+CFLCUPatrolCallRecordRequest::CFLCUPatrolCallRecordRequest() {
+    initItem<CallRecordPairs>(*this, CFL_CU_PATROL_CALL_RECORD);
+}
+CFLCUPatrolCallRecordRequest::~CFLCUPatrolCallRecordRequest() {}
+int CFLCUPatrolCallRecordRequest::serialize() { return cfl::appendFields<CallRecordPairs>(*this); }
+int CFLCUPatrolCallRecordRequest::deserialize(char* data, int len) {
+    return readItem<CallRecordPairs>(*this, data, len);
+}
+
+CFLCUPatrolCallRecordResponse::CFLCUPatrolCallRecordResponse() : CFLHeadResponse(CFL_CU_PATROL_CALL_RECORD) {}
+CFLCUPatrolCallRecordResponse::~CFLCUPatrolCallRecordResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUPatrolPersonRequest)
+CFL_RESPONSE_FACTORY(CFLCUPatrolPersonResponse)
+CFL_REQUEST_FACTORY(CFLCUPatrolAddressRequest)
+CFL_RESPONSE_FACTORY(CFLCUPatrolAddressResponse)
+CFL_REQUEST_FACTORY(CFLCUPatrolEventRequest)
+CFL_RESPONSE_FACTORY(CFLCUPatrolEventResponse)
+CFL_REQUEST_FACTORY(CFLCUPatrolStickRequest)
+CFL_RESPONSE_FACTORY(CFLCUPatrolStickResponse)
+CFL_REQUEST_FACTORY(CFLCUPatrolAddressGroupsRequest)
+CFL_RESPONSE_FACTORY(CFLCUPatrolAddressGroupsResponse)
+CFL_REQUEST_FACTORY(CFLCUPatrolCallRecordRequest)
+CFL_RESPONSE_FACTORY(CFLCUPatrolCallRecordResponse)

@@ -1,0 +1,233 @@
+#include "protocol/CFL_CU/CFL_CU_PatrolData.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The pairs of each item in body order, in front of the raw "data"; the
+// order of the members but for "count", which carries the data length.
+struct MapGroupsPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._id);
+        f("mapgroupsid", m._mapGroupsId);
+        f("mapgroupsname", m._mapGroupsName);
+        f("maprootpath", m._mapRootPath);
+        f("mappath", m._mapPath);
+        f("remark", m._remark);
+        f("opttype", m._optType);
+        f("count", m._len);
+    }
+};
+
+struct LinePlanPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._id);
+        f("lineplanid", m._linePlanId);
+        f("lineplanname", m._linePlanName);
+        f("lineid", m._lineId);
+        f("remark", m._remark);
+        f("opttype", m._optType);
+        f("count", m._len);
+    }
+};
+
+struct RecordPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._id);
+        f("lineplanid", m._linePlanId);
+        f("patrolpersonid", m._patrolPersonId);
+        f("patrolbegintime", m._patrolBeginTime);
+        f("patrolendtime", m._patrolEndTime);
+        f("patrolstickid", m._patrolStickId);
+        f("remark", m._remark);
+        f("state", m._state);
+        f("opttype", m._optType);
+        f("count", m._len);
+    }
+};
+
+struct LinePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._id);
+        f("lineid", m._lineId);
+        f("linename", m._lineName);
+        f("remark", m._remark);
+        f("opttype", m._optType);
+        f("count", m._len);
+    }
+};
+
+// Every pair of the task is a number written "%u" (the times as their low
+// 32 bits) and read by the member's type (the times whole).
+struct TaskPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("userId", m._userId);
+        f("StartTime", m._startTime);
+        f("EndTime", m._endTime);
+        f("TotalNum", m._totalNum);
+        f("FinishNum", m._finishNum);
+        f("OfflineNum", m._offlineNum);
+        f("length", m._len);
+    }
+};
+
+template <class List, class M>
+void initData(M& m, uint32 operation) {
+    cfl::clearFields<List>(m);
+    m._data = nullptr;
+    m._encodeBuf = nullptr;
+    m._encodeLen = 0;
+    m._operation = operation;
+    m.method = HTTP_METHOD_POST;
+}
+
+template <class M>
+void freeData(M& m) {
+    delete[] m._data;
+    delete[] m._encodeBuf;
+    m._data = nullptr;
+    m._encodeBuf = nullptr;
+    m._len = 0;
+    m._encodeLen = 0;
+}
+
+template <class List, class M>
+int encodeItem(M& m) {
+    return cfl::encodeTextTail<List>(m, "data", m._data, m._len, m._encodeBuf, m._encodeLen);
+}
+
+// The item's pairs and "count" end at their "&"; all that follows is one
+// last pair, and "data" runs to the end wherever it stands. Cut in place.
+template <class List, class M>
+int decodeItem(M& m, char* text, int len) {
+    int pairs = 0;
+    List::each(m, [&pairs](const char*, const auto&) { ++pairs; });
+    cfl::TwoStepDecoder d(pairs + 1);
+    return cfl::readFields<List>(d, m)
+        .payload("data", m._data, m._len, cfl::RawCopy::Text)
+        .rawTail("data")
+        .decodeInPlace(text, len);
+}
+
+// The item requests write the head with the URL and content type as they
+// stand.
+int writeItemHead(CFLMessageRequest& m) { return cfl::writeHead(m, cfl::UrlKind::None); }
+
+}  // namespace
+
+// ---- cuPatrolMapGroups ----
+
+CFLCUPatrolMapGroupsRequest::CFLCUPatrolMapGroupsRequest() {
+    initData<MapGroupsPairs>(*this, CFL_CU_PATROL_MAP_GROUPS);
+}
+CFLCUPatrolMapGroupsRequest::~CFLCUPatrolMapGroupsRequest() { freeData(*this); }
+int CFLCUPatrolMapGroupsRequest::serialize() { return writeItemHead(*this); }
+int CFLCUPatrolMapGroupsRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+void CFLCUPatrolMapGroupsRequest::setData(const char* data, unsigned int len) {
+    cfl::setPayload(_data, _len, data, len);
+}
+int CFLCUPatrolMapGroupsRequest::encode() { return encodeItem<MapGroupsPairs>(*this); }
+int CFLCUPatrolMapGroupsRequest::decode(char* data, int len) { return decodeItem<MapGroupsPairs>(*this, data, len); }
+
+CFLCUPatrolMapGroupsResponse::CFLCUPatrolMapGroupsResponse() : CFLHeadResponse(CFL_CU_PATROL_MAP_GROUPS) {}
+CFLCUPatrolMapGroupsResponse::~CFLCUPatrolMapGroupsResponse() {}
+
+// ---- cuPatrolLinePlan ----
+
+CFLCUPatrolLinePlanRequest::CFLCUPatrolLinePlanRequest() { initData<LinePlanPairs>(*this, CFL_CU_PATROL_LINE_PLAN); }
+CFLCUPatrolLinePlanRequest::~CFLCUPatrolLinePlanRequest() { freeData(*this); }
+int CFLCUPatrolLinePlanRequest::serialize() { return writeItemHead(*this); }
+int CFLCUPatrolLinePlanRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+void CFLCUPatrolLinePlanRequest::setData(const char* data, unsigned int len) {
+    cfl::setPayload(_data, _len, data, len);
+}
+int CFLCUPatrolLinePlanRequest::encode() { return encodeItem<LinePlanPairs>(*this); }
+int CFLCUPatrolLinePlanRequest::decode(char* data, int len) { return decodeItem<LinePlanPairs>(*this, data, len); }
+
+CFLCUPatrolLinePlanResponse::CFLCUPatrolLinePlanResponse() : CFLHeadResponse(CFL_CU_PATROL_LINE_PLAN) {}
+CFLCUPatrolLinePlanResponse::~CFLCUPatrolLinePlanResponse() {}
+
+// ---- cuPatrolRecord ----
+
+CFLCUPatrolRecordRequest::CFLCUPatrolRecordRequest() { initData<RecordPairs>(*this, CFL_CU_PATROL_RECORD); }
+CFLCUPatrolRecordRequest::~CFLCUPatrolRecordRequest() { freeData(*this); }
+int CFLCUPatrolRecordRequest::serialize() { return writeItemHead(*this); }
+int CFLCUPatrolRecordRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+void CFLCUPatrolRecordRequest::setData(const char* data, unsigned int len) { cfl::setPayload(_data, _len, data, len); }
+int CFLCUPatrolRecordRequest::encode() { return encodeItem<RecordPairs>(*this); }
+int CFLCUPatrolRecordRequest::decode(char* data, int len) { return decodeItem<RecordPairs>(*this, data, len); }
+
+CFLCUPatrolRecordResponse::CFLCUPatrolRecordResponse() : CFLHeadResponse(CFL_CU_PATROL_RECORD) {}
+CFLCUPatrolRecordResponse::~CFLCUPatrolRecordResponse() {}
+
+// ---- cuPatrolLine ----
+
+CFLCUPatrolLineRequest::CFLCUPatrolLineRequest() { initData<LinePairs>(*this, CFL_CU_PATROL_LINE); }
+CFLCUPatrolLineRequest::~CFLCUPatrolLineRequest() { freeData(*this); }
+int CFLCUPatrolLineRequest::serialize() { return writeItemHead(*this); }
+int CFLCUPatrolLineRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+void CFLCUPatrolLineRequest::setData(const char* data, unsigned int len) { cfl::setPayload(_data, _len, data, len); }
+int CFLCUPatrolLineRequest::encode() { return encodeItem<LinePairs>(*this); }
+int CFLCUPatrolLineRequest::decode(char* data, int len) { return decodeItem<LinePairs>(*this, data, len); }
+
+CFLCUPatrolLineResponse::CFLCUPatrolLineResponse() : CFLHeadResponse(CFL_CU_PATROL_LINE) {}
+CFLCUPatrolLineResponse::~CFLCUPatrolLineResponse() {}
+
+// ---- CU_PATROLTASK ----
+
+CFLCUPatrolTaskRequest::CFLCUPatrolTaskRequest() { initData<TaskPairs>(*this, CFL_CU_PATROLTASK); }
+CFLCUPatrolTaskRequest::~CFLCUPatrolTaskRequest() { freeData(*this); }
+
+int CFLCUPatrolTaskRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 5); }
+
+int CFLCUPatrolTaskRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLCUPatrolTaskRequest::setData(const char* data, unsigned int len) { cfl::setPayload(_data, _len, data, len); }
+
+int CFLCUPatrolTaskRequest::encode() {
+    auto pairs = [this](cfl::PairFormatter& p) {
+        TaskPairs::each(*this, [&p](const char* key, const auto& v) { p.u32(key, (uint32)v); });
+    };
+    return cfl::encodeTextTail(pairs, "data", _data, _len, _encodeBuf, _encodeLen);
+}
+
+// Every pair ends at its "&" but "data"; a private walk, so the caller's
+// text stays as it is. The length is that of the data text received.
+int CFLCUPatrolTaskRequest::decode(char* data, int len) {
+    cfl::TwoStepDecoder d(0);
+    return cfl::readFields<TaskPairs>(d, *this)
+        .payload("data", _data, _len, cfl::RawCopy::Text, cfl::PayloadLen::Copied)
+        .rawTail("data")
+        .decodeCopy(data, len);
+}
+
+CFLCUPatrolTaskResponse::CFLCUPatrolTaskResponse() : CFLHeadResponse(CFL_CU_PATROLTASK) {}
+CFLCUPatrolTaskResponse::~CFLCUPatrolTaskResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUPatrolMapGroupsRequest)
+CFL_RESPONSE_FACTORY(CFLCUPatrolMapGroupsResponse)
+CFL_REQUEST_FACTORY(CFLCUPatrolLinePlanRequest)
+CFL_RESPONSE_FACTORY(CFLCUPatrolLinePlanResponse)
+CFL_REQUEST_FACTORY(CFLCUPatrolRecordRequest)
+CFL_RESPONSE_FACTORY(CFLCUPatrolRecordResponse)
+CFL_REQUEST_FACTORY(CFLCUPatrolLineRequest)
+CFL_RESPONSE_FACTORY(CFLCUPatrolLineResponse)
+CFL_REQUEST_FACTORY(CFLCUPatrolTaskRequest)
+CFL_RESPONSE_FACTORY(CFLCUPatrolTaskResponse)
