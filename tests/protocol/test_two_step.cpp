@@ -1,13 +1,15 @@
 // The two-step decoder's knobs: where it splits (a kept copy, read only, in
 // place), the pair limit, the raw tail, value trimming, the payload copy and
-// length rules, empty bodies, and the encoder's bounds.
+// length rules, empty bodies, and the encoder's bounds and its text tail.
 #include <gtest/gtest.h>
 #include <string.h>
 
 #include <memory>
+#include <new>
 #include <string>
 
 #include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_FormFields.h"
 
 namespace {
 
@@ -341,6 +343,49 @@ TEST(TwoStepEncoder, GrowsWithItsTextAndRefusesPastTheCap) {
     ASSERT_EQ(enc.finish(buf, len), 0) << "a refused raw() appends nothing";
     EXPECT_EQ(len, 17u + big.size());
     delete[] buf;
+}
+
+struct TailPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m.id);
+        f("name", m.name);
+        f("count", m.count);
+    }
+};
+
+// The pairs, then the data as text within its length, in a zeroed buffer of
+// at least the length + 1024 bytes; refusals keep the buffer.
+TEST(TwoStepEncoder, TextTailOfTheDataClasses) {
+    Fields f;
+    f.id = 4294967295u;
+    strcpy(f.name, "a b");
+    const char data[] = "x&y=z\0hidden";
+    f.count = sizeof data - 1;
+    ASSERT_EQ(cfl::encodeTextTail<TailPairs>(f, "data", data, f.count, f.encodeBuf, f.encodeLen), 0);
+    EXPECT_EQ(std::string(f.encodeBuf, (size_t)f.encodeLen), "id=4294967295&name=a b&count=12&data=x&y=z");
+    for (int i = f.encodeLen; i < (int)f.count + 1024; ++i) ASSERT_EQ(f.encodeBuf[i], 0) << i;
+
+    // Without data the body ends with the empty key; a short length cuts
+    // the text.
+    ASSERT_EQ(cfl::encodeTextTail([](cfl::PairFormatter& p) { p.u32("n", 1); }, "xml", nullptr, 0, f.encodeBuf,
+                                  f.encodeLen),
+              0);
+    EXPECT_EQ(std::string(f.encodeBuf, (size_t)f.encodeLen), "n=1&xml=");
+    ASSERT_EQ(cfl::encodeTextTail<TailPairs>(f, "data", "abcdef", 2, f.encodeBuf, f.encodeLen), 0);
+    std::string kept(f.encodeBuf, (size_t)f.encodeLen);
+    EXPECT_EQ(kept, "id=4294967295&name=a b&count=12&data=ab");
+
+    char* before = f.encodeBuf;
+    EXPECT_EQ(cfl::encodeTextTail<TailPairs>(f, "data", nullptr, 3, f.encodeBuf, f.encodeLen), -1);
+    EXPECT_EQ(cfl::encodeTextTail<TailPairs>(f, "data", "abc", (uint32_t)cfl::kMaxPeerAllocation + 1, f.encodeBuf,
+                                             f.encodeLen),
+              -1);
+    EXPECT_EQ(cfl::encodeTextTail([](cfl::PairFormatter&) { throw std::bad_alloc(); }, "data", "abc", 3, f.encodeBuf,
+                                  f.encodeLen),
+              -1);
+    EXPECT_EQ(f.encodeBuf, before);
+    EXPECT_EQ(std::string(f.encodeBuf, (size_t)f.encodeLen), kept);
 }
 
 }  // namespace
