@@ -3,8 +3,9 @@
 // and the batch device status, to the size/xml answer, to the in-place
 // decoders of the area save and the device-area relations, to the four
 // decoders of the interrogation record saves, to the two IVS alarm decoders
-// with their Base64 blocks, and to the shared two-step decoder in each of
-// its modes. The first byte picks the decoder
+// with their Base64 blocks, to the patrol data requests, the patrol task,
+// the calibration save and the scan-beam band answer, and to the shared
+// two-step decoder in each of its modes. The first byte picks the decoder
 // (for the shared decoder two more bytes pick its knobs),
 // the rest is the body. Every decoder must stay inside the body, report a
 // payload no longer than the bytes it received, and read back what its own
@@ -22,7 +23,10 @@
 #include "protocol/CFL_CU/CFL_CU_BatchGetStatus.h"
 #include "protocol/CFL_CU/CFL_CU_DevAreaRelation.h"
 #include "protocol/CFL_CU/CFL_CU_IVSAlarm.h"
+#include "protocol/CFL_CU/CFL_CU_MCaliInfo.h"
+#include "protocol/CFL_CU/CFL_CU_PatrolData.h"
 #include "protocol/CFL_CU/CFL_CU_SaveInterrogationInfo.h"
+#include "protocol/CFL_CU/CFL_CU_ScanBeam.h"
 #include "protocol/CFL_CU/CFL_CU_UploadMonitor.h"
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_BatchSurvey.h"
@@ -138,13 +142,15 @@ void monitor_plan(std::vector<char>& body) {
 // the message decodes its own encoding of what it read. A field that took
 // an "&" (the rest of the text behind the last cut) moves the cut count of
 // an in-place decoder, which then reads its own text differently: that
-// text has more than leadPairs "&" in front of its data.
+// text has more than leadPairs "&" in front of its data ("<dataKey>=").
+// An empty body is refused (-1) or read as empty data, as emptyRefused says.
 template <class T>
-void record(std::vector<char>& body, bool inPlace, size_t leadPairs) {
+void record(std::vector<char>& body, bool inPlace, size_t leadPairs, const char* dataKey = "_data",
+            bool emptyRefused = true) {
     std::vector<char> before = body;
     T m;
     int r = m.decode(bytes(body), (int)body.size());
-    if (body.empty()) {
+    if (body.empty() && emptyRefused) {
         check(r == -1);
         return;
     }
@@ -155,8 +161,9 @@ void record(std::vector<char>& body, bool inPlace, size_t leadPairs) {
     check(m.encode() == 0);
     std::string first(m.getEncodeBuf(), (size_t)m.getEncodeLen());
     if (inPlace) {
-        size_t lead = first.size() - m.getDataLen() - strlen("_data=");
-        check(first.compare(lead, 6, "_data=") == 0);
+        std::string key = std::string(dataKey) + "=";
+        size_t lead = first.size() - m.getDataLen() - key.size();
+        check(first.compare(lead, key.size(), key) == 0);
         size_t amps = 0;
         for (size_t j = 0; j < lead; ++j) amps += first[j] == '&';
         if (amps != leadPairs) return;
@@ -220,6 +227,37 @@ void ivs(std::vector<char>& body) {
     ivs_reencode(back);
     if (amp) return;
     check(std::vector<char>(back.getEncodeBuf(), back.getEncodeBuf() + back.getEncodeLen()) == first);
+}
+
+// ---- patrol data, task, calibration save, band answer ------------------------------
+
+// The band answer reads without writing, trims every pair and reports the
+// length of the XML text it took.
+void band(std::vector<char>& body) {
+    std::vector<char> before = body;
+    CFLGetScanBeamBandInfoResponse m;
+    check(m.decode(bytes(body), (int)body.size()) == 0);
+    check(body == before);
+    check(m.getXMLdata() != nullptr && m.getXMLLen() == strlen(m.getXMLdata()) && m.getXMLLen() <= body.size());
+    check(m.encode() == 0);
+    // A beam id cut to its width may end in a blank that a reading trims.
+    if (loses_to_trim(m.beamId, strlen(m.beamId))) return;
+    std::string first(m.getEncodeBuf(), (size_t)m.getEncodeLen());
+    CFLGetScanBeamBandInfoResponse back;
+    check(back.decode(m.getEncodeBuf(), m.getEncodeLen()) == 0);
+    check(back.encode() == 0);
+    check(std::string(back.getEncodeBuf(), (size_t)back.getEncodeLen()) == first);
+}
+
+// The patrol items and the calibration save: in place, their data key
+// "data", an empty body read as empty data.
+void patrol_items(const std::vector<char>& body) {
+    std::vector<char> a = body, b = body, c = body, d = body, e = body;
+    record<CFLCUPatrolLineRequest>(a, true, 6, "data", false);
+    record<CFLCUPatrolLinePlanRequest>(b, true, 7, "data", false);
+    record<CFLCUPatrolMapGroupsRequest>(c, true, 8, "data", false);
+    record<CFLCUPatrolRecordRequest>(d, true, 10, "data", false);
+    record<CFLSaveMCaliInfoRequest>(e, true, 2, "data", false);
 }
 
 // ---- the shared decoder ------------------------------------------------------------
@@ -321,7 +359,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 65536) return 0;
     // An exact-size copy, so any read past the body is caught.
     std::vector<char> body(data + 1, data + size);
-    switch (data[0] % 23) {
+    switch (data[0] % 26) {
         case 0: {
             CFLFUNBatchSurveyRequest probe;
             probe.decode(bytes(body), (int)body.size());
@@ -379,6 +417,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 22:
             ivs<CFLIvsAlarmWithPicRequest>(body);
+            break;
+        case 23:
+            patrol_items(body);
+            break;
+        case 24:
+            record<CFLCUPatrolTaskRequest>(body, false, 7, "data", false);
+            break;
+        case 25:
+            band(body);
             break;
         default: {
             if (size < 3) break;
