@@ -7,7 +7,8 @@
 //               items   id=..&<the item's own pairs>&opttype=..&count=<len>&data=<text>
 //               task    userId=..&StartTime=..&EndTime=..&TotalNum=..&FinishNum=..
 //                       &OfflineNum=..&length=<len>&data=<text>
-//   answer    head only (the answers of CFL_CU_Patrol.h)
+//   answer    head only: the status line is the whole answer (as the
+//             answers of CFL_CU_Patrol.h)
 //
 // The sender fills the fields, hands the data text to setData(), calls
 // encode() and attaches getEncodeBuf()/getEncodeLen() as the large body; the
@@ -22,8 +23,8 @@
 #ifndef CFL_CU_PATROLDATA_H
 #define CFL_CU_PATROLDATA_H
 
-#include "protocol/CFL_CU/CFL_CU_Patrol.h"
 #include "protocol/CFL_Message.h"
+#include "protocol/CFL_SaltMessages.h"
 
 // Common contract of the requests below:
 //   serialize()    writes the head: the URL (items: as the caller left it;

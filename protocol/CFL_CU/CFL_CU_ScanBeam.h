@@ -61,12 +61,12 @@ public:
     // text may be getEncodeBuf() or getXMLdata().
     int decode(char* data, int len);
 
-    char beamId[64];    // "beamId"
-    int returnStatus;   // "returnStatus", "%u"
-    uint32 _len;        // the length of _data
-    char* _data;        // "data": the XML text, owned, terminated
-    char* _encodeBuf;   // the encoded body, owned
-    int32 _encodeLen;   // its length
+    char beamId[64];   // "beamId"
+    int returnStatus;  // "returnStatus", "%u"
+    uint32 _len;       // the length of _data
+    char* _data;       // "data": the XML text, owned, terminated
+    char* _encodeBuf;  // the encoded body, owned
+    int32 _encodeLen;  // its length
 };
 
 class FERRIN_API CFLNotifyScanBeamChangeRequest : public CFLMessageRequest {
