@@ -116,6 +116,8 @@ TEST_F(UnitCallbacks, CleanAndInitFromInsideACallbackAreRefused) {
         r->b = EAS_Init(quickConfig());
     };
     registerPcs();
+    // The online report is recorded before the hook runs: wait for the hook.
+    EXPECT_TRUE(host.waitFor([&] { return r->b.load() != 1; }, kWaitMs));
     EXPECT_EQ(r->a.load(), -1) << "EAS_Clean";
     EXPECT_EQ(r->b.load(), -1) << "EAS_Init";
     AlarmInfo alarm;
