@@ -39,12 +39,7 @@ std::string rights_body(const std::vector<std::string>& rights) {
 // every field travelled both ways.
 TEST(Rights, FramesBothWays) {
     const std::string id127(127, 'u');
-    struct Case {
-        const char* what;
-        std::function<CFLMessage*()> make;
-        const char* ctype;
-        std::string body;
-    } cases[] = {
+    const FrameCase cases[] = {
         {"menu rights of u7", req<CFLCUGetMenuRightRequest>([](CFLCUGetMenuRightRequest& m) { strcpy(m.userID, "u7"); }),
          kOctet, "userId=u7"},
         {"text rights, an id of its whole width",
@@ -78,11 +73,7 @@ TEST(Rights, FramesBothWays) {
          }),
          kXml, "<?xml version=\"1.0\"?>\n<cfg>\n\t<a>1</a>\n\t<ab></ab>\n\t<b>x</b>\n</cfg>\n"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::unique_ptr<CFLMessage> m(c.make());
-        check_both_ways(*m, frame_for(*m, c.body, c.ctype));
-    }
+    check_frames_both_ways(cases);
 }
 
 TEST(Rights, FunctionRightRequest) {

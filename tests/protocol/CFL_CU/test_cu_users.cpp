@@ -41,12 +41,7 @@ std::string groups_body(const std::vector<uint32_t>& ids) {
 TEST(Users, FramesBothWays) {
     const std::string name255(255, 'n');
     const std::string users(3071, 'u');
-    struct Case {
-        const char* what;
-        std::function<CFLMessage*()> make;
-        const char* ctype;
-        std::string body;
-    } cases[] = {
+    const FrameCase cases[] = {
         {"groups of a user", req<CFLCUGetUsergroupRequest>([](CFLCUGetUsergroupRequest& m) { m._userId = 4294967295u; }),
          kOctet, "id=4294967295"},
         {"new group query", req<CFLCUGetGroupRequest>(), kOctet, "id=0&type=0&subType=0&code=&reserved=0"},
@@ -103,11 +98,7 @@ TEST(Users, FramesBothWays) {
         {"no leaders", res<CFLCUGetLeaderIdsResponse>([](CFLCUGetLeaderIdsResponse& m) { m._isLeader = 1; }), kXml,
          std::string(kHelperDecl) + "<body>\n\t<isLeader>1</isLeader>\n</body>\n"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::unique_ptr<CFLMessage> m(c.make());
-        check_both_ways(*m, frame_for(*m, c.body, c.ctype));
-    }
+    check_frames_both_ways(cases);
 }
 
 // A code of its whole width is written whole with its "&"; the reader's
