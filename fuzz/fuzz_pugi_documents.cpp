@@ -17,6 +17,7 @@
 
 #include "decoder_table.h"
 #include "protocol/CFL_CU/CFL_CU_DynRelChn.h"
+#include "protocol/CFL_CU/CFL_CU_GetMenuRight.h"
 #include "protocol/CFL_PugiCodec.h"
 
 namespace xml = qrn::pugi;
@@ -91,7 +92,21 @@ bool relatedCameras(const char* text, int len) {
     return third._infoVec == second._infoVec;
 }
 
-FuzzDecoder const kDecoders[] = {namedList, anySibling, relatedCameras};
+// The text menu rights: decode (within the length, whatever the root),
+// encode, decode into a fresh message; the rights must survive a second
+// round unchanged.
+bool menuRights(const char* text, int len) {
+    CFLCUGetMenuRightExResponse first;
+    // decode() only reads the text it is given.
+    if (first.decode(const_cast<char*>(text), len) != 0) return false;
+    CFLCUGetMenuRightExResponse second, third;
+    if (first.encode() != 0 || second.decode(first.getEncodeBuf(), first.getEncodeLen()) != 0) return false;
+    if (second.m_rights.size() != first.m_rights.size()) return false;
+    if (second.encode() != 0 || third.decode(second.getEncodeBuf(), second.getEncodeLen()) != 0) return false;
+    return third.m_rights == second.m_rights;
+}
+
+FuzzDecoder const kDecoders[] = {namedList, anySibling, relatedCameras, menuRights};
 
 }  // namespace
 

@@ -2,24 +2,11 @@
 
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_Factory.h"
+#include "protocol/CFL_CU/CFL_CU_UserDomainFields.h"
 #include "protocol/CFL_FormFields.h"
 
-namespace {
-
-// The request's pairs in wire order.
-struct RelationPairs {
-    template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_flag", m._flag);
-        f("_userId", m._userId);
-        f("_domainId", m._domainId);
-    }
-};
-
-}  // namespace
-
 CFLCU_NotifyRelationRequest::CFLCU_NotifyRelationRequest() {
-    cfl::clearFields<RelationPairs>(*this);
+    cfl::clearFields<cfl::UserDomainPairs>(*this);
     _operation = CFL_CU_NOTIFY_RELATION;
     method = HTTP_METHOD_POST;
 }
@@ -27,12 +14,12 @@ CFLCU_NotifyRelationRequest::~CFLCU_NotifyRelationRequest() {}
 
 int CFLCU_NotifyRelationRequest::serialize() {
     cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<RelationPairs>(w, *this);
+    return cfl::writeFields<cfl::UserDomainPairs>(w, *this);
 }
 
 int CFLCU_NotifyRelationRequest::deserialize(char* data, int len) {
     cfl::UrlHelperReader r(*this);
-    return cfl::readFields<RelationPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readFields<cfl::UserDomainPairs>(r, *this).read(data, len, cfl::Shape::Plain);
 }
 
 CFLCU_NotifyRelationResponse::CFLCU_NotifyRelationResponse() : CFLHeadResponse(CFL_CU_NOTIFY_RELATION) {}

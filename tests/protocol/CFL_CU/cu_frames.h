@@ -83,6 +83,22 @@ inline void check_both_ways(CFLMessage& m, const std::string& want) {
     EXPECT_EQ(serialized(*back), f) << "the copy writes another frame";
 }
 
+// A table of messages and the bodies they write, each checked both ways.
+struct FrameCase {
+    const char* what;
+    std::function<CFLMessage*()> make;
+    const char* ctype;
+    std::string body;
+};
+template <size_t N>
+void check_frames_both_ways(const FrameCase (&cases)[N]) {
+    for (const FrameCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CFLMessage> m(c.make());
+        check_both_ways(*m, frame_for(*m, c.body, c.ctype));
+    }
+}
+
 }  // namespace cu_test
 
 #endif

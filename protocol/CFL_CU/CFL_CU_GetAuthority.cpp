@@ -1,0 +1,62 @@
+#include "protocol/CFL_CU/CFL_CU_GetAuthority.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CU/MessageOptionBody.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+#include "protocol/CFL_XmlHelperCodec.h"
+
+namespace {
+
+struct AuthorityPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._userId);
+        f("type", m._type);
+    }
+};
+
+const int kLine = 256;
+
+}  // namespace
+
+CFLCUGetAuthorityRequest::CFLCUGetAuthorityRequest() : _userId(0), _type(0xFFFFFFFFu) {
+    _operation = CFL_GET_USER_AUTHORITY;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetAuthorityRequest::~CFLCUGetAuthorityRequest() {}
+
+int CFLCUGetAuthorityRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    return cfl::writeFields<AuthorityPairs>(w, *this);
+}
+
+int CFLCUGetAuthorityRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kLine);
+    return cfl::readFields<AuthorityPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUGetAuthorityResponse::CFLCUGetAuthorityResponse() : _msgOptBody(new MessageOptionBody) {
+    _operation = CFL_GET_USER_AUTHORITY;
+}
+CFLCUGetAuthorityResponse::~CFLCUGetAuthorityResponse() { delete _msgOptBody; }
+
+int CFLCUGetAuthorityResponse::serialize() {
+    if (cfl::writeOptionBody(*this, *_msgOptBody) < 0) return -1;
+    contentType = CONTENT_TYPE_XML;
+    return cfl::writeFrame(*this);
+}
+
+int CFLCUGetAuthorityResponse::deserialize(char* data, int len) {
+    return cfl::readOptionFrame(*this, *_msgOptBody, data, len, cfl::Shape::Plain);
+}
+
+int CFLCUGetAuthorityResponse::SetOption(const char* option) { return _msgOptBody->SetOption(option); }
+const char* CFLCUGetAuthorityResponse::GetOption() { return _msgOptBody->GetOption(); }
+int CFLCUGetAuthorityResponse::SetParam(const char* name, const char* value) {
+    return _msgOptBody->SetParam(name, value);
+}
+const char* CFLCUGetAuthorityResponse::GetParam(const char* name) { return _msgOptBody->GetParam(name); }
+
+CFL_REQUEST_FACTORY(CFLCUGetAuthorityRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetAuthorityResponse)

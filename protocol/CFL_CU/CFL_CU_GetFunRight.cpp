@@ -1,0 +1,62 @@
+#include "protocol/CFL_CU/CFL_CU_GetFunRight.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+struct AskPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("userName", m._userName);
+        f("password", m._password);
+        f("right", m._right);
+    }
+};
+
+struct AnswerPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("right", m._right);
+        f("enable", m._enable);
+    }
+};
+
+}  // namespace
+
+CFLCUGetFunRightRequest::CFLCUGetFunRightRequest() {
+    cfl::clearFields<AskPairs>(*this);
+    _operation = CFL_CU_GET_FUN_RIGHT;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetFunRightRequest::~CFLCUGetFunRightRequest() {}
+
+int CFLCUGetFunRightRequest::serialize() {
+    cfl::UrlHelperWriter w(*this);
+    return cfl::writeFields<AskPairs>(w, *this);
+}
+
+int CFLCUGetFunRightRequest::deserialize(char* data, int len) {
+    cfl::UrlHelperReader r(*this);
+    return cfl::readFields<AskPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUGetFunRightResponse::CFLCUGetFunRightResponse() {
+    cfl::clearFields<AnswerPairs>(*this);
+    _operation = CFL_CU_GET_FUN_RIGHT;
+}
+CFLCUGetFunRightResponse::~CFLCUGetFunRightResponse() {}
+
+int CFLCUGetFunRightResponse::serialize() {
+    cfl::UrlHelperWriter w(*this);
+    return cfl::writeFields<AnswerPairs>(w, *this);
+}
+
+int CFLCUGetFunRightResponse::deserialize(char* data, int len) {
+    cfl::UrlHelperReader r(*this);
+    return cfl::readFields<AnswerPairs>(r, *this).read(data, len, cfl::Shape::Large2, true);
+}
+
+CFL_REQUEST_FACTORY(CFLCUGetFunRightRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetFunRightResponse)

@@ -1,0 +1,48 @@
+#include "protocol/CFL_CU/CFL_CU_GetGroup.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+struct GroupPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._userId);
+        f("type", m._type);
+        f("subType", cfl::signedDecimal(m._subType));
+        f("code", m._code);
+        f("reserved", m._reserved);
+    }
+};
+
+// The writer's line holds a key, a full code and its "&"; the reader's
+// pair buffer is narrower.
+const int kWriteLine = 384;
+const int kReadLine = 256;
+
+}  // namespace
+
+CFLCUGetGroupRequest::CFLCUGetGroupRequest() {
+    cfl::clearFields<GroupPairs>(*this);
+    _operation = CFL_CU_GET_GROUP;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetGroupRequest::~CFLCUGetGroupRequest() {}
+
+int CFLCUGetGroupRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kWriteLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    return cfl::writeFields<GroupPairs>(w, *this);
+}
+
+int CFLCUGetGroupRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kReadLine);
+    return cfl::readFields<GroupPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUGetGroupResponse::CFLCUGetGroupResponse() : CFLHeadResponse(CFL_CU_GET_GROUP) {}
+CFLCUGetGroupResponse::~CFLCUGetGroupResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUGetGroupRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetGroupResponse)

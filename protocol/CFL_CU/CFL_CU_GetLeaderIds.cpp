@@ -1,0 +1,51 @@
+#include "protocol/CFL_CU/CFL_CU_GetLeaderIds.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+#include "protocol/CFL_XmlHelperCodec.h"
+
+namespace {
+
+struct UserPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("userId", m._userId);
+    }
+};
+
+}  // namespace
+
+CFLCUGetLeaderIdsRequest::CFLCUGetLeaderIdsRequest() {
+    cfl::clearFields<UserPairs>(*this);
+    _operation = CFL_CU_GET_LEAD_IDS;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetLeaderIdsRequest::~CFLCUGetLeaderIdsRequest() {}
+
+int CFLCUGetLeaderIdsRequest::serialize() {
+    cfl::UrlHelperWriter w(*this);
+    return cfl::writeFields<UserPairs>(w, *this);
+}
+
+int CFLCUGetLeaderIdsRequest::deserialize(char* data, int len) {
+    cfl::UrlHelperReader r(*this);
+    return cfl::readFields<UserPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUGetLeaderIdsResponse::CFLCUGetLeaderIdsResponse() : _isLeader(0) { _operation = CFL_CU_GET_LEAD_IDS; }
+CFLCUGetLeaderIdsResponse::~CFLCUGetLeaderIdsResponse() {}
+
+int CFLCUGetLeaderIdsResponse::serialize() {
+    return cfl::XmlHelperWriter(*this).i32("isLeader", _isLeader).list("leader", _leaders).finish();
+}
+
+int CFLCUGetLeaderIdsResponse::deserialize(char* data, int len) {
+    return cfl::XmlHelperReader(*this)
+        .val("isLeader", _isLeader)
+        .list("leader", _leaders, cfl::ListFill::Clear)
+        .read(data, len, cfl::Shape::Plain);
+}
+
+CFL_REQUEST_FACTORY(CFLCUGetLeaderIdsRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetLeaderIdsResponse)

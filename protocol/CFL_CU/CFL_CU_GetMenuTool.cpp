@@ -1,0 +1,22 @@
+#include "protocol/CFL_CU/CFL_CU_GetMenuTool.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+
+CFLCU_GetMenuToolRequest::CFLCU_GetMenuToolRequest() {
+    _operation = CFL_CU_GET_MENU_TOOL;
+    method = HTTP_METHOD_POST;
+}
+CFLCU_GetMenuToolRequest::~CFLCU_GetMenuToolRequest() {}
+
+int CFLCU_GetMenuToolRequest::serialize() { return cfl::writeHead(*this); }
+
+int CFLCU_GetMenuToolRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Plain);
+}
+
+CFLCU_GetMenuToolResponse::CFLCU_GetMenuToolResponse() : CFLHeadResponse(CFL_CU_GET_MENU_TOOL) {}
+CFLCU_GetMenuToolResponse::~CFLCU_GetMenuToolResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCU_GetMenuToolRequest)
+CFL_RESPONSE_FACTORY(CFLCU_GetMenuToolResponse)

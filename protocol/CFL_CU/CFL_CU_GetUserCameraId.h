@@ -1,0 +1,40 @@
+// "CU_GetUserCameraId": the camera ids of users of a domain.
+//
+//   request   UrlHelper  _flag=..&_userId=..&_domainId=..
+//   answer    the head alone, read in the large-2 shape, body untouched
+//
+// "_flag" travels as a signed decimal. The answer's data is a body the
+// answering host puts into the frame (or attaches as the large body); its
+// layout is the hosts' own. A message object is used by one thread at a
+// time.
+#ifndef CFL_CU_GETUSERCAMERAID_H
+#define CFL_CU_GETUSERCAMERAID_H
+
+#include "protocol/CFL_Message.h"
+#include "protocol/CFL_SaltMessages.h"
+
+class FERRIN_API CFLCU_GetUserCameraIdRequest : public CFLMessageRequest {
+public:
+    // _flag 0, both texts empty; method POST.
+    CFLCU_GetUserCameraIdRequest();
+    ~CFLCU_GetUserCameraIdRequest() override;
+    // Replaces the body with the pairs: 0, or -1 when the body or the frame
+    // does not fit.
+    int serialize() override;
+    // The bytes used, or -1 when the frame does not parse or the body is
+    // incomplete. Every field is assigned: a key that does not come gives 0
+    // or an empty text.
+    int deserialize(char* data, int len) override;
+
+    int32 _flag;          // "_flag"
+    char _userId[3072];   // "_userId": the user or users asked about, one text
+    char _domainId[512];  // "_domainId"
+};
+
+class FERRIN_API CFLCU_GetUserCameraIdResponse : public CFLHeadResponse<cfl::Shape::Large2> {
+public:
+    CFLCU_GetUserCameraIdResponse();
+    ~CFLCU_GetUserCameraIdResponse() override;
+};
+
+#endif

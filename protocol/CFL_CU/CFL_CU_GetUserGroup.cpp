@@ -1,0 +1,78 @@
+#include "protocol/CFL_CU/CFL_CU_GetUserGroup.h"
+
+#include <string.h>
+#include <tinyxml.h>
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+struct UserPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._userId);
+    }
+};
+
+const int kLine = 128;
+
+}  // namespace
+
+CFLCUGetUsergroupRequest::CFLCUGetUsergroupRequest() {
+    cfl::clearFields<UserPairs>(*this);
+    _operation = CFL_CU_GET_USER_GROUPS;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetUsergroupRequest::~CFLCUGetUsergroupRequest() {}
+
+int CFLCUGetUsergroupRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    return cfl::writeFields<UserPairs>(w, *this);
+}
+
+int CFLCUGetUsergroupRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kLine);
+    return cfl::readFields<UserPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUGetUsergroupResponse::CFLCUGetUsergroupResponse() : _count(0) {
+    memset(_groupId, 0, sizeof _groupId);
+    _operation = CFL_CU_GET_USER_GROUPS;
+}
+CFLCUGetUsergroupResponse::~CFLCUGetUsergroupResponse() {}
+
+int CFLCUGetUsergroupResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    w.begin("groups");
+    uint32 n = _count < (uint32)kMaxGroups ? _count : (uint32)kMaxGroups;
+    for (uint32 i = 0; i < n; ++i) w.u32("groupid", _groupId[i]);
+    return w.end().finish();
+}
+
+int CFLCUGetUsergroupResponse::deserialize(char* data, int len) {
+    bool inlineBody = false;
+    int used = cfl::parseFrame(*this, data, len, cfl::Shape::Large2, &inlineBody, true);
+    if (used <= 0) return used;
+    _count = 0;
+    int rc = cfl::TinyXmlReader(*this)
+                 .element("groups",
+                          [this](const TiXmlElement* groups) {
+                              if (groups == nullptr) return 0;
+                              for (const TiXmlElement* e = groups->FirstChildElement("groupid");
+                                   e != nullptr && _count < (uint32)kMaxGroups;
+                                   e = e->NextSiblingElement("groupid")) {
+                                  uint32 id = 0;
+                                  if (const char* text = e->GetText()) cfl::convertValue(text, id);
+                                  _groupId[_count++] = id;
+                              }
+                              return 0;
+                          },
+                          cfl::Presence::Optional)
+                 .readDocument(getBody(), getBodyLen());
+    return rc < 0 ? -1 : used;
+}
+
+CFL_REQUEST_FACTORY(CFLCUGetUsergroupRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetUsergroupResponse)

@@ -1,0 +1,65 @@
+#include "protocol/CFL_CU/CFL_CU_GetUserInfo.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+struct UserPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("username", m._username);
+        f("userId", m._usercode);
+    }
+};
+
+struct LoginElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("loginname", m._loginname);
+        f("loginpwd", m._loginpwd);
+    }
+};
+
+// The writer's line holds a key, a full text and its "&".
+const int kWriteLine = 384;
+const int kReadLine = 1024;
+
+}  // namespace
+
+CFLCUGetUserInfoRequest::CFLCUGetUserInfoRequest() {
+    cfl::clearFields<UserPairs>(*this);
+    _operation = CFL_CU_GET_USER_INFO;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetUserInfoRequest::~CFLCUGetUserInfoRequest() {}
+
+int CFLCUGetUserInfoRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kWriteLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    return cfl::writeFields<UserPairs>(w, *this);
+}
+
+int CFLCUGetUserInfoRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kReadLine);
+    return cfl::readFields<UserPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUGetUserInfoResponse::CFLCUGetUserInfoResponse() {
+    cfl::clearFields<LoginElements>(*this);
+    _operation = CFL_CU_GET_USER_INFO;
+}
+CFLCUGetUserInfoResponse::~CFLCUGetUserInfoResponse() {}
+
+int CFLCUGetUserInfoResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<LoginElements>(w, *this);
+}
+
+int CFLCUGetUserInfoResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<LoginElements>(r, *this, cfl::Presence::Required).read(data, len, cfl::Shape::Plain);
+}
+
+CFL_REQUEST_FACTORY(CFLCUGetUserInfoRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetUserInfoResponse)

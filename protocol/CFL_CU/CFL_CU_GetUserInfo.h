@@ -1,0 +1,47 @@
+// "CU_GetUserInfo": a user's login name and password.
+//
+//   request   URL-form  username=..&userId=..         (every pair whole)
+//   answer    TinyXML   <body><loginname>..</loginname><loginpwd>..</loginpwd></body>
+//
+// The member _usercode travels under the key "userId". The password is an
+// ordinary field of the answer: nothing here logs or prints it. A message
+// object is used by one thread at a time.
+#ifndef CFL_CU_GETUSERINFO_H
+#define CFL_CU_GETUSERINFO_H
+
+#include "protocol/CFL_Message.h"
+
+class FERRIN_API CFLCUGetUserInfoRequest : public CFLMessageRequest {
+public:
+    // Both texts empty; method POST.
+    CFLCUGetUserInfoRequest();
+    ~CFLCUGetUserInfoRequest() override;
+    // Replaces the body with the pairs: 0, or -1 when the frame is refused.
+    int serialize() override;
+    // The bytes used, or -1 when the frame does not parse or the body is
+    // incomplete. Pairs are read through a 1024-byte line, each text cut at
+    // its width; a key that does not come leaves its field as it was.
+    int deserialize(char* data, int len) override;
+
+    char _username[256];  // "username"
+    char _usercode[256];  // "userId"
+};
+
+class FERRIN_API CFLCUGetUserInfoResponse : public CFLMessageResponse {
+public:
+    CFLCUGetUserInfoResponse();
+    ~CFLCUGetUserInfoResponse() override;
+    // 0, or -1 (no frame) when the document does not fit the inline body.
+    int serialize() override;
+    // The bytes used; -1 when the frame does not parse, the body is
+    // incomplete, is no XML (the parser's "Error in %s: %s" line is printed)
+    // or lacks "body", "loginname" or "loginpwd" (a "loginname" read before
+    // a missing "loginpwd" keeps its new value). An element without text
+    // leaves its field as it was.
+    int deserialize(char* data, int len) override;
+
+    char _loginname[256];  // "loginname"
+    char _loginpwd[256];   // "loginpwd": the password as the server holds it
+};
+
+#endif
