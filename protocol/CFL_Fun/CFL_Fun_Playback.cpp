@@ -1,0 +1,239 @@
+#include "protocol/CFL_Fun/CFL_Fun_Playback.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+using cfl::Presence;
+
+// Pair lines of the writers and pair buffers of the readers.
+const int kStartLine = 256;
+const int kStartPairBuf = 192;
+const int kStopLine = 128;
+const int kTimeLine = 256;
+const int kDomainLine = 2048;
+
+// The pairs of each request in wire order, the last one without "&".
+struct StartPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("token", m._token);
+        f("id", m._userId);
+        f("ssId", m._ssId);
+        f("handle", m._handle);
+        f("source", m._source);
+        f("diskid", m._disk);
+        f("cameraid", m._cameraId);
+        f("filename", m._fileName);
+        f("remoteChnlIP", m.m_remoteChannelIp);
+        f("playbackMode", m._playbackMode);
+        f("remoteChnlPort", m.m_remoteChannelPort);
+        f("beginTimestamp", m._beginTimestamp);
+        f("endTimestamp", m._endTimestamp);
+        f("cvrType", m._cvrType);
+    }
+};
+
+struct StopPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("session", m._sessionId);
+    }
+};
+
+struct TimePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._userId);
+        f("source", m._source);
+        f("cameraid", m._cameraId);
+        f("endtime", m._endTime);
+        f("token", m._token);
+        f("streamid", m._streamId);
+        f("streamtype", m._streamType);
+        f("begintime", m._startTime);
+        f("port", m._port);
+        f("channelno", m._chnNO);
+        f("remoteChnlIP", m.m_remoteChannelIp);
+    }
+};
+
+struct DomainPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._userId);
+        f("cameraid", m._cameraId);
+        f("devtype", m._devType);
+        f("url", m._rtspUrl);
+        f("beginTimestamp", m._beginTimestamp);
+        f("endTimestamp", m._endTimestamp);
+        f("token", m._token);
+    }
+};
+
+// The answers whose writing order is also their reading order.
+struct StartAnswer {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("url", m._rtspUrl, Presence::Required);
+        f("prot", m._prot, Presence::Required);
+        f("session", m._sessionId, Presence::Required);
+        f("token", m._token, Presence::Optional);
+    }
+};
+
+struct DomainAnswer {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("session", m._sessionId);
+        f("url", m._url);
+        f("token", m._token);
+        f("prot", m._prot);
+    }
+};
+
+template <class List, class Msg>
+int writePairs(Msg& m, int line) {
+    cfl::UrlFormWriter w(m, line);
+    return cfl::writeFields<List>(w, m);
+}
+
+template <class List, class Msg>
+int readPairs(Msg& m, int pairBuf, char* data, int len) {
+    cfl::UrlFormReader r(m, pairBuf);
+    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
+}
+
+template <class List, class Msg>
+int writeAnswer(Msg& m) {
+    cfl::TinyXmlWriter w(m);
+    return cfl::writeElements<List>(w, m);
+}
+
+template <class List, class Msg>
+int readAnswer(Msg& m, char* data, int len) {
+    cfl::TinyXmlReader r(m);
+    return cfl::readElements<List>(r, m).read(data, len);
+}
+
+}  // namespace
+
+// ---- startPlayback ----
+
+CFLStartPlaybackRequest::CFLStartPlaybackRequest() {
+    cfl::clearFields<StartPairs>(*this);
+    _operation = CFL_START_PLAYBACK;
+    method = HTTP_METHOD_POST;
+}
+CFLStartPlaybackRequest::~CFLStartPlaybackRequest() {}
+
+int CFLStartPlaybackRequest::serialize() { return writePairs<StartPairs>(*this, kStartLine); }
+
+int CFLStartPlaybackRequest::deserialize(char* data, int len) {
+    return readPairs<StartPairs>(*this, kStartPairBuf, data, len);
+}
+
+CFLStartPlaybackResponse::CFLStartPlaybackResponse() {
+    cfl::clearFields<StartAnswer>(*this);
+    _operation = CFL_START_PLAYBACK;
+}
+CFLStartPlaybackResponse::~CFLStartPlaybackResponse() {}
+
+int CFLStartPlaybackResponse::serialize() { return writeAnswer<StartAnswer>(*this); }
+
+int CFLStartPlaybackResponse::deserialize(char* data, int len) { return readAnswer<StartAnswer>(*this, data, len); }
+
+// ---- stopPlayback ----
+
+CFLStopPlaybackRequest::CFLStopPlaybackRequest() {
+    cfl::clearFields<StopPairs>(*this);
+    _operation = CFL_STOP_PLAYBACK;
+    method = HTTP_METHOD_POST;
+}
+CFLStopPlaybackRequest::~CFLStopPlaybackRequest() {}
+
+int CFLStopPlaybackRequest::serialize() { return writePairs<StopPairs>(*this, kStopLine); }
+
+int CFLStopPlaybackRequest::deserialize(char* data, int len) {
+    return readPairs<StopPairs>(*this, kStopLine, data, len);
+}
+
+CFLStopPlaybackResponse::CFLStopPlaybackResponse() : CFLSaltRequiredResponse(CFL_STOP_PLAYBACK) {}
+CFLStopPlaybackResponse::~CFLStopPlaybackResponse() {}
+
+// ---- startTimePlayback ----
+
+CFLTimePlayRequest::CFLTimePlayRequest() {
+    cfl::clearFields<TimePairs>(*this);
+    _operation = CFL_START_TIME_PLAYBACK;
+    method = HTTP_METHOD_POST;
+}
+CFLTimePlayRequest::~CFLTimePlayRequest() {}
+
+int CFLTimePlayRequest::serialize() { return writePairs<TimePairs>(*this, kTimeLine); }
+
+int CFLTimePlayRequest::deserialize(char* data, int len) { return readPairs<TimePairs>(*this, kTimeLine, data, len); }
+
+CFLTimePlayResponse::CFLTimePlayResponse() : _sessionId(0), _prot(0), _token(0) {
+    _operation = CFL_START_TIME_PLAYBACK;
+    _url[0] = _registerAddr[0] = _md5Token[0] = 0;
+}
+CFLTimePlayResponse::~CFLTimePlayResponse() {}
+
+int CFLTimePlayResponse::serialize() {
+    return cfl::TinyXmlWriter(*this)
+        .u32("session", _sessionId)
+        .u32("prot", _prot)
+        .text("url", _url)
+        .u32("token", _token)
+        .text("registerAddr", _registerAddr)
+        .text("md5Token", _md5Token)
+        .finish();
+}
+
+int CFLTimePlayResponse::deserialize(char* data, int len) {
+    return cfl::TinyXmlReader(*this)
+        .val("url", _url)
+        .val("prot", _prot)
+        .val("session", _sessionId)
+        .val("token", _token, Presence::Optional)
+        .val("registerAddr", _registerAddr, Presence::Optional)
+        .val("md5Token", _md5Token, Presence::Optional)
+        .read(data, len);
+}
+
+// ---- startDomainPlayback ----
+
+CFLDomainPlayRequest::CFLDomainPlayRequest() {
+    cfl::clearFields<DomainPairs>(*this);
+    _operation = CFL_START_DOMAIN_PLAYBACK;
+    method = HTTP_METHOD_POST;
+}
+CFLDomainPlayRequest::~CFLDomainPlayRequest() {}
+
+int CFLDomainPlayRequest::serialize() { return writePairs<DomainPairs>(*this, kDomainLine); }
+
+int CFLDomainPlayRequest::deserialize(char* data, int len) {
+    return readPairs<DomainPairs>(*this, kDomainLine, data, len);
+}
+
+CFLDomainPlayResponse::CFLDomainPlayResponse() {
+    cfl::clearFields<DomainAnswer>(*this);
+    _operation = CFL_START_DOMAIN_PLAYBACK;
+}
+CFLDomainPlayResponse::~CFLDomainPlayResponse() {}
+
+int CFLDomainPlayResponse::serialize() { return writeAnswer<DomainAnswer>(*this); }
+
+int CFLDomainPlayResponse::deserialize(char* data, int len) { return readAnswer<DomainAnswer>(*this, data, len); }
+
+CFL_REQUEST_FACTORY(CFLStartPlaybackRequest)
+CFL_RESPONSE_FACTORY(CFLStartPlaybackResponse)
+CFL_REQUEST_FACTORY(CFLStopPlaybackRequest)
+CFL_RESPONSE_FACTORY(CFLStopPlaybackResponse)
+CFL_REQUEST_FACTORY(CFLTimePlayRequest)
+CFL_RESPONSE_FACTORY(CFLTimePlayResponse)
+CFL_REQUEST_FACTORY(CFLDomainPlayRequest)
+CFL_RESPONSE_FACTORY(CFLDomainPlayResponse)
