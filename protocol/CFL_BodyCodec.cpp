@@ -715,6 +715,21 @@ bool parseTinyXml(TiXmlDocument& doc, const char* text, int len) {
     return !doc.Error();
 }
 
+TinyXmlReader& TinyXmlReader::valOr(const char* name, std::string& field, const char* absent, size_t maxChars) {
+    std::string a = absent ? absent : "";
+    return element(
+        name,
+        [&field, a, maxChars](const TiXmlElement* e) {
+            const char* t = e ? first_text(e) : nullptr;
+            if (t == nullptr)
+                field = a;
+            else
+                field.assign(t, maxChars ? strnlen(t, maxChars) : strlen(t));
+            return 0;
+        },
+        Presence::Optional);
+}
+
 int TinyXmlReader::readDocument(const char* text, int len) {
     if (text == nullptr || len < 0) return -1;
     TiXmlDocument doc;

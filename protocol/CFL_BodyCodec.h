@@ -36,7 +36,8 @@
 //                  field lists of CFL_FormFields.h take them too
 //   absent keys    UrlFormReader::valOr: a key missing from the body sets the
 //                  member to a stated default (UrlHelperReader always does:
-//                  0 or empty)
+//                  0 or empty); TinyXmlReader::valOr for a string element
+//                  (absent or without text: the default; a bounded text)
 //   host's text first
 //                  UrlFormWriter::appendToBody(): the pairs go behind the
 //                  text the host put into the body; a repeat replaces its own
@@ -72,7 +73,9 @@
 //                  CFL_XmlHelperCodec.h; the modifiers low32Signed (a 64-bit
 //                  member as its low 32 bits, signed), ifNotEmpty (an
 //                  element only when its text is not empty) and
-//                  signedDecimal (a URL-form number written "%d") below
+//                  signedDecimal (a URL-form number written "%d") below;
+//                  bitMask (flag bytes as one "%u" number, bit i = byte i)
+//                  in CFL_FormFields.h
 //   bounded search findBytes: bytes within (pointer, length), for the
 //                  hand-written readers (no text search past a body)
 //   Base64 payloads
@@ -983,6 +986,11 @@ public:
     }
     TinyXmlReader& val(const char* name, qrn::DStr& field, Presence p = Presence::Required,
                        EmptyText e = EmptyText::Keep);
+    // An optional element whose absence, like an element without text,
+    // sets the string to absent; else it takes at most maxChars characters
+    // of the element's text (0: all of it). So a value held from before
+    // never survives a document without the element.
+    TinyXmlReader& valOr(const char* name, std::string& field, const char* absent = "", size_t maxChars = 0);
     // The element "useless" into the salt (optional unless told); an
     // element without text keeps the salt.
     TinyXmlReader& salt(char (&salt)[4], Presence p = Presence::Optional) {

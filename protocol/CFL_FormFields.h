@@ -42,6 +42,7 @@ namespace cfl {
 //     f("recordTypeList", cfl::listField(m.m_vecRecType, kTypes));    // URL-form
 //     f("curTime", cfl::asUnsigned(m._curTime), Presence::Optional);  // TinyXML
 //     f("AlarmID", cfl::repeatedKey(m._alarmCodeVector, 64));         // URL-form
+//     f("output", cfl::bitMask(m._output));                           // URL-form, two-step
 
 // A URL-form member that a reading sets to its zero value (0, empty) when
 // the body holds no pair of its key, once the walk is over; else it takes
@@ -99,6 +100,48 @@ AsUnsigned<T> asUnsigned(T& member) {
     return AsUnsigned<T>{member};
 }
 
+// An array of flag bytes (at most 32) that travels as one number written
+// "%u": bit i of the number is the lowest bit of byte i. A reading keeps the
+// low 32 bits of the number and sets every byte of the array to its bit (0
+// or 1), so a byte holding 2 goes out as 0 and comes back 0. URL-form pairs
+// and the leading pairs of a two-step body take it; packBitMask and
+// unpackBitMask serve hand-written bindings.
+template <class A>
+struct BitMask {
+    static constexpr bool kFieldWrapper = true;
+    A& member;
+};
+template <size_t N>
+BitMask<uint8_t[N]> bitMask(uint8_t (&member)[N]) {
+    static_assert(N >= 1 && N <= 32, "a flag mask holds at most 32 flags");
+    return BitMask<uint8_t[N]>{member};
+}
+// The same for a writer's list walked over a const message.
+template <size_t N>
+BitMask<const uint8_t[N]> bitMask(const uint8_t (&member)[N]) {
+    static_assert(N >= 1 && N <= 32, "a flag mask holds at most 32 flags");
+    return BitMask<const uint8_t[N]>{member};
+}
+template <size_t N>
+uint32_t packBitMask(const uint8_t (&flags)[N]) {
+    static_assert(N >= 1 && N <= 32, "a flag mask holds at most 32 flags");
+    uint32_t mask = 0;
+    for (size_t i = 0; i < N; ++i) mask |= (uint32_t)(flags[i] & 1u) << i;
+    return mask;
+}
+template <size_t N>
+void unpackBitMask(uint32_t mask, uint8_t (&flags)[N]) {
+    static_assert(N >= 1 && N <= 32, "a flag mask holds at most 32 flags");
+    for (size_t i = 0; i < N; ++i) flags[i] = (uint8_t)((mask >> i) & 1u);
+}
+// A received mask text into the flags (the low 32 bits of the number).
+template <size_t N>
+void readBitMask(const char* value, uint8_t (&flags)[N]) {
+    uint32_t mask = 0;
+    convertValue(value, mask);
+    unpackBitMask(mask, flags);
+}
+
 // Whether an entry E is given through the modifier W.
 template <template <class> class W, class E>
 struct IsModifier : std::false_type {};
@@ -147,9 +190,11 @@ void clearFields(Msg& m) {
 // ("%s=%lld&" for 64 bits). UrlHelperWriter has its own overload below.
 template <class W, class T>
 void putField(W& w, const char* key, const T& v) {
-    static_assert(!IsFieldWrapper<T>::value || IsSignedDecimal<T>::value,
-                  "URL-form lists take plain members or signedDecimal()");
-    if constexpr (IsSignedDecimal<T>::value) {
+    static_assert(!IsFieldWrapper<T>::value || IsSignedDecimal<T>::value || IsModifier<BitMask, T>::value,
+                  "URL-form lists take plain members, signedDecimal() or bitMask()");
+    if constexpr (IsModifier<BitMask, T>::value) {
+        w.u32(key, packBitMask(v.member));
+    } else if constexpr (IsSignedDecimal<T>::value) {
         if constexpr (sizeof(v.member) == 8)
             w.i64(key, (int64_t)v.member);
         else
@@ -224,6 +269,8 @@ UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
             r.listValue(key, entry.member, entry.format);
         else if constexpr (std::is_same<E, RepeatedKey>::value)
             r.list(key, entry.member, entry.width);
+        else if constexpr (IsModifier<BitMask, E>::value)
+            r.on(key, [&flags = entry.member](const char* v) { readBitMask(v, flags); });
         else
             r.val(key, fieldMember(entry));
     });
@@ -396,10 +443,17 @@ int encodeTextTail(const Msg& m, const char* key, const char* data, uint32_t len
     return encodeTextTail([&m](PairFormatter& p) { putLeadingPairs<List>(p, m); }, key, data, len, buf, bufLen);
 }
 
-// The same list bound to a two-step decoder (see TwoStepDecoder::val).
+// The same list bound to a two-step decoder (see TwoStepDecoder::val; a
+// bitMask() entry sets its flags).
 template <class List, class Msg>
 TwoStepDecoder& readFields(TwoStepDecoder& d, Msg& m) {
-    List::each(m, [&d](const char* key, auto&& entry) { d.val(key, fieldMember(entry)); });
+    List::each(m, [&d](const char* key, auto&& entry) {
+        using E = std::remove_cv_t<std::remove_reference_t<decltype(entry)>>;
+        if constexpr (IsModifier<BitMask, E>::value)
+            d.on(key, [&flags = entry.member](const char* v) { readBitMask(v, flags); });
+        else
+            d.val(key, fieldMember(entry));
+    });
     return d;
 }
 
