@@ -1,0 +1,337 @@
+#include "protocol/CFL_Fun/CFL_Fun_Matrix.h"
+
+#include <algorithm>
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+using cfl::PayloadLen;
+using cfl::RawCopy;
+
+// Pair line of the URL-form writers and of the encoders.
+const int kPairLine = 128;
+const int kEncodeLine = 1024;
+// Pair buffers of the URL-form readers.
+const int kStopCloseBuf = 256;
+const int kTaskInfoBuf = 128;
+// The start body: three pairs, then all the rest.
+const int kStartPairs = 4;
+// The configuration body: "count", then all the rest.
+const int kConfigPairs = 2;
+
+struct StopPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientid", m._clientId);
+        f("session", m._sessionId);
+        f("matrixId", m._matrixId);
+    }
+};
+
+struct ClosePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientid", m._clientId);
+        f("output", cfl::bitMask(m._output));
+        f("matrixId", m._matrixId);
+    }
+};
+
+struct TaskInfoPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("taskId", m._taskId);
+        f("tvwallId", m._tvwallId);
+        f("deviceCode", m._decoderId);
+        f("type", m._type);
+    }
+};
+
+// The pairs in front of the raw "task" of the two task requests.
+struct StartPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientid", m._clientId);
+        f("matrixId", m._matrixId);
+        f("output", cfl::bitMask(m._output));
+    }
+};
+
+struct ControlPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientid", m._clientId);
+        f("matrixId", m._matrixId);
+        f("type", m._controlType);
+        f("tvIndex", m._tvIndex);
+        f("subTvIndex", m._subTvIndex);
+        f("splitNum", m._splitNum);
+        f("left", m._screenPos.left);
+        f("top", m._screenPos.top);
+        f("width", m._screenPos.width);
+        f("height", m._screenPos.height);
+        f("tvType", m._tvType);
+        f("screenId", m._screenId);
+        f("tvWallDBId", m._tvWallDBId);
+        f("alarmLevel", m._alarmLevel);
+        f("zoder", m._zoder);
+        f("subWinNo", m._subWinNo);
+    }
+};
+
+// The pair in front of the raw "data" of the two data messages.
+struct CountPair {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("count", m._len);
+    }
+};
+
+template <class List, class Msg>
+int writePairs(Msg& m) {
+    cfl::UrlFormWriter w(m, kPairLine);
+    return cfl::writeFields<List>(w, m);
+}
+
+template <class List, class Msg>
+int readPairs(Msg& m, int pairBuf, char* data, int len) {
+    cfl::UrlFormReader r(m, pairBuf);
+    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
+}
+
+// The leading pairs of List, then key with the held text (up to its first
+// NUL) raw and last, into the message's encode buffer of at least the text
+// length plus 1024 bytes.
+template <class List, class Msg>
+int encodeWithText(Msg& m, const char* key) {
+    if (m._len > (uint32)cfl::kMaxPeerAllocation) return -1;
+    cfl::TwoStepEncoder e(kEncodeLine);
+    cfl::putLeadingPairs<List>(e.pairs(), m);
+    if (e.raw(key, m._data, (int)m._len, RawCopy::Text) < 0) return -1;
+    return e.finish(m._encodeBuf, m._encodeLen, std::min<int64_t>((int64_t)m._len + 1024, cfl::kMaxPeerAllocation));
+}
+
+template <class Msg>
+void clearTwoStep(Msg& m) {
+    m._len = 0;
+    m._data = nullptr;
+    m._encodeBuf = nullptr;
+    m._encodeLen = 0;
+}
+
+template <class Msg>
+void freeTwoStep(Msg& m) {
+    delete[] m._data;
+    delete[] m._encodeBuf;
+    clearTwoStep(m);
+}
+
+}  // namespace
+
+// ---- stopMatrix ----
+
+CFLMatrixStopRequest::CFLMatrixStopRequest() {
+    cfl::clearFields<StopPairs>(*this);
+    _operation = CFL_STOP_MATRIX;
+    method = HTTP_METHOD_POST;
+}
+CFLMatrixStopRequest::~CFLMatrixStopRequest() {}
+
+int CFLMatrixStopRequest::serialize() { return writePairs<StopPairs>(*this); }
+
+int CFLMatrixStopRequest::deserialize(char* data, int len) {
+    return readPairs<StopPairs>(*this, kStopCloseBuf, data, len);
+}
+
+CFLMatrixStopResponse::CFLMatrixStopResponse() : CFLSaltRequiredResponse(CFL_STOP_MATRIX) {}
+CFLMatrixStopResponse::~CFLMatrixStopResponse() {}
+
+// ---- startMatrix ----
+
+CFLMatrixStartRequest::CFLMatrixStartRequest() {
+    cfl::clearFields<StartPairs>(*this);
+    clearTwoStep(*this);
+    _operation = CFL_START_MATRIX;
+    method = HTTP_METHOD_POST;
+}
+CFLMatrixStartRequest::~CFLMatrixStartRequest() { freeTwoStep(*this); }
+
+int CFLMatrixStartRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
+
+int CFLMatrixStartRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLMatrixStartRequest::setTask(const char* task, unsigned int len) { cfl::setPayload(_data, _len, task, len); }
+
+int CFLMatrixStartRequest::encode() { return encodeWithText<StartPairs>(*this, "task"); }
+
+int CFLMatrixStartRequest::decode(char* buf, int len) {
+    cfl::TwoStepDecoder d(kStartPairs);
+    return cfl::readFields<StartPairs>(d, *this)
+        .payload("task", _data, _len, RawCopy::Text, PayloadLen::Copied)
+        .decodeInPlace(buf, len);
+}
+
+CFLMatrixStartResponse::CFLMatrixStartResponse() : _sessionId(0) { _operation = CFL_START_MATRIX; }
+CFLMatrixStartResponse::~CFLMatrixStartResponse() {}
+
+int CFLMatrixStartResponse::serialize() { return cfl::TinyXmlWriter(*this).u32("session", _sessionId).finish(); }
+
+int CFLMatrixStartResponse::deserialize(char* data, int len) {
+    return cfl::TinyXmlReader(*this).val("session", _sessionId).read(data, len);
+}
+
+// ---- closeMatrix ----
+
+CFLMatrixCloseRequest::CFLMatrixCloseRequest() {
+    cfl::clearFields<ClosePairs>(*this);
+    _operation = CFL_CLOSE_MATRIX;
+    method = HTTP_METHOD_POST;
+}
+CFLMatrixCloseRequest::~CFLMatrixCloseRequest() {}
+
+int CFLMatrixCloseRequest::serialize() { return writePairs<ClosePairs>(*this); }
+
+int CFLMatrixCloseRequest::deserialize(char* data, int len) {
+    return readPairs<ClosePairs>(*this, kStopCloseBuf, data, len);
+}
+
+CFLMatrixCloseResponse::CFLMatrixCloseResponse() : CFLSaltRequiredResponse(CFL_CLOSE_MATRIX) {}
+CFLMatrixCloseResponse::~CFLMatrixCloseResponse() {}
+
+// ---- controlMatrix ----
+
+CFLMatrixControlRequest::CFLMatrixControlRequest() {
+    cfl::clearFields<ControlPairs>(*this);
+    clearTwoStep(*this);
+    _subWinNo = -1;
+    _operation = CFL_CONTROL_MATRIX;
+    method = HTTP_METHOD_POST;
+}
+CFLMatrixControlRequest::~CFLMatrixControlRequest() { freeTwoStep(*this); }
+
+int CFLMatrixControlRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
+
+int CFLMatrixControlRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLMatrixControlRequest::setTask(const char* task, unsigned int len) { cfl::setPayload(_data, _len, task, len); }
+
+int CFLMatrixControlRequest::encode() {
+    int r = encodeWithText<ControlPairs>(*this, "task");
+    if (r == 0) contentLength = _encodeLen;
+    return r;
+}
+
+int CFLMatrixControlRequest::decode(char* buf, int len) {
+    // The task is the writer's raw last value: it runs to the end.
+    cfl::TwoStepDecoder d(0);
+    return cfl::readFields<ControlPairs>(d, *this)
+        .payload("task", _data, _len, RawCopy::Text, PayloadLen::Copied)
+        .rawTail("task")
+        .decodeCopy(buf, len);
+}
+
+CFLMatrixControlResponse::CFLMatrixControlResponse() : _sessionId(0) { _operation = CFL_CONTROL_MATRIX; }
+CFLMatrixControlResponse::~CFLMatrixControlResponse() {}
+
+int CFLMatrixControlResponse::serialize() {
+    return cfl::TinyXmlWriter(*this).u32("session", _sessionId).text("id", _EncodeID).finish();
+}
+
+int CFLMatrixControlResponse::deserialize(char* data, int len) {
+    return cfl::TinyXmlReader(*this).val("session", _sessionId).valOr("id", _EncodeID, "", 127).read(data, len);
+}
+
+// ---- getTVWallConfigInfoVMS ----
+
+CFLFunGetTVWallConfigRequest::CFLFunGetTVWallConfigRequest() {
+    clearTwoStep(*this);
+    _operation = CFL_GET_TV_WALL_CONFIG_INFO_VMS;
+    method = HTTP_METHOD_POST;
+}
+CFLFunGetTVWallConfigRequest::~CFLFunGetTVWallConfigRequest() { freeTwoStep(*this); }
+
+int CFLFunGetTVWallConfigRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
+
+int CFLFunGetTVWallConfigRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLFunGetTVWallConfigRequest::setData(const char* data, unsigned int len) {
+    cfl::setPayload(_data, _len, data, len);
+}
+
+int CFLFunGetTVWallConfigRequest::encode() { return encodeWithText<CountPair>(*this, "data"); }
+
+int CFLFunGetTVWallConfigRequest::decode(char* buf, int len) {
+    // "data" takes every byte behind its "="; "count" only bounds the length.
+    cfl::TwoStepDecoder d(kConfigPairs);
+    return cfl::readFields<CountPair>(d, *this)
+        .payload("data", _data, _len, RawCopy::AllBytes)
+        .decode(buf, len, _encodeBuf, _encodeLen);
+}
+
+CFLFunGetTVWallConfigResponse::CFLFunGetTVWallConfigResponse()
+    : CFLSaltRequiredResponse(CFL_GET_TV_WALL_CONFIG_INFO_VMS) {}
+CFLFunGetTVWallConfigResponse::~CFLFunGetTVWallConfigResponse() {}
+
+// ---- gettvwalltaskinfocms ----
+
+CFLFunGetTVWallTaskInfoRequest::CFLFunGetTVWallTaskInfoRequest() {
+    cfl::clearFields<TaskInfoPairs>(*this);
+    _operation = CFL_GETTVWALLTASKINFOCMS;
+    method = HTTP_METHOD_POST;
+}
+CFLFunGetTVWallTaskInfoRequest::~CFLFunGetTVWallTaskInfoRequest() {}
+
+int CFLFunGetTVWallTaskInfoRequest::serialize() { return writePairs<TaskInfoPairs>(*this); }
+
+int CFLFunGetTVWallTaskInfoRequest::deserialize(char* data, int len) {
+    return readPairs<TaskInfoPairs>(*this, kTaskInfoBuf, data, len);
+}
+
+CFLFunGetTVWallTaskInfoResponse::CFLFunGetTVWallTaskInfoResponse() {
+    clearTwoStep(*this);
+    _operation = CFL_GETTVWALLTASKINFOCMS;
+}
+CFLFunGetTVWallTaskInfoResponse::~CFLFunGetTVWallTaskInfoResponse() { freeTwoStep(*this); }
+
+int CFLFunGetTVWallTaskInfoResponse::serialize() { return cfl::writeHead(*this); }
+
+int CFLFunGetTVWallTaskInfoResponse::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLFunGetTVWallTaskInfoResponse::setData(const char* data, unsigned int len) {
+    cfl::setPayload(_data, _len, data, len);
+}
+
+int CFLFunGetTVWallTaskInfoResponse::encode() { return encodeWithText<CountPair>(*this, "data"); }
+
+int CFLFunGetTVWallTaskInfoResponse::decode(char* buf, int len) {
+    // The data is the writer's raw last value: it runs to the end, and its
+    // length is what it holds ("count" is not needed).
+    return cfl::TwoStepDecoder(0)
+        .payload("data", _data, _len, RawCopy::Text, PayloadLen::Copied)
+        .rawTail("data")
+        .decodeCopy(buf, len);
+}
+
+CFL_REQUEST_FACTORY(CFLMatrixStopRequest)
+CFL_RESPONSE_FACTORY(CFLMatrixStopResponse)
+CFL_REQUEST_FACTORY(CFLMatrixStartRequest)
+CFL_RESPONSE_FACTORY(CFLMatrixStartResponse)
+CFL_REQUEST_FACTORY(CFLMatrixCloseRequest)
+CFL_RESPONSE_FACTORY(CFLMatrixCloseResponse)
+CFL_REQUEST_FACTORY(CFLMatrixControlRequest)
+CFL_RESPONSE_FACTORY(CFLMatrixControlResponse)
+CFL_REQUEST_FACTORY(CFLFunGetTVWallConfigRequest)
+CFL_RESPONSE_FACTORY(CFLFunGetTVWallConfigResponse)
+CFL_REQUEST_FACTORY(CFLFunGetTVWallTaskInfoRequest)
+CFL_RESPONSE_FACTORY(CFLFunGetTVWallTaskInfoResponse)
