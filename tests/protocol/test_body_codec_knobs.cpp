@@ -202,6 +202,20 @@ TEST(GrowableTexts, WrittenAndReadWhole) {
     EXPECT_EQ(keep, "keep");
     EXPECT_EQ(clear, "");
     EXPECT_EQ(cfl::TinyXmlReader(x).val("missing", t).readDocument(doc.data(), (int)doc.size()), -1);
+
+    // valOr: absent or without text gives the default, a text is bounded.
+    std::string cut = "held", empty = "held", absent = "held", named = "held";
+    ASSERT_EQ(cfl::TinyXmlReader(x)
+                  .valOr("t", cut, "", 2)
+                  .valOr("e", empty)
+                  .valOr("missing", absent)
+                  .valOr("missing", named, "none")
+                  .readDocument(doc.data(), (int)doc.size()),
+              0);
+    EXPECT_EQ(cut, "a<");
+    EXPECT_EQ(empty, "");
+    EXPECT_EQ(absent, "");
+    EXPECT_EQ(named, "none");
 }
 
 struct Grown {

@@ -303,4 +303,52 @@ TEST(FieldLists, RepeatedKeyOverAVectorOfTexts) {
     EXPECT_TRUE(c.codes.empty());
 }
 
+// Flag bytes as one number: bit i from the lowest bit of byte i, written
+// and read through a URL-form list and a two-step body's leading pairs.
+struct Flags {
+    uint8_t flags[4];
+    uint32_t id;
+};
+struct FlagPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("flags", cfl::bitMask(m.flags));
+        f("id", m.id);
+    }
+};
+
+TEST(FieldLists, BitMask) {
+    Flags m{{1, 2, 3, 0xFF}, 7};
+    Req w;
+    cfl::UrlFormWriter fw(w, 128);
+    ASSERT_EQ(cfl::writeFields<FlagPairs>(fw, m), 0);
+    EXPECT_EQ(body_of(w), "flags=13&id=7") << "a byte holding 2 is 0";
+    cfl::PairFormatter lead(128);
+    EXPECT_EQ(cfl::putLeadingPairs<FlagPairs>(lead, m).str(), "flags=13&id=7&");
+
+    struct Case {
+        const char* body;
+        uint8_t want[4];
+    } cases[] = {
+        {"flags=13", {1, 0, 1, 1}},
+        {"flags=4294967298", {0, 1, 0, 0}},  // the low 32 bits
+        {"flags=-1", {1, 1, 1, 1}},
+        {"flags=", {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        Flags a{{9, 9, 9, 9}, 0};
+        cfl::UrlFormReader r(w, 128);
+        ASSERT_EQ(cfl::readFields<FlagPairs>(r, a).readBody(c.body, (int)strlen(c.body)), 0);
+        EXPECT_EQ(memcmp(a.flags, c.want, 4), 0);
+        Flags b{{9, 9, 9, 9}, 0};
+        std::vector<char> text(c.body, c.body + strlen(c.body));
+        cfl::TwoStepDecoder d(0);
+        ASSERT_EQ(cfl::readFields<FlagPairs>(d, b).decodeCopy(text.data(), (int)text.size()), 0);
+        EXPECT_EQ(memcmp(b.flags, c.want, 4), 0);
+    }
+    cfl::clearFields<FlagPairs>(m);
+    EXPECT_EQ(cfl::packBitMask(m.flags), 0u);
+}
+
 }  // namespace
