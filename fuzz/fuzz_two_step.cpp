@@ -4,7 +4,8 @@
 // decoders of the area save and the device-area relations, to the four
 // decoders of the interrogation record saves, to the two IVS alarm decoders
 // with their Base64 blocks, to the patrol data requests, the patrol task,
-// the calibration save and the scan-beam band answer, and to the shared
+// the calibration save and the scan-beam band answer, to the four decoders
+// of the matrix task requests and the TV-wall data, and to the shared
 // two-step decoder in each of its modes. The first byte picks the decoder
 // (for the shared decoder two more bytes pick its knobs),
 // the rest is the body. Every decoder must stay inside the body, report a
@@ -29,6 +30,7 @@
 #include "protocol/CFL_CU/CFL_CU_ScanBeam.h"
 #include "protocol/CFL_CU/CFL_CU_UploadMonitor.h"
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
+#include "protocol/CFL_Fun/CFL_Fun_Matrix.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_BatchSurvey.h"
 #include "protocol/CFL_PCSPTS/CFL_Fun_AddITCDeviceEx.h"
 #include "protocol/CFL_PCSPTS/CFL_Fun_SaveDomainFile.h"
@@ -260,6 +262,119 @@ void patrol_items(const std::vector<char>& body) {
     record<CFLSaveMCaliInfoRequest>(e, true, 2, "data", false);
 }
 
+// ---- the matrix tasks and the TV-wall data -----------------------------------------
+
+template <class T>
+std::string encoding(T& m) {
+    check(m.encode() == 0);
+    return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen());
+}
+
+// The held text of len bytes lies within what came, in a buffer that ends
+// in a NUL behind it; a text ends right at len.
+void held_within(const char* text, uint32_t len, size_t received, bool isText) {
+    check(text != nullptr && len <= received && text[received] == 0);
+    if (isText) check(strlen(text) == len);
+}
+
+// Any text the writer puts raw and last reads back whole (up to its first
+// NUL, where the writer stops): m takes the fuzz bytes as its text, encodes,
+// and a fresh message decodes the same text with its length.
+template <class T>
+void text_survives(T& m, const std::vector<char>& text, void (T::*set)(const char*, unsigned int),
+                   char* (T::*get)(), uint32 (T::*len)()) {
+    (m.*set)(text.data(), (unsigned int)text.size());
+    std::string enc = encoding(m);
+    std::vector<char> copy(enc.begin(), enc.end());
+    T back;
+    check(back.decode(bytes(copy), (int)copy.size()) == 0);
+    size_t n = text.empty() ? 0 : strnlen(text.data(), text.size());
+    check((back.*len)() == n && memcmp((back.*get)(), text.data(), n) == 0);
+}
+
+// The start task: cut in place (only NULs at "&" and "="), then its own
+// encoding reads back the same fields, unless the matrix id took an "&".
+void matrix_start(std::vector<char>& body) {
+    std::vector<char> before = body;
+    CFLMatrixStartRequest m;
+    std::string enc = encoding(m);
+    check(m.decode(bytes(body), (int)body.size()) == 0);
+    for (size_t j = 0; j < body.size(); ++j)
+        if (body[j] != before[j]) check(body[j] == 0 && (before[j] == '&' || before[j] == '='));
+    check(std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen()) == enc);
+    held_within(m.getTask(), m.getTaskLen(), body.size(), true);
+    for (uint8_t f : m._output) check(f <= 1);
+    std::string first = encoding(m);
+    if (has_amp(m._matrixId)) return;
+    CFLMatrixStartRequest back;
+    std::vector<char> copy(first.begin(), first.end());
+    check(back.decode(bytes(copy), (int)copy.size()) == 0);
+    check(encoding(back) == first);
+    text_survives(m, before, &CFLMatrixStartRequest::setTask, &CFLMatrixStartRequest::getTask,
+                  &CFLMatrixStartRequest::getTaskLen);
+}
+
+// The control task: read without a change; its own encoding reads back the
+// same numbers, matrix id and task (floats pass through "%f").
+void matrix_control(std::vector<char>& body) {
+    std::vector<char> before = body;
+    CFLMatrixControlRequest m;
+    check(m.decode(bytes(body), (int)body.size()) == 0);
+    check(body == before);
+    held_within(m.getTask(), m.getTaskLen(), body.size(), true);
+    std::string first = encoding(m);
+    check(m.contentLength == m.getEncodeLen());
+    if (has_amp(m._matrixId)) return;
+    CFLMatrixControlRequest back;
+    std::vector<char> copy(first.begin(), first.end());
+    check(back.decode(bytes(copy), (int)copy.size()) == 0);
+    check(back._clientId == m._clientId && strcmp(back._matrixId, m._matrixId) == 0 &&
+          back._controlType == m._controlType && back._tvIndex == m._tvIndex && back._subTvIndex == m._subTvIndex &&
+          back._splitNum == m._splitNum && back._tvType == m._tvType && back._screenId == m._screenId &&
+          back._tvWallDBId == m._tvWallDBId && back._alarmLevel == m._alarmLevel && back._zoder == m._zoder &&
+          back._subWinNo == m._subWinNo && back.getTaskLen() == m.getTaskLen() &&
+          memcmp(back.getTask(), m.getTask(), m.getTaskLen()) == 0);
+    text_survives(m, body, &CFLMatrixControlRequest::setTask, &CFLMatrixControlRequest::getTask,
+                  &CFLMatrixControlRequest::getTaskLen);
+}
+
+// The TV-wall configuration: its copy becomes the encoded body; the data
+// may hold NULs, its length never passes the bytes that came; data without
+// a NUL reads back from its own encoding.
+void tv_wall_config(std::vector<char>& body) {
+    std::vector<char> before = body;
+    CFLFunGetTVWallConfigRequest m;
+    check(m.decode(bytes(body), (int)body.size()) == 0);
+    check(body == before && m.getEncodeLen() == (int)body.size() + 1);
+    held_within(m.getData(), m.getDataLen(), body.size(), false);
+    std::string first = encoding(m);
+    if (strnlen(m.getData(), m.getDataLen()) == m.getDataLen()) {
+        CFLFunGetTVWallConfigRequest back;
+        std::vector<char> copy(first.begin(), first.end());
+        check(back.decode(bytes(copy), (int)copy.size()) == 0);
+        check(encoding(back) == first);
+    }
+    text_survives(m, body, &CFLFunGetTVWallConfigRequest::setData, &CFLFunGetTVWallConfigRequest::getData,
+                  &CFLFunGetTVWallConfigRequest::getDataLen);
+}
+
+// The TV-wall task information: read without a change, the data a text of
+// its length; its own encoding always reads back.
+void tv_wall_task_info(std::vector<char>& body) {
+    std::vector<char> before = body;
+    CFLFunGetTVWallTaskInfoResponse m;
+    check(m.decode(bytes(body), (int)body.size()) == 0);
+    check(body == before);
+    held_within(m.getData(), m.getDataLen(), body.size(), true);
+    std::string first = encoding(m);
+    CFLFunGetTVWallTaskInfoResponse back;
+    std::vector<char> copy(first.begin(), first.end());
+    check(back.decode(bytes(copy), (int)copy.size()) == 0);
+    check(encoding(back) == first);
+    text_survives(m, body, &CFLFunGetTVWallTaskInfoResponse::setData, &CFLFunGetTVWallTaskInfoResponse::getData,
+                  &CFLFunGetTVWallTaskInfoResponse::getDataLen);
+}
+
 // ---- the shared decoder ------------------------------------------------------------
 
 enum class Mode { Kept, Copy, InPlace, InPlaceCuts };
@@ -359,7 +474,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 65536) return 0;
     // An exact-size copy, so any read past the body is caught.
     std::vector<char> body(data + 1, data + size);
-    switch (data[0] % 26) {
+    switch (data[0] % 30) {
         case 0: {
             CFLFUNBatchSurveyRequest probe;
             probe.decode(bytes(body), (int)body.size());
@@ -426,6 +541,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 25:
             band(body);
+            break;
+        case 26:
+            matrix_start(body);
+            break;
+        case 27:
+            matrix_control(body);
+            break;
+        case 28:
+            tv_wall_config(body);
+            break;
+        case 29:
+            tv_wall_task_info(body);
             break;
         default: {
             if (size < 3) break;
