@@ -90,18 +90,6 @@ struct CountPair {
     }
 };
 
-template <class List, class Msg>
-int writePairs(Msg& m) {
-    cfl::UrlFormWriter w(m, kPairLine);
-    return cfl::writeFields<List>(w, m);
-}
-
-template <class List, class Msg>
-int readPairs(Msg& m, int pairBuf, char* data, int len) {
-    cfl::UrlFormReader r(m, pairBuf);
-    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
-}
-
 // The leading pairs of List, then key with the held text (up to its first
 // NUL) raw and last, into the message's encode buffer of at least the text
 // length plus 1024 bytes.
@@ -140,10 +128,10 @@ CFLMatrixStopRequest::CFLMatrixStopRequest() {
 }
 CFLMatrixStopRequest::~CFLMatrixStopRequest() {}
 
-int CFLMatrixStopRequest::serialize() { return writePairs<StopPairs>(*this); }
+int CFLMatrixStopRequest::serialize() { return cfl::writeForm<StopPairs>(*this, kPairLine); }
 
 int CFLMatrixStopRequest::deserialize(char* data, int len) {
-    return readPairs<StopPairs>(*this, kStopCloseBuf, data, len);
+    return cfl::readForm<StopPairs>(*this, kStopCloseBuf, data, len);
 }
 
 CFLMatrixStopResponse::CFLMatrixStopResponse() : CFLSaltRequiredResponse(CFL_STOP_MATRIX) {}
@@ -194,10 +182,10 @@ CFLMatrixCloseRequest::CFLMatrixCloseRequest() {
 }
 CFLMatrixCloseRequest::~CFLMatrixCloseRequest() {}
 
-int CFLMatrixCloseRequest::serialize() { return writePairs<ClosePairs>(*this); }
+int CFLMatrixCloseRequest::serialize() { return cfl::writeForm<ClosePairs>(*this, kPairLine); }
 
 int CFLMatrixCloseRequest::deserialize(char* data, int len) {
-    return readPairs<ClosePairs>(*this, kStopCloseBuf, data, len);
+    return cfl::readForm<ClosePairs>(*this, kStopCloseBuf, data, len);
 }
 
 CFLMatrixCloseResponse::CFLMatrixCloseResponse() : CFLSaltRequiredResponse(CFL_CLOSE_MATRIX) {}
@@ -290,10 +278,10 @@ CFLFunGetTVWallTaskInfoRequest::CFLFunGetTVWallTaskInfoRequest() {
 }
 CFLFunGetTVWallTaskInfoRequest::~CFLFunGetTVWallTaskInfoRequest() {}
 
-int CFLFunGetTVWallTaskInfoRequest::serialize() { return writePairs<TaskInfoPairs>(*this); }
+int CFLFunGetTVWallTaskInfoRequest::serialize() { return cfl::writeForm<TaskInfoPairs>(*this, kPairLine); }
 
 int CFLFunGetTVWallTaskInfoRequest::deserialize(char* data, int len) {
-    return readPairs<TaskInfoPairs>(*this, kTaskInfoBuf, data, len);
+    return cfl::readForm<TaskInfoPairs>(*this, kTaskInfoBuf, data, len);
 }
 
 CFLFunGetTVWallTaskInfoResponse::CFLFunGetTVWallTaskInfoResponse() {

@@ -95,18 +95,6 @@ struct DomainAnswer {
 };
 
 template <class List, class Msg>
-int writePairs(Msg& m, int line) {
-    cfl::UrlFormWriter w(m, line);
-    return cfl::writeFields<List>(w, m);
-}
-
-template <class List, class Msg>
-int readPairs(Msg& m, int pairBuf, char* data, int len) {
-    cfl::UrlFormReader r(m, pairBuf);
-    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
-}
-
-template <class List, class Msg>
 int writeAnswer(Msg& m) {
     cfl::TinyXmlWriter w(m);
     return cfl::writeElements<List>(w, m);
@@ -129,10 +117,10 @@ CFLStartPlaybackRequest::CFLStartPlaybackRequest() {
 }
 CFLStartPlaybackRequest::~CFLStartPlaybackRequest() {}
 
-int CFLStartPlaybackRequest::serialize() { return writePairs<StartPairs>(*this, kStartLine); }
+int CFLStartPlaybackRequest::serialize() { return cfl::writeForm<StartPairs>(*this, kStartLine); }
 
 int CFLStartPlaybackRequest::deserialize(char* data, int len) {
-    return readPairs<StartPairs>(*this, kStartPairBuf, data, len);
+    return cfl::readForm<StartPairs>(*this, kStartPairBuf, data, len);
 }
 
 CFLStartPlaybackResponse::CFLStartPlaybackResponse() {
@@ -154,10 +142,10 @@ CFLStopPlaybackRequest::CFLStopPlaybackRequest() {
 }
 CFLStopPlaybackRequest::~CFLStopPlaybackRequest() {}
 
-int CFLStopPlaybackRequest::serialize() { return writePairs<StopPairs>(*this, kStopLine); }
+int CFLStopPlaybackRequest::serialize() { return cfl::writeForm<StopPairs>(*this, kStopLine); }
 
 int CFLStopPlaybackRequest::deserialize(char* data, int len) {
-    return readPairs<StopPairs>(*this, kStopLine, data, len);
+    return cfl::readForm<StopPairs>(*this, kStopLine, data, len);
 }
 
 CFLStopPlaybackResponse::CFLStopPlaybackResponse() : CFLSaltRequiredResponse(CFL_STOP_PLAYBACK) {}
@@ -172,9 +160,11 @@ CFLTimePlayRequest::CFLTimePlayRequest() {
 }
 CFLTimePlayRequest::~CFLTimePlayRequest() {}
 
-int CFLTimePlayRequest::serialize() { return writePairs<TimePairs>(*this, kTimeLine); }
+int CFLTimePlayRequest::serialize() { return cfl::writeForm<TimePairs>(*this, kTimeLine); }
 
-int CFLTimePlayRequest::deserialize(char* data, int len) { return readPairs<TimePairs>(*this, kTimeLine, data, len); }
+int CFLTimePlayRequest::deserialize(char* data, int len) {
+    return cfl::readForm<TimePairs>(*this, kTimeLine, data, len);
+}
 
 CFLTimePlayResponse::CFLTimePlayResponse() : _sessionId(0), _prot(0), _token(0) {
     _operation = CFL_START_TIME_PLAYBACK;
@@ -213,10 +203,10 @@ CFLDomainPlayRequest::CFLDomainPlayRequest() {
 }
 CFLDomainPlayRequest::~CFLDomainPlayRequest() {}
 
-int CFLDomainPlayRequest::serialize() { return writePairs<DomainPairs>(*this, kDomainLine); }
+int CFLDomainPlayRequest::serialize() { return cfl::writeForm<DomainPairs>(*this, kDomainLine); }
 
 int CFLDomainPlayRequest::deserialize(char* data, int len) {
-    return readPairs<DomainPairs>(*this, kDomainLine, data, len);
+    return cfl::readForm<DomainPairs>(*this, kDomainLine, data, len);
 }
 
 CFLDomainPlayResponse::CFLDomainPlayResponse() {

@@ -355,7 +355,8 @@ TEST(Matrix, TwoStepHeads) {
         setText(m, "abc", 3);
         std::string enc = encoded(m);
         std::string head = serialized(m);
-        std::string line = std::is_base_of<CFLMessageRequest, std::decay_t<decltype(m)>>::value ? "POST  HTTP/1.1\r\n" : "HTTP/1.1 200 OK\r\n";
+        bool request = std::is_base_of<CFLMessageRequest, std::decay_t<decltype(m)>>::value;
+        std::string line = request ? "POST  HTTP/1.1\r\n" : "HTTP/1.1 200 OK\r\n";
         EXPECT_EQ(head.substr(0, line.size()), line);
         EXPECT_NE(head.find("Content-Length: 0\r\n"), std::string::npos);
         EXPECT_EQ(head.find("Content-Type"), std::string::npos);
