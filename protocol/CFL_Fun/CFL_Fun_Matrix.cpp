@@ -1,7 +1,5 @@
 #include "protocol/CFL_Fun/CFL_Fun_Matrix.h"
 
-#include <algorithm>
-
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
@@ -11,9 +9,8 @@ namespace {
 using cfl::PayloadLen;
 using cfl::RawCopy;
 
-// Pair line of the URL-form writers and of the encoders.
+// Pair line of the URL-form writers.
 const int kPairLine = 128;
-const int kEncodeLine = 1024;
 // Pair buffers of the URL-form readers.
 const int kStopCloseBuf = 256;
 const int kTaskInfoBuf = 128;
@@ -91,15 +88,10 @@ struct CountPair {
 };
 
 // The leading pairs of List, then key with the held text (up to its first
-// NUL) raw and last, into the message's encode buffer of at least the text
-// length plus 1024 bytes.
+// NUL) raw and last, into the message's encode buffer.
 template <class List, class Msg>
 int encodeWithText(Msg& m, const char* key) {
-    if (m._len > (uint32)cfl::kMaxPeerAllocation) return -1;
-    cfl::TwoStepEncoder e(kEncodeLine);
-    cfl::putLeadingPairs<List>(e.pairs(), m);
-    if (e.raw(key, m._data, (int)m._len, RawCopy::Text) < 0) return -1;
-    return e.finish(m._encodeBuf, m._encodeLen, std::min<int64_t>((int64_t)m._len + 1024, cfl::kMaxPeerAllocation));
+    return cfl::encodeTextTail<List>(m, key, m._data, m._len, m._encodeBuf, m._encodeLen);
 }
 
 template <class Msg>
