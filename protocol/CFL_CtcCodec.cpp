@@ -62,12 +62,16 @@ int ctcEncodeBody(HTTPCommon& frame, const std::function<int(CTCXml& doc)>& buil
 
 int ctcLoad(const char* text, int len, const std::function<int(CTCXml& doc)>& read, const CtcErrorStyle& style,
             int minLen) {
-    if (text == nullptr || len < 0 || len < minLen || len > kMaxPeerAllocation) return -1;
+    if (!ctcAccepts(text, len, minLen)) return -1;
     return ctcCatch(style, [&]() {
         CTCXml doc;
         doc.loadString(std::string(text, strnlen(text, (size_t)len)));
         return read(doc);
     });
+}
+
+bool ctcAccepts(const char* text, int len, int minLen) {
+    return text != nullptr && len >= 0 && len >= minLen && len <= kMaxPeerAllocation;
 }
 
 int ctcDecode(const char* text, int len, const std::function<int(CTCXml& doc)>& read, const CtcErrorStyle& style) {
@@ -90,8 +94,8 @@ int ctcLevel(CTCXml& doc, const char* name, Presence presence, const std::functi
     return r;
 }
 
-int ctcEach(CTCXml& doc, const char* item, const std::function<int(CTCXml& doc)>& fn) {
-    if (!doc.hasChild(item)) return 0;
+int ctcEach(CTCXml& doc, const char* item, const std::function<int(CTCXml& doc)>& fn, Presence first) {
+    if (first == Presence::Optional && !doc.hasChild(item)) return 0;
     doc.enter(item);
     int r = 0;
     do {

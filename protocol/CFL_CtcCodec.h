@@ -135,6 +135,9 @@ int ctcEncodeBody(HTTPCommon& frame, const std::function<int(CTCXml& doc)>& buil
 // stays).
 int ctcLoad(const char* text, int len, const std::function<int(CTCXml& doc)>& read,
             const CtcErrorStyle& style = kCtcFail, int minLen = 0);
+// Whether ctcLoad() takes these arguments: a text, a len from minLen (and 0)
+// up to kMaxPeerAllocation.
+bool ctcAccepts(const char* text, int len, int minLen = 0);
 // ctcLoad() for a message's decode(data, len) of a received body: an empty
 // body (len 0) holds no records, so nothing is read and the result is 0. A
 // null text, a negative len or one above kMaxPeerAllocation still give -1.
@@ -152,8 +155,10 @@ int ctcLevel(CTCXml& doc, const char* name, Presence presence, const std::functi
 // The list walk: when the current element has a child item, enters the
 // first, calls fn for it and for every following item sibling, then leaves.
 // A negative result of fn stops the walk (leave() still done) and is
-// returned; 0 otherwise.
-int ctcEach(CTCXml& doc, const char* item, const std::function<int(CTCXml& doc)>& fn);
+// returned; 0 otherwise. With first Required the first item is entered
+// whatever is there (CTCXml throws when there is none).
+int ctcEach(CTCXml& doc, const char* item, const std::function<int(CTCXml& doc)>& fn,
+            Presence first = Presence::Optional);
 
 // ---- rows -------------------------------------------------------------------------
 
@@ -426,6 +431,9 @@ bool ctcReadRecord(CTCXml& doc, const char* element, R& rec, const CtcRow<R> (&r
 //         .fill(cfl::ListFill::Clear)         readers empty the list first
 //         .start(rec)                         each record read starts as rec
 //         .children(write, read)              a record's own children
+//         .firstItem(cfl::Presence::Required) a counted list needs its items
+//
+// encodeTo() and decodeFrom() carry a document that holds the list alone.
 //
 // The container (in()) is written even for an empty list; a reader enters a
 // Required container whatever is there (CTCXml throws when it is missing)
@@ -470,6 +478,16 @@ public:
         m_readChildren = std::move(read);
         return *this;
     }
+    // Whether the items must be there once the reading takes them (for a
+    // count() list: the count is above 0). Optional, the default: the first
+    // item is entered only when there is one. Required: it is entered
+    // whatever is there, so a count that announces items which are missing
+    // makes CTCXml throw (the error style's result). A list without count()
+    // that is Required cannot be empty.
+    CtcList& firstItem(Presence p) {
+        m_firstItem = p;
+        return *this;
+    }
 
     // Writes the list in the current element (in its container, when set).
     // Throws as CTCXml does.
@@ -507,6 +525,33 @@ public:
         return read(doc, list, budget);
     }
 
+    // A document that holds the list alone (its container, when set, is the
+    // root): ctcEncode() of write(), into an owned buffer replaced only on
+    // success.
+    template <class L, class C>
+    int encodeTo(char*& buf, L& len, const C& list, TextLen counted = TextLen::Text,
+                 const CtcErrorStyle& style = kCtcFail) const {
+        return ctcEncode(
+            buf, len,
+            [&](CTCXml& doc) {
+                write(doc, list);
+                return 0;
+            },
+            counted, style);
+    }
+    // Reads such a document back: ctcLoad() of read() with the style and
+    // minLen. With ListFill::Clear the list is emptied once the arguments
+    // are accepted, before the text is loaded, so a text that does not load
+    // leaves no records; refused arguments (-1) change nothing.
+    template <class C>
+    int decodeFrom(const char* text, int len, C& list, const CtcErrorStyle& style = kCtcFail,
+                   int minLen = 0) const {
+        if (!ctcAccepts(text, len, minLen)) return -1;
+        if (m_fill == ListFill::Clear) list.clear();
+        return ctcLoad(
+            text, len, [&](CTCXml& doc) { return read(doc, list); }, style, minLen);
+    }
+
 private:
     template <class C>
     int readItems(CTCXml& doc, C& list, RecordBudget& budget) const {
@@ -520,7 +565,7 @@ private:
                 if (c < 0) return c;
             }
             return appendRecord(list, rec, budget) ? 0 : -1;
-        });
+        }, m_firstItem);
     }
 
     const char* m_item;
@@ -530,6 +575,7 @@ private:
     Presence m_presence = Presence::Required;
     const char* m_countAttr = nullptr;
     ListFill m_fill = ListFill::Append;
+    Presence m_firstItem = Presence::Optional;
     R m_start = R();
     WriteChildren m_writeChildren;
     ReadChildren m_readChildren;

@@ -194,6 +194,46 @@ TEST(CtcCodec, EmptyListsAndCountGates) {
     EXPECT_EQ(loadRecs("<Other/>", in), -1);
 }
 
+// A counted list whose items must be there, carried as a document of its
+// own: decodeFrom() empties it before the text is loaded, and a count that
+// announces missing items is an error of the document class.
+TEST(CtcCodec, DocumentOfARequiredCountedList) {
+    const cfl::CtcList<_PersonInfo> strict = cfl::CtcList<_PersonInfo>(kPersons).firstItem(cfl::Presence::Required);
+    char* buf = nullptr;
+    int len = 0;
+    std::deque<_PersonInfo> out(2, _PersonInfo{});
+    ASSERT_EQ(strict.encodeTo(buf, len, out, cfl::TextLen::WithNul), 0);
+    EXPECT_EQ(len, (int)strlen(buf) + 1);
+    std::string doc(buf);
+    delete[] buf;
+
+    struct Case {
+        const char* what;
+        std::string text;
+        int result;
+        size_t records;
+    } cases[] = {
+        {"its own document", doc, 0, 2},
+        {"count 1, no item", "<PersonInfo count='1'/>", -2, 0},
+        {"count 0, no item", "<PersonInfo count='0'/>", 0, 0},
+        {"not XML", "x", -2, 0},
+    };
+    for (const Case& c : cases) {
+        std::deque<_PersonInfo> in(3, _PersonInfo{});
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(strict.decodeFrom(c.text.data(), (int)c.text.size(), in, cfl::kCtcDecodeFailed), c.result) << c.what;
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(in.size(), c.records) << c.what;
+    }
+    // Refused arguments keep the list; the default walk stays lenient.
+    std::deque<_PersonInfo> in(3, _PersonInfo{});
+    EXPECT_EQ(strict.decodeFrom(doc.data(), 0, in, cfl::kCtcFail, 1), -1);
+    EXPECT_EQ(strict.decodeFrom(nullptr, 4, in), -1);
+    EXPECT_EQ(in.size(), 3u);
+    EXPECT_EQ(kPersons.decodeFrom("<PersonInfo count='1'/>", 23, in), 0);
+    EXPECT_TRUE(in.empty());
+}
+
 TEST(CtcCodec, ListWithoutRootAtTheDocumentLevel) {
     const cfl::CtcList<_BlockInfo> tasks("Task", kBlockRows);
     for (size_t n : {0u, 3u}) {
