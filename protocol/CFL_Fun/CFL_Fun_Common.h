@@ -4,6 +4,7 @@
 #ifndef CFL_FUN_COMMON_H
 #define CFL_FUN_COMMON_H
 
+#include <deque>
 #include <list>
 
 #include "QB_API/platform.h"
@@ -33,5 +34,45 @@ struct _PersonInfo {
     int32 _avgInside;        // average number inside
     int32 _maxInside;        // maximum number inside
 };
+
+// Video-quality diagnosis. Every text is at most 259 characters and a NUL.
+
+// One detection result of a diagnosis record.
+struct _VideoDetectionResult {
+    char _type[260];
+    uint32 _state;
+    int32 _value;
+    int32 _duration;
+};
+typedef _VideoDetectionResult VIDEODETECTIONRESULT;
+
+// One diagnosis record with its detection results (copied with them).
+struct _DiagnosisInfo {
+    int32 _diagnosisID;
+    char _project[260];
+    char _task[260];
+    char _profile[260];
+    char _deviceID[260];
+    uint32 _startTime;
+    uint32 _endTime;
+    int32 _videoChannel;
+    int32 _videoStreamType;
+    std::deque<_VideoDetectionResult> _videoDetectionResult;
+};
+typedef _DiagnosisInfo DIAGNOSISIINFO;
+
+// The count of one diagnosis type.
+struct _DiagnosisCount {
+    char _type[260];
+    uint32 _count;
+};
+typedef _DiagnosisCount DIAGNOSISCOUNT;
+
+// One diagnosis id and the name of its plan.
+struct _DiagnosisId {
+    uint32 _diagnosisId;
+    char _planName[260];
+};
+typedef _DiagnosisId DIAGNOSISID;
 
 #endif

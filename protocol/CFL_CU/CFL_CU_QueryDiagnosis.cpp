@@ -1,0 +1,183 @@
+#include "protocol/CFL_CU/CFL_CU_QueryDiagnosis.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CU/CFL_CU_DiagnosisRows.h"
+#include "protocol/CFL_CtcCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+using cfl::Presence;
+
+// Work lines of the request writers, which are also the pair buffers of
+// their readers.
+const int kWideLine = 1024;
+const int kNarrowLine = 128;
+
+// The pairs of each request in wire order.
+struct InfoPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._devId);
+        f("count", m._queryCount);
+        f("beginNum", m._beginNumber);
+        f("diagType", m._diagnosisType);
+    }
+};
+
+struct CountPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._devId);
+        f("diagnosisId", m._diagnosisId);
+        f("diagDeviceId", m._diagDeviceID);
+        f("startTime", m._startTime);
+        f("endtime", m._endTime);
+        f("channelno", m._videoChannel);
+        f("diagType", m._planName);
+    }
+};
+
+// The id request and the stop request.
+struct DevicePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._devId);
+    }
+};
+
+// The three documents: a root with "count", one element per record.
+const cfl::CtcRow<_DiagnosisId> kIdRows[] = {
+    cfl::ctcAttr("id", &_DiagnosisId::_diagnosisId),
+    cfl::ctcAttr("planName", &_DiagnosisId::_planName),
+};
+const cfl::CtcRow<_DiagnosisCount> kCountRows[] = {
+    cfl::ctcAttr("type", &_DiagnosisCount::_type),
+    cfl::ctcAttr("count", &_DiagnosisCount::_count),
+};
+
+template <class R, size_t N>
+cfl::CtcList<R> document(const char* root, const char* item, const cfl::CtcRow<R> (&rows)[N]) {
+    return cfl::CtcList<R>(item, rows).in(root).count("count").fill(cfl::ListFill::Clear).firstItem(Presence::Required);
+}
+
+const cfl::CtcList<_DiagnosisId> kIds = document("DiagnosisIdInfo", "DiagnosisId", kIdRows);
+const cfl::CtcList<_DiagnosisCount> kCounts = document("DiagnosisCountInfo", "DiagnosisCount", kCountRows);
+const cfl::CtcList<_DiagnosisInfo> kRecords = document("DiagnosisInfo", "Diagnosis", diagnosis::kRecordRows)
+                                                  .children(diagnosis::writeResults, diagnosis::readResults);
+
+}  // namespace
+
+// ---- cuQueryDiagInfo ----
+
+CFLCUQueryDiagnosisInfoRequest::CFLCUQueryDiagnosisInfoRequest() {
+    cfl::clearFields<InfoPairs>(*this);
+    _operation = CFL_CU_QUERY_DIAG_INFO;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryDiagnosisInfoRequest::~CFLCUQueryDiagnosisInfoRequest() {}
+
+int CFLCUQueryDiagnosisInfoRequest::serialize() { return cfl::appendFields<InfoPairs>(*this, kWideLine); }
+
+int CFLCUQueryDiagnosisInfoRequest::deserialize(char* data, int len) {
+    return cfl::readForm<InfoPairs>(*this, kWideLine, data, len);
+}
+
+CFLCUQueryDiagnosisInfoResponse::CFLCUQueryDiagnosisInfoResponse()
+    : CFLHeadResponse(CFL_CU_QUERY_DIAG_INFO), _data(nullptr), _dataLen(0) {}
+CFLCUQueryDiagnosisInfoResponse::~CFLCUQueryDiagnosisInfoResponse() { delete[] _data; }
+
+int32 CFLCUQueryDiagnosisInfoResponse::encode() {
+    return kRecords.encodeTo(_data, _dataLen, _diagnosisInfo, cfl::TextLen::WithNul);
+}
+int32 CFLCUQueryDiagnosisInfoResponse::decode(char* text, int32 size) {
+    return kRecords.decodeFrom(text, size, _diagnosisInfo, cfl::kCtcDecodeFailed, 1);
+}
+char* CFLCUQueryDiagnosisInfoResponse::GetEncodeBuf() { return _data; }
+uint32 CFLCUQueryDiagnosisInfoResponse::GetEncodeBufLen() { return _dataLen; }
+
+// ---- cuQueryDiagCount ----
+
+CFLCUQueryDiagnosisCountRequest::CFLCUQueryDiagnosisCountRequest() {
+    cfl::clearFields<CountPairs>(*this);
+    _videoChannel = -1;
+    _operation = CFL_CU_QUERY_DIAG_COUNT;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryDiagnosisCountRequest::~CFLCUQueryDiagnosisCountRequest() {}
+
+int CFLCUQueryDiagnosisCountRequest::serialize() { return cfl::appendFields<CountPairs>(*this, kWideLine); }
+
+int CFLCUQueryDiagnosisCountRequest::deserialize(char* data, int len) {
+    return cfl::readForm<CountPairs>(*this, kWideLine, data, len);
+}
+
+CFLCUQueryDiagnosisCountResponse::CFLCUQueryDiagnosisCountResponse()
+    : CFLHeadResponse(CFL_CU_QUERY_DIAG_COUNT), _data(nullptr), _dataLen(0) {}
+CFLCUQueryDiagnosisCountResponse::~CFLCUQueryDiagnosisCountResponse() { delete[] _data; }
+
+int32 CFLCUQueryDiagnosisCountResponse::encode() {
+    return kCounts.encodeTo(_data, _dataLen, _diagnosisCount, cfl::TextLen::WithNul);
+}
+int32 CFLCUQueryDiagnosisCountResponse::decode(char* text, int32 size) {
+    return kCounts.decodeFrom(text, size, _diagnosisCount, cfl::kCtcDecodeFailed, 1);
+}
+char* CFLCUQueryDiagnosisCountResponse::GetEncodeBuf() { return _data; }
+uint32 CFLCUQueryDiagnosisCountResponse::GetEncodeBufLen() { return _dataLen; }
+
+// ---- cuQueryDiagId ----
+
+CFLCUQueryDiagnosisIdRequest::CFLCUQueryDiagnosisIdRequest() {
+    cfl::clearFields<DevicePairs>(*this);
+    _operation = CFL_CU_QUERY_DIAG_ID;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryDiagnosisIdRequest::~CFLCUQueryDiagnosisIdRequest() {}
+
+int CFLCUQueryDiagnosisIdRequest::serialize() { return cfl::appendFields<DevicePairs>(*this, kNarrowLine); }
+
+int CFLCUQueryDiagnosisIdRequest::deserialize(char* data, int len) {
+    return cfl::readForm<DevicePairs>(*this, kNarrowLine, data, len);
+}
+
+CFLCUQueryDiagnosisIdResponse::CFLCUQueryDiagnosisIdResponse()
+    : CFLHeadResponse(CFL_CU_QUERY_DIAG_ID), _data(nullptr), _dataLen(0) {}
+CFLCUQueryDiagnosisIdResponse::~CFLCUQueryDiagnosisIdResponse() { delete[] _data; }
+
+int32 CFLCUQueryDiagnosisIdResponse::encode() {
+    return kIds.encodeTo(_data, _dataLen, _diagnosisId, cfl::TextLen::WithNul);
+}
+int32 CFLCUQueryDiagnosisIdResponse::decode(char* text, int32 size) {
+    return kIds.decodeFrom(text, size, _diagnosisId, cfl::kCtcDecodeFailed, 1);
+}
+char* CFLCUQueryDiagnosisIdResponse::GetEncodeBuf() { return _data; }
+uint32 CFLCUQueryDiagnosisIdResponse::GetEncodeBufLen() { return _dataLen; }
+
+// ---- cuStopQueryDiagInfo ----
+
+CFLCUStopQueryDiagnosisInfoRequest::CFLCUStopQueryDiagnosisInfoRequest() {
+    cfl::clearFields<DevicePairs>(*this);
+    _operation = CFL_CU_STOP_QUERY_DIAG_INFO;
+    method = HTTP_METHOD_POST;
+}
+CFLCUStopQueryDiagnosisInfoRequest::~CFLCUStopQueryDiagnosisInfoRequest() {}
+
+int CFLCUStopQueryDiagnosisInfoRequest::serialize() { return cfl::appendFields<DevicePairs>(*this, kNarrowLine); }
+
+int CFLCUStopQueryDiagnosisInfoRequest::deserialize(char* data, int len) {
+    return cfl::readForm<DevicePairs>(*this, kNarrowLine, data, len);
+}
+
+CFLCUStopQueryDiagnosisInfoResponse::CFLCUStopQueryDiagnosisInfoResponse()
+    : CFLSaltRequiredResponse(CFL_CU_STOP_QUERY_DIAG_INFO) {}
+CFLCUStopQueryDiagnosisInfoResponse::~CFLCUStopQueryDiagnosisInfoResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUQueryDiagnosisIdRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryDiagnosisIdResponse)
+CFL_REQUEST_FACTORY(CFLCUQueryDiagnosisCountRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryDiagnosisCountResponse)
+CFL_REQUEST_FACTORY(CFLCUQueryDiagnosisInfoRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryDiagnosisInfoResponse)
+CFL_REQUEST_FACTORY(CFLCUStopQueryDiagnosisInfoRequest)
+CFL_RESPONSE_FACTORY(CFLCUStopQueryDiagnosisInfoResponse)

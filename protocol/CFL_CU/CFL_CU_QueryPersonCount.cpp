@@ -1,0 +1,156 @@
+#include "protocol/CFL_CU/CFL_CU_QueryPersonCount.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CtcCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Work line of the request writers, which is also the pair buffer of their
+// readers.
+const int kPairLine = 128;
+
+// The pairs of each request in wire order.
+struct StartPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._devId);
+        f("channelno", m._channel);
+        f("startTime", m._startTime);
+        f("endtime", m._endTime);
+        f("granularity", m._granularity);
+        f("planId", m._planId);
+    }
+};
+
+struct FetchPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._devId);
+        f("querySession", m._querySession);
+        f("beginNum", m._fileIndex);
+        f("count", m._queryCount);
+    }
+};
+
+struct StopPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._devId);
+        f("querySession", m._querySession);
+    }
+};
+
+struct StartElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("count", m._totalCount);
+        f("querySession", m._querySession);
+    }
+};
+
+// The people-count document.
+const cfl::CtcRow<_PersonInfo> kPersonRows[] = {
+    cfl::ctcAttr("channel", &_PersonInfo::_channelID),
+    cfl::ctcAttr("ruleName", &_PersonInfo::_ruleName),
+    cfl::ctcAttr("startTime", &_PersonInfo::_startTime),
+    cfl::ctcAttr("endTime", &_PersonInfo::_endTime),
+    cfl::ctcAttr("enteredSubTotal", &_PersonInfo::_enteredSubTotal),
+    cfl::ctcAttr("exitedSubtotal", &_PersonInfo::_exitedSubtotal),
+    cfl::ctcAttr("avgInside", &_PersonInfo::_avgInside),
+    cfl::ctcAttr("maxInside", &_PersonInfo::_maxInside),
+};
+const cfl::CtcList<_PersonInfo> kPersons = cfl::CtcList<_PersonInfo>("Person", kPersonRows)
+                                               .in("PersonInfo")
+                                               .count("count")
+                                               .fill(cfl::ListFill::Clear)
+                                               .firstItem(cfl::Presence::Required);
+
+}  // namespace
+
+// ---- cuStartQPersonCount ----
+
+CFLCUStartQueryPersonCountRequest::CFLCUStartQueryPersonCountRequest() {
+    cfl::clearFields<StartPairs>(*this);
+    _planId = 1;
+    _operation = CFL_CU_START_Q_PERSON_COUNT;
+    method = HTTP_METHOD_POST;
+}
+CFLCUStartQueryPersonCountRequest::~CFLCUStartQueryPersonCountRequest() {}
+
+int CFLCUStartQueryPersonCountRequest::serialize() { return cfl::writeForm<StartPairs>(*this, kPairLine); }
+
+int CFLCUStartQueryPersonCountRequest::deserialize(char* data, int len) {
+    return cfl::readForm<StartPairs>(*this, kPairLine, data, len);
+}
+
+CFLCUStartQueryPersonCountResponse::CFLCUStartQueryPersonCountResponse() {
+    cfl::clearFields<StartElements>(*this);
+    _operation = CFL_CU_START_Q_PERSON_COUNT;
+}
+CFLCUStartQueryPersonCountResponse::~CFLCUStartQueryPersonCountResponse() {}
+
+int CFLCUStartQueryPersonCountResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<StartElements>(w, *this);
+}
+
+int CFLCUStartQueryPersonCountResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<StartElements>(r, *this).read(data, len);
+}
+
+// ---- cuQPersonCount ----
+
+CFLCUQueryPersonCountRequest::CFLCUQueryPersonCountRequest() {
+    cfl::clearFields<FetchPairs>(*this);
+    _operation = CFL_CU_Q_PERSON_COUNT;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryPersonCountRequest::~CFLCUQueryPersonCountRequest() {}
+
+int CFLCUQueryPersonCountRequest::serialize() { return cfl::writeForm<FetchPairs>(*this, kPairLine); }
+
+int CFLCUQueryPersonCountRequest::deserialize(char* data, int len) {
+    return cfl::readForm<FetchPairs>(*this, kPairLine, data, len);
+}
+
+CFLCUQueryPersonCountResponse::CFLCUQueryPersonCountResponse()
+    : CFLHeadResponse(CFL_CU_Q_PERSON_COUNT), _data(nullptr), _dataLen(0) {}
+CFLCUQueryPersonCountResponse::~CFLCUQueryPersonCountResponse() { delete[] _data; }
+
+int32 CFLCUQueryPersonCountResponse::encode() {
+    return kPersons.encodeTo(_data, _dataLen, _personInfos, cfl::TextLen::WithNul);
+}
+int32 CFLCUQueryPersonCountResponse::decode(char* buf, int bufLen) {
+    return kPersons.decodeFrom(buf, bufLen, _personInfos, cfl::kCtcDecodeFailed, 1);
+}
+char* CFLCUQueryPersonCountResponse::GetEncodeBuf() { return _data; }
+uint32 CFLCUQueryPersonCountResponse::GetEncodeBufLen() { return _dataLen; }
+
+// ---- cuStopQPersonCount ----
+
+CFLCUStopQueryPersonCountRequest::CFLCUStopQueryPersonCountRequest() {
+    cfl::clearFields<StopPairs>(*this);
+    _operation = CFL_CU_STOP_Q_PERSON_COUNT;
+    method = HTTP_METHOD_POST;
+}
+CFLCUStopQueryPersonCountRequest::~CFLCUStopQueryPersonCountRequest() {}
+
+int CFLCUStopQueryPersonCountRequest::serialize() { return cfl::writeForm<StopPairs>(*this, kPairLine); }
+
+int CFLCUStopQueryPersonCountRequest::deserialize(char* data, int len) {
+    return cfl::readForm<StopPairs>(*this, kPairLine, data, len);
+}
+
+CFLCUStopQueryPersonCountResponse::CFLCUStopQueryPersonCountResponse()
+    : CFLSaltRequiredResponse(CFL_CU_STOP_Q_PERSON_COUNT) {}
+CFLCUStopQueryPersonCountResponse::~CFLCUStopQueryPersonCountResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUStartQueryPersonCountRequest)
+CFL_RESPONSE_FACTORY(CFLCUStartQueryPersonCountResponse)
+CFL_REQUEST_FACTORY(CFLCUQueryPersonCountRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryPersonCountResponse)
+CFL_REQUEST_FACTORY(CFLCUStopQueryPersonCountRequest)
+CFL_RESPONSE_FACTORY(CFLCUStopQueryPersonCountResponse)

@@ -1,0 +1,44 @@
+#include "protocol/CFL_CU/CFL_CU_VqdsAlarm.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+struct AlarmPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("channel", m._channel);
+        f("deviceId", m._deviceId);
+        f("type", m._type);
+        f("status", m._status);
+        f("alarmTime", m._alarmTime);
+        f("deviceType", m._deviceType);
+    }
+};
+
+}  // namespace
+
+CFLVqdsAlarmRequest::CFLVqdsAlarmRequest() {
+    cfl::clearFields<AlarmPairs>(*this);
+    _operation = CFL_CU_VQDS_ALARM;
+    method = HTTP_METHOD_POST;
+}
+CFLVqdsAlarmRequest::~CFLVqdsAlarmRequest() {}
+
+int CFLVqdsAlarmRequest::serialize() {
+    cfl::UrlHelperWriter w(*this);
+    return cfl::writeFields<AlarmPairs>(w, *this);
+}
+
+int CFLVqdsAlarmRequest::deserialize(char* data, int len) {
+    cfl::UrlHelperReader r(*this);
+    return cfl::readFields<AlarmPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFLVqdsAlarmResponse::CFLVqdsAlarmResponse() : CFLHeadResponse(CFL_CU_VQDS_ALARM) {}
+CFLVqdsAlarmResponse::~CFLVqdsAlarmResponse() {}
+
+CFL_REQUEST_FACTORY(CFLVqdsAlarmRequest)
+CFL_RESPONSE_FACTORY(CFLVqdsAlarmResponse)
