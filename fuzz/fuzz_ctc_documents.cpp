@@ -15,10 +15,14 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "protocol/CFL_CtcCodec.h"
 #include "decoder_table.h"
+#include "protocol/CFL_CU/CFL_CU_QueryDiagnosis.h"
+#include "protocol/CFL_CU/CFL_CU_QueryPersonCount.h"
+#include "protocol/CFL_CU/CFL_CU_RealVideoDiagnosisAlarm.h"
 #include "protocol/CFL_CU/CFL_CU_RecordStatus.h"
 #include "protocol/CFL_CU/CFL_CU_ShareVideo.h"
 #include "protocol/CFL_Fun/CFL_Fun_Common.h"
@@ -125,6 +129,17 @@ bool sameBlockLists(const BlockInfoList& a, const BlockInfoList& b) {
     return sameBlocks(std::deque<_BlockInfo>(a.begin(), a.end()), std::deque<_BlockInfo>(b.begin(), b.end()));
 }
 
+// The encoded text of a message and its length: through its accessors, or
+// its _encodebuf and _encodelen.
+template <class M>
+auto encodedOf(M& m, int) -> decltype(m.GetEncodeBuf(), std::pair<char*, int>()) {
+    return std::pair<char*, int>(m.GetEncodeBuf(), (int)m.GetEncodeBufLen());
+}
+template <class M>
+std::pair<char*, int> encodedOf(M& m, long) {
+    return std::pair<char*, int>(m._encodebuf, (int)m._encodelen);
+}
+
 // decode(text), then twice encode() and decode() of what the last decode
 // gave: the last two decodes agree. M has encode(), decode(char*, int) and
 // the encode buffer; same(a, b) compares two decoded messages.
@@ -134,8 +149,10 @@ bool documentFixpoint(const char* text, int len, Same same) {
     M first, second, third;
     if (first.decode(copy.data(), len) != 0) return true;
     if (first.encode() != 0) return false;
-    if (second.decode(first._encodebuf, first._encodelen) != 0 || second.encode() != 0) return false;
-    if (third.decode(second._encodebuf, second._encodelen) != 0) return false;
+    std::pair<char*, int> e = encodedOf(first, 0);
+    if (second.decode(e.first, e.second) != 0 || second.encode() != 0) return false;
+    e = encodedOf(second, 0);
+    if (third.decode(e.first, e.second) != 0) return false;
     return same(second, third);
 }
 
@@ -237,8 +254,80 @@ bool funRecordStatusPlus(const char* text, int len) {
         });
 }
 
-FuzzDecoder const kDecoders[] = {itemList,       rawGetters,       playback,   essList,            blockList,
-                                 runningRecords, recordStatusPlus, shareVideo, funRecordStatusPlus};
+// The diagnosis documents: records with their detection results, counts,
+// ids, the real-time alarm; and the people-count records.
+bool sameDiagnosis(const _DiagnosisInfo& a, const _DiagnosisInfo& b) {
+    if (a._diagnosisID != b._diagnosisID || strcmp(a._project, b._project) != 0 || strcmp(a._task, b._task) != 0 ||
+        strcmp(a._profile, b._profile) != 0 || strcmp(a._deviceID, b._deviceID) != 0 ||
+        a._startTime != b._startTime || a._endTime != b._endTime || a._videoChannel != b._videoChannel ||
+        a._videoStreamType != b._videoStreamType || a._videoDetectionResult.size() != b._videoDetectionResult.size())
+        return false;
+    for (size_t i = 0; i < a._videoDetectionResult.size(); ++i) {
+        const _VideoDetectionResult& x = a._videoDetectionResult[i];
+        const _VideoDetectionResult& y = b._videoDetectionResult[i];
+        if (strcmp(x._type, y._type) != 0 || x._state != y._state || x._value != y._value ||
+            x._duration != y._duration)
+            return false;
+    }
+    return true;
+}
+
+bool diagnosisRecords(const char* text, int len) {
+    typedef CFLCUQueryDiagnosisInfoResponse M;
+    return documentFixpoint<M>(text, len, [](const M& a, const M& b) {
+        if (a._diagnosisInfo.size() != b._diagnosisInfo.size()) return false;
+        for (size_t i = 0; i < a._diagnosisInfo.size(); ++i)
+            if (!sameDiagnosis(a._diagnosisInfo[i], b._diagnosisInfo[i])) return false;
+        return true;
+    });
+}
+
+bool diagnosisCounts(const char* text, int len) {
+    typedef CFLCUQueryDiagnosisCountResponse M;
+    return documentFixpoint<M>(text, len, [](const M& a, const M& b) {
+        if (a._diagnosisCount.size() != b._diagnosisCount.size()) return false;
+        for (size_t i = 0; i < a._diagnosisCount.size(); ++i)
+            if (strcmp(a._diagnosisCount[i]._type, b._diagnosisCount[i]._type) != 0 ||
+                a._diagnosisCount[i]._count != b._diagnosisCount[i]._count)
+                return false;
+        return true;
+    });
+}
+
+bool diagnosisIds(const char* text, int len) {
+    typedef CFLCUQueryDiagnosisIdResponse M;
+    return documentFixpoint<M>(text, len, [](const M& a, const M& b) {
+        if (a._diagnosisId.size() != b._diagnosisId.size()) return false;
+        for (size_t i = 0; i < a._diagnosisId.size(); ++i)
+            if (a._diagnosisId[i]._diagnosisId != b._diagnosisId[i]._diagnosisId ||
+                strcmp(a._diagnosisId[i]._planName, b._diagnosisId[i]._planName) != 0)
+                return false;
+        return true;
+    });
+}
+
+bool diagnosisAlarm(const char* text, int len) {
+    typedef CFLCURealVideoDiagnosisAlarmRequest M;
+    return documentFixpoint<M>(text, len, [](const M& a, const M& b) {
+        return strcmp(a._devId, b._devId) == 0 && a._occurTime == b._occurTime &&
+               sameDiagnosis(a._diagnosisInfo, b._diagnosisInfo);
+    });
+}
+
+bool personCounts(const char* text, int len) {
+    typedef CFLCUQueryPersonCountResponse M;
+    return documentFixpoint<M>(text, len, [](const M& a, const M& b) {
+        if (a._personInfos.size() != b._personInfos.size()) return false;
+        for (size_t i = 0; i < a._personInfos.size(); ++i)
+            if (memcmp(&a._personInfos[i], &b._personInfos[i], sizeof(_PersonInfo)) != 0) return false;
+        return true;
+    });
+}
+
+FuzzDecoder const kDecoders[] = {itemList,         rawGetters,       playback,        essList,
+                                 blockList,        runningRecords,   recordStatusPlus, shareVideo,
+                                 funRecordStatusPlus, diagnosisRecords, diagnosisCounts, diagnosisIds,
+                                 diagnosisAlarm,   personCounts};
 
 }  // namespace
 
