@@ -324,10 +324,9 @@ bool personCounts(const char* text, int len) {
     });
 }
 
-FuzzDecoder const kDecoders[] = {itemList,         rawGetters,       playback,        essList,
-                                 blockList,        runningRecords,   recordStatusPlus, shareVideo,
-                                 funRecordStatusPlus, diagnosisRecords, diagnosisCounts, diagnosisIds,
-                                 diagnosisAlarm,   personCounts};
+FuzzDecoder const kDecoders[] = {
+    itemList,   rawGetters,          playback,         essList,         blockList,    runningRecords, recordStatusPlus,
+    shareVideo, funRecordStatusPlus, diagnosisRecords, diagnosisCounts, diagnosisIds, diagnosisAlarm, personCounts};
 
 }  // namespace
 
