@@ -19,7 +19,6 @@ namespace {
 using namespace cu_test;
 
 TEST(ServerLists, FramesBothWays) {
-    const std::string info63(63, 'x');
     struct Case {
         const char* what;
         std::function<CFLMessage*()> make;
