@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_ChannelCodec.h"
 
 namespace cfl {
 
@@ -43,6 +44,7 @@ namespace cfl {
 //     f("curTime", cfl::asUnsigned(m._curTime), Presence::Optional);  // TinyXML
 //     f("AlarmID", cfl::repeatedKey(m._alarmCodeVector, 64));         // URL-form
 //     f("output", cfl::bitMask(m._output));                           // URL-form, two-step
+//     f("ptzChannel", cfl::channelFlags(m._ptzChannel));              // URL-form
 
 // A URL-form member that a reading sets to its zero value (0, empty) when
 // the body holds no pair of its key, once the walk is over; else it takes
@@ -85,6 +87,21 @@ struct RepeatedKey {
     size_t width;
 };
 inline RepeatedKey repeatedKey(std::vector<std::string>& member, size_t width) { return RepeatedKey{member, width}; }
+
+// A URL-form member that is an array of per-channel flags carried as one
+// channel text (CFL_ChannelCodec.h): written as channelText(member), read
+// by readChannelText (entry i from character i of the value, at most the
+// array's size; entries past the text keep their values).
+template <class A>
+struct ChannelFlags {
+    static constexpr bool kFieldWrapper = true;
+    A& member;
+};
+template <class A>
+ChannelFlags<A> channelFlags(A& member) {
+    static_assert(std::is_array<A>::value, "channelFlags() takes an array of flags");
+    return ChannelFlags<A>{member};
+}
 
 // A TinyXML member written as the unsigned value of its bits ("%llu" for a
 // signed 64-bit member, where the plain entry prints "%lld"); read as the
@@ -157,6 +174,10 @@ void putField(UrlFormWriter& w, const char* key, const ListField<V>& v) {
     w.listValue(key, v.member, v.format);
 }
 inline void putField(UrlFormWriter& w, const char* key, const RepeatedKey& v) { w.list(key, v.member, v.width); }
+template <class A>
+void putField(UrlFormWriter& w, const char* key, const ChannelFlags<A>& v) {
+    w.text(key, channelText(v.member));
+}
 template <class T>
 void putElement(TinyXmlWriter& w, const char* name, const AsUnsigned<T>& v) {
     if constexpr (sizeof(T) == 8)
@@ -258,7 +279,7 @@ int appendFields(Msg& m, int lineSize = kInlineBody) {
 
 // Binds every member of the list to its key (conversions by the member's
 // type, see UrlFormReader::val; a signedDecimal() entry reads its member;
-// resetIfAbsent, listField and repeatedKey entries as they say).
+// resetIfAbsent, listField, repeatedKey and channelFlags entries as they say).
 template <class List, class Msg>
 UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
     List::each(m, [&r](const char* key, auto&& entry) {
@@ -271,6 +292,8 @@ UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
             r.list(key, entry.member, entry.width);
         else if constexpr (IsModifier<BitMask, E>::value)
             r.on(key, [&flags = entry.member](const char* v) { readBitMask(v, flags); });
+        else if constexpr (IsModifier<ChannelFlags, E>::value)
+            r.on(key, [&flags = entry.member](const char* v) { readChannelText(v, flags); });
         else
             r.val(key, fieldMember(entry));
     });

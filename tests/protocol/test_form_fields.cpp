@@ -351,4 +351,36 @@ TEST(FieldLists, BitMask) {
     EXPECT_EQ(cfl::packBitMask(m.flags), 0u);
 }
 
+// Flag arrays as channel texts: written up to the last set flag, read back
+// into the entries the text reaches.
+struct Flagged {
+    uint8_t ptz[6];
+    uint8_t alarm[3];
+};
+
+struct FlaggedPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("ptz", cfl::channelFlags(m.ptz));
+        f("alarm", cfl::channelFlags(m.alarm));
+    }
+};
+
+TEST(FieldLists, ChannelFlags) {
+    Flagged m{{1, 0, 9, 0, 0, 0}, {0, 0, 0}};
+    Req w;
+    cfl::UrlFormWriter fw(w, 128);
+    ASSERT_EQ(cfl::writeFields<FlaggedPairs>(fw, m), 0);
+    EXPECT_EQ(body_of(w), "ptz=101&alarm=0");
+
+    Flagged back{{7, 7, 7, 7, 7, 7}, {7, 7, 7}};
+    cfl::UrlFormReader r(w, 128);
+    const char* body = "ptz= 0x1 &alarm=11111";
+    ASSERT_EQ(cfl::readFields<FlaggedPairs>(r, back).readBody(body, (int)strlen(body)), 0);
+    EXPECT_EQ(std::vector<int>(back.ptz, back.ptz + 6), (std::vector<int>{0, 1, 1, 7, 7, 7}));
+    EXPECT_EQ(std::vector<int>(back.alarm, back.alarm + 3), (std::vector<int>{1, 1, 1})) << "at most the array";
+    cfl::clearFields<FlaggedPairs>(back);
+    EXPECT_EQ(back.ptz[1] + back.alarm[2], 0);
+}
+
 }  // namespace

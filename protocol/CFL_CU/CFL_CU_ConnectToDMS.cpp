@@ -1,0 +1,116 @@
+#include "protocol/CFL_CU/CFL_CU_ConnectToDMS.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair line of the writers and pair buffer of the readers.
+const int kConnectLine = 128;
+const int kDevDmsLine = 192;
+
+// The pairs and elements in wire order (and reading order).
+struct ConnectPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientid", m._clientId);
+        f("extend", m._extend);
+        f("sendDevStatus", m._sendDevStatus);
+        f("clientname", m._clientName);
+        f("token", m._token);
+    }
+};
+
+struct ConnectElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("session", m._sessionId);
+    }
+};
+
+struct DevDmsPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._userId);
+        f("devid", m._device);
+        f("reserved", m._reserved);
+    }
+};
+
+struct DevDmsElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("dmsId", m._dmsId);
+        f("dmsAddr", m._dmsAddr);
+    }
+};
+
+}  // namespace
+
+// ---- cuConnectToDMS ----
+
+CFLCUConnectToDMSRequest::CFLCUConnectToDMSRequest() {
+    cfl::clearFields<ConnectPairs>(*this);
+    _operation = CFL_CU_CONNECT_TO_DMS;
+    method = HTTP_METHOD_POST;
+}
+CFLCUConnectToDMSRequest::~CFLCUConnectToDMSRequest() {}
+
+int CFLCUConnectToDMSRequest::serialize() { return cfl::writeForm<ConnectPairs>(*this, kConnectLine); }
+
+int CFLCUConnectToDMSRequest::deserialize(char* data, int len) {
+    return cfl::readForm<ConnectPairs>(*this, kConnectLine, data, len);
+}
+
+CFLCUConnectToDMSResponse::CFLCUConnectToDMSResponse() {
+    cfl::clearFields<ConnectElements>(*this);
+    _operation = CFL_CU_CONNECT_TO_DMS;
+}
+CFLCUConnectToDMSResponse::~CFLCUConnectToDMSResponse() {}
+
+int CFLCUConnectToDMSResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<ConnectElements>(w, *this);
+}
+
+int CFLCUConnectToDMSResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<ConnectElements>(r, *this).read(data, len);
+}
+
+// ---- cuGetDevDms ----
+
+CFLCUGetDevDmsRequest::CFLCUGetDevDmsRequest() {
+    cfl::clearFields<DevDmsPairs>(*this);
+    _operation = CFL_CU_GET_DEV_DMS;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetDevDmsRequest::~CFLCUGetDevDmsRequest() {}
+
+int CFLCUGetDevDmsRequest::serialize() { return cfl::writeForm<DevDmsPairs>(*this, kDevDmsLine); }
+
+int CFLCUGetDevDmsRequest::deserialize(char* data, int len) {
+    return cfl::readForm<DevDmsPairs>(*this, kDevDmsLine, data, len);
+}
+
+CFLCUGetDevDmsResponse::CFLCUGetDevDmsResponse() {
+    cfl::clearFields<DevDmsElements>(*this);
+    _operation = CFL_CU_GET_DEV_DMS;
+}
+CFLCUGetDevDmsResponse::~CFLCUGetDevDmsResponse() {}
+
+int CFLCUGetDevDmsResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<DevDmsElements>(w, *this);
+}
+
+int CFLCUGetDevDmsResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<DevDmsElements>(r, *this).read(data, len);
+}
+
+CFL_REQUEST_FACTORY(CFLCUConnectToDMSRequest)
+CFL_RESPONSE_FACTORY(CFLCUConnectToDMSResponse)
+CFL_REQUEST_FACTORY(CFLCUGetDevDmsRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetDevDmsResponse)

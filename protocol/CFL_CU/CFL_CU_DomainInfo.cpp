@@ -1,0 +1,164 @@
+#include "protocol/CFL_CU/CFL_CU_DomainInfo.h"
+
+#include <string.h>
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+#include "protocol/CFL_PugiCodec.h"
+#include "protocol/CFL_ServerListCodec.h"
+
+namespace {
+
+// "cuGetDomainADSAddress": pairs cut in a line of 192 bytes, read through a
+// buffer of 1024.
+const int kAdsLine = 192;
+const int kAdsPairBuf = 1024;
+
+struct AdsPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._domainCMSId);
+        f("type", m._type);
+    }
+};
+
+struct DomainStatusPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_domainID", m._domainID);
+        f("_status", m._status);
+        f("domainSN", m._domainSN);
+    }
+};
+
+// The servers a domain CMS lists by unit type.
+const char* adsServerName(int type) {
+    switch (type) {
+        case 4:
+            return "DMS";
+        case 15:
+            return "ASC";
+        case 16:
+            return "ADS";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+// ---- cuGetDomainADSInfos ----
+
+CFLCUGetDomainInfoRequest::CFLCUGetDomainInfoRequest() {
+    _operation = CFL_CU_GET_DOMAIN_ADS_INFOS;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetDomainInfoRequest::~CFLCUGetDomainInfoRequest() {}
+
+int CFLCUGetDomainInfoRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 5); }
+
+int CFLCUGetDomainInfoRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Plain);
+}
+
+CFLCUGetDomainInfoResponse::CFLCUGetDomainInfoResponse() : CFLHeadResponse(CFL_CU_GET_DOMAIN_ADS_INFOS) {}
+CFLCUGetDomainInfoResponse::~CFLCUGetDomainInfoResponse() {}
+
+int CFLCUGetDomainInfoResponse::decode(const char* xml, int len) {
+    return cfl::readServerList(xml, len, "CMS", cfl::ServerListDoc::Pugi,
+                               [this](const cfl::ListedServer& s, cfl::RecordBudget& budget) {
+                                   uint32 id = (uint32)cfl::integerBits(s.id.c_str());
+                                   return cfl::appendRecord(_serverList, id, budget) ? 0 : -1;
+                               });
+}
+
+// ---- cuGetDomainADSAddress ----
+
+CFLCUGetDomainADSByIdRequest::CFLCUGetDomainADSByIdRequest() {
+    cfl::clearFields<AdsPairs>(*this);
+    _operation = CFL_CU_GET_DOMAIN_ADS_ADDRESS;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetDomainADSByIdRequest::~CFLCUGetDomainADSByIdRequest() {}
+
+int CFLCUGetDomainADSByIdRequest::serialize() { return cfl::writeForm<AdsPairs>(*this, kAdsLine); }
+
+int CFLCUGetDomainADSByIdRequest::deserialize(char* data, int len) {
+    return cfl::readForm<AdsPairs>(*this, kAdsPairBuf, data, len);
+}
+
+CFLCUGetDomainADSByIdResponse::CFLCUGetDomainADSByIdResponse() : CFLHeadResponse(CFL_CU_GET_DOMAIN_ADS_ADDRESS) {}
+CFLCUGetDomainADSByIdResponse::~CFLCUGetDomainADSByIdResponse() {}
+
+int CFLCUGetDomainADSByIdResponse::decode(const char* xml, int len, int type) {
+    const char* name = adsServerName(type);
+    if (xml == nullptr || len < 0 || name == nullptr) return -1;
+    return cfl::readServerList(xml, len, name, cfl::ServerListDoc::Pugi,
+                               [this](const cfl::ListedServer& s, cfl::RecordBudget& budget) {
+                                   return cfl::addServer(*this, _serverMap, s, budget);
+                               });
+}
+
+// ---- CUGetAllDomainInfo ----
+
+CFLCUGetAllDomainInfoRequest::CFLCUGetAllDomainInfoRequest() {
+    _operation = CFL_CU_GET_ALL_DOMAIN_INFO;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetAllDomainInfoRequest::~CFLCUGetAllDomainInfoRequest() {}
+
+int CFLCUGetAllDomainInfoRequest::serialize() { return cfl::writeHead(*this); }
+
+int CFLCUGetAllDomainInfoRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Plain);
+}
+
+CFLCUGetAllDomainInfoResponse::CFLCUGetAllDomainInfoResponse() {
+    memset(xml, 0, sizeof xml);
+    _operation = CFL_CU_GET_ALL_DOMAIN_INFO;
+}
+CFLCUGetAllDomainInfoResponse::~CFLCUGetAllDomainInfoResponse() {}
+
+int CFLCUGetAllDomainInfoResponse::serialize() {
+    // A text that fills the whole field has no terminator and cannot travel
+    // inline: refused rather than cut.
+    if (cfl::setInlineBody(*this, xml, (int)strnlen(xml, sizeof xml)) < 0) return -1;
+    cfl::setContentType(*this, 1);
+    return cfl::writeFrame(*this);
+}
+
+int CFLCUGetAllDomainInfoResponse::deserialize(char* data, int len) {
+    int used = cfl::readHead(*this, data, len, cfl::Shape::Plain);
+    if (used <= 0) return used;
+    memset(xml, 0, sizeof xml);
+    cfl::copyText(xml, getBody(), getBodyLen());
+    return used;
+}
+
+// ---- CU_NotifyDomainStatus ----
+
+CFLCU_NotifyDomainStatusRequest::CFLCU_NotifyDomainStatusRequest() {
+    cfl::clearFields<DomainStatusPairs>(*this);
+    _operation = CFL_CU_NOTIFY_DOMAIN_STATUS;
+    method = HTTP_METHOD_POST;
+}
+CFLCU_NotifyDomainStatusRequest::~CFLCU_NotifyDomainStatusRequest() {}
+
+int CFLCU_NotifyDomainStatusRequest::serialize() { return cfl::writeUrlHelper<DomainStatusPairs>(*this); }
+
+int CFLCU_NotifyDomainStatusRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<DomainStatusPairs>(*this, data, len);
+}
+
+CFLCU_NotifyDomainStatusResponse::CFLCU_NotifyDomainStatusResponse() : CFLHeadResponse(CFL_CU_NOTIFY_DOMAIN_STATUS) {}
+CFLCU_NotifyDomainStatusResponse::~CFLCU_NotifyDomainStatusResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUGetDomainInfoRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetDomainInfoResponse)
+CFL_REQUEST_FACTORY(CFLCUGetDomainADSByIdRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetDomainADSByIdResponse)
+CFL_REQUEST_FACTORY(CFLCUGetAllDomainInfoRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetAllDomainInfoResponse)
+CFL_REQUEST_FACTORY(CFLCU_NotifyDomainStatusRequest)
+CFL_RESPONSE_FACTORY(CFLCU_NotifyDomainStatusResponse)
