@@ -27,8 +27,9 @@
 #include "protocol/CFL_Message.h"
 #include "protocol/CFL_SaltMessages.h"
 
-// The part the four requests share: the data, the encoded text and the
-// frame head. The data and the encoded text are owned by the message
+// The part the four requests share (and the other requests whose text ends
+// in a data tail: note-template uploads, common sentences): the data, the
+// encoded text and the frame head. The data and the encoded text are owned by the message
 // (new[] buffers, freed by the destructor).
 class FERRIN_API CFLCUDataTailRequest : public CFLMessageRequest {
 public:

@@ -1,0 +1,39 @@
+#include "protocol/CFL_CU/CFL_CU_AddSign.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The request's work line, and its reader's smaller pair buffer.
+const int kRequestLine = 4224;
+const int kRequestPairBuf = 128;
+
+struct SignPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_deviceId", m._deviceId);
+    }
+};
+
+}  // namespace
+
+CFLCUAddSignRequest::CFLCUAddSignRequest() {
+    cfl::clearFields<SignPairs>(*this);
+    _operation = CFL_CU_ADD_SIGN;
+    method = HTTP_METHOD_POST;
+}
+CFLCUAddSignRequest::~CFLCUAddSignRequest() {}
+
+int CFLCUAddSignRequest::serialize() { return cfl::writeForm<SignPairs>(*this, kRequestLine); }
+
+int CFLCUAddSignRequest::deserialize(char* data, int len) {
+    return cfl::readForm<SignPairs>(*this, kRequestPairBuf, data, len);
+}
+
+CFLCUAddSignResponse::CFLCUAddSignResponse() : CFLSaltRequiredResponse(CFL_CU_ADD_SIGN) {}
+CFLCUAddSignResponse::~CFLCUAddSignResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUAddSignRequest)
+CFL_RESPONSE_FACTORY(CFLCUAddSignResponse)

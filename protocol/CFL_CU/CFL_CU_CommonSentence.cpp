@@ -1,0 +1,82 @@
+#include "protocol/CFL_CU/CFL_CU_CommonSentence.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The pairs before the sentences, in wire order.
+struct RequestPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("m_userId", m.m_userId);
+        f("m_dbOperator", m.m_dbOperator);
+        f("_len", m._len);
+    }
+};
+struct AnswerPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("m_userId", m.m_userId);
+        f("_len", m._len);
+    }
+};
+
+template <class List, class Msg>
+int32 encodeSentences(Msg& m) {
+    return cfl::encodeTextTail<List>(m, "_data", m._data, m._len, m._encodeBuf, m._encodeLen);
+}
+
+// A private reading: no pair limit, the sentences run to the end, _len is
+// what arrived.
+template <class List, class Msg>
+int32 decodeSentences(Msg& m, char* text, int32 len) {
+    cfl::TwoStepDecoder d(0);
+    return cfl::readFields<List>(d, m)
+        .payload("_data", m._data, m._len, cfl::RawCopy::Text, cfl::PayloadLen::Copied)
+        .rawTail("_data")
+        .decodeCopy(text, len);
+}
+
+}  // namespace
+
+CFLCUCommonSentenceRequest::CFLCUCommonSentenceRequest() : CFLCUDataTailRequest(CFL_CU_COMMON_SENTENCE) {
+    cfl::clearFields<RequestPairs>(*this);
+}
+CFLCUCommonSentenceRequest::~CFLCUCommonSentenceRequest() {}
+
+int32 CFLCUCommonSentenceRequest::encode() { return encodeSentences<RequestPairs>(*this); }
+
+int32 CFLCUCommonSentenceRequest::decode(char* text, int32 len) {
+    return decodeSentences<RequestPairs>(*this, text, len);
+}
+
+CFLCUCommonSentenceResponse::CFLCUCommonSentenceResponse() : _data(nullptr), _encodeBuf(nullptr) {
+    cfl::clearFields<AnswerPairs>(*this);
+    _encodeLen = 0;
+    _operation = CFL_CU_COMMON_SENTENCE;
+}
+CFLCUCommonSentenceResponse::~CFLCUCommonSentenceResponse() {
+    delete[] _data;
+    delete[] _encodeBuf;
+}
+
+int CFLCUCommonSentenceResponse::serialize() { return cfl::writeFrame(*this); }
+
+int CFLCUCommonSentenceResponse::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLCUCommonSentenceResponse::setData(const char* data, unsigned int len) {
+    cfl::setPayload(_data, _len, data, len);
+}
+
+int32 CFLCUCommonSentenceResponse::encode() { return encodeSentences<AnswerPairs>(*this); }
+
+int32 CFLCUCommonSentenceResponse::decode(char* text, int32 len) {
+    return decodeSentences<AnswerPairs>(*this, text, len);
+}
+
+CFL_REQUEST_FACTORY(CFLCUCommonSentenceRequest)
+CFL_RESPONSE_FACTORY(CFLCUCommonSentenceResponse)

@@ -1,0 +1,46 @@
+#include "protocol/CFL_CU/CFL_CU_DownLoadElecNote.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The request's work line, and its reader's pair buffer.
+const int kRequestLine = 128;
+const int kRequestPairBuf = 256;
+
+// The pairs in wire order (the declaration order differs).
+struct NotePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("m_dbOperator", m.m_dbOperator);
+        f("m_trialSeq", m.m_trialSeq);
+        f("m_caseID", m.m_caseID);
+        f("m_CaseDepartment", m.m_CaseDepartment);
+    }
+};
+
+}  // namespace
+
+CFLCUDownLoadNoteRequest::CFLCUDownLoadNoteRequest() {
+    cfl::clearFields<NotePairs>(*this);
+    _operation = CFL_CU_DOWN_LOAD_NOTE;
+    method = HTTP_METHOD_GET;
+}
+CFLCUDownLoadNoteRequest::~CFLCUDownLoadNoteRequest() {}
+
+int CFLCUDownLoadNoteRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kRequestLine, cfl::UrlKind::Question);
+    return cfl::writeFields<NotePairs>(w, *this);
+}
+
+int CFLCUDownLoadNoteRequest::deserialize(char* data, int len) {
+    return cfl::readForm<NotePairs>(*this, kRequestPairBuf, data, len);
+}
+
+CFLCUDownLoadNoteResponse::CFLCUDownLoadNoteResponse() : CFLHeadResponse(CFL_CU_DOWN_LOAD_NOTE) {}
+CFLCUDownLoadNoteResponse::~CFLCUDownLoadNoteResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUDownLoadNoteRequest)
+CFL_RESPONSE_FACTORY(CFLCUDownLoadNoteResponse)

@@ -1,0 +1,75 @@
+#include "protocol/CFL_CU/CFL_CU_NoteTemplate.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The answer's work line, and its reader's pair buffer.
+const int kAnswerLine = 256;
+const int kAnswerPairBuf = 1024;
+
+// The upload pairs before the template text, in wire order. The reader
+// splits the text into at most the list's pairs and the text.
+struct UploadPairs {
+    static const int kPairs = 6;
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m.m_Id);
+        f("dbOperator", m.m_dbOperator);
+        f("m_templateType", m.m_templateType);
+        f("m_templateName", m.m_templateName);
+        f("elecNoteLen", m._len);
+    }
+};
+
+struct AnswerPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("m_templateType", m.m_templateType);
+        f("m_templateName", m.m_templateName);
+    }
+};
+
+}  // namespace
+
+// ---- the upload requests ----
+
+CFLCUNoteTemplateUpload::CFLCUNoteTemplateUpload(uint32 operation) : CFLCUDataTailRequest(operation) {
+    cfl::clearFields<UploadPairs>(*this);
+}
+CFLCUNoteTemplateUpload::~CFLCUNoteTemplateUpload() {}
+
+int32 CFLCUNoteTemplateUpload::encode() {
+    return cfl::encodeTextTail<UploadPairs>(*this, "elecNote", _data, _len, _encodeBuf, _encodeLen);
+}
+
+int32 CFLCUNoteTemplateUpload::decode(char* text, int32 len) {
+    cfl::TwoStepDecoder d(UploadPairs::kPairs);
+    return cfl::readFields<UploadPairs>(d, *this)
+        .payload("elecNote", _data, _len, cfl::RawCopy::Text)
+        .rawTail("elecNote")
+        .decodeInPlace(text, len);
+}
+
+// ---- CU_NoteTemplate ----
+
+CFLCUNoteTemplateRequest::CFLCUNoteTemplateRequest() : CFLCUNoteTemplateUpload(CFL_CU_NOTE_TEMPLATE) {}
+CFLCUNoteTemplateRequest::~CFLCUNoteTemplateRequest() {}
+
+CFLCUNoteTemplateResponse::CFLCUNoteTemplateResponse() {
+    cfl::clearFields<AnswerPairs>(*this);
+    _operation = CFL_CU_NOTE_TEMPLATE;
+}
+CFLCUNoteTemplateResponse::~CFLCUNoteTemplateResponse() {}
+
+int CFLCUNoteTemplateResponse::serialize() { return cfl::appendFields<AnswerPairs>(*this, kAnswerLine); }
+
+int CFLCUNoteTemplateResponse::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kAnswerPairBuf);
+    return cfl::readFields<AnswerPairs>(r, *this).read(data, len, cfl::Shape::Large2, true);
+}
+
+CFL_REQUEST_FACTORY(CFLCUNoteTemplateRequest)
+CFL_RESPONSE_FACTORY(CFLCUNoteTemplateResponse)

@@ -1,0 +1,27 @@
+// "pElecNoteTemplate": uploads an electronic note template. The request is
+// the note-template upload (CFL_CU_NoteTemplate.h) under its own operation;
+// the answer is the head alone.
+// Threading: a message object is used by one thread at a time.
+#ifndef CFL_CU_P_ELECNOTETEMPLATE_H
+#define CFL_CU_P_ELECNOTETEMPLATE_H
+
+#include "protocol/CFL_CU/CFL_CU_NoteTemplate.h"
+#include "protocol/CFL_SaltMessages.h"
+
+class FERRIN_API CFLCUPElecNoteTemplateRequest : public CFLCUNoteTemplateUpload {
+public:
+    // Every field zero or empty; method POST.
+    CFLCUPElecNoteTemplateRequest();
+    ~CFLCUPElecNoteTemplateRequest() override;
+};
+
+// The answer has no fields: serialize() writes the head with the body the
+// host placed; deserialize() reads the head only (a Content-Length of 8192
+// or more at once, -2 for a short inline body).
+class FERRIN_API CFLCUPElecNoteTemplateResponse : public CFLHeadResponse<cfl::Shape::Large2> {
+public:
+    CFLCUPElecNoteTemplateResponse();
+    ~CFLCUPElecNoteTemplateResponse() override;
+};
+
+#endif

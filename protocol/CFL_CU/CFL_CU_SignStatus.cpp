@@ -1,0 +1,39 @@
+#include "protocol/CFL_CU/CFL_CU_SignStatus.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+struct StatusPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("userId", m._userId);
+        f("userName", m._userName);
+        f("userJobNum", m._userJobNum);
+        f("msgContent", m._msgContent);
+        f("signStatus", m._signStatus);
+    }
+};
+
+}  // namespace
+
+CFLCUSignStatusRequest::CFLCUSignStatusRequest() {
+    cfl::clearFields<StatusPairs>(*this);
+    _operation = CFL_CU_SIGN_STATUS;
+    method = HTTP_METHOD_POST;
+}
+CFLCUSignStatusRequest::~CFLCUSignStatusRequest() {}
+
+int CFLCUSignStatusRequest::serialize() { return cfl::writeUrlHelper<StatusPairs>(*this); }
+
+int CFLCUSignStatusRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<StatusPairs>(*this, data, len);
+}
+
+CFLCUSignStatusResponse::CFLCUSignStatusResponse() : CFLHeadResponse(CFL_CU_SIGN_STATUS) {}
+CFLCUSignStatusResponse::~CFLCUSignStatusResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUSignStatusRequest)
+CFL_RESPONSE_FACTORY(CFLCUSignStatusResponse)
