@@ -20,6 +20,7 @@
 
 #include "protocol/CFL_CtcCodec.h"
 #include "decoder_table.h"
+#include "protocol/CFL_CU/CFL_CU_DevBurnerInfo.h"
 #include "protocol/CFL_CU/CFL_CU_QueryDiagnosis.h"
 #include "protocol/CFL_CU/CFL_CU_QueryPersonCount.h"
 #include "protocol/CFL_CU/CFL_CU_RealVideoDiagnosisAlarm.h"
@@ -324,9 +325,44 @@ bool personCounts(const char* text, int len) {
     });
 }
 
+// The burner drives of a device.
+bool burnerDrives(const char* text, int len) {
+    typedef CFLCUGetDevBurnerInfoResponse M;
+    return documentFixpoint<M>(text, len, [](const M& a, const M& b) {
+        if (a._burnerInfo.size() != b._burnerInfo.size()) return false;
+        for (size_t i = 0; i < a._burnerInfo.size(); ++i)
+            if (memcmp(&a._burnerInfo[i], &b._burnerInfo[i], sizeof a._burnerInfo[i]) != 0) return false;
+        return true;
+    });
+}
+
+// The burner settings of a device: one value per element, the custom cases.
+bool burnerSettings(const char* text, int len) {
+    typedef CFLCUSetDevBurnerInfoRequest M;
+    return documentFixpoint<M>(text, len, [](const M& a, const M& b) {
+        const char* const textsA[] = {a._deviceId, a._caseNo,     a._caseName, a._officialMan,
+                                      a._position, a._relatedMan, a._diskNo,   a._password};
+        const char* const textsB[] = {b._deviceId, b._caseNo,     b._caseName, b._officialMan,
+                                      b._position, b._relatedMan, b._diskNo,   b._password};
+        for (size_t i = 0; i < sizeof textsA / sizeof textsA[0]; ++i)
+            if (strcmp(textsA[i], textsB[i]) != 0) return false;
+        if (a._customCase != b._customCase || a._dataCheckOsdEn != b._dataCheckOsdEn ||
+            a._attachFileEn != b._attachFileEn || a._multiBurnerDataCheck != b._multiBurnerDataCheck ||
+            a._multiBurnerDataCheckSpeed != b._multiBurnerDataCheckSpeed || a._channelNum != b._channelNum ||
+            a._customCases.size() != b._customCases.size())
+            return false;
+        for (size_t i = 0; i < a._customCases.size(); ++i)
+            if (strcmp(a._customCases[i].caseTitle, b._customCases[i].caseTitle) != 0 ||
+                strcmp(a._customCases[i].caseContent, b._customCases[i].caseContent) != 0)
+                return false;
+        return true;
+    });
+}
+
 FuzzDecoder const kDecoders[] = {
     itemList,   rawGetters,          playback,         essList,         blockList,    runningRecords, recordStatusPlus,
-    shareVideo, funRecordStatusPlus, diagnosisRecords, diagnosisCounts, diagnosisIds, diagnosisAlarm, personCounts};
+    shareVideo, funRecordStatusPlus, diagnosisRecords, diagnosisCounts, diagnosisIds, diagnosisAlarm, personCounts,
+    burnerDrives, burnerSettings};
 
 }  // namespace
 

@@ -5,8 +5,9 @@
 // decoders of the interrogation record saves, to the two IVS alarm decoders
 // with their Base64 blocks, to the patrol data requests, the patrol task,
 // the calibration save and the scan-beam band answer, to the four decoders
-// of the matrix task requests and the TV-wall data, and to the shared
-// two-step decoder in each of its modes. The first byte picks the decoder
+// of the matrix task requests and the TV-wall data, to the note-template
+// upload and the common sentences, and to the shared two-step decoder in
+// each of its modes. The first byte picks the decoder
 // (for the shared decoder two more bytes pick its knobs),
 // the rest is the body. Every decoder must stay inside the body, report a
 // payload no longer than the bytes it received, and read back what its own
@@ -22,9 +23,11 @@
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_CU/CFL_CU_AreaInfo.h"
 #include "protocol/CFL_CU/CFL_CU_BatchGetStatus.h"
+#include "protocol/CFL_CU/CFL_CU_CommonSentence.h"
 #include "protocol/CFL_CU/CFL_CU_DevAreaRelation.h"
 #include "protocol/CFL_CU/CFL_CU_IVSAlarm.h"
 #include "protocol/CFL_CU/CFL_CU_MCaliInfo.h"
+#include "protocol/CFL_CU/CFL_CU_NoteTemplate.h"
 #include "protocol/CFL_CU/CFL_CU_PatrolData.h"
 #include "protocol/CFL_CU/CFL_CU_SaveInterrogationInfo.h"
 #include "protocol/CFL_CU/CFL_CU_ScanBeam.h"
@@ -474,7 +477,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 65536) return 0;
     // An exact-size copy, so any read past the body is caught.
     std::vector<char> body(data + 1, data + size);
-    switch (data[0] % 30) {
+    switch (data[0] % 32) {
         case 0: {
             CFLFUNBatchSurveyRequest probe;
             probe.decode(bytes(body), (int)body.size());
@@ -554,6 +557,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 29:
             tv_wall_task_info(body);
             break;
+        case 30:
+            // Five pairs cut in place before the template text.
+            record<CFLCUNoteTemplateRequest>(body, true, 5, "elecNote", false);
+            break;
+        case 31: {
+            // Read on a private copy; the sentences run to the end.
+            std::vector<char> answer = body;
+            record<CFLCUCommonSentenceRequest>(body, false, 0, "_data", false);
+            record<CFLCUCommonSentenceResponse>(answer, false, 0, "_data", false);
+            break;
+        }
         default: {
             if (size < 3) break;
             std::vector<char> rest(data + 3, data + size);
