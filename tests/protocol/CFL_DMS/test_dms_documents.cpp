@@ -2,6 +2,7 @@
 // the documents the carriers encode and decode, and the carriers' heads.
 // Passwords are never printed by an assertion.
 #include <gtest/gtest.h>
+#include <stddef.h>
 #include <stdint.h>
 #include <string.h>
 
@@ -17,6 +18,10 @@
 namespace {
 
 using namespace dms_cases;
+
+// The records keep their declared layout.
+static_assert(sizeof(_MdsConfig) == 264 && offsetof(_MdsConfig, mdsport) == 132, "MDS entry layout");
+static_assert(sizeof(_iscsiStorePlan) == 236 && offsetof(_iscsiStorePlan, week) == 160, "store plan layout");
 
 _MdsConfig mds(int dbid, const char* dev, const char* password) {
     _MdsConfig c{};
