@@ -1,0 +1,186 @@
+#include "protocol/CFL_DMS/CFL_DMS_Grant.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+using cfl::Presence;
+
+// The grant's reader buffer holds a whole flag pair; its writer formats
+// every pair whole. The other requests read through their writer's line.
+const int kGrantPairBuf = 5120;
+const int kCancelLine = 128;
+const int kCheckLine = 256;
+const int kTrackerLine = 4224;
+
+struct GrantPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._dvrId);
+        f("reserved", m._reserved);
+        f("diskspace", m._diskFull);
+        f("diskfailed", m._diskFailed);
+        f("clientid", m._clientId);
+        f("level", m._controlLevel);
+        f("ptzRight", m._ptzRight);
+        f("ptzChannel", cfl::channelFlags(m._ptzChannel));
+        f("configRight", m._configRight);
+        f("configChannel", cfl::channelFlags(m._configChannel));
+        f("alarmRight", m._alarmRight);
+        f("alarmChannel", cfl::channelFlags(m._alarmChannel));
+        f("statusRight", m._statusRight);
+        f("videoRight", m._videoRight);
+        f("videoChannel", cfl::channelFlags(m._videoChannel));
+    }
+};
+
+struct GrantAnswerElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("session", m._sessionId, Presence::Required);
+        f("useless", m._salt, Presence::Required);
+    }
+};
+
+struct CancelPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("session", m._sessionId);
+        f("clientid", m._clientId);
+        f("cameraid", m._dvrId);
+    }
+};
+
+struct CheckPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._userId);
+        f("session", m._userSession);
+    }
+};
+
+struct CheckAnswerElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("right", m._right, Presence::Required);
+    }
+};
+
+struct TrackerPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._deviceId);
+        f("channelno", m._channel);
+        f("object", m._objectId);
+        f("left", m._left);
+        f("top", m._top);
+        f("right", m._right);
+        f("bottom", m._bottom);
+    }
+};
+
+}  // namespace
+
+// ---- dmsGrantClient ----
+
+CFLGrantClientRequest::CFLGrantClientRequest() {
+    cfl::clearFields<GrantPairs>(*this);
+    _operation = CFL_DMS_GRANT_CLIENT;
+    method = HTTP_METHOD_POST;
+}
+CFLGrantClientRequest::~CFLGrantClientRequest() {}
+
+int CFLGrantClientRequest::serialize() { return cfl::appendFields<GrantPairs>(*this); }
+
+int CFLGrantClientRequest::deserialize(char* data, int len) {
+    return cfl::readForm<GrantPairs>(*this, kGrantPairBuf, data, len);
+}
+
+CFLGrantClientResponse::CFLGrantClientResponse() : _sessionId(0) { _operation = CFL_DMS_GRANT_CLIENT; }
+CFLGrantClientResponse::~CFLGrantClientResponse() {}
+
+int CFLGrantClientResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<GrantAnswerElements>(w, *this);
+}
+
+int CFLGrantClientResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<GrantAnswerElements>(r, *this).read(data, len);
+}
+
+// ---- dmsCancelGrant ----
+
+CFLCancelGrantRequest::CFLCancelGrantRequest() {
+    cfl::clearFields<CancelPairs>(*this);
+    _operation = CFL_DMS_CANCEL_GRANT;
+    method = HTTP_METHOD_POST;
+}
+CFLCancelGrantRequest::~CFLCancelGrantRequest() {}
+
+int CFLCancelGrantRequest::serialize() { return cfl::appendFields<CancelPairs>(*this, kCancelLine); }
+
+int CFLCancelGrantRequest::deserialize(char* data, int len) {
+    return cfl::readForm<CancelPairs>(*this, kCancelLine, data, len);
+}
+
+CFLCancelGrantResponse::CFLCancelGrantResponse() : CFLSaltRequiredResponse(CFL_DMS_CANCEL_GRANT) {}
+CFLCancelGrantResponse::~CFLCancelGrantResponse() {}
+
+// ---- checkGrant ----
+
+CFLCheckGrantRequest::CFLCheckGrantRequest() {
+    cfl::clearFields<CheckPairs>(*this);
+    _operation = CFL_SERVER_CHECK_GRANT;
+    method = HTTP_METHOD_POST;
+}
+CFLCheckGrantRequest::~CFLCheckGrantRequest() {}
+
+int CFLCheckGrantRequest::serialize() { return cfl::appendFields<CheckPairs>(*this, kCheckLine); }
+
+int CFLCheckGrantRequest::deserialize(char* data, int len) {
+    return cfl::readForm<CheckPairs>(*this, kCheckLine, data, len);
+}
+
+CFLCheckGrantResponse::CFLCheckGrantResponse() : _right(0) { _operation = CFL_SERVER_CHECK_GRANT; }
+CFLCheckGrantResponse::~CFLCheckGrantResponse() {}
+
+int CFLCheckGrantResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<CheckAnswerElements>(w, *this);
+}
+
+int CFLCheckGrantResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<CheckAnswerElements>(r, *this).read(data, len);
+}
+
+// ---- cuTracker ----
+
+CFLCUConIntelliTraclerRequest::CFLCUConIntelliTraclerRequest() {
+    cfl::clearFields<TrackerPairs>(*this);
+    _operation = CFL_CU_CON_INTELLI_TRACKER;
+    method = HTTP_METHOD_POST;
+}
+CFLCUConIntelliTraclerRequest::~CFLCUConIntelliTraclerRequest() {}
+
+int CFLCUConIntelliTraclerRequest::serialize() { return cfl::appendFields<TrackerPairs>(*this, kTrackerLine); }
+
+int CFLCUConIntelliTraclerRequest::deserialize(char* data, int len) {
+    return cfl::readForm<TrackerPairs>(*this, kTrackerLine, data, len);
+}
+
+CFLCUConIntelliTraclerResponse::CFLCUConIntelliTraclerResponse()
+    : CFLSaltRequiredResponse(CFL_CU_CON_INTELLI_TRACKER) {}
+CFLCUConIntelliTraclerResponse::~CFLCUConIntelliTraclerResponse() {}
+
+CFL_REQUEST_FACTORY(CFLGrantClientRequest)
+CFL_RESPONSE_FACTORY(CFLGrantClientResponse)
+CFL_REQUEST_FACTORY(CFLCancelGrantRequest)
+CFL_RESPONSE_FACTORY(CFLCancelGrantResponse)
+CFL_REQUEST_FACTORY(CFLCheckGrantRequest)
+CFL_RESPONSE_FACTORY(CFLCheckGrantResponse)
+CFL_REQUEST_FACTORY(CFLCUConIntelliTraclerRequest)
+CFL_RESPONSE_FACTORY(CFLCUConIntelliTraclerResponse)
