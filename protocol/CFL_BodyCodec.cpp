@@ -834,7 +834,7 @@ int TwoStepEncoder::finish(char*& buf, uint32_t& bufLen) {
 }
 
 int encodeTextTail(const std::function<void(PairFormatter&)>& pairs, const char* key, const char* data,
-                   uint32_t len, char*& buf, int& bufLen) {
+                   uint32_t len, char*& buf, int& bufLen, RawCopy copy) {
     if (len > (uint32_t)kMaxPeerAllocation) return -1;
     TwoStepEncoder e(1024);
     try {
@@ -842,7 +842,7 @@ int encodeTextTail(const std::function<void(PairFormatter&)>& pairs, const char*
     } catch (...) {
         return -1;
     }
-    if (e.raw(key, data, (int)len, RawCopy::Text) < 0) return -1;
+    if (e.raw(key, data, (int)len, copy) < 0) return -1;
     // The format's buffer: the data length + 1024 bytes, or what the text needs.
     int64_t capacity = (int64_t)len + 1024;
     if (capacity > kMaxPeerAllocation) capacity = kMaxPeerAllocation;

@@ -1139,11 +1139,12 @@ private:
 // (each with its "&"), then key, "=" and the data text (up to its first NUL
 // within len bytes; nothing for null data with len 0), in a zeroed buffer of
 // at least len + 1024 bytes (more when the pairs need it) that replaces buf.
-// 0, or -1 with buf unchanged for null data with a non-zero len, a len above
-// kMaxPeerAllocation, or when memory runs out. CFL_FormFields.h has the form
-// that takes a field list.
+// With RawCopy::Bytes the data goes out by its length, all len bytes (NULs
+// included), for a tail that is binary. 0, or -1 with buf unchanged for null
+// data with a non-zero len, a len above kMaxPeerAllocation, or when memory
+// runs out. CFL_FormFields.h has the form that takes a field list.
 int encodeTextTail(const std::function<void(PairFormatter&)>& pairs, const char* key, const char* data,
-                   uint32_t len, char*& buf, int& bufLen);
+                   uint32_t len, char*& buf, int& bufLen, RawCopy copy = RawCopy::Text);
 
 // Keeps a terminated copy of an encoded body in buf/bufLen (old buffer
 // deleted after the copy is made, so data may point into buf). -1, nothing

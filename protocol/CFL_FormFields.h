@@ -462,8 +462,9 @@ PairFormatter& putLeadingPairs(PairFormatter& p, const Msg& m) {
 
 // encodeTextTail() with the pairs of the list in front of the data.
 template <class List, class Msg>
-int encodeTextTail(const Msg& m, const char* key, const char* data, uint32_t len, char*& buf, int& bufLen) {
-    return encodeTextTail([&m](PairFormatter& p) { putLeadingPairs<List>(p, m); }, key, data, len, buf, bufLen);
+int encodeTextTail(const Msg& m, const char* key, const char* data, uint32_t len, char*& buf, int& bufLen,
+                   RawCopy copy = RawCopy::Text) {
+    return encodeTextTail([&m](PairFormatter& p) { putLeadingPairs<List>(p, m); }, key, data, len, buf, bufLen, copy);
 }
 
 // The same list bound to a two-step decoder (see TwoStepDecoder::val; a

@@ -372,6 +372,11 @@ TEST(TwoStepEncoder, TextTailOfTheDataClasses) {
                                   f.encodeLen),
               0);
     EXPECT_EQ(std::string(f.encodeBuf, (size_t)f.encodeLen), "n=1&xml=");
+    // A binary tail goes out by its length, its NUL and what follows included.
+    ASSERT_EQ(cfl::encodeTextTail<TailPairs>(f, "data", data, f.count, f.encodeBuf, f.encodeLen, cfl::RawCopy::Bytes),
+              0);
+    EXPECT_EQ(std::string(f.encodeBuf, (size_t)f.encodeLen), std::string("id=4294967295&name=a b&count=12&data=") +
+                                                                 std::string(data, sizeof data - 1));
     ASSERT_EQ(cfl::encodeTextTail<TailPairs>(f, "data", "abcdef", 2, f.encodeBuf, f.encodeLen), 0);
     std::string kept(f.encodeBuf, (size_t)f.encodeLen);
     EXPECT_EQ(kept, "id=4294967295&name=a b&count=12&data=ab");
