@@ -1,0 +1,264 @@
+#include "protocol/CFL_CU/CFL_CU_Matrix.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+using cfl::PayloadLen;
+using cfl::RawCopy;
+
+// Pair lines of the URL-form writers and pair buffers of their readers.
+const int kStopCloseLine = 128;
+const int kStopCloseBuf = 256;
+const int kPlaybackLine = 1024;
+const int kPlaybackBuf = 1024;
+// The start body: three pairs, then all the rest.
+const int kStartPairs = 4;
+// How much an answer's "id" keeps.
+const size_t kEncodeIdChars = 127;
+
+struct StopPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientid", m._clientId);
+        f("session", m._sessionId);
+        f("matrixId", m._matrixId);
+    }
+};
+
+struct ClosePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientid", m._clientId);
+        f("output", cfl::bitMask(m._output));
+        f("matrixId", m._matrixId);
+    }
+};
+
+struct PlaybackPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("speed", m._speed);
+        f("port", m._port);
+        f("devid", m._deviceId);
+    }
+};
+
+// The pairs in front of the raw "task".
+struct StartPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientid", m._clientId);
+        f("matrixId", m._matrixId);
+        f("output", cfl::bitMask(m._output));
+    }
+};
+
+struct ControlPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientid", m._clientId);
+        f("matrixId", m._matrixId);
+        f("type", m._controlType);
+        f("tvIndex", m._tvIndex);
+        f("screenId", m._screenId);
+        f("subTvIndex", m._subTvIndex);
+        f("splitNum", m._splitNum);
+        f("tvWallDBId", m._tvWallDBId);
+        f("left", m._screenPos.left);
+        f("top", m._screenPos.top);
+        f("width", m._screenPos.width);
+        f("height", m._screenPos.height);
+        f("tvType", m._tvType);
+        f("tvWallVersion", m._tvWallVersion);
+        f("alarmLevel", m._alarmLevel);
+        f("zoder", m._zoder);
+        f("subWinNo", m._subWinNo);
+    }
+};
+
+// Every pair written whole but the last (no pair of these bodies is longer
+// than its line).
+template <class List, class Msg>
+int writePairs(Msg& m, int line) {
+    cfl::UrlFormWriter w(m, line, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    return cfl::writeFields<List>(w, m);
+}
+
+template <class Msg>
+void clearTask(Msg& m) {
+    m._len = 0;
+    m._data = nullptr;
+    m._encodeBuf = nullptr;
+    m._encodeLen = 0;
+}
+
+template <class Msg>
+void freeTask(Msg& m) {
+    delete[] m._data;
+    delete[] m._encodeBuf;
+    clearTask(m);
+}
+
+template <class List, class Msg>
+int encodeTask(Msg& m) {
+    return cfl::encodeTextTail<List>(m, "task", m._data, m._len, m._encodeBuf, m._encodeLen);
+}
+
+}  // namespace
+
+// ---- cuStopMatrix ----
+
+CFLCUMatrixStopRequest::CFLCUMatrixStopRequest() {
+    cfl::clearFields<StopPairs>(*this);
+    _operation = CFL_CU_STOP_MATRIX;
+    method = HTTP_METHOD_POST;
+}
+CFLCUMatrixStopRequest::~CFLCUMatrixStopRequest() {}
+
+int CFLCUMatrixStopRequest::serialize() { return writePairs<StopPairs>(*this, kStopCloseLine); }
+
+int CFLCUMatrixStopRequest::deserialize(char* data, int len) {
+    return cfl::readForm<StopPairs>(*this, kStopCloseBuf, data, len);
+}
+
+CFLCUMatrixStopResponse::CFLCUMatrixStopResponse() : CFLSaltRequiredResponse(CFL_CU_STOP_MATRIX) {}
+CFLCUMatrixStopResponse::~CFLCUMatrixStopResponse() {}
+
+// ---- cuStartMatrix ----
+
+CFLCUMatrixStartRequest::CFLCUMatrixStartRequest() {
+    cfl::clearFields<StartPairs>(*this);
+    clearTask(*this);
+    _operation = CFL_CU_START_MATRIX;
+    method = HTTP_METHOD_POST;
+}
+CFLCUMatrixStartRequest::~CFLCUMatrixStartRequest() { freeTask(*this); }
+
+int CFLCUMatrixStartRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
+
+int CFLCUMatrixStartRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLCUMatrixStartRequest::setTask(const char* task, unsigned int len) { cfl::setPayload(_data, _len, task, len); }
+
+int CFLCUMatrixStartRequest::encode() { return encodeTask<StartPairs>(*this); }
+
+// The task is the writer's raw last value: it runs to the end also when a
+// peer sends fewer pairs in front of it.
+int CFLCUMatrixStartRequest::decode(char* text, int len) {
+    cfl::TwoStepDecoder d(kStartPairs);
+    return cfl::readFields<StartPairs>(d, *this)
+        .payload("task", _data, _len, RawCopy::Text, PayloadLen::Copied)
+        .rawTail("task")
+        .decodeInPlace(text, len);
+}
+
+CFLCUMatrixStartResponse::CFLCUMatrixStartResponse() : _sessionId(0) { _operation = CFL_CU_START_MATRIX; }
+CFLCUMatrixStartResponse::~CFLCUMatrixStartResponse() {}
+
+int CFLCUMatrixStartResponse::serialize() { return cfl::TinyXmlWriter(*this).u32("session", _sessionId).finish(); }
+
+int CFLCUMatrixStartResponse::deserialize(char* data, int len) {
+    return cfl::TinyXmlReader(*this).val("session", _sessionId).read(data, len);
+}
+
+// ---- cuCloseMatrix ----
+
+CFLCUMatrixCloseRequest::CFLCUMatrixCloseRequest() {
+    cfl::clearFields<ClosePairs>(*this);
+    _operation = CFL_CU_CLOSE_MATRIX;
+    method = HTTP_METHOD_POST;
+}
+CFLCUMatrixCloseRequest::~CFLCUMatrixCloseRequest() {}
+
+int CFLCUMatrixCloseRequest::serialize() { return writePairs<ClosePairs>(*this, kStopCloseLine); }
+
+int CFLCUMatrixCloseRequest::deserialize(char* data, int len) {
+    return cfl::readForm<ClosePairs>(*this, kStopCloseBuf, data, len);
+}
+
+CFLCUMatrixCloseResponse::CFLCUMatrixCloseResponse() : CFLSaltRequiredResponse(CFL_CU_CLOSE_MATRIX) {}
+CFLCUMatrixCloseResponse::~CFLCUMatrixCloseResponse() {}
+
+// ---- cuControlMatrix ----
+
+CFLCUMatrixControlRequest::CFLCUMatrixControlRequest() {
+    cfl::clearFields<ControlPairs>(*this);
+    clearTask(*this);
+    _subWinNo = -1;
+    _operation = CFL_CU_CONTROL_MATRIX;
+    method = HTTP_METHOD_POST;
+}
+CFLCUMatrixControlRequest::~CFLCUMatrixControlRequest() { freeTask(*this); }
+
+int CFLCUMatrixControlRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
+
+int CFLCUMatrixControlRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLCUMatrixControlRequest::setTask(const char* task, unsigned int len) {
+    cfl::setPayload(_data, _len, task, len);
+}
+
+int CFLCUMatrixControlRequest::encode() {
+    int r = encodeTask<ControlPairs>(*this);
+    if (r == 0) contentLength = _encodeLen;
+    return r;
+}
+
+// Every pair ends at its "&" but the task, the writer's raw last value.
+int CFLCUMatrixControlRequest::decode(char* text, int len) {
+    cfl::TwoStepDecoder d(0);
+    return cfl::readFields<ControlPairs>(d, *this)
+        .payload("task", _data, _len, RawCopy::Text, PayloadLen::Copied)
+        .rawTail("task")
+        .trim(cfl::PairTrim::Both)
+        .decodeCopy(text, len);
+}
+
+CFLCUMatrixControlResponse::CFLCUMatrixControlResponse() : _sessionId(0) { _operation = CFL_CU_CONTROL_MATRIX; }
+CFLCUMatrixControlResponse::~CFLCUMatrixControlResponse() {}
+
+int CFLCUMatrixControlResponse::serialize() {
+    return cfl::TinyXmlWriter(*this).u32("session", _sessionId).text("id", _EncodeID).finish();
+}
+
+int CFLCUMatrixControlResponse::deserialize(char* data, int len) {
+    return cfl::TinyXmlReader(*this)
+        .val("session", _sessionId)
+        .valOr("id", _EncodeID, "", kEncodeIdChars)
+        .read(data, len);
+}
+
+// ---- cfl_matrixplaypack ----
+
+CFLCUMatrixPlaybackControlRequest::CFLCUMatrixPlaybackControlRequest() {
+    cfl::clearFields<PlaybackPairs>(*this);
+    _operation = CFL_MATRIXPLAYPACK;
+    method = HTTP_METHOD_POST;
+}
+CFLCUMatrixPlaybackControlRequest::~CFLCUMatrixPlaybackControlRequest() {}
+
+int CFLCUMatrixPlaybackControlRequest::serialize() { return writePairs<PlaybackPairs>(*this, kPlaybackLine); }
+
+int CFLCUMatrixPlaybackControlRequest::deserialize(char* data, int len) {
+    return cfl::readForm<PlaybackPairs>(*this, kPlaybackBuf, data, len);
+}
+
+CFLCUMatrixPlaybackControlResponse::CFLCUMatrixPlaybackControlResponse() : CFLHeadResponse(CFL_MATRIXPLAYPACK) {}
+CFLCUMatrixPlaybackControlResponse::~CFLCUMatrixPlaybackControlResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUMatrixStopRequest)
+CFL_RESPONSE_FACTORY(CFLCUMatrixStopResponse)
+CFL_REQUEST_FACTORY(CFLCUMatrixStartRequest)
+CFL_RESPONSE_FACTORY(CFLCUMatrixStartResponse)
+CFL_REQUEST_FACTORY(CFLCUMatrixCloseRequest)
+CFL_REQUEST_FACTORY(CFLCUMatrixControlRequest)
+CFL_RESPONSE_FACTORY(CFLCUMatrixControlResponse)
+CFL_REQUEST_FACTORY(CFLCUMatrixPlaybackControlRequest)
+CFL_RESPONSE_FACTORY(CFLCUMatrixPlaybackControlResponse)
