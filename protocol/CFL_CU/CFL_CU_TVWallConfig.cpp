@@ -1,0 +1,159 @@
+#include "protocol/CFL_CU/CFL_CU_TVWallConfig.h"
+
+#include <string.h>
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CtcCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+#include "protocol/CFL_PugiCodec.h"
+
+namespace {
+
+using cfl::Presence;
+typedef CFLCuGetTVWallListResponse::_TVWall Wall;
+
+// The configuration body: five pairs, then all the rest.
+const int kConfigPairs = 6;
+
+// The pairs in front of the raw "data".
+struct ConfigPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("parm1", m.parm1);
+        f("strmsg1", m.strmsg1);
+        f("alarmLevel", m.alarmLevel);
+        f("screenOrgcode", m.screenOrgcode);
+        f("count", m._len);
+    }
+};
+
+struct ConfigAnswerElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("parm1", m.parm1, Presence::Optional);
+        f("strmsg1", m.strmsg1, Presence::Required);
+    }
+};
+
+struct RecordPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("recordFlag", m._recordFlag);
+        f("cameraId", m._cameraId);
+        f("devId", m._devId);
+        f("subStream", m._subStream);
+        f("duration", m._duration);
+        f("type", m._type);
+    }
+};
+
+// One "TVWallInfo" per wall: written through the document class, read back
+// with pugixml; both by the members' signedness.
+const cfl::CtcRow<Wall> kWallRows[] = {
+    cfl::ctcAttr("dbid", &Wall::dbid),       cfl::ctcAttr("name", &Wall::name),
+    cfl::ctcAttr("orgCode", &Wall::orgCode), cfl::ctcAttr("stat", &Wall::stat),
+    cfl::ctcAttr("right", &Wall::right),     cfl::ctcAttr("version", &Wall::version),
+};
+const cfl::CtcList<Wall> kWalls("TVWallInfo", kWallRows);
+
+const cfl::PugiAttr<Wall> kWallAttrs[] = {
+    {"dbid", &Wall::dbid},   {"name", &Wall::name},   {"orgCode", &Wall::orgCode},
+    {"stat", &Wall::stat},   {"right", &Wall::right}, {"version", &Wall::version},
+};
+const cfl::PugiList<Wall> kWallList("TVWallInfo", kWallAttrs);
+
+}  // namespace
+
+// ---- getTVWallConfigInfo ----
+
+CFLCUGetTVWallConfigRequest::CFLCUGetTVWallConfigRequest() : CFLCUDataTailRequest(CFL_GET_TV_WALL_CONFIG_INFO) {
+    cfl::clearFields<ConfigPairs>(*this);
+}
+CFLCUGetTVWallConfigRequest::~CFLCUGetTVWallConfigRequest() {}
+
+int CFLCUGetTVWallConfigRequest::encode() {
+    return cfl::encodeTextTail<ConfigPairs>(*this, "data", _data, _len, _encodeBuf, _encodeLen, cfl::RawCopy::Bytes);
+}
+
+// "data" takes every byte behind its "=" to the end of the body; "count"
+// only bounds the length reported.
+int CFLCUGetTVWallConfigRequest::decode(char* text, int len) {
+    cfl::TwoStepDecoder d(kConfigPairs);
+    return cfl::readFields<ConfigPairs>(d, *this)
+        .payload("data", _data, _len, cfl::RawCopy::AllBytes)
+        .rawTail("data")
+        .decode(text, len, _encodeBuf, _encodeLen);
+}
+
+CFLCUGetTVWallConfigResponse::CFLCUGetTVWallConfigResponse() {
+    cfl::clearFields<ConfigAnswerElements>(*this);
+    _operation = CFL_GET_TV_WALL_CONFIG_INFO;
+}
+CFLCUGetTVWallConfigResponse::~CFLCUGetTVWallConfigResponse() {}
+
+int CFLCUGetTVWallConfigResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<ConfigAnswerElements>(w, *this);
+}
+
+int CFLCUGetTVWallConfigResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<ConfigAnswerElements>(r, *this).read(data, len);
+}
+
+// ---- getTVWallConfigList ----
+
+CFLCuGetTVWallListRequest::CFLCuGetTVWallListRequest() : CFLSaltXmlRequest(CFL_GET_TV_WALL_CONFIG_LIST) {}
+CFLCuGetTVWallListRequest::~CFLCuGetTVWallListRequest() {}
+
+CFLCuGetTVWallListResponse::CFLCuGetTVWallListResponse()
+    : CFLHeadResponse(CFL_GET_TV_WALL_CONFIG_LIST), _tvwallList(), _encodebuf(nullptr), _encodelen(0) {}
+CFLCuGetTVWallListResponse::~CFLCuGetTVWallListResponse() {
+    delete[] _encodebuf;
+    _encodebuf = nullptr;
+    _encodelen = 0;
+}
+
+int CFLCuGetTVWallListResponse::encode() {
+    return cfl::ctcEncode(_encodebuf, _encodelen, [this](CTCXml& doc) {
+        return cfl::ctcNew(doc, "TVWallList", [this](CTCXml& d) {
+            kWalls.write(d, _tvwallList);
+            return 0;
+        });
+    });
+}
+
+// Whether the text parses is not asked: the walls the parser delivers are
+// taken.
+int CFLCuGetTVWallListResponse::decode(char* text, int len) {
+    if (text == nullptr || len < 1) return -1;
+    qrn::pugi::xml_document doc;
+    cfl::loadDocument(doc, text, len);
+    return kWallList.read(doc.child("TVWallList"), _tvwallList);
+}
+
+// ---- cuVideoWallRecord ----
+
+CFLCUVideoWallRecordRequest::CFLCUVideoWallRecordRequest() {
+    cfl::clearFields<RecordPairs>(*this);
+    _operation = CFL_CU_VIDEO_WALL_RECORD;
+    method = HTTP_METHOD_POST;
+}
+CFLCUVideoWallRecordRequest::~CFLCUVideoWallRecordRequest() {}
+
+int CFLCUVideoWallRecordRequest::serialize() { return cfl::writeUrlHelper<RecordPairs>(*this); }
+
+int CFLCUVideoWallRecordRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<RecordPairs>(*this, data, len);
+}
+
+CFLCUVideoWallRecordResponse::CFLCUVideoWallRecordResponse() : CFLHeadResponse(CFL_CU_VIDEO_WALL_RECORD) {}
+CFLCUVideoWallRecordResponse::~CFLCUVideoWallRecordResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUGetTVWallConfigRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetTVWallConfigResponse)
+CFL_REQUEST_FACTORY(CFLCuGetTVWallListRequest)
+CFL_RESPONSE_FACTORY(CFLCuGetTVWallListResponse)
+CFL_REQUEST_FACTORY(CFLCUVideoWallRecordRequest)
+CFL_RESPONSE_FACTORY(CFLCUVideoWallRecordResponse)
