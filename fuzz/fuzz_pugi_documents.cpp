@@ -18,6 +18,7 @@
 #include "decoder_table.h"
 #include "protocol/CFL_CU/CFL_CU_DynRelChn.h"
 #include "protocol/CFL_CU/CFL_CU_GetMenuRight.h"
+#include "protocol/CFL_CU/CFL_CU_TVWallConfig.h"
 #include "protocol/CFL_PugiCodec.h"
 
 namespace xml = qrn::pugi;
@@ -106,7 +107,36 @@ bool menuRights(const char* text, int len) {
     return third.m_rights == second.m_rights;
 }
 
-FuzzDecoder const kDecoders[] = {namedList, anySibling, relatedCameras, menuRights};
+// The TV wall list: written through the document class, read with pugixml.
+// What a peer's document decodes to must encode; a second round must give
+// the same walls as the first re-read (texts the printer normalises may
+// change once).
+bool sameWalls(const CFLCuGetTVWallListResponse::TVWallList& a, const CFLCuGetTVWallListResponse::TVWallList& b) {
+    if (a.size() != b.size()) return false;
+    auto j = b.begin();
+    for (const auto& w : a) {
+        const auto& v = *j++;
+        if (w.dbid != v.dbid || strcmp(w.name, v.name) != 0 || strcmp(w.orgCode, v.orgCode) != 0 ||
+            w.stat != v.stat || w.right != v.right || w.version != v.version)
+            return false;
+    }
+    return true;
+}
+
+bool tvWallList(const char* text, int len) {
+    CFLCuGetTVWallListResponse first;
+    // decode() only reads the text it is given.
+    int r = first.decode(const_cast<char*>(text), len);
+    if (len < 1) return r == -1 && first._tvwallList.empty();
+    if (r != 0) return true;
+    CFLCuGetTVWallListResponse second, third;
+    if (first.encode() != 0 || second.decode(first._encodebuf, first._encodelen) != 0) return false;
+    if (second._tvwallList.size() != first._tvwallList.size()) return false;
+    if (second.encode() != 0 || third.decode(second._encodebuf, second._encodelen) != 0) return false;
+    return sameWalls(second._tvwallList, third._tvwallList);
+}
+
+FuzzDecoder const kDecoders[] = {namedList, anySibling, relatedCameras, menuRights, tvWallList};
 
 }  // namespace
 

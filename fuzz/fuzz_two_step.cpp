@@ -5,9 +5,10 @@
 // decoders of the interrogation record saves, to the two IVS alarm decoders
 // with their Base64 blocks, to the patrol data requests, the patrol task,
 // the calibration save and the scan-beam band answer, to the four decoders
-// of the matrix task requests and the TV-wall data, to the note-template
-// upload and the common sentences, and to the shared two-step decoder in
-// each of its modes. The first byte picks the decoder
+// of the matrix task requests and the TV-wall data (function server and
+// client unit alike), to the note-template upload and the common
+// sentences, and to the shared two-step decoder in each of its modes. The
+// first byte picks the decoder
 // (for the shared decoder two more bytes pick its knobs),
 // the rest is the body. Every decoder must stay inside the body, report a
 // payload no longer than the bytes it received, and read back what its own
@@ -27,10 +28,12 @@
 #include "protocol/CFL_CU/CFL_CU_DevAreaRelation.h"
 #include "protocol/CFL_CU/CFL_CU_IVSAlarm.h"
 #include "protocol/CFL_CU/CFL_CU_MCaliInfo.h"
+#include "protocol/CFL_CU/CFL_CU_Matrix.h"
 #include "protocol/CFL_CU/CFL_CU_NoteTemplate.h"
 #include "protocol/CFL_CU/CFL_CU_PatrolData.h"
 #include "protocol/CFL_CU/CFL_CU_SaveInterrogationInfo.h"
 #include "protocol/CFL_CU/CFL_CU_ScanBeam.h"
+#include "protocol/CFL_CU/CFL_CU_TVWallConfig.h"
 #include "protocol/CFL_CU/CFL_CU_UploadMonitor.h"
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
 #include "protocol/CFL_Fun/CFL_Fun_Matrix.h"
@@ -297,9 +300,10 @@ void text_survives(T& m, const std::vector<char>& text, void (T::*set)(const cha
 
 // The start task: cut in place (only NULs at "&" and "="), then its own
 // encoding reads back the same fields, unless the matrix id took an "&".
+template <class T>
 void matrix_start(std::vector<char>& body) {
     std::vector<char> before = body;
-    CFLMatrixStartRequest m;
+    T m;
     std::string enc = encoding(m);
     check(m.decode(bytes(body), (int)body.size()) == 0);
     for (size_t j = 0; j < body.size(); ++j)
@@ -309,26 +313,27 @@ void matrix_start(std::vector<char>& body) {
     for (uint8_t f : m._output) check(f <= 1);
     std::string first = encoding(m);
     if (has_amp(m._matrixId)) return;
-    CFLMatrixStartRequest back;
+    T back;
     std::vector<char> copy(first.begin(), first.end());
     check(back.decode(bytes(copy), (int)copy.size()) == 0);
     check(encoding(back) == first);
-    text_survives(m, before, &CFLMatrixStartRequest::setTask, &CFLMatrixStartRequest::getTask,
-                  &CFLMatrixStartRequest::getTaskLen);
+    text_survives(m, before, &T::setTask, &T::getTask, &T::getTaskLen);
 }
 
 // The control task: read without a change; its own encoding reads back the
-// same numbers, matrix id and task (floats pass through "%f").
-void matrix_control(std::vector<char>& body) {
+// same numbers, matrix id and task (floats pass through "%f"). A decoder
+// that trims its values reads back a task without blanks at its ends only.
+template <class T>
+void matrix_control(std::vector<char>& body, cfl::PairTrim trim) {
     std::vector<char> before = body;
-    CFLMatrixControlRequest m;
+    T m;
     check(m.decode(bytes(body), (int)body.size()) == 0);
     check(body == before);
     held_within(m.getTask(), m.getTaskLen(), body.size(), true);
     std::string first = encoding(m);
     check(m.contentLength == m.getEncodeLen());
     if (has_amp(m._matrixId)) return;
-    CFLMatrixControlRequest back;
+    T back;
     std::vector<char> copy(first.begin(), first.end());
     check(back.decode(bytes(copy), (int)copy.size()) == 0);
     check(back._clientId == m._clientId && strcmp(back._matrixId, m._matrixId) == 0 &&
@@ -337,8 +342,9 @@ void matrix_control(std::vector<char>& body) {
           back._tvWallDBId == m._tvWallDBId && back._alarmLevel == m._alarmLevel && back._zoder == m._zoder &&
           back._subWinNo == m._subWinNo && back.getTaskLen() == m.getTaskLen() &&
           memcmp(back.getTask(), m.getTask(), m.getTaskLen()) == 0);
-    text_survives(m, body, &CFLMatrixControlRequest::setTask, &CFLMatrixControlRequest::getTask,
-                  &CFLMatrixControlRequest::getTaskLen);
+    size_t n = body.empty() ? 0 : strnlen(body.data(), body.size());
+    if (trim == cfl::PairTrim::Both && loses_to_trim(body.data(), n)) return;
+    text_survives(m, body, &T::setTask, &T::getTask, &T::getTaskLen);
 }
 
 // The TV-wall configuration: its copy becomes the encoded body; the data
@@ -376,6 +382,32 @@ void tv_wall_task_info(std::vector<char>& body) {
     check(encoding(back) == first);
     text_survives(m, body, &CFLFunGetTVWallTaskInfoResponse::setData, &CFLFunGetTVWallTaskInfoResponse::getData,
                   &CFLFunGetTVWallTaskInfoResponse::getDataLen);
+}
+
+// The client unit's TV-wall configuration: its copy becomes the encoded
+// body; the tail is taken whole, NULs included, its length never passes the
+// bytes that came; it goes out by that length, so its own encoding reads
+// back unless a text took an "&", and so does any tail a host sets.
+void cu_tv_wall_config(std::vector<char>& body) {
+    std::vector<char> before = body;
+    CFLCUGetTVWallConfigRequest m;
+    check(m.decode(bytes(body), (int)body.size()) == 0);
+    check(body == before && m.getEncodeLen() == (int)body.size() + 1);
+    held_within(m.getData(), m.getDataLen(), body.size(), false);
+    std::string first = encoding(m);
+    if (has_amp(m.strmsg1) || has_amp(m.screenOrgcode)) return;
+    {
+        CFLCUGetTVWallConfigRequest back;
+        std::vector<char> copy(first.begin(), first.end());
+        check(back.decode(bytes(copy), (int)copy.size()) == 0);
+        check(encoding(back) == first);
+    }
+    m.setData(body.data(), (unsigned int)body.size());
+    std::string enc = encoding(m);
+    std::vector<char> copy(enc.begin(), enc.end());
+    CFLCUGetTVWallConfigRequest back;
+    check(back.decode(bytes(copy), (int)copy.size()) == 0);
+    check(back.getDataLen() == body.size() && memcmp(back.getData(), body.data(), body.size()) == 0);
 }
 
 // ---- the shared decoder ------------------------------------------------------------
@@ -477,7 +509,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 65536) return 0;
     // An exact-size copy, so any read past the body is caught.
     std::vector<char> body(data + 1, data + size);
-    switch (data[0] % 32) {
+    switch (data[0] % 35) {
         case 0: {
             CFLFUNBatchSurveyRequest probe;
             probe.decode(bytes(body), (int)body.size());
@@ -546,10 +578,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             band(body);
             break;
         case 26:
-            matrix_start(body);
+            matrix_start<CFLMatrixStartRequest>(body);
             break;
         case 27:
-            matrix_control(body);
+            matrix_control<CFLMatrixControlRequest>(body, cfl::PairTrim::KeyOnly);
             break;
         case 28:
             tv_wall_config(body);
@@ -568,6 +600,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             record<CFLCUCommonSentenceResponse>(answer, false, 0, "_data", false);
             break;
         }
+        case 32:
+            matrix_start<CFLCUMatrixStartRequest>(body);
+            break;
+        case 33:
+            matrix_control<CFLCUMatrixControlRequest>(body, cfl::PairTrim::Both);
+            break;
+        case 34:
+            cu_tv_wall_config(body);
+            break;
         default: {
             if (size < 3) break;
             std::vector<char> rest(data + 3, data + size);
