@@ -1338,6 +1338,24 @@ private:
 // payload goes, so src may point into it.
 int setPayload(char*& data, uint32_t& len, const char* src, uint32_t n);
 
+// The owned buffers of a two-step message that keeps them in the usual
+// members (_len, _data, _encodeBuf, _encodeLen): clearTwoStepBuffers sets
+// none held, lengths 0 (for a constructor); freeTwoStepBuffers frees both
+// (array delete) and leaves none held (for a destructor).
+template <class Msg>
+void clearTwoStepBuffers(Msg& m) {
+    m._len = 0;
+    m._data = nullptr;
+    m._encodeBuf = nullptr;
+    m._encodeLen = 0;
+}
+template <class Msg>
+void freeTwoStepBuffers(Msg& m) {
+    delete[] m._data;
+    delete[] m._encodeBuf;
+    clearTwoStepBuffers(m);
+}
+
 // Base64 payloads of the two-step messages that carry binary attachments as
 // text (alarm data and pictures, tyre data, information blocks).
 //

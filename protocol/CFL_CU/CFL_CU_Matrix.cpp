@@ -3,13 +3,18 @@
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
+#include "protocol/CFL_MatrixFields.h"
 
 namespace {
 
 using cfl::PayloadLen;
 using cfl::RawCopy;
+using StopPairs = cfl::MatrixStopPairs;
+using ClosePairs = cfl::MatrixClosePairs;
+using StartPairs = cfl::MatrixStartPairs;
 
-// Pair lines of the URL-form writers and pair buffers of their readers.
+// Pair lines of the URL-form writers (no pair of these bodies reaches its
+// line) and pair buffers of their readers.
 const int kStopCloseLine = 128;
 const int kStopCloseBuf = 256;
 const int kPlaybackLine = 1024;
@@ -19,40 +24,12 @@ const int kStartPairs = 4;
 // How much an answer's "id" keeps.
 const size_t kEncodeIdChars = 127;
 
-struct StopPairs {
-    template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("session", m._sessionId);
-        f("matrixId", m._matrixId);
-    }
-};
-
-struct ClosePairs {
-    template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("output", cfl::bitMask(m._output));
-        f("matrixId", m._matrixId);
-    }
-};
-
 struct PlaybackPairs {
     template <class M, class F>
     static void each(M& m, F&& f) {
         f("speed", m._speed);
         f("port", m._port);
         f("devid", m._deviceId);
-    }
-};
-
-// The pairs in front of the raw "task".
-struct StartPairs {
-    template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("matrixId", m._matrixId);
-        f("output", cfl::bitMask(m._output));
     }
 };
 
@@ -79,29 +56,6 @@ struct ControlPairs {
     }
 };
 
-// Every pair written whole but the last (no pair of these bodies is longer
-// than its line).
-template <class List, class Msg>
-int writePairs(Msg& m, int line) {
-    cfl::UrlFormWriter w(m, line, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<List>(w, m);
-}
-
-template <class Msg>
-void clearTask(Msg& m) {
-    m._len = 0;
-    m._data = nullptr;
-    m._encodeBuf = nullptr;
-    m._encodeLen = 0;
-}
-
-template <class Msg>
-void freeTask(Msg& m) {
-    delete[] m._data;
-    delete[] m._encodeBuf;
-    clearTask(m);
-}
-
 template <class List, class Msg>
 int encodeTask(Msg& m) {
     return cfl::encodeTextTail<List>(m, "task", m._data, m._len, m._encodeBuf, m._encodeLen);
@@ -118,7 +72,7 @@ CFLCUMatrixStopRequest::CFLCUMatrixStopRequest() {
 }
 CFLCUMatrixStopRequest::~CFLCUMatrixStopRequest() {}
 
-int CFLCUMatrixStopRequest::serialize() { return writePairs<StopPairs>(*this, kStopCloseLine); }
+int CFLCUMatrixStopRequest::serialize() { return cfl::writeForm<StopPairs>(*this, kStopCloseLine); }
 
 int CFLCUMatrixStopRequest::deserialize(char* data, int len) {
     return cfl::readForm<StopPairs>(*this, kStopCloseBuf, data, len);
@@ -131,11 +85,11 @@ CFLCUMatrixStopResponse::~CFLCUMatrixStopResponse() {}
 
 CFLCUMatrixStartRequest::CFLCUMatrixStartRequest() {
     cfl::clearFields<StartPairs>(*this);
-    clearTask(*this);
+    cfl::clearTwoStepBuffers(*this);
     _operation = CFL_CU_START_MATRIX;
     method = HTTP_METHOD_POST;
 }
-CFLCUMatrixStartRequest::~CFLCUMatrixStartRequest() { freeTask(*this); }
+CFLCUMatrixStartRequest::~CFLCUMatrixStartRequest() { cfl::freeTwoStepBuffers(*this); }
 
 int CFLCUMatrixStartRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
 
@@ -175,7 +129,7 @@ CFLCUMatrixCloseRequest::CFLCUMatrixCloseRequest() {
 }
 CFLCUMatrixCloseRequest::~CFLCUMatrixCloseRequest() {}
 
-int CFLCUMatrixCloseRequest::serialize() { return writePairs<ClosePairs>(*this, kStopCloseLine); }
+int CFLCUMatrixCloseRequest::serialize() { return cfl::writeForm<ClosePairs>(*this, kStopCloseLine); }
 
 int CFLCUMatrixCloseRequest::deserialize(char* data, int len) {
     return cfl::readForm<ClosePairs>(*this, kStopCloseBuf, data, len);
@@ -188,12 +142,12 @@ CFLCUMatrixCloseResponse::~CFLCUMatrixCloseResponse() {}
 
 CFLCUMatrixControlRequest::CFLCUMatrixControlRequest() {
     cfl::clearFields<ControlPairs>(*this);
-    clearTask(*this);
+    cfl::clearTwoStepBuffers(*this);
     _subWinNo = -1;
     _operation = CFL_CU_CONTROL_MATRIX;
     method = HTTP_METHOD_POST;
 }
-CFLCUMatrixControlRequest::~CFLCUMatrixControlRequest() { freeTask(*this); }
+CFLCUMatrixControlRequest::~CFLCUMatrixControlRequest() { cfl::freeTwoStepBuffers(*this); }
 
 int CFLCUMatrixControlRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
 
@@ -244,7 +198,7 @@ CFLCUMatrixPlaybackControlRequest::CFLCUMatrixPlaybackControlRequest() {
 }
 CFLCUMatrixPlaybackControlRequest::~CFLCUMatrixPlaybackControlRequest() {}
 
-int CFLCUMatrixPlaybackControlRequest::serialize() { return writePairs<PlaybackPairs>(*this, kPlaybackLine); }
+int CFLCUMatrixPlaybackControlRequest::serialize() { return cfl::writeForm<PlaybackPairs>(*this, kPlaybackLine); }
 
 int CFLCUMatrixPlaybackControlRequest::deserialize(char* data, int len) {
     return cfl::readForm<PlaybackPairs>(*this, kPlaybackBuf, data, len);

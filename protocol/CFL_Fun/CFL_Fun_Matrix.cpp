@@ -3,11 +3,15 @@
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
+#include "protocol/CFL_MatrixFields.h"
 
 namespace {
 
 using cfl::PayloadLen;
 using cfl::RawCopy;
+using StopPairs = cfl::MatrixStopPairs;
+using ClosePairs = cfl::MatrixClosePairs;
+using StartPairs = cfl::MatrixStartPairs;
 
 // Pair line of the URL-form writers.
 const int kPairLine = 128;
@@ -19,24 +23,6 @@ const int kStartPairs = 4;
 // The configuration body: "count", then all the rest.
 const int kConfigPairs = 2;
 
-struct StopPairs {
-    template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("session", m._sessionId);
-        f("matrixId", m._matrixId);
-    }
-};
-
-struct ClosePairs {
-    template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("output", cfl::bitMask(m._output));
-        f("matrixId", m._matrixId);
-    }
-};
-
 struct TaskInfoPairs {
     template <class M, class F>
     static void each(M& m, F&& f) {
@@ -44,16 +30,6 @@ struct TaskInfoPairs {
         f("tvwallId", m._tvwallId);
         f("deviceCode", m._decoderId);
         f("type", m._type);
-    }
-};
-
-// The pairs in front of the raw "task" of the two task requests.
-struct StartPairs {
-    template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("matrixId", m._matrixId);
-        f("output", cfl::bitMask(m._output));
     }
 };
 
@@ -94,21 +70,6 @@ int encodeWithText(Msg& m, const char* key) {
     return cfl::encodeTextTail<List>(m, key, m._data, m._len, m._encodeBuf, m._encodeLen);
 }
 
-template <class Msg>
-void clearTwoStep(Msg& m) {
-    m._len = 0;
-    m._data = nullptr;
-    m._encodeBuf = nullptr;
-    m._encodeLen = 0;
-}
-
-template <class Msg>
-void freeTwoStep(Msg& m) {
-    delete[] m._data;
-    delete[] m._encodeBuf;
-    clearTwoStep(m);
-}
-
 }  // namespace
 
 // ---- stopMatrix ----
@@ -133,11 +94,11 @@ CFLMatrixStopResponse::~CFLMatrixStopResponse() {}
 
 CFLMatrixStartRequest::CFLMatrixStartRequest() {
     cfl::clearFields<StartPairs>(*this);
-    clearTwoStep(*this);
+    cfl::clearTwoStepBuffers(*this);
     _operation = CFL_START_MATRIX;
     method = HTTP_METHOD_POST;
 }
-CFLMatrixStartRequest::~CFLMatrixStartRequest() { freeTwoStep(*this); }
+CFLMatrixStartRequest::~CFLMatrixStartRequest() { cfl::freeTwoStepBuffers(*this); }
 
 int CFLMatrixStartRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
 
@@ -187,12 +148,12 @@ CFLMatrixCloseResponse::~CFLMatrixCloseResponse() {}
 
 CFLMatrixControlRequest::CFLMatrixControlRequest() {
     cfl::clearFields<ControlPairs>(*this);
-    clearTwoStep(*this);
+    cfl::clearTwoStepBuffers(*this);
     _subWinNo = -1;
     _operation = CFL_CONTROL_MATRIX;
     method = HTTP_METHOD_POST;
 }
-CFLMatrixControlRequest::~CFLMatrixControlRequest() { freeTwoStep(*this); }
+CFLMatrixControlRequest::~CFLMatrixControlRequest() { cfl::freeTwoStepBuffers(*this); }
 
 int CFLMatrixControlRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
 
@@ -231,11 +192,11 @@ int CFLMatrixControlResponse::deserialize(char* data, int len) {
 // ---- getTVWallConfigInfoVMS ----
 
 CFLFunGetTVWallConfigRequest::CFLFunGetTVWallConfigRequest() {
-    clearTwoStep(*this);
+    cfl::clearTwoStepBuffers(*this);
     _operation = CFL_GET_TV_WALL_CONFIG_INFO_VMS;
     method = HTTP_METHOD_POST;
 }
-CFLFunGetTVWallConfigRequest::~CFLFunGetTVWallConfigRequest() { freeTwoStep(*this); }
+CFLFunGetTVWallConfigRequest::~CFLFunGetTVWallConfigRequest() { cfl::freeTwoStepBuffers(*this); }
 
 int CFLFunGetTVWallConfigRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
 
@@ -277,10 +238,10 @@ int CFLFunGetTVWallTaskInfoRequest::deserialize(char* data, int len) {
 }
 
 CFLFunGetTVWallTaskInfoResponse::CFLFunGetTVWallTaskInfoResponse() {
-    clearTwoStep(*this);
+    cfl::clearTwoStepBuffers(*this);
     _operation = CFL_GETTVWALLTASKINFOCMS;
 }
-CFLFunGetTVWallTaskInfoResponse::~CFLFunGetTVWallTaskInfoResponse() { freeTwoStep(*this); }
+CFLFunGetTVWallTaskInfoResponse::~CFLFunGetTVWallTaskInfoResponse() { cfl::freeTwoStepBuffers(*this); }
 
 int CFLFunGetTVWallTaskInfoResponse::serialize() { return cfl::writeHead(*this); }
 
