@@ -137,6 +137,45 @@ TEST(OrgDeviceLookup, FramesBothWays) {
     EXPECT_EQ(CFLCUGetDeviceInfoRequest()._unit, 0u);
 }
 
+// The classes that read the head alone: a head announcing a large body, and
+// a body that has not fully arrived.
+TEST(OrgDeviceLookup, HeadShapes) {
+    enum { Used = 1 };
+    struct {
+        const char* what;
+        std::function<CFLMessage*()> make;
+        int large;  // Content-Length 9000, 100 bytes present
+        int cut;    // Content-Length 100, 60 bytes present
+    } cases[] = {
+        {"organisation look-up answer", res<CFLCUGetOrgByIDResponse>(), Used, -2},
+        {"device states answer", res<CFLCUGetDeviceByChannelIDResponse>(), Used, -2},
+        {"device information answer", res<CFLCUGetDeviceInfoResponse>(), Used, -2},
+        {"device change", req<CFLCUDeviceModifyMessageRequest>(), Used, -2},
+        {"device states request", req<CFLCUGetDeviceByChannelIDRequest>(), -1, -1},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CFLMessage> m(c.make());
+        std::string large = frame_for(*m, std::string(100, 'b'), kOctet, 9000);
+        std::string cut = frame_for(*m, std::string(60, 'b'), kOctet, 100);
+        EXPECT_EQ(m->deserialize(&large[0], (int)large.size()), c.large == Used ? (int)large.size() : -1);
+        EXPECT_EQ(m->deserialize(&cut[0], (int)cut.size()), c.cut);
+    }
+
+    // The device change announces the text attached behind its head.
+    CFLCUDeviceModifyMessageRequest m;
+    strcpy(m._destIp, "h");
+    m._destPort = 1;
+    m.encodexml(m.dfc_info);
+    ASSERT_EQ(m.attachLargeBody(m.getEncodeBuf(), m.getEncodeLen()), 0);
+    std::string head = serialized(m);
+    EXPECT_EQ(head.rfind("POST http://h:1/cuDeviceModifyMessage HTTP/1.1\r\nContent-Length: " +
+                             std::to_string(m.getEncodeLen()) + "\r\nCFL_Asynch:",
+                         0),
+              0u)
+        << head;
+}
+
 TEST(OrgDeviceLookup, ReturnPathRead) {
     const std::string four = kMaxRecord + kMaxRecord + kMaxRecord + kMaxRecord;  // 244 characters
     typedef std::vector<std::vector<int64_t>> Recs;
