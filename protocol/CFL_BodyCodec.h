@@ -84,6 +84,10 @@
 //                  into bytes), beside setPayload in the two-step section;
 //                  TwoStepDecoder::base64Payload, the payload kind a
 //                  non-zero count gates
+//   records as the attributes of one element
+//                  a table of (name, member) rows for both directions:
+//                  PugiAttr (pugixml, CFL_PugiCodec.h), TinyAttr (TinyXML,
+//                  CFL_TinyXmlCodec.h)
 //
 // These helpers are for the library's message sources; they are not part of
 // the exported interface and never installed. The few names the exported

@@ -1,0 +1,52 @@
+#include "protocol/CFL_CU/CFL_CU_GetDeviceByChannelID.h"
+
+#include <stdlib.h>
+#include <string.h>
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CtcCodec.h"
+#include "protocol/CFL_Factory.h"
+
+CFLCUGetDeviceByChannelIDRequest::CFLCUGetDeviceByChannelIDRequest() {
+    memset(devicesid, 0, sizeof devicesid);
+    memset(channelid, 0, sizeof channelid);
+    _operation = CFL_CU_GET_DEVICE_BY_CHANNEL_ID;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetDeviceByChannelIDRequest::~CFLCUGetDeviceByChannelIDRequest() {}
+
+int CFLCUGetDeviceByChannelIDRequest::serialize() {
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM, cfl::HeadBody::Keep);
+}
+
+int CFLCUGetDeviceByChannelIDRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Plain);
+}
+
+CFLCUGetDeviceByChannelIDResponse::CFLCUGetDeviceByChannelIDResponse()
+    : CFLHeadResponse(CFL_CU_GET_DEVICE_BY_CHANNEL_ID) {}
+CFLCUGetDeviceByChannelIDResponse::~CFLCUGetDeviceByChannelIDResponse() {}
+
+int CFLCUGetDeviceByChannelIDResponse::decode(const char* data, int len, int flag) {
+    if (data == nullptr || len < 0 || len > cfl::kMaxPeerAllocation) return -1;
+    if (flag != 0) return 0;
+    _statusMap.clear();
+    cfl::RecordBudget budget;
+    return cfl::ctcDecode(data, len, [this, &budget](CTCXml& doc) {
+        if (!doc.hasChild("DevStatus")) return -2;
+        return cfl::ctcLevel(doc, "DevStatus", cfl::Presence::Required, [this, &budget](CTCXml& d) {
+            if (!d.hasChild("item")) return -1;
+            return cfl::ctcEach(d, "item", [this, &budget](CTCXml& item) {
+                std::string id = item.get_string_attr("Id");
+                // strtol, the low 32 bits kept.
+                int32 status = (int32)(uint32)strtol(item.get_string_attr("Status").c_str(), nullptr, 10);
+                if (!budget.take(sizeof(mapDevStatus::value_type) + id.size())) return -1;
+                _statusMap[id] = status;
+                return 0;
+            });
+        });
+    });
+}
+
+CFL_REQUEST_FACTORY(CFLCUGetDeviceByChannelIDRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetDeviceByChannelIDResponse)

@@ -1,0 +1,38 @@
+#include "protocol/CFL_CU/CFL_CU_GetDeviceInfo.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair line and pair buffer: the key, a whole id and the "&".
+const int kLine = 7296;
+
+struct DeviceInfoPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._deviceId);
+    }
+};
+
+}  // namespace
+
+CFLCUGetDeviceInfoRequest::CFLCUGetDeviceInfoRequest() {
+    cfl::clearFields<DeviceInfoPairs>(*this);
+    _operation = CFL_CU_GET_DEVICE_INFO;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetDeviceInfoRequest::~CFLCUGetDeviceInfoRequest() {}
+
+int CFLCUGetDeviceInfoRequest::serialize() { return cfl::writeForm<DeviceInfoPairs>(*this, kLine); }
+
+int CFLCUGetDeviceInfoRequest::deserialize(char* data, int len) {
+    return cfl::readForm<DeviceInfoPairs>(*this, kLine, data, len);
+}
+
+CFLCUGetDeviceInfoResponse::CFLCUGetDeviceInfoResponse() : CFLSizeXmlResponse(CFL_CU_GET_DEVICE_INFO) {}
+CFLCUGetDeviceInfoResponse::~CFLCUGetDeviceInfoResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUGetDeviceInfoRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetDeviceInfoResponse)

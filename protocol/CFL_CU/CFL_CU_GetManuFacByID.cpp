@@ -1,0 +1,63 @@
+#include "protocol/CFL_CU/CFL_CU_GetManuFacByID.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair line and pair buffer of the request.
+const int kLine = 128;
+
+struct ManuFacPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._deviceId);
+    }
+};
+
+struct ManuFacElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("model", m._model);
+        f("devid", m._deviceId);
+    }
+};
+
+}  // namespace
+
+CFLCUGetManuFacByIDRequest::CFLCUGetManuFacByIDRequest() {
+    cfl::clearFields<ManuFacPairs>(*this);
+    _operation = CFL_CU_GET_MANU_FAC_BY_ID;
+    _unit = UNIT_OP_CLIENT;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetManuFacByIDRequest::~CFLCUGetManuFacByIDRequest() {}
+
+int CFLCUGetManuFacByIDRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kLine);
+    return cfl::writeFields<ManuFacPairs>(w, *this, cfl::LastPair::WithAmp);
+}
+
+int CFLCUGetManuFacByIDRequest::deserialize(char* data, int len) {
+    return cfl::readForm<ManuFacPairs>(*this, kLine, data, len);
+}
+
+CFLCUGetManuFacByIDResponse::CFLCUGetManuFacByIDResponse() {
+    cfl::clearFields<ManuFacElements>(*this);
+    _operation = CFL_CU_GET_MANU_FAC_BY_ID;
+}
+CFLCUGetManuFacByIDResponse::~CFLCUGetManuFacByIDResponse() {}
+
+int CFLCUGetManuFacByIDResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<ManuFacElements>(w, *this);
+}
+
+int CFLCUGetManuFacByIDResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<ManuFacElements>(r, *this, cfl::Presence::Optional).read(data, len, cfl::Shape::Plain);
+}
+
+CFL_REQUEST_FACTORY(CFLCUGetManuFacByIDRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetManuFacByIDResponse)

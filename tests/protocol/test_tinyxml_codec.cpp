@@ -1,0 +1,80 @@
+// TinyXML attribute tables.
+#include <gtest/gtest.h>
+#include <stdint.h>
+#include <string.h>
+
+#include <string>
+
+#include "protocol/CFL_PugiCodec.h"
+#include "protocol/CFL_TinyXmlCodec.h"
+
+namespace {
+
+struct Rec {
+    int8_t small;
+    uint16_t port;
+    int32_t code;
+    uint32_t id;
+    int64_t time;
+    uint64_t size;
+    char tag[4];
+    std::string note;
+};
+
+const cfl::TinyAttr<Rec> kRows[] = {
+    {"small", &Rec::small}, {"port", &Rec::port}, {"code", &Rec::code}, {"id", &Rec::id},
+    {"time", &Rec::time},   {"size", &Rec::size}, {"tag", &Rec::tag},   {"note", &Rec::note},
+};
+
+std::string printed(const TiXmlNode& node) {
+    std::string s;
+    EXPECT_GE(cfl::printText(node, s), 0);
+    return s;
+}
+
+TEST(TinyXmlCodec, AttributeTableBothWays) {
+    Rec r = Rec();
+    r.small = -2;
+    r.port = 65535;
+    r.code = -1;
+    r.id = 4000000000u;
+    r.time = INT64_MIN;
+    r.size = UINT64_MAX;
+    memcpy(r.tag, "abcd", 4);  // no terminator: read within the width
+    r.note = "a<b &#x41;";
+    TiXmlElement e("r");
+    cfl::writeAttributes(e, r, kRows);
+    EXPECT_EQ(printed(e),
+              "<r small=\"-2\" port=\"65535\" code=\"-1\" id=\"4000000000\" time=\"-9223372036854775808\" "
+              "size=\"18446744073709551615\" tag=\"abcd\" note=\"a&lt;b &amp;#x41;\" />\n");
+
+    TiXmlDocument doc;
+    std::string text = printed(e);
+    ASSERT_TRUE(cfl::parseTinyXml(doc, text.c_str(), (int)text.size()));
+    Rec back = Rec();
+    cfl::readAttributes(*doc.FirstChildElement("r"), back, kRows);
+    EXPECT_EQ(back.small, -2);
+    EXPECT_EQ(back.port, 65535);
+    EXPECT_EQ(back.code, -1);
+    EXPECT_EQ(back.id, 4000000000u);
+    EXPECT_EQ(back.time, INT64_MIN);
+    EXPECT_EQ(back.size, UINT64_MAX);
+    EXPECT_STREQ(back.tag, "abc");
+    EXPECT_EQ(back.note, "a<b &#x41;");
+
+    // Either form of a 32-bit number reads back as the same bits; absent
+    // attributes keep their members.
+    TiXmlElement other("r");
+    other.SetAttribute("code", "4294967295");
+    other.SetAttribute("id", "-1");
+    Rec kept = Rec();
+    kept.port = 7;
+    kept.note = "kept";
+    cfl::readAttributes(other, kept, kRows);
+    EXPECT_EQ(kept.code, -1);
+    EXPECT_EQ(kept.id, 4294967295u);
+    EXPECT_EQ(kept.port, 7);
+    EXPECT_EQ(kept.note, "kept");
+}
+
+}  // namespace
