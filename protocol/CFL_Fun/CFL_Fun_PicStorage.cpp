@@ -62,13 +62,6 @@ struct DeletePicInfoPairs {
     }
 };
 
-template <class List, class M>
-void initRequest(M& m, uint32 operation) {
-    cfl::clearFields<List>(m);
-    m._operation = operation;
-    m.method = HTTP_METHOD_POST;
-}
-
 // The plan bodies whose last pair keeps its "&".
 template <class List, class M>
 int writeWithAmp(M& m, int line) {
@@ -80,7 +73,7 @@ int writeWithAmp(M& m, int line) {
 
 // ---- funPicStoragePlan ----
 
-CFLPlanStorageRequest::CFLPlanStorageRequest() { initRequest<PlanPairs>(*this, CFL_FUN_PIC_STORAGE_PLAN); }
+CFLPlanStorageRequest::CFLPlanStorageRequest() { cfl::initRequest<PlanPairs>(*this, CFL_FUN_PIC_STORAGE_PLAN); }
 CFLPlanStorageRequest::~CFLPlanStorageRequest() {}
 
 int CFLPlanStorageRequest::serialize() { return cfl::writeForm<PlanPairs>(*this, kPlanLine); }
@@ -95,7 +88,7 @@ CFLPlanStorageResponse::~CFLPlanStorageResponse() {}
 // ---- funUpdateStoragePlan ----
 
 CFLUpdatePlanStorageRequest::CFLUpdatePlanStorageRequest() {
-    initRequest<UpdatePlanPairs>(*this, CFL_FUN_UPDATE_STORAGE_PLAN);
+    cfl::initRequest<UpdatePlanPairs>(*this, CFL_FUN_UPDATE_STORAGE_PLAN);
 }
 CFLUpdatePlanStorageRequest::~CFLUpdatePlanStorageRequest() {}
 
@@ -111,7 +104,7 @@ CFLUpdatePlanStorageResponse::~CFLUpdatePlanStorageResponse() {}
 // ---- funDeleteStoragePlan ----
 
 CFLDeletePlanStorageRequest::CFLDeletePlanStorageRequest() {
-    initRequest<DeletePlanPairs>(*this, CFL_FUN_DELETE_STORAGE_PLAN);
+    cfl::initRequest<DeletePlanPairs>(*this, CFL_FUN_DELETE_STORAGE_PLAN);
 }
 CFLDeletePlanStorageRequest::~CFLDeletePlanStorageRequest() {}
 
@@ -126,7 +119,7 @@ CFLDeletePlanStorageResponse::~CFLDeletePlanStorageResponse() {}
 
 // ---- funPicInfo ----
 
-CFLFunSavePicInfoRequest::CFLFunSavePicInfoRequest() { initRequest<PicInfoPairs>(*this, CFL_FUN_PIC_INFO); }
+CFLFunSavePicInfoRequest::CFLFunSavePicInfoRequest() { cfl::initRequest<PicInfoPairs>(*this, CFL_FUN_PIC_INFO); }
 CFLFunSavePicInfoRequest::~CFLFunSavePicInfoRequest() {}
 
 int CFLFunSavePicInfoRequest::serialize() { return cfl::writeForm<PicInfoPairs>(*this, kPictureLine); }
@@ -141,7 +134,7 @@ CFLFunSavePicInfoResponse::~CFLFunSavePicInfoResponse() {}
 // ---- funDeletePicInfo ----
 
 CFLFunDeletePicInfoRequest::CFLFunDeletePicInfoRequest() {
-    initRequest<DeletePicInfoPairs>(*this, CFL_FUN_DELETE_PIC_INFO);
+    cfl::initRequest<DeletePicInfoPairs>(*this, CFL_FUN_DELETE_PIC_INFO);
 }
 CFLFunDeletePicInfoRequest::~CFLFunDeletePicInfoRequest() {}
 
