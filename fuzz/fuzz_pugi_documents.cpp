@@ -19,6 +19,7 @@
 #include "protocol/CFL_CU/CFL_CU_DynRelChn.h"
 #include "protocol/CFL_CU/CFL_CU_GetMenuRight.h"
 #include "protocol/CFL_CU/CFL_CU_TVWallConfig.h"
+#include "protocol/CFL_Fun/CFL_Fun_VQDS.h"
 #include "protocol/CFL_PugiCodec.h"
 
 namespace xml = qrn::pugi;
@@ -119,6 +120,18 @@ bool sameWalls(const CFLCuGetTVWallListResponse::TVWallList& a, const CFLCuGetTV
         if (w.dbid != v.dbid || strcmp(w.name, v.name) != 0 || strcmp(w.orgCode, v.orgCode) != 0 ||
             w.stat != v.stat || w.right != v.right || w.version != v.version)
             return false;
+// The diagnosis documents: decode (a refused text is no fault), encode,
+// decode into a fresh message, twice; the second and third readings must
+// hold the same content.
+bool sameTask(const CFLFunVQDSTaskRequest& a, const CFLFunVQDSTaskRequest& b) {
+    if (a._operationType != b._operationType || a._task.id != b._task.id ||
+        a._task.residentTime != b._task.residentTime || a._task.channelVec != b._task.channelVec ||
+        a._task.diagItemVec.size() != b._task.diagItemVec.size())
+        return false;
+    for (size_t i = 0; i < a._task.diagItemVec.size(); ++i) {
+        const VQDiagnoseItem& x = a._task.diagItemVec[i];
+        const VQDiagnoseItem& y = b._task.diagItemVec[i];
+        if (x.item != y.item || x.warnValue != y.warnValue || x.alarmValue != y.alarmValue) return false;
     }
     return true;
 }
@@ -136,7 +149,33 @@ bool tvWallList(const char* text, int len) {
     return sameWalls(second._tvwallList, third._tvwallList);
 }
 
-FuzzDecoder const kDecoders[] = {namedList, anySibling, relatedCameras, menuRights, tvWallList};
+bool sameReport(const CFLFunVQDSDiagReport& a, const CFLFunVQDSDiagReport& b) {
+    if (a._result.size() != b._result.size()) return false;
+    for (size_t i = 0; i < a._result.size(); ++i) {
+        const VQDSTaskResult& x = a._result[i];
+        const VQDSTaskResult& y = b._result[i];
+        if (x.time != y.time || x.channel != y.channel || x.resultMap != y.resultMap) return false;
+    }
+    return true;
+}
+
+template <class M>
+bool diagnosisRoundTrip(const char* text, int len, bool (*same)(const M&, const M&)) {
+    M first;
+    if (first.decode(const_cast<char*>(text), len) != 0) return true;
+    M second, third;
+    if (first.encode() != 0 || second.decode(first._encodebuf, first._encodelen) != 0) return false;
+    if (second.encode() != 0 || third.decode(second._encodebuf, second._encodelen) != 0) return false;
+    return same(second, third);
+}
+
+bool diagnosisTask(const char* text, int len) { return diagnosisRoundTrip<CFLFunVQDSTaskRequest>(text, len, sameTask); }
+bool diagnosisReport(const char* text, int len) {
+    return diagnosisRoundTrip<CFLFunVQDSDiagReport>(text, len, sameReport);
+}
+
+FuzzDecoder const kDecoders[] = {namedList, anySibling, relatedCameras, menuRights, tvWallList, diagnosisTask,
+                                 diagnosisReport};
 
 }  // namespace
 

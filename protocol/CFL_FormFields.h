@@ -28,6 +28,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "HTTP/HttpProtocol.h"
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_ChannelCodec.h"
 
@@ -200,6 +201,19 @@ void clearFields(Msg& m) {
         else
             v = T();
     });
+}
+
+// The usual request constructor: every member of the list cleared (as
+// clearFields does), the operation code stored and the method POST.
+//
+//     CFLPlanStorageRequest::CFLPlanStorageRequest() {
+//         cfl::initRequest<PlanPairs>(*this, CFL_FUN_PIC_STORAGE_PLAN);
+//     }
+template <class List, class Req>
+void initRequest(Req& req, uint32_t operation) {
+    clearFields<List>(req);
+    req._operation = operation;
+    req.method = HTTP_METHOD_POST;
 }
 
 // Writes one member as a pair by its type, through a UrlFormWriter or a

@@ -215,6 +215,33 @@ TEST(FieldLists, UrlFormSignedMemberReadBack) {
     EXPECT_STREQ(back.name, "n");
 }
 
+struct PlanReqPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m.id);
+        f("channelno", m.channel);
+        f("note", m.note);
+    }
+};
+
+// A request constructed through its list; the members' own initial values
+// are what the constructor must clear.
+struct PlanReq : Req {
+    PlanReq() { cfl::initRequest<PlanReqPairs>(*this, 212); }
+    char id[8] = "held";
+    int32_t channel = 7;
+    std::string note = "old";
+};
+
+TEST(FieldLists, InitRequestClearsTheListAndStoresOperationAndPost) {
+    PlanReq m;
+    EXPECT_EQ(m._operation, 212u);
+    EXPECT_EQ(m.method, 2);
+    EXPECT_STREQ(m.id, "");
+    EXPECT_EQ(m.channel, 0);
+    EXPECT_TRUE(m.note.empty());
+}
+
 // The modifiers of the URL-form and TinyXML lists: a member reset when its
 // key is absent, a list in one value, a signed 64-bit member sent "%llu".
 struct Modified {

@@ -1,0 +1,159 @@
+#include "protocol/CFL_Fun/CFL_Fun_PicStorage.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Writer lines and reader pair buffers, the same both ways.
+const int kPlanLine = 256;
+const int kPictureLine = 4224;
+
+struct PlanPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._devId);
+        f("channelno", m._chnNum);
+        f("bPause", m._iStop);
+    }
+};
+
+struct UpdatePlanPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._szDevId);
+        f("channelno", m._chnNum);
+        f("planId", m._uPlanID);
+        f("enable", m._iEnable);
+        f("type", m._iType);
+        f("weekday", m._szWeekday);
+        f("startTime", m._ullStarttime);
+        f("endtime", m._ullEndtime);
+    }
+};
+
+struct DeletePlanPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._szDevId);
+        f("channelno", m._chnNum);
+        f("planId", m._uPlanID);
+    }
+};
+
+struct PicInfoPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("time", m._time);
+        f("id", m._devId);
+        f("channelno", m._channelId);
+        f("type", m._alarmType);
+        f("size", m._fileSize);
+        f("filePath", m._filePath);
+    }
+};
+
+struct DeletePicInfoPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("startTime", m._startTime);
+        f("endtime", m._endTime);
+    }
+};
+
+// The plan bodies whose last pair keeps its "&".
+template <class List, class M>
+int writeWithAmp(M& m, int line) {
+    cfl::UrlFormWriter w(m, line);
+    return cfl::writeFields<List>(w, m, cfl::LastPair::WithAmp);
+}
+
+}  // namespace
+
+// ---- funPicStoragePlan ----
+
+CFLPlanStorageRequest::CFLPlanStorageRequest() { cfl::initRequest<PlanPairs>(*this, CFL_FUN_PIC_STORAGE_PLAN); }
+CFLPlanStorageRequest::~CFLPlanStorageRequest() {}
+
+int CFLPlanStorageRequest::serialize() { return cfl::writeForm<PlanPairs>(*this, kPlanLine); }
+
+int CFLPlanStorageRequest::deserialize(char* data, int len) {
+    return cfl::readForm<PlanPairs>(*this, kPlanLine, data, len);
+}
+
+CFLPlanStorageResponse::CFLPlanStorageResponse() : CFLSaltRequiredResponse(CFL_FUN_PIC_STORAGE_PLAN) {}
+CFLPlanStorageResponse::~CFLPlanStorageResponse() {}
+
+// ---- funUpdateStoragePlan ----
+
+CFLUpdatePlanStorageRequest::CFLUpdatePlanStorageRequest() {
+    cfl::initRequest<UpdatePlanPairs>(*this, CFL_FUN_UPDATE_STORAGE_PLAN);
+}
+CFLUpdatePlanStorageRequest::~CFLUpdatePlanStorageRequest() {}
+
+int CFLUpdatePlanStorageRequest::serialize() { return writeWithAmp<UpdatePlanPairs>(*this, kPlanLine); }
+
+int CFLUpdatePlanStorageRequest::deserialize(char* data, int len) {
+    return cfl::readForm<UpdatePlanPairs>(*this, kPlanLine, data, len);
+}
+
+CFLUpdatePlanStorageResponse::CFLUpdatePlanStorageResponse() : CFLSaltRequiredResponse(CFL_FUN_UPDATE_STORAGE_PLAN) {}
+CFLUpdatePlanStorageResponse::~CFLUpdatePlanStorageResponse() {}
+
+// ---- funDeleteStoragePlan ----
+
+CFLDeletePlanStorageRequest::CFLDeletePlanStorageRequest() {
+    cfl::initRequest<DeletePlanPairs>(*this, CFL_FUN_DELETE_STORAGE_PLAN);
+}
+CFLDeletePlanStorageRequest::~CFLDeletePlanStorageRequest() {}
+
+int CFLDeletePlanStorageRequest::serialize() { return writeWithAmp<DeletePlanPairs>(*this, kPlanLine); }
+
+int CFLDeletePlanStorageRequest::deserialize(char* data, int len) {
+    return cfl::readForm<DeletePlanPairs>(*this, kPlanLine, data, len);
+}
+
+CFLDeletePlanStorageResponse::CFLDeletePlanStorageResponse() : CFLSaltRequiredResponse(CFL_FUN_DELETE_STORAGE_PLAN) {}
+CFLDeletePlanStorageResponse::~CFLDeletePlanStorageResponse() {}
+
+// ---- funPicInfo ----
+
+CFLFunSavePicInfoRequest::CFLFunSavePicInfoRequest() { cfl::initRequest<PicInfoPairs>(*this, CFL_FUN_PIC_INFO); }
+CFLFunSavePicInfoRequest::~CFLFunSavePicInfoRequest() {}
+
+int CFLFunSavePicInfoRequest::serialize() { return cfl::writeForm<PicInfoPairs>(*this, kPictureLine); }
+
+int CFLFunSavePicInfoRequest::deserialize(char* data, int len) {
+    return cfl::readForm<PicInfoPairs>(*this, kPictureLine, data, len);
+}
+
+CFLFunSavePicInfoResponse::CFLFunSavePicInfoResponse() : CFLSaltRequiredResponse(CFL_FUN_PIC_INFO) {}
+CFLFunSavePicInfoResponse::~CFLFunSavePicInfoResponse() {}
+
+// ---- funDeletePicInfo ----
+
+CFLFunDeletePicInfoRequest::CFLFunDeletePicInfoRequest() {
+    cfl::initRequest<DeletePicInfoPairs>(*this, CFL_FUN_DELETE_PIC_INFO);
+}
+CFLFunDeletePicInfoRequest::~CFLFunDeletePicInfoRequest() {}
+
+int CFLFunDeletePicInfoRequest::serialize() { return cfl::writeForm<DeletePicInfoPairs>(*this, kPictureLine); }
+
+int CFLFunDeletePicInfoRequest::deserialize(char* data, int len) {
+    return cfl::readForm<DeletePicInfoPairs>(*this, kPictureLine, data, len);
+}
+
+CFLFunDeletePicInfoResponse::CFLFunDeletePicInfoResponse() : CFLSaltRequiredResponse(CFL_FUN_DELETE_PIC_INFO) {}
+CFLFunDeletePicInfoResponse::~CFLFunDeletePicInfoResponse() {}
+
+CFL_REQUEST_FACTORY(CFLPlanStorageRequest)
+CFL_RESPONSE_FACTORY(CFLPlanStorageResponse)
+CFL_REQUEST_FACTORY(CFLUpdatePlanStorageRequest)
+CFL_RESPONSE_FACTORY(CFLUpdatePlanStorageResponse)
+CFL_REQUEST_FACTORY(CFLDeletePlanStorageRequest)
+CFL_RESPONSE_FACTORY(CFLDeletePlanStorageResponse)
+CFL_REQUEST_FACTORY(CFLFunSavePicInfoRequest)
+CFL_RESPONSE_FACTORY(CFLFunSavePicInfoResponse)
+CFL_REQUEST_FACTORY(CFLFunDeletePicInfoRequest)
+CFL_RESPONSE_FACTORY(CFLFunDeletePicInfoResponse)
