@@ -1,0 +1,121 @@
+#include "protocol/CFL_CU/CFL_CU_BackupRecord.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+using cfl::LastPair;
+
+// The backup report writes every pair whole: its line is the whole body.
+const int kReportLine = cfl::kInlineBody;
+const int kReportPairBuffer = 128;
+const int kQueryLine = 256;
+const int kQueryPairBuffer = 1024;
+const int kDeleteLine = 128;
+
+struct ReportPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("deviceid", m._deviceId);
+        f("devicename", m._deviceName);
+        f("channelid", m._channelId);
+        f("channelname", m._channelName);
+        f("provider", m._provider);
+        f("begintime", m._startTime);
+        f("endtime", m._endTime);
+        f("storagepath", m._storagePath);
+        f("storagefilename", m._storageFileName);
+    }
+};
+
+// In wire order (the declaration order differs).
+struct QueryPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("begintime", m._startTime);
+        f("endtime", m._endTime);
+        f("channelid", m._channelId);
+    }
+};
+
+struct DeletePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("ssId", m.ssId);
+        f("diskid", m.diskId);
+        f("handle", m.fileHandle);
+        f("name", m.filename);
+    }
+};
+
+}  // namespace
+
+// ---- cuWriteBackupRecord ----
+
+CFLCUWriteBackupRecordRequest::CFLCUWriteBackupRecordRequest() {
+    cfl::clearFields<ReportPairs>(*this);
+    _operation = CFL_CU_WRITE_BACKUP_RECORD;
+    method = HTTP_METHOD_POST;
+}
+CFLCUWriteBackupRecordRequest::~CFLCUWriteBackupRecordRequest() {}
+
+int CFLCUWriteBackupRecordRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kReportLine);
+    return cfl::writeFields<ReportPairs>(w, *this, LastPair::WithAmp);
+}
+
+int CFLCUWriteBackupRecordRequest::deserialize(char* data, int len) {
+    return cfl::readForm<ReportPairs>(*this, kReportPairBuffer, data, len);
+}
+
+CFLCUWriteBackupRecordResponse::CFLCUWriteBackupRecordResponse() : CFLHeadResponse(CFL_CU_WRITE_BACKUP_RECORD) {}
+CFLCUWriteBackupRecordResponse::~CFLCUWriteBackupRecordResponse() {}
+
+// ---- cuQueryBackupRecord ----
+
+CFLCUQueryBackupRecordRequest::CFLCUQueryBackupRecordRequest() {
+    cfl::clearFields<QueryPairs>(*this);
+    _operation = CFL_CU_QUERY_BACKUP_RECORD;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryBackupRecordRequest::~CFLCUQueryBackupRecordRequest() {}
+
+int CFLCUQueryBackupRecordRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kQueryLine);
+    return cfl::writeFields<QueryPairs>(w, *this, LastPair::WithAmp);
+}
+
+int CFLCUQueryBackupRecordRequest::deserialize(char* data, int len) {
+    return cfl::readForm<QueryPairs>(*this, kQueryPairBuffer, data, len);
+}
+
+CFLCUQueryBackupRecordResponse::CFLCUQueryBackupRecordResponse()
+    : CFLHeadResponse(CFL_CU_QUERY_BACKUP_RECORD), _count(0) {}
+CFLCUQueryBackupRecordResponse::~CFLCUQueryBackupRecordResponse() {}
+
+// ---- cuDeleteRecord ----
+
+CFLCuDelRecordRequest::CFLCuDelRecordRequest() {
+    cfl::clearFields<DeletePairs>(*this);
+    _operation = CFL_CU_DELETE_RECORD;
+    method = HTTP_METHOD_POST;
+}
+CFLCuDelRecordRequest::~CFLCuDelRecordRequest() {}
+
+int CFLCuDelRecordRequest::serialize() { return cfl::writeForm<DeletePairs>(*this, kDeleteLine); }
+
+int CFLCuDelRecordRequest::deserialize(char* data, int len) {
+    return cfl::readForm<DeletePairs>(*this, kDeleteLine, data, len);
+}
+
+CFLCuDelRecordResponse::CFLCuDelRecordResponse() : CFLSaltResponse(CFL_CU_DELETE_RECORD) {}
+CFLCuDelRecordResponse::~CFLCuDelRecordResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUWriteBackupRecordRequest)
+CFL_RESPONSE_FACTORY(CFLCUWriteBackupRecordResponse)
+CFL_REQUEST_FACTORY(CFLCUQueryBackupRecordRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryBackupRecordResponse)
+CFL_REQUEST_FACTORY(CFLCuDelRecordRequest)
+CFL_RESPONSE_FACTORY(CFLCuDelRecordResponse)

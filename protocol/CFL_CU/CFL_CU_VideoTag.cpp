@@ -1,0 +1,162 @@
+#include "protocol/CFL_CU/CFL_CU_VideoTag.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+const int kSaveLine = 384;
+const int kSavePairBuffer = 512;
+const int kSearchLine = 192;
+const int kSearchPairBuffer = 256;
+
+// In wire order: "tagTypeId", declared last, travels sixth.
+struct SavePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("type", m._operateType);
+        f("id", m._tagId);
+        f("department", m._departmentId);
+        f("devid", m._deviceId);
+        f("cameraid", m._cameraId);
+        f("tagTypeId", m._tagTypeId);
+        f("source", m._source);
+        f("recordType", m._recordType);
+        f("videoTime", m._videoTime);
+        f("createTime", m._createTime);
+        f("userId", m._createUserId);
+        f("modifyTime", m._modifyTime);
+        f("modifyUser", m._modifyUserId);
+        f("subject", m._notesSubject);
+        f("content", m._notesContent);
+        f("comment1", m._comments1);
+        f("comment2", m._comments2);
+        f("comment3", m._comments3);
+    }
+};
+
+struct SaveAnswerElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("result", m._result);
+        f("id", m._tagId);
+        f("type", m._operateType);
+    }
+};
+
+// In wire order (the declaration order differs).
+struct SearchPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("type", m._operateType);
+        f("department", m._departmentId);
+        f("devid", m._deviceId);
+        f("cameraid", m._cameraId);
+        f("tagTypeId", m._tagTypeId);
+        f("source", m._source);
+        f("recordType", m._recordType);
+        f("begintime", m._searchStartVideoTime);
+        f("endtime", m._searchEndVideoTime);
+        f("begintime2", m._searchStartTagTime);
+        f("endtime2", m._searchEndTagTime);
+        f("userId", m._loginUserId);
+        f("keywords", m._searchKeyWord);
+    }
+};
+
+}  // namespace
+
+// ---- cuSaveVideoTag ----
+
+CFLCUSaveVideoTagRequest::CFLCUSaveVideoTagRequest() {
+    cfl::clearFields<SavePairs>(*this);
+    _operation = CFL_CU_SAVE_VIDEO_TAG;
+    method = HTTP_METHOD_POST;
+}
+CFLCUSaveVideoTagRequest::~CFLCUSaveVideoTagRequest() {}
+
+int CFLCUSaveVideoTagRequest::serialize() { return cfl::writeForm<SavePairs>(*this, kSaveLine); }
+
+int CFLCUSaveVideoTagRequest::deserialize(char* data, int len) {
+    return cfl::readForm<SavePairs>(*this, kSavePairBuffer, data, len);
+}
+
+CFLCUSaveVideoTagResponse::CFLCUSaveVideoTagResponse() {
+    cfl::clearFields<SaveAnswerElements>(*this);
+    _operation = CFL_CU_SAVE_VIDEO_TAG;
+}
+CFLCUSaveVideoTagResponse::~CFLCUSaveVideoTagResponse() {}
+
+int CFLCUSaveVideoTagResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<SaveAnswerElements>(w, *this);
+}
+
+int CFLCUSaveVideoTagResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<SaveAnswerElements>(r, *this).read(data, len);
+}
+
+// ---- cuQueryVideoTag ----
+
+CFLCUQueryVideoTagRequest::CFLCUQueryVideoTagRequest() {
+    cfl::clearFields<SearchPairs>(*this);
+    _operation = CFL_CU_QUERY_VIDEO_TAG;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryVideoTagRequest::~CFLCUQueryVideoTagRequest() {}
+
+int CFLCUQueryVideoTagRequest::serialize() { return cfl::writeForm<SearchPairs>(*this, kSearchLine); }
+
+int CFLCUQueryVideoTagRequest::deserialize(char* data, int len) {
+    return cfl::readForm<SearchPairs>(*this, kSearchPairBuffer, data, len);
+}
+
+CFLCUQueryVideoTagResponse::CFLCUQueryVideoTagResponse() : CFLHeadResponse(CFL_CU_QUERY_VIDEO_TAG) {}
+CFLCUQueryVideoTagResponse::~CFLCUQueryVideoTagResponse() {}
+
+// ---- cuQueryVideoTagType ----
+
+CFLCUQueryVideoTagTypeRequest::CFLCUQueryVideoTagTypeRequest() {
+    _operation = CFL_CU_QUERY_VIDEO_TAG_TYPE;
+    method = HTTP_METHOD_POST;
+}
+CFLCUQueryVideoTagTypeRequest::~CFLCUQueryVideoTagTypeRequest() {}
+
+// No URL, body or content type of its own.
+int CFLCUQueryVideoTagTypeRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
+
+int CFLCUQueryVideoTagTypeRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+CFLCUQueryVideoTagTypeResponse::CFLCUQueryVideoTagTypeResponse() : CFLHeadResponse(CFL_CU_QUERY_VIDEO_TAG_TYPE) {}
+CFLCUQueryVideoTagTypeResponse::~CFLCUQueryVideoTagTypeResponse() {}
+
+// ---- cuQueryLogPoints ----
+
+CFLCuQueryLotPointsRequest::CFLCuQueryLotPointsRequest() {
+    _operation = CFL_CU_QUERY_LOT_POINTS;
+    method = HTTP_METHOD_POST;
+}
+CFLCuQueryLotPointsRequest::~CFLCuQueryLotPointsRequest() {}
+
+// No URL, body or content type of its own.
+int CFLCuQueryLotPointsRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
+
+int CFLCuQueryLotPointsRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+CFLCuQueryLotPointsResponse::CFLCuQueryLotPointsResponse() : CFLHeadResponse(CFL_CU_QUERY_LOT_POINTS) {}
+CFLCuQueryLotPointsResponse::~CFLCuQueryLotPointsResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUSaveVideoTagRequest)
+CFL_RESPONSE_FACTORY(CFLCUSaveVideoTagResponse)
+CFL_REQUEST_FACTORY(CFLCUQueryVideoTagRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryVideoTagResponse)
+CFL_REQUEST_FACTORY(CFLCUQueryVideoTagTypeRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryVideoTagTypeResponse)
+CFL_REQUEST_FACTORY(CFLCuQueryLotPointsRequest)
+CFL_RESPONSE_FACTORY(CFLCuQueryLotPointsResponse)
