@@ -18,6 +18,7 @@
 #include "decoder_table.h"
 #include "protocol/CFL_CU/CFL_CU_DynRelChn.h"
 #include "protocol/CFL_CU/CFL_CU_GetMenuRight.h"
+#include "protocol/CFL_CU/CFL_CU_PtzCfg.h"
 #include "protocol/CFL_CU/CFL_CU_TVWallConfig.h"
 #include "protocol/CFL_Fun/CFL_Fun_VQDS.h"
 #include "protocol/CFL_PugiCodec.h"
@@ -174,8 +175,20 @@ bool diagnosisReport(const char* text, int len) {
     return diagnosisRoundTrip<CFLFunVQDSDiagReport>(text, len, sameReport);
 }
 
-FuzzDecoder const kDecoders[] = {namedList, anySibling, relatedCameras, menuRights, tvWallList, diagnosisTask,
-                                 diagnosisReport};
+
+// The PTZ configuration document: decode, encode, decode into a fresh
+// message; the fields must survive a second round unchanged.
+bool ptzConfig(const char* text, int len) {
+    CFLCUSetPtzCfgRequest first;
+    if (first.decode(std::string(text, (size_t)len)) != 0) return true;
+    CFLCUSetPtzCfgRequest second, third;
+    if (first.encode() != 0 || second.decode(first._encodeBuf) != 0) return false;
+    if (second.encode() != 0 || third.decode(second._encodeBuf) != 0) return false;
+    return third._devCode == second._devCode && third._channelNo == second._channelNo && third._cfg == second._cfg;
+}
+
+FuzzDecoder const kDecoders[] = {namedList,  anySibling,    relatedCameras,  menuRights,
+                                 tvWallList, diagnosisTask, diagnosisReport, ptzConfig};
 
 }  // namespace
 

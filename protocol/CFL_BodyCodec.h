@@ -55,7 +55,9 @@
 //   head only      writeHead (Content-Length: the attached large body's
 //                  length, else the body text's; HeadBody::AsSet for a head
 //                  that announces a length of its own), readHead; the bases
-//                  CFLHeadResponse<Shape, content type> in CFL_SaltMessages.h
+//                  CFLHeadResponse<Shape, content type> and
+//                  CFLHeadRequest<UrlKind, Shape, content type> in
+//                  CFL_SaltMessages.h
 //   repeated elements
 //                  TinyXmlReader::eachElement: every child of one name in
 //                  document order, a negative result becomes read()'s

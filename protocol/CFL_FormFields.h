@@ -379,17 +379,18 @@ UrlHelperReader& readFields(UrlHelperReader& r, Msg& m) {
 // A message whose whole body is the list's UrlHelper pairs: serialize()
 // writes the request URL (a request; an answer has none), the pairs and the
 // content type; deserialize() reads the frame in the shape and every member
-// (an absent key gives 0 or empty). The results of writeFields() and
-// UrlHelperReader::read().
+// (an absent key gives 0 or empty; with readInlineOfLarge also from the
+// inline part of a frame that announces a large body). The results of
+// writeFields() and UrlHelperReader::read().
 template <class List, class Msg>
 int writeUrlHelper(Msg& m, int contentType = 5) {
     UrlHelperWriter w(m);
     return writeFields<List>(w, m, contentType);
 }
 template <class List, class Msg>
-int readUrlHelper(Msg& m, char* data, int len, Shape shape = Shape::Plain) {
+int readUrlHelper(Msg& m, char* data, int len, Shape shape = Shape::Plain, bool readInlineOfLarge = false) {
     UrlHelperReader r(m);
-    return readFields<List>(r, m).read(data, len, shape);
+    return readFields<List>(r, m).read(data, len, shape, readInlineOfLarge);
 }
 
 // ---- TinyXML bodies --------------------------------------------------------

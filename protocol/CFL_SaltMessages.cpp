@@ -106,3 +106,27 @@ int CFLHeadResponse<S, ContentType>::deserialize(char* data, int len) {
 CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_INSTANCE, cfl::Shape::Plain)
 CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_INSTANCE, cfl::Shape::Large1)
 CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_INSTANCE, cfl::Shape::Large2)
+
+// ---- head-only requests --------------------------------------------------------
+
+template <cfl::UrlKind U, cfl::Shape S, int ContentType>
+CFLHeadRequest<U, S, ContentType>::CFLHeadRequest(uint32 operation) {
+    _operation = operation;
+    method = HTTP_METHOD_POST;
+}
+template <cfl::UrlKind U, cfl::Shape S, int ContentType>
+CFLHeadRequest<U, S, ContentType>::~CFLHeadRequest() {}
+
+template <cfl::UrlKind U, cfl::Shape S, int ContentType>
+int CFLHeadRequest<U, S, ContentType>::serialize() {
+    return cfl::writeHead(*this, U, ContentType);
+}
+
+template <cfl::UrlKind U, cfl::Shape S, int ContentType>
+int CFLHeadRequest<U, S, ContentType>::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, S);
+}
+
+#define CFL_HEAD_REQUEST_INSTANCE(U, S, T) template class CFLHeadRequest<U, S, T>;
+CFL_HEAD_REQUESTS(CFL_HEAD_REQUEST_INSTANCE, cfl::UrlKind::Plain)
+CFL_HEAD_REQUESTS(CFL_HEAD_REQUEST_INSTANCE, cfl::UrlKind::None)

@@ -1,5 +1,5 @@
 // Shared bases of the messages whose whole body is the salt, or that are the
-// head alone.
+// head alone (CFLHeadResponse, CFLHeadRequest).
 //
 // CFLSaltResponse: a TinyXML body with the one element "useless" holding the
 // salt; its reader needs the root "body" and takes "useless" when present
@@ -103,6 +103,26 @@ protected:
     explicit CFLHeadResponse(uint32 operation);
 };
 
+// A request that is the head alone, POST. serialize() writes the request URL
+// by kind U (None: left as the caller set it, empty in a new message), sets
+// the content type to ContentType (or leaves it, cfl::kKeepContentType) and
+// writes the frame with the body the caller placed (or attached as the large
+// body), Content-Length by the head-only rule (cfl::writeHead,
+// HeadBody::Keep): 0, or -1 when the frame is refused (a URL with a blank or
+// a control character, a body that cannot travel inline). deserialize()
+// reads the head in shape S and no body: the bytes used, -1, or -2 for a
+// short body in Shape::Large2.
+template <cfl::UrlKind U, cfl::Shape S, int ContentType = cfl::kKeepContentType>
+class FERRIN_API CFLHeadRequest : public CFLMessageRequest {
+public:
+    ~CFLHeadRequest() override;
+    int serialize() override;
+    int deserialize(char* data, int len) override;
+
+protected:
+    explicit CFLHeadRequest(uint32 operation);
+};
+
 // The combinations compiled into the library (see CFL_SaltMessages.cpp).
 #define CFL_SALT_SHAPES(X, P)                                                                           \
     X(P, cfl::Shape::Plain, false) X(P, cfl::Shape::Plain, true) X(P, cfl::Shape::Large1, false)        \
@@ -122,5 +142,13 @@ CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_EXTERN, cfl::Shape::Plain)
 CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_EXTERN, cfl::Shape::Large1)
 CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_EXTERN, cfl::Shape::Large2)
 #undef CFL_HEAD_RESPONSE_EXTERN
+
+#define CFL_HEAD_REQUESTS(X, U) \
+    X(U, cfl::Shape::Plain, cfl::kKeepContentType) X(U, cfl::Shape::Large1, cfl::kKeepContentType) \
+        X(U, cfl::Shape::Large2, cfl::kKeepContentType) X(U, cfl::Shape::Large1, 1) X(U, cfl::Shape::Large2, 1)
+#define CFL_HEAD_REQUEST_EXTERN(U, S, T) extern template class CFLHeadRequest<U, S, T>;
+CFL_HEAD_REQUESTS(CFL_HEAD_REQUEST_EXTERN, cfl::UrlKind::Plain)
+CFL_HEAD_REQUESTS(CFL_HEAD_REQUEST_EXTERN, cfl::UrlKind::None)
+#undef CFL_HEAD_REQUEST_EXTERN
 
 #endif

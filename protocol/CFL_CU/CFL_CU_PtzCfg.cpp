@@ -43,9 +43,9 @@ CFLCUGetPtzCfgRequset::~CFLCUGetPtzCfgRequset() {}
 
 int CFLCUGetPtzCfgRequset::serialize() { return cfl::writeUrlHelper<ChannelPairs>(*this); }
 
+// The inline part of a frame that announces a large body is read too.
 int CFLCUGetPtzCfgRequset::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<ChannelPairs>(r, *this).read(data, len, cfl::Shape::Large1, true);
+    return cfl::readUrlHelper<ChannelPairs>(*this, data, len, cfl::Shape::Large1, true);
 }
 
 CFLCUGetPtzCfgResponse::CFLCUGetPtzCfgResponse() : CFLHeadResponse(CFL_CU_GET_PTZ_CFG) {}
@@ -71,17 +71,8 @@ int CFLCUGetPtzCfgResponse::decode(const std::string& text) {
 
 // ---- cuSetPtzCfg ----
 
-CFLCUSetPtzCfgRequest::CFLCUSetPtzCfgRequest() : _channelNo(0) {
-    _operation = CFL_CU_SET_PTZ_CFG;
-    method = HTTP_METHOD_POST;
-}
+CFLCUSetPtzCfgRequest::CFLCUSetPtzCfgRequest() : CFLHeadRequest(CFL_CU_SET_PTZ_CFG), _channelNo(0) {}
 CFLCUSetPtzCfgRequest::~CFLCUSetPtzCfgRequest() {}
-
-int CFLCUSetPtzCfgRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 1); }
-
-int CFLCUSetPtzCfgRequest::deserialize(char* data, int len) {
-    return cfl::readHead(*this, data, len, cfl::Shape::Large1);
-}
 
 int CFLCUSetPtzCfgRequest::encode() {
     try {

@@ -66,17 +66,13 @@ public:
     std::string _encodeBuf;  // the body to send, made by encode()
 };
 
-class FERRIN_API CFLCUSetPtzCfgRequest : public CFLMessageRequest {
+// serialize() writes the request URL, content type 1 and the head
+// (Content-Length by the head-only rule, as for the answers); deserialize()
+// reads the head in the large-1 shape and no body (see CFLHeadRequest).
+class FERRIN_API CFLCUSetPtzCfgRequest : public CFLHeadRequest<cfl::UrlKind::Plain, cfl::Shape::Large1, 1> {
 public:
     CFLCUSetPtzCfgRequest();
     ~CFLCUSetPtzCfgRequest() override;
-    // The request URL, content type 1 and the head (Content-Length by the
-    // head-only rule, as for the answers): 0, or -1 when the frame is
-    // refused.
-    int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or a body below
-    // 8192 bytes has not fully arrived; no body is read.
-    int deserialize(char* data, int len) override;
 
     // Replaces _encodeBuf with the "PtzCfgInfo" document of the fields. 0,
     // or -1 with _encodeBuf unchanged when the document cannot be built or

@@ -118,36 +118,16 @@ CFLCUQueryVideoTagResponse::~CFLCUQueryVideoTagResponse() {}
 
 // ---- cuQueryVideoTagType ----
 
-CFLCUQueryVideoTagTypeRequest::CFLCUQueryVideoTagTypeRequest() {
-    _operation = CFL_CU_QUERY_VIDEO_TAG_TYPE;
-    method = HTTP_METHOD_POST;
-}
+CFLCUQueryVideoTagTypeRequest::CFLCUQueryVideoTagTypeRequest() : CFLHeadRequest(CFL_CU_QUERY_VIDEO_TAG_TYPE) {}
 CFLCUQueryVideoTagTypeRequest::~CFLCUQueryVideoTagTypeRequest() {}
-
-// No URL, body or content type of its own.
-int CFLCUQueryVideoTagTypeRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
-
-int CFLCUQueryVideoTagTypeRequest::deserialize(char* data, int len) {
-    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
-}
 
 CFLCUQueryVideoTagTypeResponse::CFLCUQueryVideoTagTypeResponse() : CFLHeadResponse(CFL_CU_QUERY_VIDEO_TAG_TYPE) {}
 CFLCUQueryVideoTagTypeResponse::~CFLCUQueryVideoTagTypeResponse() {}
 
 // ---- cuQueryLogPoints ----
 
-CFLCuQueryLotPointsRequest::CFLCuQueryLotPointsRequest() {
-    _operation = CFL_CU_QUERY_LOT_POINTS;
-    method = HTTP_METHOD_POST;
-}
+CFLCuQueryLotPointsRequest::CFLCuQueryLotPointsRequest() : CFLHeadRequest(CFL_CU_QUERY_LOT_POINTS) {}
 CFLCuQueryLotPointsRequest::~CFLCuQueryLotPointsRequest() {}
-
-// No URL, body or content type of its own.
-int CFLCuQueryLotPointsRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
-
-int CFLCuQueryLotPointsRequest::deserialize(char* data, int len) {
-    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
-}
 
 CFLCuQueryLotPointsResponse::CFLCuQueryLotPointsResponse() : CFLHeadResponse(CFL_CU_QUERY_LOT_POINTS) {}
 CFLCuQueryLotPointsResponse::~CFLCuQueryLotPointsResponse() {}

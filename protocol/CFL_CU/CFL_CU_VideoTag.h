@@ -113,13 +113,12 @@ public:
 // sender set, empty in a new message; the body the sender left, announced
 // by the head-only rule; no content type of its own): 0, or -1 when the
 // frame is refused (a URL with a blank or a control character).
-// deserialize() reads the head in the large-2 shape and no body.
-class FERRIN_API CFLCUQueryVideoTagTypeRequest : public CFLMessageRequest {
+// deserialize() reads the head in the large-2 shape and no body (see
+// CFLHeadRequest).
+class FERRIN_API CFLCUQueryVideoTagTypeRequest : public CFLHeadRequest<cfl::UrlKind::None, cfl::Shape::Large2> {
 public:
     CFLCUQueryVideoTagTypeRequest();
     ~CFLCUQueryVideoTagTypeRequest() override;
-    int serialize() override;
-    int deserialize(char* data, int len) override;
 };
 
 class FERRIN_API CFLCUQueryVideoTagTypeResponse : public CFLHeadResponse<cfl::Shape::Large2> {
@@ -129,12 +128,10 @@ public:
 };
 
 // As CFLCUQueryVideoTagTypeRequest.
-class FERRIN_API CFLCuQueryLotPointsRequest : public CFLMessageRequest {
+class FERRIN_API CFLCuQueryLotPointsRequest : public CFLHeadRequest<cfl::UrlKind::None, cfl::Shape::Large2> {
 public:
     CFLCuQueryLotPointsRequest();
     ~CFLCuQueryLotPointsRequest() override;
-    int serialize() override;
-    int deserialize(char* data, int len) override;
 };
 
 class FERRIN_API CFLCuQueryLotPointsResponse : public CFLHeadResponse<cfl::Shape::Large2> {

@@ -35,10 +35,18 @@ struct PlainHeadAnswer : CFLHeadResponse<Shape::Plain> {
     PlainHeadAnswer() : CFLHeadResponse(0) {}
 };
 
+struct BareHeadRequest : CFLHeadRequest<cfl::UrlKind::None, Shape::Large2> {
+    BareHeadRequest() : CFLHeadRequest(0) {}
+};
+struct XmlHeadRequest : CFLHeadRequest<cfl::UrlKind::Plain, Shape::Large1, 1> {
+    XmlHeadRequest() : CFLHeadRequest(0) {}
+};
+
 // The knobs live in the type: the classes keep the layout of their base.
 static_assert(sizeof(LockAnswer) == sizeof(CFLMessageResponse), "no member added");
 static_assert(sizeof(SaltDocRequest) == sizeof(CFLMessageRequest), "no member added");
 static_assert(sizeof(HeadAnswer) == sizeof(CFLMessageResponse), "no member added");
+static_assert(sizeof(BareHeadRequest) == sizeof(CFLMessageRequest), "no member added");
 
 const std::string kSalt = xml_body("  <useless>abc</useless>\n");
 
@@ -138,6 +146,38 @@ TEST(HeadResponse, HostBodyAndShapes) {
         PlainHeadAnswer p;
         EXPECT_EQ(read_into(a, frame), c.large2 == 0 ? (int)frame.size() : c.large2) << c.contentLength;
         EXPECT_EQ(read_into(p, frame), c.plain == 0 ? (int)frame.size() : c.plain) << c.contentLength;
+    }
+}
+
+TEST(HeadRequest, UrlContentTypeAndShapes) {
+    BareHeadRequest bare;
+    ASSERT_EQ(bare.serialize(), 0);
+    EXPECT_EQ(bare.method, 2);
+    EXPECT_EQ(std::string(bare.getString(), (size_t)bare.getLength()), request_frame("", "", asynch("invalidOperation"), ""))
+        << "no URL, body or content type of its own";
+    strcpy(bare.url, "http://h:1/a\r\nX: 1");
+    EXPECT_EQ(bare.serialize(), -1) << "a URL that breaks the first line";
+
+    XmlHeadRequest xml;
+    strcpy(xml._destIp, "h");
+    xml._destPort = 1;
+    xml.contentType = 5;  // as the sending path stores it
+    xml.setBody("<a/>", 4);
+    ASSERT_EQ(xml.serialize(), 0);
+    EXPECT_EQ(std::string(xml.getString(), (size_t)xml.getLength()),
+              request_frame("http://h:1/invalidOperation", "text/xml", asynch("invalidOperation"), "<a/>"));
+
+    struct Case {
+        int contentLength;
+        int large2, large1;  // 0: the whole frame
+    } cases[] = {{3, 0, 0}, {9000, 0, 0}, {20, -2, -1}};
+    for (const Case& c : cases) {
+        std::string frame = request_frame("", "", asynch("invalidOperation"), "x=1");
+        frame.replace(frame.find("Content-Length: 3"), 17, "Content-Length: " + std::to_string(c.contentLength));
+        BareHeadRequest a;
+        XmlHeadRequest b;
+        EXPECT_EQ(read_into(a, frame), c.large2 == 0 ? (int)frame.size() : c.large2) << c.contentLength;
+        EXPECT_EQ(read_into(b, frame), c.large1 == 0 ? (int)frame.size() : c.large1) << c.contentLength;
     }
 }
 
