@@ -55,9 +55,7 @@ struct DeletePairs {
 // ---- cuWriteBackupRecord ----
 
 CFLCUWriteBackupRecordRequest::CFLCUWriteBackupRecordRequest() {
-    cfl::clearFields<ReportPairs>(*this);
-    _operation = CFL_CU_WRITE_BACKUP_RECORD;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<ReportPairs>(*this, CFL_CU_WRITE_BACKUP_RECORD);
 }
 CFLCUWriteBackupRecordRequest::~CFLCUWriteBackupRecordRequest() {}
 
@@ -76,9 +74,7 @@ CFLCUWriteBackupRecordResponse::~CFLCUWriteBackupRecordResponse() {}
 // ---- cuQueryBackupRecord ----
 
 CFLCUQueryBackupRecordRequest::CFLCUQueryBackupRecordRequest() {
-    cfl::clearFields<QueryPairs>(*this);
-    _operation = CFL_CU_QUERY_BACKUP_RECORD;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<QueryPairs>(*this, CFL_CU_QUERY_BACKUP_RECORD);
 }
 CFLCUQueryBackupRecordRequest::~CFLCUQueryBackupRecordRequest() {}
 
@@ -97,11 +93,7 @@ CFLCUQueryBackupRecordResponse::~CFLCUQueryBackupRecordResponse() {}
 
 // ---- cuDeleteRecord ----
 
-CFLCuDelRecordRequest::CFLCuDelRecordRequest() {
-    cfl::clearFields<DeletePairs>(*this);
-    _operation = CFL_CU_DELETE_RECORD;
-    method = HTTP_METHOD_POST;
-}
+CFLCuDelRecordRequest::CFLCuDelRecordRequest() { cfl::initRequest<DeletePairs>(*this, CFL_CU_DELETE_RECORD); }
 CFLCuDelRecordRequest::~CFLCuDelRecordRequest() {}
 
 int CFLCuDelRecordRequest::serialize() { return cfl::writeForm<DeletePairs>(*this, kDeleteLine); }

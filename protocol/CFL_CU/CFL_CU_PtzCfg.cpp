@@ -34,11 +34,7 @@ bool appendText(xml::xml_node parent, const char* name, const char* text) {
 
 // ---- cuGetPtzCfg ----
 
-CFLCUGetPtzCfgRequset::CFLCUGetPtzCfgRequset() {
-    cfl::clearFields<ChannelPairs>(*this);
-    _operation = CFL_CU_GET_PTZ_CFG;
-    method = HTTP_METHOD_POST;
-}
+CFLCUGetPtzCfgRequset::CFLCUGetPtzCfgRequset() { cfl::initRequest<ChannelPairs>(*this, CFL_CU_GET_PTZ_CFG); }
 CFLCUGetPtzCfgRequset::~CFLCUGetPtzCfgRequset() {}
 
 int CFLCUGetPtzCfgRequset::serialize() { return cfl::writeUrlHelper<ChannelPairs>(*this); }

@@ -11,18 +11,27 @@ const int kSavePairBuffer = 512;
 const int kSearchLine = 192;
 const int kSearchPairBuffer = 256;
 
-// In wire order: "tagTypeId", declared last, travels sixth.
-struct SavePairs {
+// Where a tag sits and what kind it is: the same run of pairs in a save and
+// in a search.
+struct TagPlace {
     template <class M, class F>
     static void each(M& m, F&& f) {
-        f("type", m._operateType);
-        f("id", m._tagId);
         f("department", m._departmentId);
         f("devid", m._deviceId);
         f("cameraid", m._cameraId);
         f("tagTypeId", m._tagTypeId);
         f("source", m._source);
         f("recordType", m._recordType);
+    }
+};
+
+// In wire order: "tagTypeId", declared last, travels sixth.
+struct SavePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("type", m._operateType);
+        f("id", m._tagId);
+        TagPlace::each(m, f);
         f("videoTime", m._videoTime);
         f("createTime", m._createTime);
         f("userId", m._createUserId);
@@ -50,12 +59,7 @@ struct SearchPairs {
     template <class M, class F>
     static void each(M& m, F&& f) {
         f("type", m._operateType);
-        f("department", m._departmentId);
-        f("devid", m._deviceId);
-        f("cameraid", m._cameraId);
-        f("tagTypeId", m._tagTypeId);
-        f("source", m._source);
-        f("recordType", m._recordType);
+        TagPlace::each(m, f);
         f("begintime", m._searchStartVideoTime);
         f("endtime", m._searchEndVideoTime);
         f("begintime2", m._searchStartTagTime);
@@ -69,11 +73,7 @@ struct SearchPairs {
 
 // ---- cuSaveVideoTag ----
 
-CFLCUSaveVideoTagRequest::CFLCUSaveVideoTagRequest() {
-    cfl::clearFields<SavePairs>(*this);
-    _operation = CFL_CU_SAVE_VIDEO_TAG;
-    method = HTTP_METHOD_POST;
-}
+CFLCUSaveVideoTagRequest::CFLCUSaveVideoTagRequest() { cfl::initRequest<SavePairs>(*this, CFL_CU_SAVE_VIDEO_TAG); }
 CFLCUSaveVideoTagRequest::~CFLCUSaveVideoTagRequest() {}
 
 int CFLCUSaveVideoTagRequest::serialize() { return cfl::writeForm<SavePairs>(*this, kSaveLine); }
@@ -100,11 +100,7 @@ int CFLCUSaveVideoTagResponse::deserialize(char* data, int len) {
 
 // ---- cuQueryVideoTag ----
 
-CFLCUQueryVideoTagRequest::CFLCUQueryVideoTagRequest() {
-    cfl::clearFields<SearchPairs>(*this);
-    _operation = CFL_CU_QUERY_VIDEO_TAG;
-    method = HTTP_METHOD_POST;
-}
+CFLCUQueryVideoTagRequest::CFLCUQueryVideoTagRequest() { cfl::initRequest<SearchPairs>(*this, CFL_CU_QUERY_VIDEO_TAG); }
 CFLCUQueryVideoTagRequest::~CFLCUQueryVideoTagRequest() {}
 
 int CFLCUQueryVideoTagRequest::serialize() { return cfl::writeForm<SearchPairs>(*this, kSearchLine); }
