@@ -121,18 +121,6 @@ bool sameWalls(const CFLCuGetTVWallListResponse::TVWallList& a, const CFLCuGetTV
         if (w.dbid != v.dbid || strcmp(w.name, v.name) != 0 || strcmp(w.orgCode, v.orgCode) != 0 ||
             w.stat != v.stat || w.right != v.right || w.version != v.version)
             return false;
-// The diagnosis documents: decode (a refused text is no fault), encode,
-// decode into a fresh message, twice; the second and third readings must
-// hold the same content.
-bool sameTask(const CFLFunVQDSTaskRequest& a, const CFLFunVQDSTaskRequest& b) {
-    if (a._operationType != b._operationType || a._task.id != b._task.id ||
-        a._task.residentTime != b._task.residentTime || a._task.channelVec != b._task.channelVec ||
-        a._task.diagItemVec.size() != b._task.diagItemVec.size())
-        return false;
-    for (size_t i = 0; i < a._task.diagItemVec.size(); ++i) {
-        const VQDiagnoseItem& x = a._task.diagItemVec[i];
-        const VQDiagnoseItem& y = b._task.diagItemVec[i];
-        if (x.item != y.item || x.warnValue != y.warnValue || x.alarmValue != y.alarmValue) return false;
     }
     return true;
 }
@@ -148,6 +136,22 @@ bool tvWallList(const char* text, int len) {
     if (second._tvwallList.size() != first._tvwallList.size()) return false;
     if (second.encode() != 0 || third.decode(second._encodebuf, second._encodelen) != 0) return false;
     return sameWalls(second._tvwallList, third._tvwallList);
+}
+
+// The diagnosis documents: decode (a refused text is no fault), encode,
+// decode into a fresh message, twice; the second and third readings must
+// hold the same content.
+bool sameTask(const CFLFunVQDSTaskRequest& a, const CFLFunVQDSTaskRequest& b) {
+    if (a._operationType != b._operationType || a._task.id != b._task.id ||
+        a._task.residentTime != b._task.residentTime || a._task.channelVec != b._task.channelVec ||
+        a._task.diagItemVec.size() != b._task.diagItemVec.size())
+        return false;
+    for (size_t i = 0; i < a._task.diagItemVec.size(); ++i) {
+        const VQDiagnoseItem& x = a._task.diagItemVec[i];
+        const VQDiagnoseItem& y = b._task.diagItemVec[i];
+        if (x.item != y.item || x.warnValue != y.warnValue || x.alarmValue != y.alarmValue) return false;
+    }
+    return true;
 }
 
 bool sameReport(const CFLFunVQDSDiagReport& a, const CFLFunVQDSDiagReport& b) {
@@ -174,7 +178,6 @@ bool diagnosisTask(const char* text, int len) { return diagnosisRoundTrip<CFLFun
 bool diagnosisReport(const char* text, int len) {
     return diagnosisRoundTrip<CFLFunVQDSDiagReport>(text, len, sameReport);
 }
-
 
 // The PTZ configuration document: decode, encode, decode into a fresh
 // message; the fields must survive a second round unchanged.
