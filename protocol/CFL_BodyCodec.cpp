@@ -380,9 +380,37 @@ void mark_own_pairs(HTTPCommon& frame, size_t own, size_t len) {
 
 }  // namespace
 
-int UrlFormWriter::finish(int contentType) {
+// The large-body carriage of finish(BodyOverflow::LargeBody): text goes into
+// the message's large body, the inline body is all zero and Content-Length
+// announces the whole text. False when the text cannot be kept.
+static bool set_large_body(CFLMessage& msg, HTTPCommon& frame, const std::string& text) {
+    if (text.size() > (size_t)kMaxPeerAllocation) return false;
+    // attachLargeBody only reads the bytes it copies.
+    if (msg.attachLargeBody(const_cast<char*>(text.data()), (int)text.size()) != 0) return false;
+    memset(frame.getBody(), 0, kInlineBody);
+    frame.setBody("", 0);
+    frame.contentLength = (int)text.size();
+    return true;
+}
+
+// Drops the large body, so that a head written for an inline body is not
+// followed by one.
+static void drop_large_body(CFLMessage& msg) {
+    delete[] msg._largeBody;
+    msg._largeBody = nullptr;
+    msg._largeBodyLen = 0;
+}
+
+int UrlFormWriter::finish(int contentType, BodyOverflow overflow) {
     if (!m_append) {
-        if (!set_body(m_frame, m_pairs.str())) return -1;
+        const std::string& text = m_pairs.str();
+        CFLMessage& msg = m_req ? (CFLMessage&)*m_req : (CFLMessage&)*m_res;
+        if (overflow == BodyOverflow::LargeBody && text.size() > (size_t)kInlineBody - 1) {
+            if (!set_large_body(msg, m_frame, text)) return -1;
+        } else {
+            if (!set_body(m_frame, text)) return -1;
+            if (overflow == BodyOverflow::LargeBody) drop_large_body(msg);
+        }
     } else {
         std::string text(m_frame.getBody(), host_text_length(m_frame));
         size_t own = text.size();

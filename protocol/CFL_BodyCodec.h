@@ -86,6 +86,13 @@
 //                  into bytes), beside setPayload in the two-step section;
 //                  TwoStepDecoder::base64Payload, the payload kind a
 //                  non-zero count gates
+//   inline or large
+//                  UrlFormWriter::finish(type, BodyOverflow::LargeBody): a
+//                  body over 8191 characters becomes the large body (inline
+//                  body all zero, Content-Length its whole length) instead
+//                  of -1; one that fits drops an earlier call's large body
+//   binary records putLe16/putLe32/getLe16/getLe32: little-endian 16- and
+//                  32-bit fields at a byte position, no alignment needed
 //   records as the attributes of one element
 //                  a table of (name, member) rows for both directions:
 //                  PugiAttr (pugixml, CFL_PugiCodec.h), TinyAttr (TinyXML,
@@ -455,6 +462,26 @@ size_t readList(const char* value, const ListValue& f, char (&arr)[N][W], size_t
 // what is found at 0.
 int findBytes(const char* data, int len, const char* what, int whatLen);
 
+// ---- little-endian fields of binary records ------------------------------------
+
+// A 16- or 32-bit number at p, least significant byte first, whatever the
+// host's byte order; p needs no alignment. The caller keeps p within its
+// record. Signed fields travel as the bits of their unsigned form.
+inline void putLe16(char* p, uint16_t v) {
+    for (int i = 0; i < 2; ++i) p[i] = (char)(unsigned char)(v >> (8 * i));
+}
+inline void putLe32(char* p, uint32_t v) {
+    for (int i = 0; i < 4; ++i) p[i] = (char)(unsigned char)(v >> (8 * i));
+}
+inline uint16_t getLe16(const char* p) {
+    return (uint16_t)((unsigned char)p[0] | (unsigned)(unsigned char)p[1] << 8);
+}
+inline uint32_t getLe32(const char* p) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= (uint32_t)(unsigned char)p[i] << (8 * i);
+    return v;
+}
+
 // ---- URL-form pairs -----------------------------------------------------------
 
 // What the pair walker trims (blanks, tabs, CR, LF, backspace, form feed).
@@ -540,6 +567,19 @@ private:
     int m_state;  // 0 normal, 1 next pair is the last one, 2 after the last one
     std::string m_text;
 };
+
+// What UrlFormWriter::finish() does with a body of more than 8191
+// characters, which the inline body cannot hold:
+//   Refuse:    -1, nothing sent (the rule).
+//   LargeBody: the whole text becomes the message's large body (a copy,
+//              CFLMessage::attachLargeBody), the inline body is cleared to
+//              all zero bytes and Content-Length is the text's length, so
+//              the head announces exactly the bytes sent behind it. In this
+//              mode the writer owns the large body: a body that fits inline
+//              drops the large body an earlier call attached, which the head
+//              would not announce. -1 for a text above kMaxPeerAllocation or
+//              when memory runs out. Not taken by the append mode.
+enum class BodyOverflow { Refuse, LargeBody };
 
 // Writes a URL-form body into a message and the frame: for a request the
 // request URL first, then the pairs, then content type 5 (or the given one)
@@ -632,9 +672,9 @@ public:
 
     // Sets the body, the content type (kKeepContentType leaves it) and
     // Content-Length, and writes the frame. 0, or -1 when the body does not
-    // fit the inline body or the frame is refused.
+    // fit the inline body (see BodyOverflow) or the frame is refused.
     static const int kKeepContentType = cfl::kKeepContentType;
-    int finish(int contentType = 5);
+    int finish(int contentType = 5, BodyOverflow overflow = BodyOverflow::Refuse);
 
 private:
     HTTPCommon& m_frame;

@@ -1,0 +1,251 @@
+#include "protocol/CFL_Fun/CFL_Fun_Dvr.h"
+
+#include <string.h>
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+using cfl::Presence;
+
+// The pairs of addDvr in wire order, each ending in "&"; the JSON text
+// follows them.
+struct AddDvrPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("port", m._devPort);
+        f("streamtype", m._streamType);
+        f("model", m._model);
+        f("ip", m._devIp);
+        f("username", m._userName);
+        f("userpsw", m._userPsw);
+        f("provider", m._provider);
+        f("id", m._dvrId);
+        f("devtype", m._devType);
+        f("proxyPort", m._proxyPort);
+        f("regid", m._registerId);
+        f("deviceThrid", m._deviceThird);
+        f("streammode", m._streamMode);
+        f("channelnum", m._channelNum);
+        f("loginType", m._loginType);
+        f("spareip", m._spareIp);
+        f("spareport", m._sparePort);
+        f("ConnType", m._connType);
+        f("useless", m._salt);
+        f("HostURL", m._hosturl);
+        f("SpareURL", m._spareurl);
+        f("_combineStatus", m._combineStatus);
+        f("_supportConnectivity", m._supportConnectivity);
+        f("isMapping", m._isMapping);
+        f("onvifPort", m._onvifPort);
+        f("rtspPort", m._rtspPort);
+        f("ipcIp", m._ipcIp);
+        f("ipcPort", m._ipcport);
+        f("ipcSpareIp", m._ipcspareIp);
+        f("ipcSparePort", m._ipcspareport);
+        f("deviceSN", m._deviceSN);
+        f("needCheckDevSN", m._needCheckDevSN);
+        f("simulator", m._simulator);
+        f("function", m._function);
+    }
+};
+const char* const kJsonKey = "jsonString";
+const int kAddDvrLine = 256;
+
+// addDvr's reader, for the inline body and the large body alike: pairs are
+// not cut (the pair buffer is as long as the body), and the JSON text runs
+// to the end of the body, so an "&" inside it does not cut it.
+cfl::UrlFormReader& addDvrReader(cfl::UrlFormReader& r, CFLAddDvrRequest& m) {
+    return cfl::readFields<AddDvrPairs>(r, m)
+        .on(kJsonKey, [&m](const char* v) { cfl::keepCopy(v, (int)strlen(v), m._jsonString, m._jsonStringLen); })
+        .rawTail(kJsonKey);
+}
+
+struct AddDvrAnswer {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("session", m._sessionId, Presence::Required);
+        f("proxyPort", m._proxyPort, Presence::Optional);
+    }
+};
+
+// The answers that carry a session id alone.
+struct SessionAnswer {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("session", m._sessionId, Presence::Required);
+    }
+};
+
+struct DeleteDvrPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._sessionId);
+    }
+};
+const int kDeleteDvrLine = 128;
+
+const int kTimingDvrLine = 256;
+
+}  // namespace
+
+// ---- addDvr ----
+
+CFLAddDvrRequest::CFLAddDvrRequest() : _jsonString(nullptr), _jsonStringLen(0) {
+    cfl::initRequest<AddDvrPairs>(*this, CFL_ADD_DVR);
+}
+CFLAddDvrRequest::~CFLAddDvrRequest() {
+    delete[] _jsonString;
+    _jsonString = nullptr;
+    _jsonStringLen = 0;
+}
+
+int CFLAddDvrRequest::setJsonString(char* data, int len) {
+    if (data == nullptr || len < 0) {
+        delete[] _jsonString;
+        _jsonString = nullptr;
+        _jsonStringLen = 0;
+        return 0;
+    }
+    return cfl::keepCopy(data, len, _jsonString, _jsonStringLen);
+}
+
+int CFLAddDvrRequest::serialize() {
+    // No text with a length of 0 is an empty text.
+    if (_jsonStringLen < 0 || (_jsonString == nullptr && _jsonStringLen != 0)) return -1;
+    cfl::UrlFormWriter w(*this, kAddDvrLine);
+    cfl::putFields<AddDvrPairs>(w, *this, cfl::LastPair::WithAmp).last();
+    w.pairs().rawPair(kJsonKey, _jsonString, (size_t)_jsonStringLen);
+    return w.finish(5, cfl::BodyOverflow::LargeBody);
+}
+
+int CFLAddDvrRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, 0);
+    return addDvrReader(r, *this).read(data, len, cfl::Shape::Large2);
+}
+
+int CFLAddDvrRequest::decode(char* data, int len) {
+    if (contentLength < cfl::kInlineBody) return -2;
+    if (data == nullptr) return 0;
+    if (len < 0 || len > cfl::kMaxPeerAllocation) return -1;
+    cfl::UrlFormReader r(*this, 0);
+    addDvrReader(r, *this).readBody(data, len);
+    return 0;
+}
+
+CFLAddDvrResponse::CFLAddDvrResponse() {
+    cfl::clearFields<AddDvrAnswer>(*this);
+    _operation = CFL_ADD_DVR;
+}
+CFLAddDvrResponse::~CFLAddDvrResponse() {}
+
+int CFLAddDvrResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<AddDvrAnswer>(w, *this);
+}
+
+int CFLAddDvrResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<AddDvrAnswer>(r, *this).read(data, len);
+}
+
+// ---- deleteDvr ----
+
+CFLDeleteDvrRequest::CFLDeleteDvrRequest() { cfl::initRequest<DeleteDvrPairs>(*this, CFL_DELETE_DVR); }
+CFLDeleteDvrRequest::~CFLDeleteDvrRequest() {}
+
+int CFLDeleteDvrRequest::serialize() { return cfl::writeForm<DeleteDvrPairs>(*this, kDeleteDvrLine); }
+
+int CFLDeleteDvrRequest::deserialize(char* data, int len) {
+    return cfl::readForm<DeleteDvrPairs>(*this, kDeleteDvrLine, data, len);
+}
+
+CFLDeleteDvrResponse::CFLDeleteDvrResponse() : CFLSaltResponse(CFL_DELETE_DVR) {}
+CFLDeleteDvrResponse::~CFLDeleteDvrResponse() {}
+
+// ---- addDvrVolume ----
+
+CFLAddDvrVolumeRequest::CFLAddDvrVolumeRequest() {
+    _operation = CFL_ADD_DVR_VOLUME;
+    method = HTTP_METHOD_POST;
+}
+CFLAddDvrVolumeRequest::~CFLAddDvrVolumeRequest() {}
+
+int CFLAddDvrVolumeRequest::serialize() {
+    return cfl::writeHead(*this, cfl::UrlKind::None, cfl::kKeepContentType, cfl::HeadBody::Keep);
+}
+
+int CFLAddDvrVolumeRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+CFLAddDvrVolumeResponse::CFLAddDvrVolumeResponse() {
+    cfl::clearFields<SessionAnswer>(*this);
+    _operation = CFL_ADD_DVR_VOLUME;
+}
+CFLAddDvrVolumeResponse::~CFLAddDvrVolumeResponse() {}
+
+int CFLAddDvrVolumeResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<SessionAnswer>(w, *this);
+}
+
+int CFLAddDvrVolumeResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<SessionAnswer>(r, *this).read(data, len);
+}
+
+// ---- timingDvr ----
+
+CFLTimingDvrRequest::CFLTimingDvrRequest() : _dateTime(0) {
+    _operation = CFL_TIMING_DVR;
+    method = HTTP_METHOD_POST;
+    memset(_dvrId, 0, sizeof _dvrId);
+}
+CFLTimingDvrRequest::~CFLTimingDvrRequest() {}
+
+// "time" travels as the low 32 bits of the 64-bit member and is read back
+// into all 64 bits, so the two directions differ in that one pair.
+int CFLTimingDvrRequest::serialize() {
+    return cfl::UrlFormWriter(*this, kTimingDvrLine)
+        .text("id", _dvrId)
+        .u32("time", (uint32_t)_dateTime)
+        .last()
+        .salt()
+        .finish();
+}
+
+int CFLTimingDvrRequest::deserialize(char* data, int len) {
+    return cfl::UrlFormReader(*this, kTimingDvrLine)
+        .val("id", _dvrId)
+        .val("time", _dateTime)
+        .salt(_salt)
+        .read(data, len, cfl::Shape::Plain);
+}
+
+CFLTimingDvrResponse::CFLTimingDvrResponse() {
+    cfl::clearFields<SessionAnswer>(*this);
+    _operation = CFL_TIMING_DVR;
+}
+CFLTimingDvrResponse::~CFLTimingDvrResponse() {}
+
+int CFLTimingDvrResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<SessionAnswer>(w, *this);
+}
+
+int CFLTimingDvrResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<SessionAnswer>(r, *this).read(data, len);
+}
+
+CFL_REQUEST_FACTORY(CFLAddDvrRequest)
+CFL_RESPONSE_FACTORY(CFLAddDvrResponse)
+CFL_REQUEST_FACTORY(CFLDeleteDvrRequest)
+CFL_RESPONSE_FACTORY(CFLDeleteDvrResponse)
+CFL_REQUEST_FACTORY(CFLAddDvrVolumeRequest)
+CFL_RESPONSE_FACTORY(CFLAddDvrVolumeResponse)
+CFL_REQUEST_FACTORY(CFLTimingDvrRequest)
+CFL_RESPONSE_FACTORY(CFLTimingDvrResponse)

@@ -1,0 +1,277 @@
+#include "protocol/CFL_Fun/CFL_Fun_TalkSnap.h"
+
+#include <stdint.h>
+#include <string.h>
+
+#include <new>
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+using cfl::Presence;
+
+// Writer lines and reader pair buffers of the requests.
+const int kStartTalkLine = 2112;
+const int kStartTalkPairBuf = 2048;
+const int kStopTalkLine = 192;
+const int kStopTalkPairBuf = 128;
+const int kSnapLine = 192;
+const int kSnapPairBuf = 1024;
+
+struct StartTalkPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("cameraid", m._deviceId);
+        f("devport", m._devPort);
+        f("devip", m._devIp);
+        f("username", m._userName);
+        f("userpsw", m._userPsw);
+        f("autiotype", m._audioType);
+        f("provider", m._provider);
+        f("devtype", m._devType);
+        f("talkMode", m._nMode);
+        f("type", m._talkType);
+        f("channelno", m._channel);
+        f("url", m._rtspUrl);
+        f("audiobit", m._audioBit);
+        f("auSampleRate", m._sampleRate);
+        f("channelnum", m._nchannelNum);
+        f("loginType", m._loginType);
+        f("proType", m._proType);
+        f("strChannelList", m.strChannelList);
+        f("token", m._token);
+    }
+};
+
+// Written in this order and read in it.
+struct StartTalkAnswer {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("token", m._token, Presence::Required);
+        f("session", m._sessionId, Presence::Required);
+        f("autiotype", m._audioType, Presence::Required);
+        f("cameraid", m._deviceId, Presence::Required);
+        f("url", m._rtspUrl, Presence::Required);
+        f("audiobit", m._audioBit, Presence::Optional);
+        f("auSampleRate", m._sampleRate, Presence::Optional);
+        f("type", m._talkType, Presence::Optional);
+        f("channelno", m._channel, Presence::Optional);
+        f("proType", m._proType, Presence::Optional);
+        f("_registerAddr", m._registerAddr, Presence::Optional);
+        f("_md5Token", m._md5Token, Presence::Optional);
+    }
+};
+
+struct StopTalkPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("cameraid", m._deviceId);
+        f("session", m._sessionId);
+        f("type", m._talkType);
+        f("channelno", m._channel);
+    }
+};
+
+// Both required: a missing "cameraid" refuses the answer before the salt.
+struct StopTalkAnswer {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("cameraid", m._deviceId);
+        f("useless", m._salt);
+    }
+};
+
+struct SnapPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("cameraid", m._cameraId);
+        f("snapType", m._snapType);
+        f("snapStorePath", m._storePath);
+        f("snapPixel", m._snapPixel);
+    }
+};
+
+struct SnapTaskPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("cameraid", m._cameraId);
+        f("snapStorePath", m._storePath);
+        f("reserved", m._reserved);
+        f("begintime", m._beginTime);
+        f("endtime", m._endTime);
+        f("interval", m._interval);
+        f("snapPixel", m._snapPixel);
+    }
+};
+
+// The snapshot record's header: its length field and the three fields.
+const int kSnapHeader = 16;
+const int32_t kSnapHeaderLength = 12;
+
+}  // namespace
+
+// ---- startTalk ----
+
+CFLStartTalkRequest::CFLStartTalkRequest() {
+    cfl::initRequest<StartTalkPairs>(*this, CFL_START_TALK);
+    _proType = 2;
+}
+CFLStartTalkRequest::~CFLStartTalkRequest() {}
+
+int CFLStartTalkRequest::serialize() { return cfl::writeForm<StartTalkPairs>(*this, kStartTalkLine); }
+
+int CFLStartTalkRequest::deserialize(char* data, int len) {
+    return cfl::readForm<StartTalkPairs>(*this, kStartTalkPairBuf, data, len);
+}
+
+CFLStartTalkResponse::CFLStartTalkResponse() {
+    cfl::clearFields<StartTalkAnswer>(*this);
+    _operation = CFL_START_TALK;
+    _audioBit = 8;
+    _sampleRate = 8000;
+    _proType = 2;
+}
+CFLStartTalkResponse::~CFLStartTalkResponse() {}
+
+int CFLStartTalkResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<StartTalkAnswer>(w, *this);
+}
+
+int CFLStartTalkResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<StartTalkAnswer>(r, *this).read(data, len);
+}
+
+// ---- stopTalk ----
+
+CFLStopTalkRequest::CFLStopTalkRequest() { cfl::initRequest<StopTalkPairs>(*this, CFL_STOP_TALK); }
+CFLStopTalkRequest::~CFLStopTalkRequest() {}
+
+int CFLStopTalkRequest::serialize() { return cfl::writeForm<StopTalkPairs>(*this, kStopTalkLine); }
+
+int CFLStopTalkRequest::deserialize(char* data, int len) {
+    return cfl::readForm<StopTalkPairs>(*this, kStopTalkPairBuf, data, len);
+}
+
+CFLStopTalkResponse::CFLStopTalkResponse() {
+    memset(_deviceId, 0, sizeof _deviceId);
+    _operation = CFL_STOP_TALK;
+}
+CFLStopTalkResponse::~CFLStopTalkResponse() {}
+
+int CFLStopTalkResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<StopTalkAnswer>(w, *this);
+}
+
+int CFLStopTalkResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<StopTalkAnswer>(r, *this).read(data, len);
+}
+
+// ---- startSnap ----
+
+CFLSnapRequest::CFLSnapRequest() {
+    cfl::initRequest<SnapPairs>(*this, CFL_START_SNAP);
+    _snapType = 1;
+}
+CFLSnapRequest::~CFLSnapRequest() {}
+
+int CFLSnapRequest::serialize() { return cfl::writeForm<SnapPairs>(*this, kSnapLine); }
+
+int CFLSnapRequest::deserialize(char* data, int len) { return cfl::readForm<SnapPairs>(*this, kSnapPairBuf, data, len); }
+
+CFLSnapResponse::CFLSnapResponse()
+    : _snapType(0), _format(1), _pictureLen(0), _pictureData(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+    _operation = CFL_START_SNAP;
+}
+CFLSnapResponse::~CFLSnapResponse() {
+    delete[] _encodeBuf;
+    _encodeBuf = nullptr;
+    _encodeLen = 0;
+    _pictureData = nullptr;
+}
+
+int CFLSnapResponse::serialize() {
+    return cfl::writeHead(*this, cfl::kKeepContentType, getLargeBody() ? cfl::HeadBody::Keep : cfl::HeadBody::AsSet);
+}
+
+int CFLSnapResponse::deserialize(char* data, int len) { return cfl::readHead(*this, data, len, cfl::Shape::Large2); }
+
+int CFLSnapResponse::encode() {
+    bool picture = _pictureData != nullptr && _pictureLen > 0;
+    int64_t size = kSnapHeader + (picture ? (int64_t)_pictureLen : 0);
+    if (size > INT32_MAX) return -1;
+    char* record = new (std::nothrow) char[(size_t)size];
+    if (record == nullptr) return -1;
+    cfl::putLe32(record, (uint32_t)kSnapHeaderLength);
+    cfl::putLe32(record + 4, (uint32_t)_snapType);
+    cfl::putLe32(record + 8, _format);
+    cfl::putLe32(record + 12, (uint32_t)_pictureLen);
+    // A picture that lies in the old record (a decode() left it there) is
+    // copied only as far as that record holds it, the rest zero, and then
+    // lies in the new record.
+    uintptr_t at = (uintptr_t)_pictureData, from = (uintptr_t)_encodeBuf;
+    bool own = _encodeBuf != nullptr && at >= from && at < from + (uintptr_t)_encodeLen;
+    if (picture) {
+        size_t n = (size_t)_pictureLen;
+        if (own && n > from + (uintptr_t)_encodeLen - at) n = (size_t)(from + (uintptr_t)_encodeLen - at);
+        memcpy(record + kSnapHeader, _pictureData, n);
+        memset(record + kSnapHeader + n, 0, (size_t)_pictureLen - n);
+    }
+    if (own) _pictureData = record + kSnapHeader;
+    delete[] _encodeBuf;
+    _encodeBuf = record;
+    _encodeLen = (int32)size;
+    return 0;
+}
+
+int CFLSnapResponse::decode(char* data, int len) {
+    if (data == nullptr || len < 1 || len > cfl::kMaxPeerAllocation) return -1;
+    // The copy is made before the old record goes, so data may point into it.
+    char* record = new (std::nothrow) char[(size_t)len];
+    if (record == nullptr) return -1;
+    memcpy(record, data, (size_t)len);
+    delete[] _encodeBuf;
+    _encodeBuf = record;
+    _encodeLen = len;
+    _pictureData = nullptr;
+
+    if (len < 4) return -2;
+    if ((int32_t)cfl::getLe32(record) > len - 4) return -3;
+    if (len < kSnapHeader) return -2;
+    _snapType = (int32)cfl::getLe32(record + 4);
+    _format = cfl::getLe32(record + 8);
+    _pictureLen = (int32)cfl::getLe32(record + 12);
+    if (_pictureLen < 1) return 0;
+    if (_pictureLen > len - kSnapHeader) return -4;
+    _pictureData = record + kSnapHeader;
+    return 0;
+}
+
+// ---- TaskStartSnap ----
+
+CFLStartSnapTaskRequest::CFLStartSnapTaskRequest() { cfl::initRequest<SnapTaskPairs>(*this, CFL_TASK_START_SNAP); }
+CFLStartSnapTaskRequest::~CFLStartSnapTaskRequest() {}
+
+int CFLStartSnapTaskRequest::serialize() { return cfl::writeForm<SnapTaskPairs>(*this, kSnapLine); }
+
+int CFLStartSnapTaskRequest::deserialize(char* data, int len) {
+    return cfl::readForm<SnapTaskPairs>(*this, kSnapPairBuf, data, len);
+}
+
+CFLStartSnapTaskResponse::CFLStartSnapTaskResponse() : CFLSaltRequiredResponse(CFL_TASK_START_SNAP) {}
+CFLStartSnapTaskResponse::~CFLStartSnapTaskResponse() {}
+
+CFL_REQUEST_FACTORY(CFLStartTalkRequest)
+CFL_RESPONSE_FACTORY(CFLStartTalkResponse)
+CFL_REQUEST_FACTORY(CFLStopTalkRequest)
+CFL_RESPONSE_FACTORY(CFLStopTalkResponse)
+CFL_REQUEST_FACTORY(CFLSnapRequest)
+CFL_RESPONSE_FACTORY(CFLSnapResponse)
+CFL_REQUEST_FACTORY(CFLStartSnapTaskRequest)
+CFL_RESPONSE_FACTORY(CFLStartSnapTaskResponse)
