@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "decoder_table.h"
 #include "protocol/CFL_Fun/CFL_Fun_Dvr.h"
 #include "protocol/CFL_Fun/CFL_Fun_TalkSnap.h"
 
@@ -42,32 +43,36 @@ std::string decode_and_send(const std::string& text) {
     return sent_body(m);
 }
 
-void add_dvr(std::vector<char>& body, char* p) {
+bool add_dvr(const char* text, int n) {
+    const std::string before(text, (size_t)n);
     CFLAddDvrRequest m;
     m.contentLength = 8192;
-    check(m.decode(p, (int)body.size()) == 0);
-    check(m._jsonStringLen >= 0 && (size_t)m._jsonStringLen <= body.size());
+    check(m.decode(const_cast<char*>(text), n) == 0);
+    check(before.compare(0, std::string::npos, text, (size_t)n) == 0);
+    check(m._jsonStringLen >= 0 && m._jsonStringLen <= n);
     check(m.getJsonString() == nullptr || m.getJsonString()[m._jsonStringLen] == 0);
     check(strnlen(m._deviceSN, sizeof m._deviceSN) < sizeof m._deviceSN);
     check(strnlen(m._salt, sizeof m._salt) < sizeof m._salt);
     std::string first = sent_body(m);
     std::string second = decode_and_send(first);
     check(decode_and_send(second) == second);
+    return true;
 }
 
-void snapshot(std::vector<char>& body, char* p) {
+bool snapshot(const char* p, int n) {
+    const std::string before(p, (size_t)n);
     CFLSnapResponse m;
-    int n = (int)body.size();
-    int r = m.decode(p, n);
+    int r = m.decode(const_cast<char*>(p), n);
+    check(before.compare(0, std::string::npos, p, (size_t)n) == 0);
     check(r == 0 || r == -1 || r == -2 || r == -3 || r == -4);
     if (r == -1) {
         check(n == 0 && m.getEncodeBuf() == nullptr);
-        return;
+        return true;
     }
     check(m.getEncodeLen() == n && memcmp(m.getEncodeBuf(), p, (size_t)n) == 0);
     if (r != 0) {
         check(m._pictureData == nullptr);
-        return;
+        return true;
     }
     if (m._pictureLen > 0) {
         check(m._pictureData == m.getEncodeBuf() + 16 && m._pictureLen <= n - 16);
@@ -82,20 +87,11 @@ void snapshot(std::vector<char>& body, char* p) {
     if (len > 0) check(memcmp(m._pictureData, p + 16, (size_t)len) == 0);
     check(m.decode(m.getEncodeBuf(), m.getEncodeLen()) == 0);
     check(m._snapType == type && m._format == format && m._pictureLen == len);
+    return true;
 }
+
+const FuzzDecoder kDecoders[] = {add_dvr, snapshot};
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1 || size > 65536) return 0;
-    std::vector<char> body(data + 1, data + size);
-    std::vector<char> before = body;
-    static char none = 0;
-    char* p = body.empty() ? &none : body.data();
-    if (data[0] % 2 == 0)
-        add_dvr(body, p);
-    else
-        snapshot(body, p);
-    check(body == before);
-    return 0;
-}
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return runPickedDecoder(data, size, kDecoders); }

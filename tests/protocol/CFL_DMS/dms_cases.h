@@ -19,15 +19,7 @@ namespace dms_cases {
 
 using namespace fun_cases;
 
-// Equal texts, or the first offset where they differ and both lengths (the
-// texts themselves are not shown).
-inline ::testing::AssertionResult sameText(const std::string& got, const std::string& want) {
-    if (got == want) return ::testing::AssertionSuccess();
-    size_t i = 0;
-    while (i < got.size() && i < want.size() && got[i] == want[i]) ++i;
-    return ::testing::AssertionFailure() << "texts differ at offset " << i << " (lengths " << got.size() << " and "
-                                         << want.size() << ")";
-}
+// sameText (fun_cases): texts compared without being shown.
 
 // A request addressed to h:1 that make() filled writes body (twice the same
 // frame); the frame, read back through message creation, gives the same

@@ -22,6 +22,16 @@ const char* const kXml = "text/xml";
 // What the document class prints before the root.
 const char* const kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
+// Equal texts, or the first offset where they differ and both lengths (the
+// texts themselves are not shown: they may hold a password or a token).
+inline ::testing::AssertionResult sameText(const std::string& got, const std::string& want) {
+    if (got == want) return ::testing::AssertionSuccess();
+    size_t i = 0;
+    while (i < got.size() && i < want.size() && got[i] == want[i]) ++i;
+    return ::testing::AssertionFailure() << "texts differ at offset " << i << " (lengths " << got.size() << " and "
+                                         << want.size() << ")";
+}
+
 // The inline body serialize() writes ("<refused>" when it fails).
 inline std::string body_of(CFLMessage& m) {
     if (m.serialize() < 0) return "<refused>";
@@ -52,19 +62,29 @@ struct BodyCase {
     std::string body;
 };
 
+// Whether a failure shows the bodies (Hidden: bodies that hold a password
+// are compared with sameText).
+enum class Bodies { Shown, Hidden };
+
 template <size_t N>
-void expectBodiesBothWays(const BodyCase (&cases)[N]) {
+void expectBodiesBothWays(const BodyCase (&cases)[N], Bodies show = Bodies::Shown) {
+    auto expectBody = [show](const std::string& got, const std::string& want) {
+        if (show == Bodies::Shown)
+            EXPECT_EQ(got, want);
+        else
+            EXPECT_TRUE(sameText(got, want));
+    };
     for (const BodyCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<CFLMessage> m(c.make());
-        EXPECT_EQ(body_of(*m), c.body);
+        expectBody(body_of(*m), c.body);
         std::string f = serialized(*m);
         int used = 0;
         std::unique_ptr<CFLMessage> back(CFLMessage::createPDUFromStream(&f[0], (int)f.size(), used));
         ASSERT_NE(back, nullptr);
         EXPECT_EQ(used, (int)f.size());
         EXPECT_EQ(typeid(*back), typeid(*m));
-        EXPECT_EQ(body_of(*back), c.body);
+        expectBody(body_of(*back), c.body);
     }
 }
 

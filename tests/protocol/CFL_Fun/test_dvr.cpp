@@ -17,16 +17,6 @@ namespace {
 
 using namespace fun_cases;
 
-// Equal texts, or where they first differ (the texts are not shown: they
-// may hold a password).
-::testing::AssertionResult sameText(const std::string& got, const std::string& want) {
-    if (got == want) return ::testing::AssertionSuccess();
-    size_t i = 0;
-    while (i < got.size() && i < want.size() && got[i] == want[i]) ++i;
-    return ::testing::AssertionFailure() << "texts differ at offset " << i << " (lengths " << got.size() << " and "
-                                         << want.size() << ")";
-}
-
 const char* const kEmptyPairs =
     "port=0&streamtype=0&model=&ip=&username=&userpsw=&provider=&id=&devtype=0&proxyPort=0&regid=&deviceThrid=&"
     "streammode=0&channelnum=0&loginType=0&spareip=&spareport=0&ConnType=0&useless=&HostURL=&SpareURL=&"

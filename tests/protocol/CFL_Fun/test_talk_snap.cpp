@@ -17,22 +17,8 @@ namespace {
 
 using namespace fun_cases;
 
-// Equal texts, or where they first differ (the texts are not shown: they
-// may hold a password).
-::testing::AssertionResult sameText(const std::string& got, const std::string& want) {
-    if (got == want) return ::testing::AssertionSuccess();
-    size_t i = 0;
-    while (i < got.size() && i < want.size() && got[i] == want[i]) ++i;
-    return ::testing::AssertionFailure() << "texts differ at offset " << i << " (lengths " << got.size() << " and "
-                                         << want.size() << ")";
-}
-
 TEST(TalkSnap, RequestBodiesBothWays) {
-    struct Case {
-        const char* name;
-        std::function<CFLMessageRequest*()> make;
-        std::string body;
-    } cases[] = {
+    const BodyCase cases[] = {
         {"startTalk, new: proType 2", [] { return new CFLStartTalkRequest; },
          "cameraid=&devport=0&devip=&username=&userpsw=&autiotype=0&provider=&devtype=0&talkMode=0&type=0&"
          "channelno=0&url=&audiobit=0&auSampleRate=0&channelnum=0&loginType=0&proType=2&strChannelList=&token=0"},
@@ -98,18 +84,7 @@ TEST(TalkSnap, RequestBodiesBothWays) {
          },
          "cameraid=cam1&snapStorePath=/s&reserved=4294967295&begintime=1&endtime=2&interval=3&snapPixel=4"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<CFLMessageRequest> m(c.make());
-        EXPECT_TRUE(sameText(body_of(*m), c.body));
-        std::string f = serialized(*m);
-        int used = 0;
-        std::unique_ptr<CFLMessage> back(CFLMessage::createPDUFromStream(&f[0], (int)f.size(), used));
-        ASSERT_NE(back, nullptr);
-        EXPECT_EQ(used, (int)f.size());
-        EXPECT_EQ(typeid(*back), typeid(*m));
-        EXPECT_TRUE(sameText(body_of(*back), c.body));
-    }
+    expectBodiesBothWays(cases, Bodies::Hidden);
 }
 
 TEST(TalkSnap, LineAndPairBufferCuts) {
