@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/CFL_CU/CFL_CU_LoginInterrogation.h"
 #include "protocol/CFL_Fun/CFL_Fun_AlarmRecordStat.h"
 #include "protocol/CFL_LargeMessage.h"
 
@@ -54,6 +55,20 @@ bool sameAlarm(const AlarmRecord& a, const AlarmRecord& b) {
            a.m_time == b.m_time && a.m_deviceType == b.m_deviceType && a.m_alarmLevel == b.m_alarmLevel;
 }
 
+// The interrogation rooms: as many, in the same order, with the same
+// numbers (texts are left out, see above).
+bool sameRooms(const CFLCULoginInterrogationResponse& a, const CFLCULoginInterrogationResponse& b) {
+    if (a.m_interrogaionRoomInfoList.size() != b.m_interrogaionRoomInfoList.size()) return false;
+    auto y = b.m_interrogaionRoomInfoList.begin();
+    for (const InterrogationRoomInfo& x : a.m_interrogaionRoomInfoList) {
+        if (x._interrogationRoomId != y->_interrogationRoomId || x._devPort != y->_devPort ||
+            x._isOnline != y->_isOnline)
+            return false;
+        ++y;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -68,5 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return a._serverId == b._serverId && a._serverType == b._serverType && a._statTime == b._statTime &&
                a._statFormat == b._statFormat;
     });
+    roundTrip<CFLCULoginInterrogationResponse>(data, size, sameRooms);
     return 0;
 }

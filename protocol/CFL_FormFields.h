@@ -204,16 +204,17 @@ void clearFields(Msg& m) {
 }
 
 // The usual request constructor: every member of the list cleared (as
-// clearFields does), the operation code stored and the method POST.
+// clearFields does), the operation code stored and the method POST (or the
+// one given, e.g. HTTP_METHOD_GET for the queries sent as GET).
 //
 //     CFLPlanStorageRequest::CFLPlanStorageRequest() {
 //         cfl::initRequest<PlanPairs>(*this, CFL_FUN_PIC_STORAGE_PLAN);
 //     }
 template <class List, class Req>
-void initRequest(Req& req, uint32_t operation) {
+void initRequest(Req& req, uint32_t operation, int method = HTTP_METHOD_POST) {
     clearFields<List>(req);
     req._operation = operation;
-    req.method = HTTP_METHOD_POST;
+    req.method = method;
 }
 
 // Writes one member as a pair by its type, through a UrlFormWriter or a
@@ -324,6 +325,14 @@ template <class List, class Msg>
 int writeForm(Msg& m, int lineSize) {
     UrlFormWriter w(m, lineSize);
     return writeFields<List>(w, m);
+}
+// The same for a request whose URL takes another form (UrlKind::Question
+// for the queries whose URL ends in "?") and whose last pair may keep its
+// "&" (LastPair::WithAmp).
+template <class List, class Req>
+int writeForm(Req& req, int lineSize, UrlKind url, LastPair end = LastPair::NoAmp) {
+    UrlFormWriter w(req, lineSize, url);
+    return writeFields<List>(w, req, end);
 }
 template <class List, class Msg>
 int readForm(Msg& m, int pairBufSize, char* data, int len, Shape shape = Shape::Plain) {

@@ -240,6 +240,30 @@ TEST(FieldLists, InitRequestClearsTheListAndStoresOperationAndPost) {
     EXPECT_STREQ(m.id, "");
     EXPECT_EQ(m.channel, 0);
     EXPECT_TRUE(m.note.empty());
+
+    // A query sent as GET names its method.
+    struct GetReq : Req {
+        GetReq() { cfl::initRequest<PlanReqPairs>(*this, 213, HTTP_METHOD_GET); }
+        char id[8] = "held";
+        int32_t channel = 7;
+        std::string note = "old";
+    } g;
+    EXPECT_EQ(g._operation, 213u);
+    EXPECT_EQ(g.method, 0);
+    EXPECT_STREQ(g.id, "");
+
+    // Its URL ends in "?", and its last pair keeps its "&" when told.
+    strcpy(g._destIp, "h");
+    g._destPort = 1;
+    strcpy(g.id, "a");
+    ASSERT_EQ(cfl::writeForm<PlanReqPairs>(g, 128, cfl::UrlKind::Question, cfl::LastPair::WithAmp), 0);
+    char op[64];
+    g.operationIntToStr(op, sizeof op);
+    EXPECT_EQ(std::string(g.url), std::string("http://h:1/") + op + "?");
+    EXPECT_EQ(body_of(g), "id=a&channelno=0&note=&");
+    ASSERT_EQ(cfl::writeForm<PlanReqPairs>(g, 128, cfl::UrlKind::Plain), 0);
+    EXPECT_EQ(std::string(g.url), std::string("http://h:1/") + op);
+    EXPECT_EQ(body_of(g), "id=a&channelno=0&note=");
 }
 
 // The modifiers of the URL-form and TinyXML lists: a member reset when its

@@ -1,0 +1,106 @@
+#include "protocol/CFL_CU/CFL_CU_InterrogationLookup.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Work lines of the requests, and their readers' pair buffers.
+const int kLookupLine = 256;
+const int kGroupsLine = 128;
+
+struct SingleCasePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("m_roomId", m.m_roomId);
+        f("m_iParam1", m.m_iParam1);
+        f("m_iParam2", m.m_iParam2);
+        f("m_strMsg1", m.m_strMsg1);
+        f("m_strMsg2", m.m_strMsg2);
+    }
+};
+
+struct LabelPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("m_iParam1", m.m_iParam1);
+        f("m_iParam2", m.m_iParam2);
+        f("m_strMsg1", m.m_strMsg1);
+        f("m_strMsg2", m.m_strMsg2);
+    }
+};
+
+struct GroupsPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("m_userId", m.m_userId);
+        f("m_role", m.m_role);
+    }
+};
+
+}  // namespace
+
+// ---- CU_GetSingleCaseInfo ----
+
+CFLCUGetSingleCaseInfoRequest::CFLCUGetSingleCaseInfoRequest() {
+    cfl::initRequest<SingleCasePairs>(*this, CFL_CU_GET_SINGLE_CASE_INFO, HTTP_METHOD_GET);
+}
+CFLCUGetSingleCaseInfoRequest::~CFLCUGetSingleCaseInfoRequest() {}
+
+int CFLCUGetSingleCaseInfoRequest::serialize() {
+    return cfl::writeForm<SingleCasePairs>(*this, kLookupLine, cfl::UrlKind::Question, cfl::LastPair::WithAmp);
+}
+
+int CFLCUGetSingleCaseInfoRequest::deserialize(char* data, int len) {
+    return cfl::readForm<SingleCasePairs>(*this, kLookupLine, data, len);
+}
+
+CFLCUGetSingleCaseInfoResponse::CFLCUGetSingleCaseInfoResponse() { _operation = CFL_CU_GET_SINGLE_CASE_INFO; }
+CFLCUGetSingleCaseInfoResponse::~CFLCUGetSingleCaseInfoResponse() {}
+
+// ---- CU_GetInterrogateLabelInfo ----
+
+CFLCUGetInterrogateLabelInfoRequest::CFLCUGetInterrogateLabelInfoRequest() {
+    cfl::initRequest<LabelPairs>(*this, CFL_CU_GET_INTERROGATE_LABEL_INFO, HTTP_METHOD_GET);
+}
+CFLCUGetInterrogateLabelInfoRequest::~CFLCUGetInterrogateLabelInfoRequest() {}
+
+int CFLCUGetInterrogateLabelInfoRequest::serialize() {
+    return cfl::writeForm<LabelPairs>(*this, kLookupLine, cfl::UrlKind::Question, cfl::LastPair::WithAmp);
+}
+
+int CFLCUGetInterrogateLabelInfoRequest::deserialize(char* data, int len) {
+    return cfl::readForm<LabelPairs>(*this, kLookupLine, data, len);
+}
+
+CFLCUGetInterrogateLabelInfoResponse::CFLCUGetInterrogateLabelInfoResponse() {
+    _operation = CFL_CU_GET_INTERROGATE_LABEL_INFO;
+}
+CFLCUGetInterrogateLabelInfoResponse::~CFLCUGetInterrogateLabelInfoResponse() {}
+
+// ---- CU_GetInterrogationUserGroups ----
+
+CFLCUGetInterrogationUserGroupsRequest::CFLCUGetInterrogationUserGroupsRequest() {
+    cfl::initRequest<GroupsPairs>(*this, CFL_CU_GET_INTERROGATION_USER_GROUPS);
+}
+CFLCUGetInterrogationUserGroupsRequest::~CFLCUGetInterrogationUserGroupsRequest() {}
+
+int CFLCUGetInterrogationUserGroupsRequest::serialize() {
+    return cfl::writeForm<GroupsPairs>(*this, kGroupsLine, cfl::UrlKind::Question, cfl::LastPair::WithAmp);
+}
+
+int CFLCUGetInterrogationUserGroupsRequest::deserialize(char* data, int len) {
+    return cfl::readForm<GroupsPairs>(*this, kGroupsLine, data, len);
+}
+
+CFLCUGetInterrogationUserGroupsResponse::CFLCUGetInterrogationUserGroupsResponse()
+    : CFLHeadResponse(CFL_CU_GET_INTERROGATION_USER_GROUPS) {}
+CFLCUGetInterrogationUserGroupsResponse::~CFLCUGetInterrogationUserGroupsResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUGetSingleCaseInfoRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetSingleCaseInfoResponse)
+CFL_REQUEST_FACTORY(CFLCUGetInterrogateLabelInfoRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetInterrogateLabelInfoResponse)
+CFL_REQUEST_FACTORY(CFLCUGetInterrogationUserGroupsRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetInterrogationUserGroupsResponse)

@@ -1,0 +1,117 @@
+#include "protocol/CFL_CU/CFL_CU_LoginInterrogation.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CtcCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Work lines of the requests, and their readers' pair buffers.
+const int kLoginLine = 128;
+const int kSeqLine = 256;
+
+struct LoginPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("m_loginUserName", m.m_loginUserName);
+    }
+};
+
+struct SeqPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("m_dbOperator", m.m_dbOperator);
+        f("m_caseId", m.m_caseId);
+    }
+};
+
+struct SeqElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("m_caseId", m.m_caseId, cfl::Presence::Optional);
+        f("m_seq", m.m_seq, cfl::Presence::Required);
+    }
+};
+
+// A room's values in record order. The numbers are written signed and read
+// through the unsigned getter, which takes a negative decimal as the bits of
+// its 32-bit value, so every number comes back as it was sent.
+typedef InterrogationRoomInfo Room;
+const cfl::CtcRow<Room> kRoomRows[] = {
+    cfl::ctcValue("interrogationRoomId", &Room::_interrogationRoomId).readUnsigned(),
+    cfl::ctcValue("interrogationRoomName", &Room::_interrogationRoomName),
+    cfl::ctcValue("interrogationClientIP", &Room::_interrogationClientIP),
+    cfl::ctcValue("deviceId", &Room::_deviceId),
+    cfl::ctcValue("devIP", &Room::_devIP),
+    cfl::ctcValue("devPort", &Room::_devPort).readUnsigned(),
+    cfl::ctcValue("hostLoginName", &Room::_hostLoginName),
+    cfl::ctcValue("hostLoginPSW", &Room::_hostLoginPSW),
+    cfl::ctcValue("isOnline", &Room::_isOnline).readUnsigned(),
+};
+const cfl::CtcList<Room> kRooms = cfl::CtcList<Room>("InterrogationRoomInfo", kRoomRows).in("InterrogationRoomList");
+
+}  // namespace
+
+// ---- CU_LoginInterrogation ----
+
+CFLCULoginInterrogationRequest::CFLCULoginInterrogationRequest() {
+    cfl::initRequest<LoginPairs>(*this, CFL_CU_LOGIN_INTERROGATION, HTTP_METHOD_GET);
+}
+CFLCULoginInterrogationRequest::~CFLCULoginInterrogationRequest() {}
+
+int CFLCULoginInterrogationRequest::serialize() {
+    return cfl::writeForm<LoginPairs>(*this, kLoginLine, cfl::UrlKind::Question, cfl::LastPair::WithAmp);
+}
+
+int CFLCULoginInterrogationRequest::deserialize(char* data, int len) {
+    return cfl::readForm<LoginPairs>(*this, kLoginLine, data, len);
+}
+
+CFLCULoginInterrogationResponse::CFLCULoginInterrogationResponse() { _operation = CFL_CU_LOGIN_INTERROGATION; }
+CFLCULoginInterrogationResponse::~CFLCULoginInterrogationResponse() {}
+
+int CFLCULoginInterrogationResponse::encode_params(CTCXml& xml) {
+    kRooms.write(xml, m_interrogaionRoomInfoList);
+    return 0;
+}
+
+int CFLCULoginInterrogationResponse::decode_params(CTCXml& xml) {
+    return kRooms.read(xml, m_interrogaionRoomInfoList);
+}
+
+// ---- CU_InterrogationSeq ----
+
+CFLCUInterrogationSeqRequest::CFLCUInterrogationSeqRequest() {
+    cfl::initRequest<SeqPairs>(*this, CFL_CU_INTERROGATION_SEQ, HTTP_METHOD_GET);
+}
+CFLCUInterrogationSeqRequest::~CFLCUInterrogationSeqRequest() {}
+
+int CFLCUInterrogationSeqRequest::serialize() {
+    return cfl::writeForm<SeqPairs>(*this, kSeqLine, cfl::UrlKind::Plain, cfl::LastPair::WithAmp);
+}
+
+int CFLCUInterrogationSeqRequest::deserialize(char* data, int len) {
+    return cfl::readForm<SeqPairs>(*this, kSeqLine, data, len);
+}
+
+CFLCUInterrogationSeqResponse::CFLCUInterrogationSeqResponse() {
+    cfl::clearFields<SeqElements>(*this);
+    _operation = CFL_CU_INTERROGATION_SEQ;
+}
+CFLCUInterrogationSeqResponse::~CFLCUInterrogationSeqResponse() {}
+
+int CFLCUInterrogationSeqResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<SeqElements>(w, *this);
+}
+
+int CFLCUInterrogationSeqResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<SeqElements>(r, *this).read(data, len);
+}
+
+CFL_REQUEST_FACTORY(CFLCULoginInterrogationRequest)
+CFL_RESPONSE_FACTORY(CFLCULoginInterrogationResponse)
+CFL_REQUEST_FACTORY(CFLCUInterrogationSeqRequest)
+CFL_RESPONSE_FACTORY(CFLCUInterrogationSeqResponse)
