@@ -605,20 +605,7 @@ TEST(SchemeDataHeads, HeadOnlyFramesAndShapes) {
     for (const Case& c : cases) {
         std::unique_ptr<CFLMessage> m(c.make());
         SCOPED_TRACE(op_name(*m));
-        EXPECT_EQ(serialized(*m), c.head);
-
-        // The body follows apart: the head is taken at once.
-        std::string big = c.head;
-        big.replace(big.find("Content-Length: 0"), 17, "Content-Length: 20000");
-        EXPECT_EQ(m->deserialize(&big[0], (int)big.size()), (int)big.size());
-        std::string shortBody = c.head;
-        shortBody.replace(shortBody.find("Content-Length: 0"), 17, "Content-Length: 9");
-        shortBody += "count";
-        EXPECT_EQ(m->deserialize(&shortBody[0], (int)shortBody.size()), -2);
-        if (m->getType() == 1) {
-            std::string garbage = "no head\r\n\r\n";
-            EXPECT_EQ(m->deserialize(&garbage[0], (int)garbage.size()), -1);
-        }
+        expect_head_only(*m, c.head);
     }
 
     // The whole road: encode, attach, send the head, read it, decode the
