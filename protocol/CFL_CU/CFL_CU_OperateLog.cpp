@@ -68,9 +68,7 @@ struct PersonsElements {
 // ---- cuOperateLog ----
 
 CFLCUOperateLogRequest::CFLCUOperateLogRequest() {
-    cfl::clearFields<LogPairs>(*this);
-    _operation = CFL_CU_OPERATE_LOG;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<LogPairs>(*this, CFL_CU_OPERATE_LOG);
 }
 CFLCUOperateLogRequest::~CFLCUOperateLogRequest() {}
 
@@ -86,9 +84,7 @@ CFLCUOperateLogResponse::~CFLCUOperateLogResponse() {}
 // ---- cuOperationReport ----
 
 CFLCUOperationReportRequest::CFLCUOperationReportRequest() {
-    cfl::clearFields<ReportPairs>(*this);
-    _operation = CFL_CU_OPERATION_REPORT;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<ReportPairs>(*this, CFL_CU_OPERATION_REPORT);
 }
 CFLCUOperationReportRequest::~CFLCUOperationReportRequest() {}
 
@@ -104,9 +100,7 @@ CFLCUOperationReportResponse::~CFLCUOperationReportResponse() {}
 // ---- userStat ----
 
 CFLCUUserStatRequest::CFLCUUserStatRequest() {
-    cfl::clearFields<StatPair>(*this);
-    _operation = CFL_CU_USER_STAT;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<StatPair>(*this, CFL_CU_USER_STAT);
 }
 CFLCUUserStatRequest::~CFLCUUserStatRequest() {}
 
@@ -122,9 +116,7 @@ CFLCUUserStatResponse::~CFLCUUserStatResponse() {}
 // ---- cuQueryRersons ----
 
 CFLCUQueryPersonsRequest::CFLCUQueryPersonsRequest() {
-    cfl::clearFields<PersonsPairs>(*this);
-    _operation = CFL_CU_QUERY_PERSONS;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<PersonsPairs>(*this, CFL_CU_QUERY_PERSONS);
 }
 CFLCUQueryPersonsRequest::~CFLCUQueryPersonsRequest() {}
 

@@ -90,9 +90,7 @@ const cfl::CtcList<Scheme> kSchemes = cfl::CtcList<Scheme>("SchemeList", kScheme
 // ---- cuGetSchemeList ----
 
 CFLCuGetSchemeListRequest::CFLCuGetSchemeListRequest() {
-    cfl::clearFields<ParamPair>(*this);
-    _operation = CFL_CU_GET_SCHEME_LIST;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<ParamPair>(*this, CFL_CU_GET_SCHEME_LIST);
 }
 CFLCuGetSchemeListRequest::~CFLCuGetSchemeListRequest() {}
 
@@ -115,9 +113,7 @@ int CFLCuGetSchemeListResponse::decode(char* data, int len) {
 // ---- cuGetSchemeInfo ----
 
 CFLCUGetSchemeInfoRequest::CFLCUGetSchemeInfoRequest() {
-    cfl::clearFields<IdPair>(*this);
-    _operation = CFL_CU_GET_SCHEME_INFO;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<IdPair>(*this, CFL_CU_GET_SCHEME_INFO);
 }
 CFLCUGetSchemeInfoRequest::~CFLCUGetSchemeInfoRequest() {}
 
@@ -157,21 +153,14 @@ int CFLCUGetSchemeInfoResponse::decode(char* data, int len) {
 
 // ---- saveSchemeFile ----
 
-CFLCUSaveSchemeFileRequest::CFLCUSaveSchemeFileRequest() : _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLCUSaveSchemeFileRequest::CFLCUSaveSchemeFileRequest()
+    : CFLHeadRequest(CFL_CU_SAVE_SCHEME_FILE), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
     cfl::clearFields<SavePairs>(*this);
-    _operation = CFL_CU_SAVE_SCHEME_FILE;
-    method = HTTP_METHOD_POST;
 }
 
 CFLCUSaveSchemeFileRequest::~CFLCUSaveSchemeFileRequest() {
     delete[] _data;
     delete[] _encodeBuf;
-}
-
-int CFLCUSaveSchemeFileRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
-
-int CFLCUSaveSchemeFileRequest::deserialize(char* data, int len) {
-    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
 }
 
 void CFLCUSaveSchemeFileRequest::setData(const char* data, unsigned int len) {
@@ -210,9 +199,7 @@ int CFLCUSaveSchemeFileResponse::deserialize(char* data, int len) {
 // ---- deleteSchemeInfo ----
 
 CFLCUDeleteSchemeInfoRequest::CFLCUDeleteSchemeInfoRequest() {
-    cfl::clearFields<DeletePairs>(*this);
-    _operation = CFL_CU_DELETE_SCHEME_INFO;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<DeletePairs>(*this, CFL_CU_DELETE_SCHEME_INFO);
 }
 CFLCUDeleteSchemeInfoRequest::~CFLCUDeleteSchemeInfoRequest() {}
 

@@ -138,17 +138,11 @@ public:
 // content type and body as the caller left them; Content-Length the
 // attached large body's length); deserialize() reads the head in the
 // large-2 shape.
-class FERRIN_API CFLCUSaveSchemeFileRequest : public CFLMessageRequest {
+class FERRIN_API CFLCUSaveSchemeFileRequest : public CFLHeadRequest<cfl::UrlKind::None, cfl::Shape::Large2> {
 public:
     CFLCUSaveSchemeFileRequest();
     // Frees the file and the encoded body.
     ~CFLCUSaveSchemeFileRequest() override;
-    // 0, or -1 when the frame is refused.
-    int serialize() override;
-    // The bytes used; -1 when the head does not parse, -2 while a body below
-    // 8192 bytes is incomplete; a Content-Length of 8192 or more is taken at
-    // once (the body follows as the large body).
-    int deserialize(char* data, int len) override;
 
     // As CFLCUGetSchemeInfoResponse::setData.
     void setData(const char* data, unsigned int len);

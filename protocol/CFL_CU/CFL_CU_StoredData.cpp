@@ -57,12 +57,11 @@ struct ConfigPairs {
 
 // ---- cuSaveData ----
 
-CFLCUSaveDataRequest::CFLCUSaveDataRequest() : _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLCUSaveDataRequest::CFLCUSaveDataRequest()
+    : CFLHeadRequest(CFL_CU_SAVE_DATA), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
     cfl::clearFields<SaveLeadPairs>(*this);
     cfl::clearFields<SaveTailPairs>(*this);
     m_iTaskSortPRI = -1;
-    _operation = CFL_CU_SAVE_DATA;
-    method = HTTP_METHOD_POST;
 }
 
 CFLCUSaveDataRequest::~CFLCUSaveDataRequest() {
@@ -70,12 +69,6 @@ CFLCUSaveDataRequest::~CFLCUSaveDataRequest() {
     delete[] _encodeBuf;
     _len = 0;
     _encodeLen = 0;
-}
-
-int CFLCUSaveDataRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
-
-int CFLCUSaveDataRequest::deserialize(char* data, int len) {
-    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
 }
 
 void CFLCUSaveDataRequest::setData(const char* data, unsigned int len) { cfl::setPayload(_data, _len, data, len); }
@@ -99,9 +92,7 @@ CFLCUSaveDataResponse::~CFLCUSaveDataResponse() {}
 // ---- cuLoadData ----
 
 CFLCULoadDataRequest::CFLCULoadDataRequest() {
-    cfl::clearFields<LoadPairs>(*this);
-    _operation = CFL_CU_LOAD_DATA;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<LoadPairs>(*this, CFL_CU_LOAD_DATA);
 }
 CFLCULoadDataRequest::~CFLCULoadDataRequest() {}
 
@@ -119,9 +110,7 @@ int32 CFLCULoadDataResponse::decode(char* text, int32 len) { return decodeWith(t
 // ---- cuSaveConfig ----
 
 CFLCUSaveConfigRequest::CFLCUSaveConfigRequest() {
-    cfl::clearFields<ConfigPairs>(*this);
-    _operation = CFL_CU_SAVE_CONFIG;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<ConfigPairs>(*this, CFL_CU_SAVE_CONFIG);
 }
 CFLCUSaveConfigRequest::~CFLCUSaveConfigRequest() {}
 

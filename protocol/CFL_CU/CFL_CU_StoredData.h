@@ -27,17 +27,11 @@
 // Stores a file. serialize() writes the head alone (URL, content type and
 // body as the caller left them; Content-Length the attached large body's
 // length); deserialize() reads the head in the large-2 shape.
-class FERRIN_API CFLCUSaveDataRequest : public CFLMessageRequest {
+class FERRIN_API CFLCUSaveDataRequest : public CFLHeadRequest<cfl::UrlKind::None, cfl::Shape::Large2> {
 public:
     CFLCUSaveDataRequest();
     // Frees the file and the encoded body.
     ~CFLCUSaveDataRequest() override;
-    // 0, or -1 when the frame is refused.
-    int serialize() override;
-    // The bytes used; -1 when the head does not parse, -2 while a body below
-    // 8192 bytes is incomplete; a Content-Length of 8192 or more is taken at
-    // once (the body follows as the large body).
-    int deserialize(char* data, int len) override;
 
     // Replaces the file by a terminated copy of len bytes (none for null
     // data or len 0; _len is then 0). data may point into the file held.
