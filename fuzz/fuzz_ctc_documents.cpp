@@ -25,6 +25,7 @@
 #include "protocol/CFL_CU/CFL_CU_QueryPersonCount.h"
 #include "protocol/CFL_CU/CFL_CU_RealVideoDiagnosisAlarm.h"
 #include "protocol/CFL_CU/CFL_CU_RecordStatus.h"
+#include "protocol/CFL_CU/CFL_CU_Scheme.h"
 #include "protocol/CFL_CU/CFL_CU_ShareVideo.h"
 #include "protocol/CFL_Fun/CFL_Fun_Common.h"
 #include "protocol/CFL_Fun/CFL_Fun_EssBlockMds.h"
@@ -359,10 +360,26 @@ bool burnerSettings(const char* text, int len) {
     });
 }
 
+// The scheme list: "Scheme" with one "SchemeList" per scheme.
+bool schemeList(const char* text, int len) {
+    typedef CFLCuGetSchemeListResponse M;
+    return documentFixpoint<M>(text, len, [](const M& a, const M& b) {
+        if (a._schemeList.size() != b._schemeList.size()) return false;
+        auto y = b._schemeList.begin();
+        for (const M::Scheme& x : a._schemeList) {
+            if (x.dbid != y->dbid || strcmp(x.schemeName, y->schemeName) != 0 || x.templateId != y->templateId ||
+                strcmp(x.desc, y->desc) != 0 || x.status != y->status)
+                return false;
+            ++y;
+        }
+        return true;
+    });
+}
+
 FuzzDecoder const kDecoders[] = {
     itemList,   rawGetters,          playback,         essList,         blockList,    runningRecords, recordStatusPlus,
     shareVideo, funRecordStatusPlus, diagnosisRecords, diagnosisCounts, diagnosisIds, diagnosisAlarm, personCounts,
-    burnerDrives, burnerSettings};
+    burnerDrives, burnerSettings, schemeList};
 
 }  // namespace
 

@@ -7,7 +7,8 @@
 // the calibration save and the scan-beam band answer, to the four decoders
 // of the matrix task requests and the TV-wall data (function server and
 // client unit alike), to the note-template upload and the common
-// sentences, and to the shared two-step decoder in each of its modes. The
+// sentences, to the scheme answer, the scheme save and the client data
+// save, and to the shared two-step decoder in each of its modes. The
 // first byte picks the decoder
 // (for the shared decoder two more bytes pick its knobs),
 // the rest is the body. Every decoder must stay inside the body, report a
@@ -33,6 +34,8 @@
 #include "protocol/CFL_CU/CFL_CU_PatrolData.h"
 #include "protocol/CFL_CU/CFL_CU_SaveInterrogationInfo.h"
 #include "protocol/CFL_CU/CFL_CU_ScanBeam.h"
+#include "protocol/CFL_CU/CFL_CU_Scheme.h"
+#include "protocol/CFL_CU/CFL_CU_StoredData.h"
 #include "protocol/CFL_CU/CFL_CU_TVWallConfig.h"
 #include "protocol/CFL_CU/CFL_CU_UploadMonitor.h"
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
@@ -503,13 +506,64 @@ void shared(const uint8_t* cfg, std::vector<char>& body) {
     delete[] again;
 }
 
+// ---- schemes and client data ---------------------------------------------------------
+
+// The scheme answer reads without writing, trims every pair and runs its
+// file to the end; what it read reads back from its own encoding, unless a
+// text took an "&" or would lose a blank to the trimming.
+void scheme_info(std::vector<char>& body) {
+    std::vector<char> before = body;
+    CFLCUGetSchemeInfoResponse m;
+    int r = m.decode(bytes(body), (int)body.size());
+    check(body == before);
+    if (body.empty()) {
+        check(r == -1);
+        return;
+    }
+    check(r == 0);
+    check(m.getData() != nullptr && m.getDataLen() <= body.size() && strlen(m.getData()) >= m.getDataLen());
+    std::string first = encoding(m);
+    if (has_amp(m._schemeName) || has_amp(m._desc) || loses_to_trim(m._schemeName, strlen(m._schemeName)) ||
+        loses_to_trim(m._desc, strlen(m._desc)) || loses_to_trim(m.getData(), m.getDataLen()))
+        return;
+    CFLCUGetSchemeInfoResponse back;
+    check(back.decode(m.getEncodeBuf(), m.getEncodeLen()) == 0);
+    check(encoding(back) == first);
+}
+
+// The client data save: cut in place (only NULs at "&" and "="), the file
+// in the middle of the body; its own encoding reads back the same body
+// unless a text or the file took an "&" (which uses up a cut).
+void save_data(std::vector<char>& body) {
+    std::vector<char> before = body;
+    CFLCUSaveDataRequest m;
+    int r = m.decode(bytes(body), (int)body.size());
+    if (body.empty()) {
+        check(r == -1);
+        return;
+    }
+    check(r == 0);
+    for (size_t j = 0; j < body.size(); ++j)
+        if (body[j] != before[j]) check(body[j] == 0 && (before[j] == '&' || before[j] == '='));
+    check(m.getData() != nullptr && m.getDataLen() <= body.size() && strlen(m.getData()) >= m.getDataLen());
+    check(m.getEncodeBuf() == nullptr);
+    std::string first = encoding(m);
+    if (has_amp(m._filename) || has_amp(m._taskDes) || has_amp(m._devId) ||
+        memchr(m.getData(), '&', m.getDataLen()) != nullptr)
+        return;
+    CFLCUSaveDataRequest back;
+    std::vector<char> copy(first.begin(), first.end());
+    check(back.decode(bytes(copy), (int)copy.size()) == 0);
+    check(encoding(back) == first);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 65536) return 0;
     // An exact-size copy, so any read past the body is caught.
     std::vector<char> body(data + 1, data + size);
-    switch (data[0] % 35) {
+    switch (data[0] % 38) {
         case 0: {
             CFLFUNBatchSurveyRequest probe;
             probe.decode(bytes(body), (int)body.size());
@@ -608,6 +662,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 34:
             cu_tv_wall_config(body);
+            break;
+        case 35:
+            scheme_info(body);
+            break;
+        case 36:
+            // Seven pairs in front of its file, an empty body refused.
+            record<CFLCUSaveSchemeFileRequest>(body, true, 7, "data", true);
+            break;
+        case 37:
+            save_data(body);
             break;
         default: {
             if (size < 3) break;

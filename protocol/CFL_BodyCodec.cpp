@@ -877,6 +877,23 @@ int encodeTextTail(const std::function<void(PairFormatter&)>& pairs, const char*
     return e.finish(buf, bufLen, capacity);
 }
 
+int encodeTextBetween(const std::function<void(PairFormatter&)>& before, const char* key, const char* data,
+                      uint32_t len, const std::function<void(PairFormatter&)>& after, char*& buf, int& bufLen) {
+    if (len > (uint32_t)kMaxPeerAllocation || (data == nullptr && len != 0)) return -1;
+    size_t n = data ? strnlen(data, len) : 0;
+    TwoStepEncoder e(1024);
+    try {
+        before(e.pairs());
+        e.pairs().rawPair(key, data, n);
+        after(e.pairs());
+    } catch (...) {
+        return -1;
+    }
+    int64_t capacity = (int64_t)len + 1024;
+    if (capacity > kMaxPeerAllocation) capacity = kMaxPeerAllocation;
+    return e.finish(buf, bufLen, capacity);
+}
+
 int keepCopy(const char* data, int len, char*& buf, int& bufLen) {
     if (data == nullptr || len < 0 || len > kMaxPeerAllocation) return -1;
     char* copy = new (std::nothrow) char[(size_t)len + 1];

@@ -1096,7 +1096,8 @@ private:
 //               raw last value through raw() (RawCopy::Text for a text
 //               payload), finish(_encodeBuf, _encodeLen); for the usual
 //               "pairs, then data as text, buffer of _len + 1024" body:
-//               encodeTextTail (with a field list: CFL_FormFields.h).
+//               encodeTextTail (with a field list: CFL_FormFields.h); a
+//               data text between two runs of pairs: encodeTextBetween.
 //   setData()   setPayload(_data, _len, data, len).
 //   decode()    a TwoStepDecoder with one binding per key, then the call that
 //               says where the body is split:
@@ -1191,6 +1192,15 @@ private:
 // runs out. CFL_FormFields.h has the form that takes a field list.
 int encodeTextTail(const std::function<void(PairFormatter&)>& pairs, const char* key, const char* data,
                    uint32_t len, char*& buf, int& bufLen, RawCopy copy = RawCopy::Text);
+
+// The same for a body whose data text stands between two runs of pairs: the
+// pairs that before writes (each with its "&"), then key, "=", the data text
+// (up to its first NUL within len bytes) and "&", then the pairs that after
+// writes (the last of them as after leaves it, as a rule without "&"). The
+// data text keeps any "&" it holds. Buffer and results as encodeTextTail.
+// CFL_FormFields.h has the form that takes two field lists.
+int encodeTextBetween(const std::function<void(PairFormatter&)>& before, const char* key, const char* data,
+                      uint32_t len, const std::function<void(PairFormatter&)>& after, char*& buf, int& bufLen);
 
 // Keeps a terminated copy of an encoded body in buf/bufLen (old buffer
 // deleted after the copy is made, so data may point into buf). -1, nothing

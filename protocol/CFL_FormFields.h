@@ -261,8 +261,8 @@ enum class LastPair { NoAmp, WithAmp };
 // Writes every pair of the list, the last one without "&" (or with it, for
 // LastPair::WithAmp), and leaves the writer open: a pair written after them
 // is an optional tail ("&key=value").
-template <class List, class Msg>
-UrlFormWriter& putFields(UrlFormWriter& w, Msg& m, LastPair end = LastPair::NoAmp) {
+template <class List, class W, class Msg>
+W& putListPairs(W& w, Msg& m, LastPair end) {
     int n = 0;
     List::each(m, [&n](const char*, const auto&) { ++n; });
     int i = 0;
@@ -271,6 +271,16 @@ UrlFormWriter& putFields(UrlFormWriter& w, Msg& m, LastPair end = LastPair::NoAm
         putField(w, key, v);
     });
     return w;
+}
+template <class List, class Msg>
+UrlFormWriter& putFields(UrlFormWriter& w, Msg& m, LastPair end = LastPair::NoAmp) {
+    return putListPairs<List>(w, m, end);
+}
+// The same into a PairFormatter: the pairs that close a two-step body behind
+// a value in its middle (encodeTextBetween).
+template <class List, class Msg>
+PairFormatter& putFields(PairFormatter& p, const Msg& m, LastPair end = LastPair::NoAmp) {
+    return putListPairs<List>(p, m, end);
 }
 
 // Writes every pair of the list as putFields() does and finishes the frame
@@ -489,6 +499,14 @@ template <class List, class Msg>
 int encodeTextTail(const Msg& m, const char* key, const char* data, uint32_t len, char*& buf, int& bufLen,
                    RawCopy copy = RawCopy::Text) {
     return encodeTextTail([&m](PairFormatter& p) { putLeadingPairs<List>(p, m); }, key, data, len, buf, bufLen, copy);
+}
+
+// encodeTextBetween() with the pairs of Lead in front of the data and those
+// of Tail behind it (the last without "&").
+template <class Lead, class Tail, class Msg>
+int encodeTextBetween(const Msg& m, const char* key, const char* data, uint32_t len, char*& buf, int& bufLen) {
+    return encodeTextBetween([&m](PairFormatter& p) { putLeadingPairs<Lead>(p, m); }, key, data, len,
+                             [&m](PairFormatter& p) { putFields<Tail>(p, m); }, buf, bufLen);
 }
 
 // The same list bound to a two-step decoder (see TwoStepDecoder::val; a

@@ -393,4 +393,39 @@ TEST(TwoStepEncoder, TextTailOfTheDataClasses) {
     EXPECT_EQ(std::string(f.encodeBuf, (size_t)f.encodeLen), kept);
 }
 
+struct LeadPair {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m.id);
+    }
+};
+
+// The data text between two runs of pairs keeps its "&" and is followed by
+// one; the last pair behind it has none. Refusals keep the buffer.
+TEST(TwoStepEncoder, TextBetweenPairs) {
+    Fields f;
+    f.id = 4294967295u;
+    strcpy(f.name, "a b");
+    f.count = 3;
+    const char data[] = "x&y\0hidden";
+    ASSERT_EQ((cfl::encodeTextBetween<LeadPair, TailPairs>(f, "data", data, sizeof data - 1, f.encodeBuf, f.encodeLen)),
+              0);
+    EXPECT_EQ(std::string(f.encodeBuf, (size_t)f.encodeLen), "id=4294967295&data=x&y&id=4294967295&name=a b&count=3");
+    for (int i = f.encodeLen; i < (int)sizeof data - 1 + 1024; ++i) ASSERT_EQ(f.encodeBuf[i], 0) << i;
+    ASSERT_EQ((cfl::encodeTextBetween<LeadPair, LeadPair>(f, "data", nullptr, 0, f.encodeBuf, f.encodeLen)), 0);
+    std::string kept(f.encodeBuf, (size_t)f.encodeLen);
+    EXPECT_EQ(kept, "id=4294967295&data=&id=4294967295");
+
+    char* before = f.encodeBuf;
+    EXPECT_EQ((cfl::encodeTextBetween<LeadPair, LeadPair>(f, "data", nullptr, 3, f.encodeBuf, f.encodeLen)), -1);
+    EXPECT_EQ((cfl::encodeTextBetween<LeadPair, LeadPair>(f, "data", "abc", (uint32_t)cfl::kMaxPeerAllocation + 1,
+                                                         f.encodeBuf, f.encodeLen)),
+              -1);
+    EXPECT_EQ(cfl::encodeTextBetween([](cfl::PairFormatter&) {}, "data", "abc", 3,
+                                     [](cfl::PairFormatter&) { throw std::bad_alloc(); }, f.encodeBuf, f.encodeLen),
+              -1);
+    EXPECT_EQ(f.encodeBuf, before);
+    EXPECT_EQ(std::string(f.encodeBuf, (size_t)f.encodeLen), kept);
+}
+
 }  // namespace

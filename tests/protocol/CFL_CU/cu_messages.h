@@ -75,6 +75,25 @@ inline void expect_request_both_ways(CFLMessageRequest& m, const std::string& bo
     EXPECT_EQ(serialized(*b), f) << "the copy writes another frame";
 }
 
+// Checks a message that writes and reads its frame head only: a new one
+// writes head (Content-Length 0), a head announcing a large body is taken
+// at once, a short inline body gives -2 and (for a request) a frame without
+// a head -1.
+inline void expect_head_only(CFLMessage& m, const std::string& head) {
+    EXPECT_EQ(serialized(m), head);
+    std::string big = head;
+    big.replace(big.find("Content-Length: 0"), 17, "Content-Length: 20000");
+    EXPECT_EQ(m.deserialize(&big[0], (int)big.size()), (int)big.size());
+    std::string shortBody = head;
+    shortBody.replace(shortBody.find("Content-Length: 0"), 17, "Content-Length: 9");
+    shortBody += "count";
+    EXPECT_EQ(m.deserialize(&shortBody[0], (int)shortBody.size()), -2);
+    if (m.getType() == 1) {
+        std::string garbage = "no head\r\n\r\n";
+        EXPECT_EQ(m.deserialize(&garbage[0], (int)garbage.size()), -1);
+    }
+}
+
 // One element line of a TinyXML body.
 inline std::string el(const std::string& name, const std::string& text) {
     return "  <" + name + ">" + text + "</" + name + ">\n";

@@ -1,0 +1,222 @@
+#include "protocol/CFL_CU/CFL_CU_Scheme.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CtcCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Work line of the list and delete writers, which is also the pair buffer
+// of their readers.
+const int kWideLine = 4224;
+// The info request: its writer's line and its reader's pair buffer.
+const int kInfoLine = 384;
+const int kInfoPairBuf = 512;
+
+struct ParamPair {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("Param", m.m_param);
+    }
+};
+
+struct IdPair {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._schemeDbid);
+    }
+};
+
+struct DeletePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._schemeDbid);
+        f("Param", m.m_param);
+    }
+};
+
+// The answer's pairs in front of the raw "xml".
+struct InfoPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._dbid);
+        f("schemename", m._schemeName);
+        f("templateid", m._templateId);
+        f("desc", m._desc);
+        f("status", m._status);
+        f("size", m._len);
+    }
+};
+
+// The save request's pairs in front of the raw "data": another order, and
+// "Param" and "count".
+struct SavePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._dbid);
+        f("templateid", m._templateId);
+        f("schemename", m._schemeName);
+        f("desc", m._desc);
+        f("status", m._status);
+        f("Param", m.m_param);
+        f("count", m._len);
+    }
+};
+// The seven pairs and the file: the first seven end at their "&".
+const int kSavePairs = 8;
+
+struct SavedIdElement {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._schemedbid);
+    }
+};
+
+// The scheme list; "status" is written as the unsigned value of its bits and
+// read back signed.
+typedef CFLCuGetSchemeListResponse::Scheme Scheme;
+const cfl::CtcRow<Scheme> kSchemeRows[] = {
+    cfl::ctcAttr("dbid", &Scheme::dbid),
+    cfl::ctcAttr("schemename", &Scheme::schemeName),
+    cfl::ctcAttr("templateid", &Scheme::templateId),
+    cfl::ctcAttr("desc", &Scheme::desc),
+    cfl::ctcAttr("status", &Scheme::status).writeUnsigned(),
+};
+const cfl::CtcList<Scheme> kSchemes = cfl::CtcList<Scheme>("SchemeList", kSchemeRows).in("Scheme");
+
+}  // namespace
+
+// ---- cuGetSchemeList ----
+
+CFLCuGetSchemeListRequest::CFLCuGetSchemeListRequest() {
+    cfl::initRequest<ParamPair>(*this, CFL_CU_GET_SCHEME_LIST);
+}
+CFLCuGetSchemeListRequest::~CFLCuGetSchemeListRequest() {}
+
+int CFLCuGetSchemeListRequest::serialize() { return cfl::writeForm<ParamPair>(*this, kWideLine); }
+
+int CFLCuGetSchemeListRequest::deserialize(char* data, int len) {
+    return cfl::readForm<ParamPair>(*this, kWideLine, data, len);
+}
+
+CFLCuGetSchemeListResponse::CFLCuGetSchemeListResponse()
+    : CFLHeadResponse(CFL_CU_GET_SCHEME_LIST), _encodebuf(nullptr), _encodelen(0) {}
+CFLCuGetSchemeListResponse::~CFLCuGetSchemeListResponse() { delete[] _encodebuf; }
+
+int CFLCuGetSchemeListResponse::encode() { return kSchemes.encodeTo(_encodebuf, _encodelen, _schemeList); }
+
+int CFLCuGetSchemeListResponse::decode(char* data, int len) {
+    return cfl::ctcDecode(data, len, [this](CTCXml& doc) { return kSchemes.read(doc, _schemeList); });
+}
+
+// ---- cuGetSchemeInfo ----
+
+CFLCUGetSchemeInfoRequest::CFLCUGetSchemeInfoRequest() {
+    cfl::initRequest<IdPair>(*this, CFL_CU_GET_SCHEME_INFO);
+}
+CFLCUGetSchemeInfoRequest::~CFLCUGetSchemeInfoRequest() {}
+
+int CFLCUGetSchemeInfoRequest::serialize() { return cfl::appendFields<IdPair>(*this, kInfoLine); }
+
+int CFLCUGetSchemeInfoRequest::deserialize(char* data, int len) {
+    return cfl::readForm<IdPair>(*this, kInfoPairBuf, data, len);
+}
+
+CFLCUGetSchemeInfoResponse::CFLCUGetSchemeInfoResponse()
+    : CFLHeadResponse(CFL_CU_GET_SCHEME_INFO), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+    cfl::clearFields<InfoPairs>(*this);
+}
+
+CFLCUGetSchemeInfoResponse::~CFLCUGetSchemeInfoResponse() {
+    delete[] _data;
+    delete[] _encodeBuf;
+}
+
+void CFLCUGetSchemeInfoResponse::setData(const char* data, unsigned int len) {
+    cfl::setPayload(_data, _len, data, len);
+}
+
+int CFLCUGetSchemeInfoResponse::encode() {
+    return cfl::encodeTextTail<InfoPairs>(*this, "xml", _data, _len, _encodeBuf, _encodeLen);
+}
+
+int CFLCUGetSchemeInfoResponse::decode(char* data, int len) {
+    cfl::TwoStepDecoder d(0);
+    return cfl::readFields<InfoPairs>(d, *this)
+        .payload("xml", _data, _len, cfl::RawCopy::Text)
+        .rawTail("xml")
+        .trim(cfl::PairTrim::Both)
+        .emptyBody(cfl::EmptyBody::Refuse)
+        .decodeCopy(data, len);
+}
+
+// ---- saveSchemeFile ----
+
+CFLCUSaveSchemeFileRequest::CFLCUSaveSchemeFileRequest()
+    : CFLHeadRequest(CFL_CU_SAVE_SCHEME_FILE), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+    cfl::clearFields<SavePairs>(*this);
+}
+
+CFLCUSaveSchemeFileRequest::~CFLCUSaveSchemeFileRequest() {
+    delete[] _data;
+    delete[] _encodeBuf;
+}
+
+void CFLCUSaveSchemeFileRequest::setData(const char* data, unsigned int len) {
+    cfl::setPayload(_data, _len, data, len);
+}
+
+int CFLCUSaveSchemeFileRequest::encode() {
+    return cfl::encodeTextTail<SavePairs>(*this, "data", _data, _len, _encodeBuf, _encodeLen);
+}
+
+int CFLCUSaveSchemeFileRequest::decode(char* data, int len) {
+    cfl::TwoStepDecoder d(kSavePairs);
+    return cfl::readFields<SavePairs>(d, *this)
+        .payload("data", _data, _len, cfl::RawCopy::Text)
+        .rawTail("data")
+        .emptyBody(cfl::EmptyBody::Refuse)
+        .decodeInPlace(data, len);
+}
+
+CFLCUSaveSchemeFileResponse::CFLCUSaveSchemeFileResponse() {
+    cfl::clearFields<SavedIdElement>(*this);
+    _operation = CFL_CU_SAVE_SCHEME_FILE;
+}
+CFLCUSaveSchemeFileResponse::~CFLCUSaveSchemeFileResponse() {}
+
+int CFLCUSaveSchemeFileResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<SavedIdElement>(w, *this);
+}
+
+int CFLCUSaveSchemeFileResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<SavedIdElement>(r, *this).read(data, len, cfl::Shape::Large2, true);
+}
+
+// ---- deleteSchemeInfo ----
+
+CFLCUDeleteSchemeInfoRequest::CFLCUDeleteSchemeInfoRequest() {
+    cfl::initRequest<DeletePairs>(*this, CFL_CU_DELETE_SCHEME_INFO);
+}
+CFLCUDeleteSchemeInfoRequest::~CFLCUDeleteSchemeInfoRequest() {}
+
+int CFLCUDeleteSchemeInfoRequest::serialize() { return cfl::writeForm<DeletePairs>(*this, kWideLine); }
+
+int CFLCUDeleteSchemeInfoRequest::deserialize(char* data, int len) {
+    return cfl::readForm<DeletePairs>(*this, kWideLine, data, len);
+}
+
+CFLCUDeleteSchemeInfoResponse::CFLCUDeleteSchemeInfoResponse() : CFLSaltRequiredResponse(CFL_CU_DELETE_SCHEME_INFO) {}
+CFLCUDeleteSchemeInfoResponse::~CFLCUDeleteSchemeInfoResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCuGetSchemeListRequest)
+CFL_RESPONSE_FACTORY(CFLCuGetSchemeListResponse)
+CFL_REQUEST_FACTORY(CFLCUGetSchemeInfoRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetSchemeInfoResponse)
+CFL_REQUEST_FACTORY(CFLCUSaveSchemeFileRequest)
+CFL_RESPONSE_FACTORY(CFLCUSaveSchemeFileResponse)
+CFL_REQUEST_FACTORY(CFLCUDeleteSchemeInfoRequest)
+CFL_RESPONSE_FACTORY(CFLCUDeleteSchemeInfoResponse)

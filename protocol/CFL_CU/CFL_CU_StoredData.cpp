@@ -1,0 +1,131 @@
+#include "protocol/CFL_CU/CFL_CU_StoredData.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The load request: its writer's line and its reader's pair buffer.
+const int kLoadLine = 384;
+const int kLoadPairBuf = 512;
+// The config request's line, which is also its reader's pair buffer.
+const int kConfigLine = 1152;
+
+// The save body's pairs in front of the raw "data" ...
+struct SaveLeadPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientid", m._clientId);
+        f("filename", m._filename);
+        f("tvwallId", m._tvwallId);
+        f("taskId", m._taskId);
+        f("count", m._len);
+        f("desc", m._taskDes);
+        f("type", m._fileType);
+    }
+};
+// ... and behind it.
+struct SaveTailPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("devId", m._devId);
+        f("remaintime", m.m_remaintime);
+        f("tasksortpri", m.m_iTaskSortPRI);
+    }
+};
+// Seven pairs, the file and three pairs: the first ten end at their "&".
+const int kSavePairs = 11;
+
+struct LoadPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientid", m._clientId);
+        f("filename", m._filename);
+    }
+};
+
+struct ConfigPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._deviceId);
+        f("config", m._configData);
+    }
+};
+
+}  // namespace
+
+// ---- cuSaveData ----
+
+CFLCUSaveDataRequest::CFLCUSaveDataRequest()
+    : CFLHeadRequest(CFL_CU_SAVE_DATA), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+    cfl::clearFields<SaveLeadPairs>(*this);
+    cfl::clearFields<SaveTailPairs>(*this);
+    m_iTaskSortPRI = -1;
+}
+
+CFLCUSaveDataRequest::~CFLCUSaveDataRequest() {
+    delete[] _data;
+    delete[] _encodeBuf;
+    _len = 0;
+    _encodeLen = 0;
+}
+
+void CFLCUSaveDataRequest::setData(const char* data, unsigned int len) { cfl::setPayload(_data, _len, data, len); }
+
+int CFLCUSaveDataRequest::encode() {
+    return cfl::encodeTextBetween<SaveLeadPairs, SaveTailPairs>(*this, "data", _data, _len, _encodeBuf, _encodeLen);
+}
+
+int CFLCUSaveDataRequest::decode(char* data, int len) {
+    cfl::TwoStepDecoder d(kSavePairs);
+    cfl::readFields<SaveLeadPairs>(d, *this);
+    return cfl::readFields<SaveTailPairs>(d, *this)
+        .payload("data", _data, _len, cfl::RawCopy::Text)
+        .emptyBody(cfl::EmptyBody::Refuse)
+        .decodeInPlace(data, len);
+}
+
+CFLCUSaveDataResponse::CFLCUSaveDataResponse() : CFLSaltRequiredResponse(CFL_CU_SAVE_DATA) {}
+CFLCUSaveDataResponse::~CFLCUSaveDataResponse() {}
+
+// ---- cuLoadData ----
+
+CFLCULoadDataRequest::CFLCULoadDataRequest() {
+    cfl::initRequest<LoadPairs>(*this, CFL_CU_LOAD_DATA);
+}
+CFLCULoadDataRequest::~CFLCULoadDataRequest() {}
+
+int CFLCULoadDataRequest::serialize() { return cfl::appendFields<LoadPairs>(*this, kLoadLine); }
+
+int CFLCULoadDataRequest::deserialize(char* data, int len) {
+    return cfl::readForm<LoadPairs>(*this, kLoadPairBuf, data, len);
+}
+
+CFLCULoadDataResponse::CFLCULoadDataResponse() : CFLSizeXmlResponse(CFL_CU_LOAD_DATA) {}
+CFLCULoadDataResponse::~CFLCULoadDataResponse() {}
+
+int32 CFLCULoadDataResponse::decode(char* text, int32 len) { return decodeWith(text, len, cfl::EmptyBody::Refuse); }
+
+// ---- cuSaveConfig ----
+
+CFLCUSaveConfigRequest::CFLCUSaveConfigRequest() {
+    cfl::initRequest<ConfigPairs>(*this, CFL_CU_SAVE_CONFIG);
+}
+CFLCUSaveConfigRequest::~CFLCUSaveConfigRequest() {}
+
+int CFLCUSaveConfigRequest::serialize() { return cfl::appendFields<ConfigPairs>(*this, kConfigLine); }
+
+int CFLCUSaveConfigRequest::deserialize(char* data, int len) {
+    return cfl::readForm<ConfigPairs>(*this, kConfigLine, data, len);
+}
+
+CFLCUSaveConfigResponse::CFLCUSaveConfigResponse() : CFLSaltRequiredResponse(CFL_CU_SAVE_CONFIG) {}
+CFLCUSaveConfigResponse::~CFLCUSaveConfigResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUSaveDataRequest)
+CFL_RESPONSE_FACTORY(CFLCUSaveDataResponse)
+CFL_REQUEST_FACTORY(CFLCULoadDataRequest)
+CFL_RESPONSE_FACTORY(CFLCULoadDataResponse)
+CFL_REQUEST_FACTORY(CFLCUSaveConfigRequest)
+CFL_RESPONSE_FACTORY(CFLCUSaveConfigResponse)
