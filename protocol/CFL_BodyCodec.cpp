@@ -204,6 +204,18 @@ size_t splitList(const char* value, const ListValue& f, const std::function<bool
 void walkPairs(const char* text, int len, int pairBufSize,
                const std::function<void(const char* key, const char* value)>& fn, PairTrim trim,
                const char* rawKey) {
+    walkPairs(
+        text, len, pairBufSize,
+        [&fn](const char* key, const char* value, const PairPlace&) {
+            fn(key, value);
+            return true;
+        },
+        trim, rawKey);
+}
+
+void walkPairs(const char* text, int len, int pairBufSize,
+               const std::function<bool(const char* key, const char* value, const PairPlace& at)>& fn,
+               PairTrim trim, const char* rawKey) {
     if (text == nullptr || len <= 0 || pairBufSize == 1 || pairBufSize < 0) return;
     const char* nul = (const char*)memchr(text, 0, (size_t)len);
     if (nul) len = (int)(nul - text);
@@ -236,15 +248,16 @@ void walkPairs(const char* text, int len, int pairBufSize,
         if (eq == nullptr) continue;
         *eq = 0;
         char* key = String::trim(pairBuf);
+        PairPlace at{start, start + (int)(eq - pairBuf) + 1, end == len};
         if (rawKey != nullptr && strcmp(key, rawKey) == 0) {
-            int from = start + (int)(eq - pairBuf) + 1;
-            std::string rest(text + from, (size_t)(len - from));
+            std::string rest(text + at.valueOffset, (size_t)(len - at.valueOffset));
             char* value = trim == PairTrim::Both ? String::trim(&rest[0]) : &rest[0];
-            fn(key, value);
+            at.last = true;
+            fn(key, value, at);
             return;
         }
         char* value = trim == PairTrim::Both ? String::trim(eq + 1) : eq + 1;
-        fn(key, value);
+        if (!fn(key, value, at)) return;
     }
 }
 

@@ -80,6 +80,9 @@
 //                  in CFL_FormFields.h
 //   bounded search findBytes: bytes within (pointer, length), for the
 //                  hand-written readers (no text search past a body)
+//   pair places    walkPairs with a PairPlace callback: where each pair
+//                  and its value lie in the text and whether the pair is the
+//                  last, for readers that point into a body (two-part texts)
 //   Base64 payloads
 //                  setBase64 (an owned payload becomes the Base64 text of
 //                  the given bytes) and decodeBase64 (a received text back
@@ -498,6 +501,22 @@ enum class PairTrim { Both, KeyOnly };
 // last key.
 void walkPairs(const char* text, int len, int pairBufSize,
                const std::function<void(const char* key, const char* value)>& fn,
+               PairTrim trim = PairTrim::Both, const char* rawKey = nullptr);
+
+// Where a pair of that walk lies in the text, for the readers that point
+// into it instead of copying: the offset of the pair's first byte, the
+// offset of its value's first byte (the byte after its "=", before any
+// trimming), and whether it is the last pair (no "&" behind it, an "&" right
+// at the start of the rest, or the rawKey pair, which runs to the end).
+struct PairPlace {
+    int pairOffset;
+    int valueOffset;
+    bool last;
+};
+// walkPairs() with the place of every pair handed to fn as well; fn returns
+// false to end the walk there (a reader that found its raw last value).
+void walkPairs(const char* text, int len, int pairBufSize,
+               const std::function<bool(const char* key, const char* value, const PairPlace& at)>& fn,
                PairTrim trim = PairTrim::Both, const char* rawKey = nullptr);
 
 // Formats pairs "key=value&" into a text. Each pair is formatted in a line

@@ -43,8 +43,9 @@ public:
     void setIntervention(const unsigned int& value) { m_nIntervention = value; }
     unsigned int getIntervention() { return m_nIntervention; }
 
-    // Builds the body into the encode buffer: 0, or -1 for an attachment
-    // length without its data, or a body larger than its buffer.
+    // Builds the body into the encode buffer, which is sized from the text
+    // (a long body is encoded whole): 0, or -1 for an attachment length
+    // without its data, a body or buffer above 64 MiB, or no memory.
     int encode();
     char* getEncodeBuf() { return m_encodeBuf; }
     unsigned int getEncodeLen() { return m_encodeLen; }

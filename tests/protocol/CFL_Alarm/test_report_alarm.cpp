@@ -110,7 +110,10 @@ TEST(ReportAlarm, EncodeRefusals) {
     EXPECT_EQ(m.encode(), -1);
     CFLReportAlarmRequest big;
     big.m_message = std::string(9000, 'x');
-    EXPECT_EQ(big.encode(), -1) << "a body larger than its buffer is not sent cut";
+    std::string whole = encoded(big);
+    EXPECT_NE(whole.find("Message=" + big.m_message + "&msgExtra="), std::string::npos)
+        << "a body longer than the format's buffer is encoded whole";
+    EXPECT_EQ(whole.substr(whole.size() - 13), "objectType=0&");
     CFLReportAlarmRequest cut;
     cut.m_deviceName = std::string(2000, 'n');
     std::string text = encoded(cut);

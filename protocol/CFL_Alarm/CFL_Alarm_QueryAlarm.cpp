@@ -1,0 +1,181 @@
+#include "protocol/CFL_Alarm/CFL_Alarm_QueryAlarm.h"
+
+#include <string.h>
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The query's pairs, each formatted in (and read through) a line of this size.
+const int kQueryLine = 4224;
+
+struct QueryPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("Action", m.m_action);
+        f("DeviceID", m.m_deviceID);
+        f("Channel", cfl::signedDecimal(m.m_channel));
+        f("Type", m.m_type);
+        f("StartTime", m.m_startTime);
+        f("EndTime", m.m_endTime);
+        f("MaxCount", m.m_maxCount);
+    }
+};
+
+// The head of a two-part text: the pairs, then "xml=", in a zeroed buffer of
+// 1024 bytes that replaces msg; the document (data, len) is kept as it is.
+int encodeHead(const std::function<void(cfl::PairFormatter&)>& pairs, char* data, uint32 len, char*& msg,
+               uint32& msgLen, char*& pData, uint32& dataLen) {
+    if (data == nullptr && len != 0) return -1;
+    cfl::TwoStepEncoder e(1024);
+    try {
+        pairs(e.pairs());
+    } catch (...) {
+        return -1;
+    }
+    int n = 0;
+    if (e.raw("xml", nullptr, 0) < 0 || e.finish(msg, n, 1024) < 0) return -1;
+    msgLen = (uint32)n;
+    pData = data;
+    dataLen = len;
+    return 0;
+}
+
+// Where a Decode() found its document: m_pData at text + tail and the bytes
+// from there to the end of the text, or (tail < 0) no document: the pointer
+// as it was and no length, so a stale "size" never spans memory that is not
+// there.
+void settleDocument(char* text, int len, int tail, char*& pData, uint32& dataLen) {
+    if (tail < 0) {
+        dataLen = 0;
+        return;
+    }
+    pData = text + tail;
+    dataLen = (uint32)(len - tail);
+}
+
+}  // namespace
+
+// ---- query ------------------------------------------------------------------
+
+CFLQueryAlarmRequest::CFLQueryAlarmRequest() {
+    cfl::initRequest<QueryPairs>(*this, CFL_QUERY_ALARM);
+    m_maxCount = 100;
+}
+CFLQueryAlarmRequest::~CFLQueryAlarmRequest() {}
+
+int CFLQueryAlarmRequest::serialize() { return cfl::writeForm<QueryPairs>(*this, kQueryLine); }
+
+int CFLQueryAlarmRequest::deserialize(char* data, int len) {
+    return cfl::readForm<QueryPairs>(*this, kQueryLine, data, len);
+}
+
+CFLQueryAlarmResponse::CFLQueryAlarmResponse()
+    : CFLHeadResponse(CFL_QUERY_ALARM), m_count(0), m_pData(nullptr), m_dataLen(0), m_pMsg(nullptr), m_msgLen(0) {}
+
+CFLQueryAlarmResponse::~CFLQueryAlarmResponse() {
+    delete[] m_pMsg;
+    m_pData = nullptr;
+    m_dataLen = 0;
+}
+
+int CFLQueryAlarmResponse::Encode(char* data, unsigned int len) {
+    return encodeHead([this, len](cfl::PairFormatter& p) { p.u32("Count", m_count).u32("size", len); }, data, len,
+                      m_pMsg, m_msgLen, m_pData, m_dataLen);
+}
+
+int CFLQueryAlarmResponse::Decode(char* text, int len) {
+    if (text == nullptr || len < 0) return -1;
+    // The head's pairs end at their "&"; the "xml" pair is the document and
+    // runs to the end, whatever "&" it holds. Its span replaces what "size"
+    // announced, so "size" is not kept.
+    int tail = -1;
+    cfl::walkPairs(text, len, 1024, [&](const char* key, const char* value, const cfl::PairPlace& at) {
+        if (strcmp(key, "xml") == 0) {
+            tail = at.valueOffset;
+            return false;
+        }
+        if (!at.last && strcmp(key, "Count") == 0) cfl::convertValue(value, m_count);
+        return true;
+    });
+    settleDocument(text, len, tail, m_pData, m_dataLen);
+    return 0;
+}
+
+// ---- switch -----------------------------------------------------------------
+
+CFLSetAlarmEnableRequest::CFLSetAlarmEnableRequest() : m_pData(nullptr), m_dataLen(0), m_pMsg(nullptr), m_msgLen(0) {
+    _operation = CFL_SET_ALARM_ENABLE;
+    method = HTTP_METHOD_POST;
+}
+
+CFLSetAlarmEnableRequest::~CFLSetAlarmEnableRequest() {
+    delete[] m_pMsg;
+    m_pData = nullptr;
+    m_dataLen = 0;
+}
+
+int CFLSetAlarmEnableRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 5); }
+
+int CFLSetAlarmEnableRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+int CFLSetAlarmEnableRequest::Encode(char* data, unsigned int len) {
+    return encodeHead([len](cfl::PairFormatter& p) { p.u32("size", len); }, data, len, m_pMsg, m_msgLen, m_pData,
+                      m_dataLen);
+}
+
+int CFLSetAlarmEnableRequest::Decode(char* text, int len) {
+    if (text == nullptr || len < 0) return -1;
+    // The head is at most 1023 characters: the pattern is looked for in the
+    // bytes that can hold it there.
+    static const char kPattern[] = "&xml=";
+    const int patternLen = (int)sizeof kPattern - 1;
+    const int headMax = 1023;
+    int window = len < headMax + patternLen ? len : headMax + patternLen;
+    int at = cfl::findBytes(text, window, kPattern, patternLen);
+    int tail = -1;
+    if (at >= 1 && at <= headMax) {
+        tail = at + patternLen;
+    } else {
+        // No head: the text is a document only when its first pair is "xml".
+        cfl::walkPairs(text, len < headMax ? len : headMax, 1024,
+                       [&](const char* key, const char*, const cfl::PairPlace& place) {
+                           if (place.pairOffset == 0 && strcmp(key, "xml") == 0) tail = place.valueOffset;
+                           return false;
+                       });
+    }
+    settleDocument(text, len, tail, m_pData, m_dataLen);
+    return 0;
+}
+
+CFLSetAlarmEnableResponse::CFLSetAlarmEnableResponse() : CFLSaltRequiredResponse(CFL_SET_ALARM_ENABLE) {}
+CFLSetAlarmEnableResponse::~CFLSetAlarmEnableResponse() {}
+
+// ---- report closing -----------------------------------------------------------
+
+CFLNotifyReportAlarmCloseRequest::CFLNotifyReportAlarmCloseRequest() {
+    _operation = CFL_NOTIFY_REPORT_ALARM_CLOSE;
+    method = HTTP_METHOD_POST;
+}
+CFLNotifyReportAlarmCloseRequest::~CFLNotifyReportAlarmCloseRequest() {}
+
+int CFLNotifyReportAlarmCloseRequest::serialize() { return cfl::UrlFormWriter(*this, kQueryLine).finish(); }
+
+int CFLNotifyReportAlarmCloseRequest::deserialize(char* data, int len) {
+    return cfl::UrlFormReader(*this, kQueryLine).read(data, len, cfl::Shape::Plain);
+}
+
+CFLNotifyReportAlarmCloseResponse::CFLNotifyReportAlarmCloseResponse()
+    : CFLSaltRequiredResponse(CFL_NOTIFY_REPORT_ALARM_CLOSE) {}
+CFLNotifyReportAlarmCloseResponse::~CFLNotifyReportAlarmCloseResponse() {}
+
+CFL_REQUEST_FACTORY(CFLQueryAlarmRequest)
+CFL_RESPONSE_FACTORY(CFLQueryAlarmResponse)
+CFL_REQUEST_FACTORY(CFLSetAlarmEnableRequest)
+CFL_RESPONSE_FACTORY(CFLSetAlarmEnableResponse)
+CFL_REQUEST_FACTORY(CFLNotifyReportAlarmCloseRequest)
+CFL_RESPONSE_FACTORY(CFLNotifyReportAlarmCloseResponse)

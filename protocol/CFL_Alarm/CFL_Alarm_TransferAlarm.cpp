@@ -1,0 +1,134 @@
+#include "protocol/CFL_Alarm/CFL_Alarm_TransferAlarm.h"
+
+#include <string.h>
+
+#include "protocol/CFL_Alarm/CFL_Alarm_Body.h"
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+
+namespace {
+
+// The body of a transfer, in wire order, for both directions.
+struct TransferPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("srcId", m.m_srcUserId);
+        f("username", m.m_srcUserName);
+        f("dstId", m.m_dstUserId);
+        f("handle", cfl::signedDecimal(m.m_handle));
+        f("alarmChkMessage", alarm_body::whole(m.m_alarmMessage));
+        f("AlarmID", m.m_alarmID);
+        f("DeviceID", m.m_deviceID);
+        f("DeviceName", m.m_deviceName);
+        f("Channel", cfl::signedDecimal(m.m_channel));
+        f("ChannelName", m.m_channelName);
+        f("Coding", m.m_coding);
+        f("Type", m.m_type);
+        f("channelAlarmType", m.m_channleAlarmType);
+        f("Status", m.m_status);
+        f("Time", m.m_time);
+        f("DeviceType", m.m_deviceType);
+        f("AlarmLevel", m.m_alarmLevel);
+        f("count", alarm_body::attachmentLen(m.m_ivsDataLen));
+        f("data", alarm_body::attachment(m.m_ivsData, m.m_ivsDataLen));
+        f("picDataLen", alarm_body::attachmentLen(m.m_ivsPicDataLen));
+        f("picData", alarm_body::attachment(m.m_ivsPicData, m.m_ivsPicDataLen));
+        f("Message", alarm_body::whole(m.m_message));
+        f("retransCount", alarm_body::names(m.m_retransUserName, "retransName"));
+        f("AlarmSourceType", m.m_alarmSourceType);
+        f("UnitType", m.m_unitType);
+        f("UnitNo", m.m_unitNo);
+        f("UnitName", m.m_unitName);
+        f("UrgentGrade", m.m_urgentGrade);
+        f("LinkInfoId", m.m_linkInfoID);
+        f("FtpUrl", m.m_ftpURL);
+        f("pointName", m.m_pointName);
+        f("DevLocation", m.m_devLocation);
+        f("DevLocpliceStation", m.m_devLocpliceStation);
+        f("Maintainer", m.m_maintainer);
+        f("MaintainerPh", m.m_maintainerPh);
+        f("ContingencyPlan", alarm_body::whole(m.m_contingencyPlan));
+        f("SrcUrgentGrade", m.m_srcUrgentGrade);
+        f("picType", m.m_picType);
+        f("picGroupID", m.m_picGroupID);
+    }
+};
+
+}  // namespace
+
+CFLTransferAlarmRequest::CFLTransferAlarmRequest()
+    : m_srcUserId(0),
+      m_srcUserName(),
+      m_dstUserId(0),
+      m_handle(0),
+      m_alarmMessage(),
+      m_unitType(0),
+      m_unitNo(0),
+      m_channel(0),
+      m_alarmSourceType(0),
+      m_type(0),
+      m_channleAlarmType(0),
+      m_status(0),
+      m_time(0),
+      m_deviceType(0),
+      m_alarmLevel(0),
+      m_urgentGrade(0),
+      m_srcUrgentGrade(0),
+      m_linkInfoID(0),
+      m_picType(1),
+      m_picGroupID(0),
+      m_ivsData(nullptr),
+      m_ivsDataLen(0),
+      m_ivsPicData(nullptr),
+      m_ivsPicDataLen(0),
+      m_encodeBuf(nullptr),
+      m_encodeLen(0) {
+    _operation = CFL_CU_TRANSFER_ALARM;
+    method = HTTP_METHOD_POST;
+}
+
+CFLTransferAlarmRequest::~CFLTransferAlarmRequest() {
+    delete[] m_ivsData;
+    delete[] m_ivsPicData;
+    delete[] m_encodeBuf;
+    m_ivsDataLen = m_ivsPicDataLen = m_encodeLen = 0;
+}
+
+int CFLTransferAlarmRequest::serialize() {
+    return cfl::writeHead(*this, cfl::UrlKind::None, cfl::kKeepContentType, cfl::HeadBody::Keep);
+}
+
+int CFLTransferAlarmRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLTransferAlarmRequest::setIVSData(const char* data, unsigned int len) {
+    cfl::setBase64(m_ivsData, m_ivsDataLen, data, len);
+}
+
+void CFLTransferAlarmRequest::setIVSPicData(const char* data, unsigned int len) {
+    cfl::setBase64(m_ivsPicData, m_ivsPicDataLen, data, len);
+}
+
+int CFLTransferAlarmRequest::encode() {
+    return alarm_body::encodeBody(alarm_body::buffersOf(*this), [this](cfl::PairFormatter& p) {
+        alarm_body::putPairs<TransferPairs>(p, *this);
+    });
+}
+
+int CFLTransferAlarmRequest::decode(char* text, int len) {
+    alarm_body::PairReader<TransferPairs, CFLTransferAlarmRequest> read(*this);
+    return alarm_body::decodeBody(text, len, alarm_body::buffersOf(*this), std::ref(read));
+}
+
+CFLTransferAlarmResponse::CFLTransferAlarmResponse() : m_alarmID() { _operation = CFL_CU_TRANSFER_ALARM; }
+CFLTransferAlarmResponse::~CFLTransferAlarmResponse() {}
+
+int CFLTransferAlarmResponse::serialize() { return cfl::TinyXmlWriter(*this).text("AlarmID", m_alarmID).finish(); }
+
+int CFLTransferAlarmResponse::deserialize(char* data, int len) {
+    return cfl::TinyXmlReader(*this).val("AlarmID", m_alarmID).read(data, len, cfl::Shape::Large2, true);
+}
+
+CFL_REQUEST_FACTORY(CFLTransferAlarmRequest)
+CFL_RESPONSE_FACTORY(CFLTransferAlarmResponse)

@@ -1,0 +1,104 @@
+#include "protocol/CFL_Alarm/CFL_Alarm_TyreAlarm.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The pairs before the tyre data, in wire order.
+struct TyrePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_deviceId", m._deviceId);
+        f("_status", m._status);
+        f("_alarmTime", m._alarmTime);
+        f("count", m._len);
+    }
+};
+
+// The client alarm's pairs, in wire order.
+struct ClientAlarmPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("deviceId", m._deviceId);
+        f("messageData", m._messageData);
+        f("type", m._type);
+        f("status", m._status);
+        f("channelno", m._channel);
+        f("alarmTime", m._alarmTime);
+        f("clientID", m._clientID);
+    }
+};
+
+// The client alarm's reader takes pairs of up to 4223 characters.
+const int kClientAlarmPair = 4224;
+
+}  // namespace
+
+// ---- tyre alarm ---------------------------------------------------------------
+
+CFLTyreAlarmRequest::CFLTyreAlarmRequest() {
+    cfl::initRequest<TyrePairs>(*this, CFL_TYRE_ALARM);
+    cfl::clearTwoStepBuffers(*this);
+}
+
+CFLTyreAlarmRequest::~CFLTyreAlarmRequest() { cfl::freeTwoStepBuffers(*this); }
+
+int CFLTyreAlarmRequest::serialize() {
+    return cfl::writeHead(*this, cfl::UrlKind::None, cfl::kKeepContentType, cfl::HeadBody::Keep);
+}
+
+int CFLTyreAlarmRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLTyreAlarmRequest::setData(const char* data, unsigned int len) { cfl::setBase64(_data, _len, data, len); }
+
+int CFLTyreAlarmRequest::encode() {
+    // The format's buffer: the data text and 4096 bytes more, or what the
+    // text needs.
+    int64 capacity = (int64)_len + 4096;
+    if (capacity > cfl::kMaxPeerAllocation) return -1;
+    cfl::TwoStepEncoder e(1024);
+    try {
+        cfl::putLeadingPairs<TyrePairs>(e.pairs(), *this);
+    } catch (...) {
+        return -1;
+    }
+    // No data is an empty value.
+    if (e.raw("data", _data, _data ? (int)_len : 0, cfl::RawCopy::Text) < 0) return -1;
+    return e.finish(_encodeBuf, _encodeLen, capacity);
+}
+
+int CFLTyreAlarmRequest::decode(char* text, int len) {
+    cfl::TwoStepDecoder d(5);
+    return cfl::readFields<TyrePairs>(d, *this)
+        .payload("data", _data, _len, cfl::RawCopy::Text)
+        .decode(text, len, _encodeBuf, _encodeLen);
+}
+
+CFLTyreAlarmResponse::CFLTyreAlarmResponse() { _operation = CFL_TYRE_ALARM; }
+CFLTyreAlarmResponse::~CFLTyreAlarmResponse() {}
+
+int CFLTyreAlarmResponse::encode_params(CTCXml&) { return 0; }
+int CFLTyreAlarmResponse::decode_params(CTCXml&) { return 0; }
+
+// ---- client alarm -------------------------------------------------------------
+
+CFLClientAlarmRequest::CFLClientAlarmRequest() { cfl::initRequest<ClientAlarmPairs>(*this, CFL_CU_CLIENT_ALARM); }
+CFLClientAlarmRequest::~CFLClientAlarmRequest() {}
+
+int CFLClientAlarmRequest::serialize() { return cfl::writeUrlHelper<ClientAlarmPairs>(*this); }
+
+int CFLClientAlarmRequest::deserialize(char* data, int len) {
+    return cfl::readForm<ClientAlarmPairs>(*this, kClientAlarmPair, data, len);
+}
+
+CFLClientAlarmResponse::CFLClientAlarmResponse() : CFLHeadResponse(CFL_CU_CLIENT_ALARM) {}
+CFLClientAlarmResponse::~CFLClientAlarmResponse() {}
+
+CFL_REQUEST_FACTORY(CFLTyreAlarmRequest)
+CFL_RESPONSE_FACTORY(CFLTyreAlarmResponse)
+CFL_REQUEST_FACTORY(CFLClientAlarmRequest)
+CFL_RESPONSE_FACTORY(CFLClientAlarmResponse)

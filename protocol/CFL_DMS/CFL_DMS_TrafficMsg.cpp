@@ -1,0 +1,106 @@
+#include "protocol/CFL_DMS/CFL_DMS_TrafficMsg.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The pairs before the traffic payload, in wire order ("%u" both).
+struct TrafficPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("type", m._type);
+        f("count", m._len);
+    }
+};
+
+// The head of the two device-management requests with a URL: content type
+// 1 ("text/xml").
+int writeXmlHead(CFLMessageRequest& req) { return cfl::writeHead(req, cfl::UrlKind::Plain, 1); }
+
+}  // namespace
+
+// ---- traffic message ------------------------------------------------------------
+
+CFLTrafficMsgRequest::CFLTrafficMsgRequest() {
+    cfl::initRequest<TrafficPairs>(*this, CFL_TRAFFIC_MSG);
+    cfl::clearTwoStepBuffers(*this);
+    _type = -1;
+}
+CFLTrafficMsgRequest::~CFLTrafficMsgRequest() { cfl::freeTwoStepBuffers(*this); }
+
+int CFLTrafficMsgRequest::serialize() {
+    return cfl::writeHead(*this, cfl::UrlKind::None, cfl::kKeepContentType, cfl::HeadBody::Keep);
+}
+
+int CFLTrafficMsgRequest::deserialize(char* data, int len) {
+    if (data == nullptr) return -1;
+    int r = cfl::readHead(*this, data, len, cfl::Shape::Large2);
+    return r == -1 ? -2 : r;
+}
+
+void CFLTrafficMsgRequest::setData(const char* data, uint32 len) { cfl::setPayload(_data, _len, data, len); }
+
+int32 CFLTrafficMsgRequest::encode() {
+    return cfl::encodeTextTail<TrafficPairs>(*this, "data", _data, _len, _encodeBuf, _encodeLen);
+}
+
+int32 CFLTrafficMsgRequest::decode(char* buf, int len) {
+    cfl::TwoStepDecoder d(0);
+    return cfl::readFields<TrafficPairs>(d, *this)
+        .payload("data", _data, _len, cfl::RawCopy::Text)
+        .rawTail("data")
+        .decodeCopy(buf, len);
+}
+
+CFLTrafficMsgResponse::CFLTrafficMsgResponse() : CFLHeadResponse(CFL_TRAFFIC_MSG) {}
+CFLTrafficMsgResponse::~CFLTrafficMsgResponse() {}
+
+// ---- batch device properties ------------------------------------------------------
+
+CFLBatchSetDevPropRequest::CFLBatchSetDevPropRequest() {
+    _operation = CFL_BATCH_SET_DEV_PROP;
+    method = HTTP_METHOD_POST;
+    cfl::clearTwoStepBuffers(*this);
+}
+CFLBatchSetDevPropRequest::~CFLBatchSetDevPropRequest() { cfl::freeTwoStepBuffers(*this); }
+
+int CFLBatchSetDevPropRequest::serialize() { return writeXmlHead(*this); }
+
+int CFLBatchSetDevPropRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLBatchSetDevPropRequest::setData(const char* data, uint32 len) { cfl::setPayload(_data, _len, data, len); }
+
+int32 CFLBatchSetDevPropRequest::encode() {
+    return cfl::encodeTextTail([](cfl::PairFormatter&) {}, "xmlInfo", _data, _len, _encodeBuf, _encodeLen);
+}
+
+CFLBatchSetDevPropResponse::CFLBatchSetDevPropResponse() : CFLHeadResponse(CFL_BATCH_SET_DEV_PROP) {}
+CFLBatchSetDevPropResponse::~CFLBatchSetDevPropResponse() {}
+
+// ---- flow state -------------------------------------------------------------------
+
+CFLFlowStateRequest::CFLFlowStateRequest() {
+    _operation = CFL_FLOW_STATE;
+    method = HTTP_METHOD_POST;
+}
+CFLFlowStateRequest::~CFLFlowStateRequest() {}
+
+int CFLFlowStateRequest::serialize() { return writeXmlHead(*this); }
+
+int CFLFlowStateRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+CFLFlowStateResponse::CFLFlowStateResponse() : CFLHeadResponse(CFL_FLOW_STATE) {}
+CFLFlowStateResponse::~CFLFlowStateResponse() {}
+
+CFL_REQUEST_FACTORY(CFLTrafficMsgRequest)
+CFL_RESPONSE_FACTORY(CFLTrafficMsgResponse)
+CFL_REQUEST_FACTORY(CFLBatchSetDevPropRequest)
+CFL_RESPONSE_FACTORY(CFLBatchSetDevPropResponse)
+CFL_REQUEST_FACTORY(CFLFlowStateRequest)
+CFL_RESPONSE_FACTORY(CFLFlowStateResponse)
