@@ -201,6 +201,48 @@ TEST(UrlFormReader, PairRules) {
     EXPECT_EQ(w.i, 0);
 }
 
+TEST(WalkPairs, PlacesOfPairsAndValues) {
+    // Every pair seen: key, value, pair offset, value offset, last.
+    struct Seen {
+        std::string key, value;
+        int pair, at;
+        bool last;
+        bool operator==(const Seen& o) const {
+            return key == o.key && value == o.value && pair == o.pair && at == o.at && last == o.last;
+        }
+    };
+    struct {
+        const char* text;
+        const char* rawKey;
+        std::vector<Seen> want;
+    } cases[] = {
+        {"a=1& b = 2 &c", nullptr, {{"a", "1", 0, 2, false}, {"b", "2", 4, 8, false}}},
+        {"a=1&&x=y", nullptr, {{"a", "1", 0, 2, false}, {"&x", "y", 4, 7, true}}},  // "&" first: the rest is last
+        {"k=v&", nullptr, {{"k", "v", 0, 2, false}}},
+        {"n=1&xml= <a&b=c/>", "xml", {{"n", "1", 0, 2, false}, {"xml", "<a&b=c/>", 4, 8, true}}},
+    };
+    for (auto& c : cases) {
+        std::vector<Seen> got;
+        std::string t = c.text;
+        cfl::walkPairs(
+            t.data(), (int)t.size(), 64,
+            [&](const char* k, const char* v, const cfl::PairPlace& at) {
+                got.push_back(Seen{k, v, at.pairOffset, at.valueOffset, at.last});
+                return true;
+            },
+            cfl::PairTrim::Both, c.rawKey);
+        EXPECT_TRUE(got == c.want) << c.text;
+    }
+    // false ends the walk.
+    int calls = 0;
+    std::string t = "a=1&b=2&c=3";
+    cfl::walkPairs(t.data(), (int)t.size(), 64, [&](const char* k, const char*, const cfl::PairPlace&) {
+        ++calls;
+        return strcmp(k, "b") != 0;
+    });
+    EXPECT_EQ(calls, 2);
+}
+
 TEST(UrlFormReader, ShapesAndLengths) {
     struct Case {
         int contentLength;
