@@ -4,6 +4,14 @@
 
 namespace alarm_body {
 
+void freeBuffers(Buffers b) {
+    delete[] b.data;
+    delete[] b.pic;
+    delete[] b.encodeBuf;
+    b.data = b.pic = b.encodeBuf = nullptr;
+    b.dataLen = b.picLen = b.encodeLen = 0;
+}
+
 int encodeBody(Buffers b, const std::function<void(cfl::PairFormatter& p)>& pairs) {
     if ((b.data == nullptr && b.dataLen != 0) || (b.pic == nullptr && b.picLen != 0)) return -1;
     // The format's buffer holds both attachments and 8192 bytes more; a

@@ -59,6 +59,9 @@ Buffers buffersOf(M& m) {
     return Buffers{m.m_ivsData, m.m_ivsDataLen, m.m_ivsPicData, m.m_ivsPicDataLen, m.m_encodeBuf, m.m_encodeLen};
 }
 
+// Frees the three buffers and leaves none (lengths 0), for the destructors.
+void freeBuffers(Buffers b);
+
 // Builds the body: pairs(p) writes the pairs, then the text replaces the
 // encode buffer (zeroed, at least dataLen + picLen + 8192 bytes). 0; -1 with
 // nothing changed for an attachment length without its text, a size above

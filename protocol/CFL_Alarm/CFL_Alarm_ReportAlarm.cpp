@@ -36,12 +36,7 @@ CFLReportAlarmRequest::CFLReportAlarmRequest()
     method = HTTP_METHOD_POST;
 }
 
-CFLReportAlarmRequest::~CFLReportAlarmRequest() {
-    delete[] m_ivsData;
-    delete[] m_ivsPicData;
-    delete[] m_encodeBuf;
-    m_ivsDataLen = m_ivsPicDataLen = m_encodeLen = 0;
-}
+CFLReportAlarmRequest::~CFLReportAlarmRequest() { alarm_body::freeBuffers(alarm_body::buffersOf(*this)); }
 
 int CFLReportAlarmRequest::serialize() { return cfl::writeFrame(*this); }
 

@@ -87,12 +87,7 @@ CFLTransferAlarmRequest::CFLTransferAlarmRequest()
     method = HTTP_METHOD_POST;
 }
 
-CFLTransferAlarmRequest::~CFLTransferAlarmRequest() {
-    delete[] m_ivsData;
-    delete[] m_ivsPicData;
-    delete[] m_encodeBuf;
-    m_ivsDataLen = m_ivsPicDataLen = m_encodeLen = 0;
-}
+CFLTransferAlarmRequest::~CFLTransferAlarmRequest() { alarm_body::freeBuffers(alarm_body::buffersOf(*this)); }
 
 int CFLTransferAlarmRequest::serialize() {
     return cfl::writeHead(*this, cfl::UrlKind::None, cfl::kKeepContentType, cfl::HeadBody::Keep);

@@ -19,6 +19,15 @@ struct TrafficPairs {
 // 1 ("text/xml").
 int writeXmlHead(CFLMessageRequest& req) { return cfl::writeHead(req, cfl::UrlKind::Plain, 1); }
 
+// The pairs, then key, "=" and the payload text, in a buffer of at least the
+// payload's length + 1024 bytes; a buffer of that size above 64 MiB is
+// refused (-1, the old body kept).
+template <class Msg>
+int32 encodePayload(Msg& m, const char* key, const std::function<void(cfl::PairFormatter&)>& pairs) {
+    if ((int64)m._len + 1024 > cfl::kMaxPeerAllocation) return -1;
+    return cfl::encodeTextTail(pairs, key, m._data, m._len, m._encodeBuf, m._encodeLen);
+}
+
 }  // namespace
 
 // ---- traffic message ------------------------------------------------------------
@@ -43,7 +52,7 @@ int CFLTrafficMsgRequest::deserialize(char* data, int len) {
 void CFLTrafficMsgRequest::setData(const char* data, uint32 len) { cfl::setPayload(_data, _len, data, len); }
 
 int32 CFLTrafficMsgRequest::encode() {
-    return cfl::encodeTextTail<TrafficPairs>(*this, "data", _data, _len, _encodeBuf, _encodeLen);
+    return encodePayload(*this, "data", [this](cfl::PairFormatter& p) { cfl::putLeadingPairs<TrafficPairs>(p, *this); });
 }
 
 int32 CFLTrafficMsgRequest::decode(char* buf, int len) {
@@ -75,7 +84,7 @@ int CFLBatchSetDevPropRequest::deserialize(char* data, int len) {
 void CFLBatchSetDevPropRequest::setData(const char* data, uint32 len) { cfl::setPayload(_data, _len, data, len); }
 
 int32 CFLBatchSetDevPropRequest::encode() {
-    return cfl::encodeTextTail([](cfl::PairFormatter&) {}, "xmlInfo", _data, _len, _encodeBuf, _encodeLen);
+    return encodePayload(*this, "xmlInfo", [](cfl::PairFormatter&) {});
 }
 
 CFLBatchSetDevPropResponse::CFLBatchSetDevPropResponse() : CFLHeadResponse(CFL_BATCH_SET_DEV_PROP) {}

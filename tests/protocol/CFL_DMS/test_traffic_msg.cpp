@@ -30,6 +30,12 @@ TEST(TrafficMsg, EncodedBodies) {
     EXPECT_EQ(m.encode(), -1);
     EXPECT_EQ(std::string(m._encodeBuf, (size_t)m._encodeLen), "type=3&count=3&data=a") << "the old body stays";
 
+    CFLTrafficMsgRequest huge;
+    huge._len = 64u * 1024 * 1024 - 1000;  // with its 1024 bytes the buffer passes the cap
+    huge._data = new char[1]();
+    EXPECT_EQ(huge.encode(), -1);
+    EXPECT_EQ(huge.getEncodeBuf(), nullptr);
+
     CFLBatchSetDevPropRequest b;
     EXPECT_EQ(encoded(b), "xmlInfo=");
     b.setData("<p a=\"1&2\"/>", 12);
