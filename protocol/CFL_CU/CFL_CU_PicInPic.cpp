@@ -104,19 +104,11 @@ int decodeCapability(const char* text, int len, std::deque<SPLIT_MODE>& modes) {
 
 // ---- CU_SetPicInPic ----
 
-CFLCUSetPicInPicRequest::CFLCUSetPicInPicRequest() : _data(nullptr), _dataLen(0), _picInfo() {
-    _operation = CFL_CU_SET_PIC_IN_PIC;
-    method = HTTP_METHOD_POST;
-}
+CFLCUSetPicInPicRequest::CFLCUSetPicInPicRequest()
+    : CFLHeadRequest(CFL_CU_SET_PIC_IN_PIC), _data(nullptr), _dataLen(0), _picInfo() {}
 CFLCUSetPicInPicRequest::~CFLCUSetPicInPicRequest() {
     delete[] _data;
     _dataLen = 0;
-}
-
-int CFLCUSetPicInPicRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
-
-int CFLCUSetPicInPicRequest::deserialize(char* data, int len) {
-    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
 }
 
 int32 CFLCUSetPicInPicRequest::encode() { return encodeLayout(_picInfo, _data, _dataLen); }

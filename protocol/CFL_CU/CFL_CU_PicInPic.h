@@ -67,15 +67,10 @@ struct BIGPIC_INFO {
 // pictures it does not hold, and once the small pictures would pass 64 MiB
 // (what was read before kept). GetEncodeBuf() stays valid until the next
 // encode().
-class FERRIN_API CFLCUSetPicInPicRequest : public CFLMessageRequest {
+class FERRIN_API CFLCUSetPicInPicRequest : public CFLHeadRequest<cfl::UrlKind::None, cfl::Shape::Large2> {
 public:
     CFLCUSetPicInPicRequest();
     ~CFLCUSetPicInPicRequest() override;
-    // The head alone: 0, or -1 when the frame is refused.
-    int serialize() override;
-    // The bytes used, -1 for a frame that does not parse, -2 while a body
-    // below 8192 bytes is incomplete.
-    int deserialize(char* data, int len) override;
 
     int32 encode();
     int32 decode(char* text, int32 len);

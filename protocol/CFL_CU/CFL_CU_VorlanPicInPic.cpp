@@ -39,18 +39,12 @@ const cfl::PugiAttr<PicInPicInfo> kScreenRows[] = {
 
 }  // namespace
 
-CFLVorlanPicInPicRequest::CFLVorlanPicInPicRequest() {
-    cfl::initRequest<LeadingPairs>(*this, CFL_VORLAN_PIC_IN_PIC);
+CFLVorlanPicInPicRequest::CFLVorlanPicInPicRequest() : CFLHeadRequest(CFL_VORLAN_PIC_IN_PIC) {
+    cfl::clearFields<LeadingPairs>(*this);
     memset(pic, 0, sizeof pic);
     cfl::clearTwoStepBuffers(*this);
 }
 CFLVorlanPicInPicRequest::~CFLVorlanPicInPicRequest() { cfl::freeTwoStepBuffers(*this); }
-
-int CFLVorlanPicInPicRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
-
-int CFLVorlanPicInPicRequest::deserialize(char* data, int len) {
-    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
-}
 
 void CFLVorlanPicInPicRequest::ToStream(PicInPicInfo* pic, std::string& out) {
     if (pic == nullptr) return;

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "protocol/CFL_Message.h"
+#include "protocol/CFL_SaltMessages.h"
 
 // One screen.
 struct PicInPicInfo {
@@ -35,15 +36,10 @@ struct PicInPicInfo {
     int32 isPIP;        // "pip", picture in picture on (non-zero) or off
 };
 
-class FERRIN_API CFLVorlanPicInPicRequest : public CFLMessageRequest {
+class FERRIN_API CFLVorlanPicInPicRequest : public CFLHeadRequest<cfl::UrlKind::None, cfl::Shape::Large2> {
 public:
     CFLVorlanPicInPicRequest();
     ~CFLVorlanPicInPicRequest() override;
-    // The head alone: 0, or -1 when the frame is refused.
-    int serialize() override;
-    // The bytes used, -1 for a frame that does not parse, -2 while a body
-    // below 8192 bytes is incomplete.
-    int deserialize(char* data, int len) override;
 
     // Replaces out with the screen document of pic[0] to pic[3], the eight
     // attributes of each screen as signed decimals. A null pic leaves out as
