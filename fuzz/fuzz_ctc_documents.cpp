@@ -21,6 +21,7 @@
 #include "protocol/CFL_CtcCodec.h"
 #include "decoder_table.h"
 #include "protocol/CFL_CU/CFL_CU_DevBurnerInfo.h"
+#include "protocol/CFL_CU/CFL_CU_PicInPic.h"
 #include "protocol/CFL_CU/CFL_CU_QueryDiagnosis.h"
 #include "protocol/CFL_CU/CFL_CU_QueryPersonCount.h"
 #include "protocol/CFL_CU/CFL_CU_RealVideoDiagnosisAlarm.h"
@@ -376,10 +377,38 @@ bool schemeList(const char* text, int len) {
     });
 }
 
+// The picture-in-picture layout (the set request's and the get answer's
+// document) and the split-mode capability.
+bool layout(const char* text, int len) {
+    typedef CFLCUSetPicInPicRequest M;
+    return documentFixpoint<M>(text, len, [](const M& a, const M& b) {
+        const BIGPIC_INFO& x = a._picInfo;
+        const BIGPIC_INFO& y = b._picInfo;
+        if (x._splitMode._flag != y._splitMode._flag || x._splitMode._mode != y._splitMode._mode ||
+            strcmp(x._deviceId, y._deviceId) != 0 || x._channel != y._channel ||
+            x._smallPicInfo.size() != y._smallPicInfo.size())
+            return false;
+        for (size_t i = 0; i < x._smallPicInfo.size(); ++i)
+            if (memcmp(&x._smallPicInfo[i], &y._smallPicInfo[i], sizeof(SMALLPIC_INFO)) != 0) return false;
+        return true;
+    });
+}
+
+bool splitModes(const char* text, int len) {
+    typedef CFLCUGetPicInPicCapResponse M;
+    return documentFixpoint<M>(text, len, [](const M& a, const M& b) {
+        if (a._splitMode.size() != b._splitMode.size()) return false;
+        for (size_t i = 0; i < a._splitMode.size(); ++i)
+            if (a._splitMode[i]._flag != b._splitMode[i]._flag || a._splitMode[i]._mode != b._splitMode[i]._mode)
+                return false;
+        return true;
+    });
+}
+
 FuzzDecoder const kDecoders[] = {
     itemList,   rawGetters,          playback,         essList,         blockList,    runningRecords, recordStatusPlus,
     shareVideo, funRecordStatusPlus, diagnosisRecords, diagnosisCounts, diagnosisIds, diagnosisAlarm, personCounts,
-    burnerDrives, burnerSettings, schemeList};
+    burnerDrives, burnerSettings, schemeList, layout, splitModes};
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "protocol/CFL_CU/CFL_CU_GetMenuRight.h"
 #include "protocol/CFL_CU/CFL_CU_PtzCfg.h"
 #include "protocol/CFL_CU/CFL_CU_TVWallConfig.h"
+#include "protocol/CFL_CU/CFL_CU_VorlanPicInPic.h"
 #include "protocol/CFL_Fun/CFL_Fun_VQDS.h"
 #include "protocol/CFL_PugiCodec.h"
 
@@ -190,8 +191,20 @@ bool ptzConfig(const char* text, int len) {
     return third._devCode == second._devCode && third._channelNo == second._channelNo && third._cfg == second._cfg;
 }
 
-FuzzDecoder const kDecoders[] = {namedList,  anySibling,    relatedCameras,  menuRights,
-                                 tvWallList, diagnosisTask, diagnosisReport, ptzConfig};
+// The four-screen document: whatever FromStream reads from a text (which
+// ends at its NUL) is written by ToStream and read back the same.
+bool screens(const char* text, int len) {
+    std::string terminated(text, (size_t)len);
+    PicInPicInfo first[4], second[4];
+    CFLVorlanPicInPicRequest::FromStream(terminated.c_str(), first);
+    std::string doc;
+    CFLVorlanPicInPicRequest::ToStream(first, doc);
+    CFLVorlanPicInPicRequest::FromStream(doc.c_str(), second);
+    return memcmp(first, second, sizeof first) == 0;
+}
+
+FuzzDecoder const kDecoders[] = {namedList,  anySibling,    relatedCameras,  menuRights, tvWallList,
+                                 diagnosisTask, diagnosisReport, ptzConfig, screens};
 
 }  // namespace
 

@@ -8,7 +8,8 @@
 // of the matrix task requests and the TV-wall data (function server and
 // client unit alike), to the note-template upload and the common
 // sentences, to the scheme answer, the scheme save and the client data
-// save, and to the shared two-step decoder in each of its modes. The
+// save, to the four-screen picture-in-picture body, and to the shared
+// two-step decoder in each of its modes. The
 // first byte picks the decoder
 // (for the shared decoder two more bytes pick its knobs),
 // the rest is the body. Every decoder must stay inside the body, report a
@@ -38,6 +39,7 @@
 #include "protocol/CFL_CU/CFL_CU_StoredData.h"
 #include "protocol/CFL_CU/CFL_CU_TVWallConfig.h"
 #include "protocol/CFL_CU/CFL_CU_UploadMonitor.h"
+#include "protocol/CFL_CU/CFL_CU_VorlanPicInPic.h"
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
 #include "protocol/CFL_Fun/CFL_Fun_Matrix.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_BatchSurvey.h"
@@ -557,13 +559,36 @@ void save_data(std::vector<char>& body) {
     check(encoding(back) == first);
 }
 
+// The four-screen body, read on a private copy: the caller's text stays as
+// it is, the document runs to the end of the body and reads back whole, as
+// do the other values unless an "&" or trimmed white space ends them.
+void vorlan(std::vector<char>& body) {
+    const std::vector<char> before = body;
+    CFLVorlanPicInPicRequest m;
+    int r = m.decode(bytes(body), (int)body.size());
+    check(body == before);
+    if (body.empty()) {
+        check(r == -1 && m.getXMLdata() == nullptr);
+        return;
+    }
+    check(r == 0 && m.getXMLdata() != nullptr);
+    check(m.getXMLLen() == strlen(m.getXMLdata()) && m.getXMLLen() <= body.size());
+    check(m.encode() == 0);
+    if (has_amp(m._matrixId) || loses_to_trim(m._matrixId, strlen(m._matrixId))) return;
+    std::vector<char> again(m.getEncodeBuf(), m.getEncodeBuf() + m.getEncodeLen());
+    CFLVorlanPicInPicRequest back;
+    check(back.decode(bytes(again), (int)again.size()) == 0);
+    check(back._clientId == m._clientId && strcmp(back._matrixId, m._matrixId) == 0);
+    check(back.getXMLLen() == m.getXMLLen() && memcmp(back.getXMLdata(), m.getXMLdata(), m.getXMLLen()) == 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 65536) return 0;
     // An exact-size copy, so any read past the body is caught.
     std::vector<char> body(data + 1, data + size);
-    switch (data[0] % 38) {
+    switch (data[0] % 39) {
         case 0: {
             CFLFUNBatchSurveyRequest probe;
             probe.decode(bytes(body), (int)body.size());
@@ -672,6 +697,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 37:
             save_data(body);
+            break;
+        case 38:
+            vorlan(body);
             break;
         default: {
             if (size < 3) break;

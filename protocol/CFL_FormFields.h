@@ -327,14 +327,22 @@ UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
 
 // A message's whole URL-form body from its list, for the classes whose
 // writer and reader differ only in their sizes: writeForm() replaces the
-// body with the pairs, each formatted in a line of lineSize bytes (content
-// type 5; 0 or -1 as UrlFormWriter::finish()); readForm() reads a frame's
-// pairs through a pair buffer of pairBufSize bytes (the bytes used, or -1 /
-// -2 as UrlFormReader::read()).
+// body with the pairs, each formatted in a line of lineSize bytes and cut by
+// the rule cut (PairCut::LastOnly: every pair that another follows written
+// whole, only the last one cut to the line), behind the request URL
+// ("http://ip:port/operation") for a request (content type 5; 0 or -1 as
+// UrlFormWriter::finish()); readForm() reads a frame's pairs through a pair
+// buffer of pairBufSize bytes (the bytes used, or -1 / -2 as
+// UrlFormReader::read()).
 template <class List, class Msg>
-int writeForm(Msg& m, int lineSize) {
-    UrlFormWriter w(m, lineSize);
-    return writeFields<List>(w, m);
+int writeForm(Msg& m, int lineSize, PairCut cut = PairCut::Every) {
+    if constexpr (std::is_base_of<CFLMessageRequest, Msg>::value) {
+        UrlFormWriter w(m, lineSize, UrlKind::Plain, cut);
+        return writeFields<List>(w, m);
+    } else {
+        UrlFormWriter w(m, lineSize, cut);
+        return writeFields<List>(w, m);
+    }
 }
 // The same for a request whose URL takes another form (UrlKind::Question
 // for the queries whose URL ends in "?") and whose last pair may keep its

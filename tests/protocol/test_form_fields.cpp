@@ -178,6 +178,47 @@ TEST(FieldLists, UrlFormListThenAnOptionalPair) {
     }
 }
 
+// writeForm's cut rule: every pair cut to its line, or (LastOnly) only the
+// last one, for requests (behind their URL) and answers alike.
+struct FormReq : Req {
+    char text[16] = "abcdefghij";
+    uint32_t n = 123456;
+};
+struct FormRes : Res {
+    char text[16] = "abcdefghij";
+    uint32_t n = 123456;
+};
+struct FormPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("t", m.text);
+        f("n", m.n);
+    }
+};
+
+TEST(FieldLists, WriteFormCutRule) {
+    struct Case {
+        cfl::PairCut cut;
+        const char* body;
+    } cases[] = {
+        {cfl::PairCut::Every, "t=abc&n=1234"},
+        {cfl::PairCut::LastOnly, "t=abcdefghij&n=1234"},
+    };
+    for (const Case& c : cases) {
+        FormReq q;
+        strcpy(q._destIp, "h");
+        q._destPort = 1;
+        q._operation = CFL_HEARTBEAT;
+        ASSERT_EQ(cfl::writeForm<FormPairs>(q, 7, c.cut), 0);
+        EXPECT_EQ(body_of(q), c.body);
+        EXPECT_STREQ(q.url, "http://h:1/heartbeat");
+        FormRes r;
+        ASSERT_EQ(cfl::writeForm<FormPairs>(r, 7, c.cut), 0);
+        EXPECT_EQ(body_of(r), c.body);
+        EXPECT_EQ(r.contentType, 5);
+    }
+}
+
 // A member written signed where URL-form lists write "%u" (signedDecimal),
 // read back through the same list (behind a last pair that keeps its "&").
 struct Handled {

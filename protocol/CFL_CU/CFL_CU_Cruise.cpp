@@ -1,0 +1,96 @@
+#include "protocol/CFL_CU/CFL_CU_Cruise.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Work lines of the writers and pair buffers of the readers. The longest
+// save body (about 7400 characters) fits the inline body, and no pair that
+// another follows is cut.
+const int kLoadLine = 256;
+const int kLoadPairBuf = 512;
+const int kXmlLine = 7296;
+
+// The pairs of each body in wire order.
+struct LoadPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientid", m._clientId);
+        f("channelno", m._channelId);
+        f("devid", m._deviceId);
+        f("cameraid", m._cameraId);
+        f("CruiseId", m.m_cruiseId);
+    }
+};
+
+struct SavePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientid", m._clientId);
+        f("channelno", m._channelId);
+        f("devid", m._deviceId);
+        f("xml", m._xml);
+        f("cameraid", m._cameraId);
+        f("CruiseId", m.m_cruiseId);
+        f("isCruiseEmpty", m.m_isCruiseEmpty);
+    }
+};
+
+struct XmlPair {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("xml", m._xml);
+    }
+};
+
+}  // namespace
+
+// ---- cuLoadCruise ----
+
+CFLCULoadCruiseRequest::CFLCULoadCruiseRequest() { cfl::initRequest<LoadPairs>(*this, CFL_CU_LOAD_CRUISE); }
+CFLCULoadCruiseRequest::~CFLCULoadCruiseRequest() {}
+
+int CFLCULoadCruiseRequest::serialize() { return cfl::writeForm<LoadPairs>(*this, kLoadLine, cfl::PairCut::LastOnly); }
+
+int CFLCULoadCruiseRequest::deserialize(char* data, int len) {
+    return cfl::readForm<LoadPairs>(*this, kLoadPairBuf, data, len);
+}
+
+CFLCULoadCruiseResponse::CFLCULoadCruiseResponse() {
+    cfl::clearFields<XmlPair>(*this);
+    _operation = CFL_CU_LOAD_CRUISE;
+}
+CFLCULoadCruiseResponse::~CFLCULoadCruiseResponse() {}
+
+int CFLCULoadCruiseResponse::serialize() {
+    cfl::UrlFormWriter w(*this, kXmlLine, cfl::PairCut::LastOnly);
+    return cfl::putFields<XmlPair>(w, *this).finish(cfl::kKeepContentType);
+}
+
+int CFLCULoadCruiseResponse::deserialize(char* data, int len) {
+    // The definition is the body's last value, written raw: an "&" or "="
+    // inside it belongs to it.
+    cfl::UrlFormReader r(*this, kXmlLine);
+    return cfl::readFields<XmlPair>(r, *this).rawTail("xml").read(data, len, cfl::Shape::Plain);
+}
+
+// ---- cuSaveCruise ----
+
+CFLCUSaveCruiseRequest::CFLCUSaveCruiseRequest() { cfl::initRequest<SavePairs>(*this, CFL_CU_SAVE_CRUISE); }
+CFLCUSaveCruiseRequest::~CFLCUSaveCruiseRequest() {}
+
+int CFLCUSaveCruiseRequest::serialize() { return cfl::writeForm<SavePairs>(*this, kXmlLine, cfl::PairCut::LastOnly); }
+
+int CFLCUSaveCruiseRequest::deserialize(char* data, int len) {
+    return cfl::readForm<SavePairs>(*this, kXmlLine, data, len);
+}
+
+CFLCUSaveCruiseResponse::CFLCUSaveCruiseResponse() : CFLSaltRequiredResponse(CFL_CU_SAVE_CRUISE) {}
+CFLCUSaveCruiseResponse::~CFLCUSaveCruiseResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCULoadCruiseRequest)
+CFL_RESPONSE_FACTORY(CFLCULoadCruiseResponse)
+CFL_REQUEST_FACTORY(CFLCUSaveCruiseRequest)
+CFL_RESPONSE_FACTORY(CFLCUSaveCruiseResponse)
