@@ -542,6 +542,30 @@ int UrlFormReader::read(char* data, int len, Shape shape, bool readInlineOfLarge
     return used;
 }
 
+// ---- probed one-pair values ----------------------------------------------------
+
+int readProbedValue(HTTPCommon& frame, char* data, int len, const char* probe,
+                    const std::function<void(const char* value)>& fn) {
+    bool body = false;
+    int used = parseFrame(frame, data, len, Shape::Plain, &body);
+    if (used <= 0 || !body || probe == nullptr) return used;
+    const char* text = frame.getBody();
+    int n = frame.getBodyLen();
+    if (n < 0) n = 0;
+    if (n > kInlineBody) n = kInlineBody;
+    std::string b(text, strnlen(text, (size_t)n));
+    size_t eq = b.find('=');
+    if (b.find(probe) == std::string::npos || eq == std::string::npos) return used;
+    char value[64];
+    copyText(value, b.c_str() + eq + 1);
+    if (value[0]) fn(String::trim(value));
+    return used;
+}
+
+int readProbedSalt(HTTPCommon& frame, char* data, int len, char (&salt)[4], const char* probe) {
+    return readProbedValue(frame, data, len, probe, [&salt](const char* v) { copySalt(salt, v); });
+}
+
 // ---- UrlHelper ------------------------------------------------------------------
 
 UrlHelperWriter::UrlHelperWriter(CFLMessageRequest& req, UrlKind url) : m_frame(req), m_helper(new UrlHelper) {

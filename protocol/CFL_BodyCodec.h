@@ -62,8 +62,12 @@
 //                  TinyXmlReader::eachElement: every child of one name in
 //                  document order, a negative result becomes read()'s
 //   salt only      CFLSaltRequest, CFLSaltResponse, CFLSaltRequiredResponse,
-//                  CFLSaltShapedResponse<Presence, Shape, readOn> and
+//                  CFLSaltShapedResponse<Presence, Shape, readOn>,
+//                  CFLSaltShapedRequest<SaltRead> and
 //                  CFLSaltXmlRequest<UrlKind> in CFL_SaltMessages.h
+//   probed one-pair values
+//                  readProbedValue / readProbedSalt / readProbedNumber: the
+//                  text behind the body's first "=" when a probe text occurs
 //   UrlHelper answers
 //                  UrlHelperWriter(CFLMessageResponse&): no URL
 //   field lists    one list for both directions: URL-form, UrlHelper and
@@ -852,6 +856,38 @@ private:
     // quick try above is not used, so the first binding still wins).
     bool m_repeatedKeys = false;
 };
+
+// ---- one-pair readers that probe the body -------------------------------------
+//
+// A few one-pair requests read their value without matching its key: when
+// the probe text occurs anywhere in the body (also inside another key or a
+// value), the value is the text behind the body's first "=" (whatever key
+// stands before it), cut to 63 characters; when that is not empty it is
+// trimmed (blanks, tabs, CR, LF, backspace, form feed) and taken. A body
+// without the probe, or without "=", leaves the member as it was. The body
+// is read within its received length (up to its first NUL).
+//
+//     return cfl::readProbedSalt(*this, data, len, _salt);            // "useless"
+//     return cfl::readProbedNumber(*this, data, len, "id", _dbid);    // strtoul
+//
+// Each parses the frame in Shape::Plain and returns the bytes used, or -1
+// for a frame that does not parse or a body shorter than its Content-Length
+// (nothing read then).
+
+// The general form: fn gets the trimmed value (terminated, at most 63
+// characters; it may be empty after the trim).
+int readProbedValue(HTTPCommon& frame, char* data, int len, const char* probe,
+                    const std::function<void(const char* value)>& fn);
+// The salt form: the value's first three characters become the salt (a
+// value of blanks only empties it).
+int readProbedSalt(HTTPCommon& frame, char* data, int len, char (&salt)[4], const char* probe = "useless");
+// The numeric form: the value converted into the member by its type
+// (convertValue: strtoul base 10 for 32-bit members, low bits kept).
+template <class T>
+int readProbedNumber(HTTPCommon& frame, char* data, int len, const char* probe, T& member) {
+    static_assert(std::is_arithmetic<T>::value || std::is_enum<T>::value, "readProbedNumber() takes numbers");
+    return readProbedValue(frame, data, len, probe, [&member](const char* v) { convertValue(v, member); });
+}
 
 // ---- UrlHelper bodies -----------------------------------------------------------
 

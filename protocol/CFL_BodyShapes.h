@@ -25,6 +25,11 @@ enum class UrlKind {
 // Whether a document element must be there.
 enum class Presence { Required, Optional };
 
+// What a salt request's reader takes from the body: the salt behind the
+// body's first "=" when "useless" occurs in it (Probe), or nothing (HeadOnly:
+// the head is read, the salt stays as it was).
+enum class SaltRead { Probe, HeadOnly };
+
 // Leaves the content type as it is (for the finish()/writeHead() knobs).
 const int kKeepContentType = -100;
 

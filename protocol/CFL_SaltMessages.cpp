@@ -1,8 +1,5 @@
 #include "protocol/CFL_SaltMessages.h"
 
-#include <string.h>
-
-#include "HTTP/ZQString.h"
 #include "protocol/CFL_BodyCodec.h"
 
 CFLSaltResponse::CFLSaltResponse(uint32 operation) { _operation = operation; }
@@ -27,21 +24,23 @@ CFLSaltRequest::~CFLSaltRequest() {}
 
 int CFLSaltRequest::serialize() { return cfl::UrlFormWriter(*this, cfl::kInlineBody).last().salt().finish(); }
 
-int CFLSaltRequest::deserialize(char* data, int len) {
-    bool body = false;
-    int used = cfl::parseFrame(*this, data, len, cfl::Shape::Plain, &body);
-    if (used <= 0) return used;
-    const char* text = getBody();
-    int n = (int)strnlen(text, (size_t)getBodyLen());
-    std::string b(text, (size_t)n);
-    size_t eq = b.find('=');
-    if (b.find("useless") != std::string::npos && eq != std::string::npos) {
-        char value[64];
-        cfl::copyText(value, b.c_str() + eq + 1);
-        if (value[0]) cfl::copySalt(_salt, String::trim(value));
-    }
-    return used;
+int CFLSaltRequest::deserialize(char* data, int len) { return cfl::readProbedSalt(*this, data, len, _salt); }
+
+// ---- salt requests read in another way -------------------------------------------
+
+template <cfl::SaltRead R>
+CFLSaltShapedRequest<R>::CFLSaltShapedRequest(uint32 operation) : CFLSaltRequest(operation) {}
+template <cfl::SaltRead R>
+CFLSaltShapedRequest<R>::~CFLSaltShapedRequest() {}
+
+template <cfl::SaltRead R>
+int CFLSaltShapedRequest<R>::deserialize(char* data, int len) {
+    if (R == cfl::SaltRead::HeadOnly) return cfl::readHead(*this, data, len, cfl::Shape::Plain);
+    return CFLSaltRequest::deserialize(data, len);
 }
+
+template class CFLSaltShapedRequest<cfl::SaltRead::Probe>;
+template class CFLSaltShapedRequest<cfl::SaltRead::HeadOnly>;
 
 // ---- salt answers read in another shape ----------------------------------------
 

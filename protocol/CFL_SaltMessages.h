@@ -5,7 +5,8 @@
 // salt; its reader needs the root "body" and takes "useless" when present
 // (CFLSaltRequiredResponse: needs it); "useless" without text keeps the salt.
 // CFLSaltRequest: the URL-form body "useless=<salt>"; its reader takes the
-// salt from the text after the body's first "=" when "useless" occurs in it.
+// salt from the text after the body's first "=" when "useless" occurs in it
+// (CFLSaltShapedRequest<SaltRead::HeadOnly>: reads no body).
 //
 // The templates below hold their knobs as template arguments, so that the
 // classes built on them keep the layout of their plain base (no member is
@@ -53,6 +54,20 @@ public:
 
 protected:
     explicit CFLSaltRequest(uint32 operation);
+};
+
+// A salt request (written as CFLSaltRequest) whose reader takes the body as
+// R says: SaltRead::HeadOnly reads the frame alone, so the salt never
+// changes (the bytes used, or -1 for a frame that does not parse or a short
+// body); SaltRead::Probe reads as CFLSaltRequest does.
+template <cfl::SaltRead R>
+class FERRIN_API CFLSaltShapedRequest : public CFLSaltRequest {
+public:
+    ~CFLSaltShapedRequest() override;
+    int deserialize(char* data, int len) override;
+
+protected:
+    explicit CFLSaltShapedRequest(uint32 operation);
 };
 
 // A salt answer (written as CFLSaltResponse) read in another shape: "useless"
@@ -131,6 +146,9 @@ protected:
 CFL_SALT_SHAPES(CFL_SALT_SHAPED_EXTERN, cfl::Presence::Required)
 CFL_SALT_SHAPES(CFL_SALT_SHAPED_EXTERN, cfl::Presence::Optional)
 #undef CFL_SALT_SHAPED_EXTERN
+
+extern template class CFLSaltShapedRequest<cfl::SaltRead::Probe>;
+extern template class CFLSaltShapedRequest<cfl::SaltRead::HeadOnly>;
 
 extern template class CFLSaltXmlRequest<cfl::UrlKind::Plain>;
 extern template class CFLSaltXmlRequest<cfl::UrlKind::Question>;
