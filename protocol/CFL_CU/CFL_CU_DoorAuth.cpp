@@ -1,0 +1,119 @@
+#include "protocol/CFL_CU/CFL_CU_DoorAuth.h"
+
+#include "protocol/CFL_CtcCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Each pair is formatted in a line of this size; the readers take a pair
+// through the smaller buffer.
+const int kPairLine = 192;
+const int kPairBuffer = 128;
+
+// The pairs of each request in wire order.
+struct SetPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("doorID", m._doorId);
+        f("cardID", m._cardId);
+        f("tgID", m._tgId);
+        f("status", m._holidayStatus);
+    }
+};
+
+struct DoorCardPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("doorID", m._doorId);
+        f("cardID", m._cardId);
+    }
+};
+
+typedef CFLCUGetDoorAuthResponse::DoorAuthInfo DoorAuthInfo;
+
+// A "DAInfo" element: its named values in writing order. The entry id is
+// "tgId" here ("tgID" in the requests).
+const cfl::CtcRow<DoorAuthInfo> kEntryRows[] = {
+    cfl::ctcValue("tgId", &DoorAuthInfo::_tgId),
+    cfl::ctcValue("tgName", &DoorAuthInfo::_tgName),
+    cfl::ctcValue("subName", &DoorAuthInfo::_subName),
+    cfl::ctcValue("weekDay", &DoorAuthInfo::_weekDay),
+    cfl::ctcValue("BT", &DoorAuthInfo::_beginTime),
+    cfl::ctcValue("ET", &DoorAuthInfo::_endTime),
+    cfl::ctcValue("HS", &DoorAuthInfo::_holidayStatus),
+};
+const cfl::CtcList<DoorAuthInfo> kEntries = cfl::CtcList<DoorAuthInfo>("DAInfo", kEntryRows).in("DAList");
+
+}  // namespace
+
+// ---- cuSetDoorAuth ----
+
+CFLCUSetDoorAuthRequest::CFLCUSetDoorAuthRequest() {
+    cfl::clearFields<SetPairs>(*this);
+    _operation = CFL_CU_SET_DOOR_AUTH;
+    method = HTTP_METHOD_POST;
+}
+CFLCUSetDoorAuthRequest::~CFLCUSetDoorAuthRequest() {}
+
+int CFLCUSetDoorAuthRequest::serialize() { return cfl::appendFields<SetPairs>(*this, kPairLine); }
+
+int CFLCUSetDoorAuthRequest::deserialize(char* data, int len) {
+    return cfl::readForm<SetPairs>(*this, kPairBuffer, data, len);
+}
+
+CFLCUSetDoorAuthResponse::CFLCUSetDoorAuthResponse() : CFLSaltRequiredResponse(CFL_CU_SET_DOOR_AUTH) {}
+CFLCUSetDoorAuthResponse::~CFLCUSetDoorAuthResponse() {}
+
+// ---- cuGetDoorAuth ----
+
+CFLCUGetDoorAuthRequest::CFLCUGetDoorAuthRequest() {
+    cfl::clearFields<DoorCardPairs>(*this);
+    _operation = CFL_CU_GET_DOOR_AUTH;
+    method = HTTP_METHOD_POST;
+}
+CFLCUGetDoorAuthRequest::~CFLCUGetDoorAuthRequest() {}
+
+int CFLCUGetDoorAuthRequest::serialize() { return cfl::appendFields<DoorCardPairs>(*this, kPairLine); }
+
+int CFLCUGetDoorAuthRequest::deserialize(char* data, int len) {
+    return cfl::readForm<DoorCardPairs>(*this, kPairBuffer, data, len);
+}
+
+CFLCUGetDoorAuthResponse::DoorAuthInfo::DoorAuthInfo()
+    : _tgId(0), _tgName(), _subName(), _weekDay(0), _beginTime(), _endTime(), _holidayStatus(0) {}
+
+CFLCUGetDoorAuthResponse::CFLCUGetDoorAuthResponse() { _operation = CFL_CU_GET_DOOR_AUTH; }
+CFLCUGetDoorAuthResponse::~CFLCUGetDoorAuthResponse() {}
+
+int CFLCUGetDoorAuthResponse::encode_params(CTCXml& xml) {
+    kEntries.write(xml, _daList);
+    return 0;
+}
+
+int CFLCUGetDoorAuthResponse::decode_params(CTCXml& xml) { return kEntries.read(xml, _daList); }
+
+// ---- cuDelDoorAuth ----
+
+CFLCUDelDoorAuthRequest::CFLCUDelDoorAuthRequest() {
+    cfl::clearFields<DoorCardPairs>(*this);
+    _operation = CFL_CU_DEL_DOOR_AUTH;
+    method = HTTP_METHOD_POST;
+}
+CFLCUDelDoorAuthRequest::~CFLCUDelDoorAuthRequest() {}
+
+int CFLCUDelDoorAuthRequest::serialize() { return cfl::appendFields<DoorCardPairs>(*this, kPairLine); }
+
+int CFLCUDelDoorAuthRequest::deserialize(char* data, int len) {
+    return cfl::readForm<DoorCardPairs>(*this, kPairBuffer, data, len);
+}
+
+CFLCUDelDoorAuthResponse::CFLCUDelDoorAuthResponse() : CFLSaltRequiredResponse(CFL_CU_DEL_DOOR_AUTH) {}
+CFLCUDelDoorAuthResponse::~CFLCUDelDoorAuthResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUSetDoorAuthRequest)
+CFL_RESPONSE_FACTORY(CFLCUSetDoorAuthResponse)
+CFL_REQUEST_FACTORY(CFLCUGetDoorAuthRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetDoorAuthResponse)
+CFL_REQUEST_FACTORY(CFLCUDelDoorAuthRequest)
+CFL_RESPONSE_FACTORY(CFLCUDelDoorAuthResponse)

@@ -1,0 +1,61 @@
+#include "protocol/CFL_CU/CFL_CU_EnvQuery.h"
+
+#include "protocol/CFL_CtcCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The line each pair is formatted in, which is also the reader's pair buffer.
+const int kPairLine = 4224;
+
+struct QueryPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("userId", m._userId);
+        f("id", m._envId);
+        f("devtype", m._devType);
+        f("subType", m._subType);
+        f("startTime", m._startTime);
+        f("endtime", m._endTime);
+    }
+};
+
+typedef CFLCUEnvQueryResponse::EnvInfo EnvInfo;
+
+const cfl::CtcRow<EnvInfo> kItemRows[] = {
+    cfl::ctcValue("DataType", &EnvInfo::_dataType),
+    cfl::ctcValue("DataLen", &EnvInfo::_dataLen),
+    cfl::ctcValue("Data", &EnvInfo::_data),
+};
+const cfl::CtcList<EnvInfo> kItems = cfl::CtcList<EnvInfo>("EnvInfo", kItemRows).in("EnvList");
+
+}  // namespace
+
+CFLCUEnvQueryRequest::CFLCUEnvQueryRequest() {
+    cfl::clearFields<QueryPairs>(*this);
+    _operation = CFL_CU_ENV_QUERY;
+    method = HTTP_METHOD_POST;
+}
+CFLCUEnvQueryRequest::~CFLCUEnvQueryRequest() {}
+
+int CFLCUEnvQueryRequest::serialize() { return cfl::writeForm<QueryPairs>(*this, kPairLine); }
+
+int CFLCUEnvQueryRequest::deserialize(char* data, int len) {
+    return cfl::readForm<QueryPairs>(*this, kPairLine, data, len);
+}
+
+CFLCUEnvQueryResponse::EnvInfo::EnvInfo() : _dataType(0), _dataLen(0), _data() {}
+
+CFLCUEnvQueryResponse::CFLCUEnvQueryResponse() { _operation = CFL_CU_ENV_QUERY; }
+CFLCUEnvQueryResponse::~CFLCUEnvQueryResponse() {}
+
+int CFLCUEnvQueryResponse::encode_params(CTCXml& xml) {
+    kItems.write(xml, _envList);
+    return 0;
+}
+
+int CFLCUEnvQueryResponse::decode_params(CTCXml& xml) { return kItems.read(xml, _envList); }
+
+CFL_REQUEST_FACTORY(CFLCUEnvQueryRequest)
+CFL_RESPONSE_FACTORY(CFLCUEnvQueryResponse)

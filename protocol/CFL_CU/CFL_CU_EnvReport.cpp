@@ -1,0 +1,44 @@
+#include "protocol/CFL_CU/CFL_CU_EnvReport.h"
+
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The line each pair is formatted in, which is also the readers' pair buffer.
+const int kPairLine = 4224;
+
+// The pairs in wire order; "time" goes out as "%lld", the data text last.
+struct ReportPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._envId);
+        f("devtype", m._devType);
+        f("subType", m._subType);
+        f("dataType", m._dataType);
+        f("length", m._dataLen);
+        f("time", m._time);
+        f("message", m._data);
+    }
+};
+
+}  // namespace
+
+CFLCUEnvReportRequest::CFLCUEnvReportRequest() {
+    cfl::clearFields<ReportPairs>(*this);
+    _operation = CFL_CU_ENV_REPORT;
+    method = HTTP_METHOD_POST;
+}
+CFLCUEnvReportRequest::~CFLCUEnvReportRequest() {}
+
+int CFLCUEnvReportRequest::serialize() { return cfl::writeForm<ReportPairs>(*this, kPairLine); }
+
+int CFLCUEnvReportRequest::deserialize(char* data, int len) {
+    return cfl::readForm<ReportPairs>(*this, kPairLine, data, len);
+}
+
+CFLCUEnvReportResponse::CFLCUEnvReportResponse() : CFLSaltRequiredResponse(CFL_CU_ENV_REPORT) {}
+CFLCUEnvReportResponse::~CFLCUEnvReportResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUEnvReportRequest)
+CFL_RESPONSE_FACTORY(CFLCUEnvReportResponse)
