@@ -62,9 +62,8 @@ int CFLCUAlarmTypeQueryResponse::decode_params(CTCXml& xml) { return kAlarmTypes
 
 // ---- datetimeTempQuery ----
 
-CFLCUDatetimeTemplateQueryRequest::CFLCUDatetimeTemplateQueryRequest() : _dbid(0) {
-    _operation = CFL_DATETIME_TEMP_QUERY;
-    method = HTTP_METHOD_POST;
+CFLCUDatetimeTemplateQueryRequest::CFLCUDatetimeTemplateQueryRequest() {
+    cfl::initRequest<IdPair>(*this, CFL_DATETIME_TEMP_QUERY);
 }
 CFLCUDatetimeTemplateQueryRequest::~CFLCUDatetimeTemplateQueryRequest() {}
 

@@ -49,11 +49,7 @@ const cfl::CtcList<DoorAuthInfo> kEntries = cfl::CtcList<DoorAuthInfo>("DAInfo",
 
 // ---- cuSetDoorAuth ----
 
-CFLCUSetDoorAuthRequest::CFLCUSetDoorAuthRequest() {
-    cfl::clearFields<SetPairs>(*this);
-    _operation = CFL_CU_SET_DOOR_AUTH;
-    method = HTTP_METHOD_POST;
-}
+CFLCUSetDoorAuthRequest::CFLCUSetDoorAuthRequest() { cfl::initRequest<SetPairs>(*this, CFL_CU_SET_DOOR_AUTH); }
 CFLCUSetDoorAuthRequest::~CFLCUSetDoorAuthRequest() {}
 
 int CFLCUSetDoorAuthRequest::serialize() { return cfl::appendFields<SetPairs>(*this, kPairLine); }
@@ -67,11 +63,7 @@ CFLCUSetDoorAuthResponse::~CFLCUSetDoorAuthResponse() {}
 
 // ---- cuGetDoorAuth ----
 
-CFLCUGetDoorAuthRequest::CFLCUGetDoorAuthRequest() {
-    cfl::clearFields<DoorCardPairs>(*this);
-    _operation = CFL_CU_GET_DOOR_AUTH;
-    method = HTTP_METHOD_POST;
-}
+CFLCUGetDoorAuthRequest::CFLCUGetDoorAuthRequest() { cfl::initRequest<DoorCardPairs>(*this, CFL_CU_GET_DOOR_AUTH); }
 CFLCUGetDoorAuthRequest::~CFLCUGetDoorAuthRequest() {}
 
 int CFLCUGetDoorAuthRequest::serialize() { return cfl::appendFields<DoorCardPairs>(*this, kPairLine); }
@@ -95,11 +87,7 @@ int CFLCUGetDoorAuthResponse::decode_params(CTCXml& xml) { return kEntries.read(
 
 // ---- cuDelDoorAuth ----
 
-CFLCUDelDoorAuthRequest::CFLCUDelDoorAuthRequest() {
-    cfl::clearFields<DoorCardPairs>(*this);
-    _operation = CFL_CU_DEL_DOOR_AUTH;
-    method = HTTP_METHOD_POST;
-}
+CFLCUDelDoorAuthRequest::CFLCUDelDoorAuthRequest() { cfl::initRequest<DoorCardPairs>(*this, CFL_CU_DEL_DOOR_AUTH); }
 CFLCUDelDoorAuthRequest::~CFLCUDelDoorAuthRequest() {}
 
 int CFLCUDelDoorAuthRequest::serialize() { return cfl::appendFields<DoorCardPairs>(*this, kPairLine); }

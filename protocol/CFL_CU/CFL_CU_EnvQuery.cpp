@@ -32,11 +32,7 @@ const cfl::CtcList<EnvInfo> kItems = cfl::CtcList<EnvInfo>("EnvInfo", kItemRows)
 
 }  // namespace
 
-CFLCUEnvQueryRequest::CFLCUEnvQueryRequest() {
-    cfl::clearFields<QueryPairs>(*this);
-    _operation = CFL_CU_ENV_QUERY;
-    method = HTTP_METHOD_POST;
-}
+CFLCUEnvQueryRequest::CFLCUEnvQueryRequest() { cfl::initRequest<QueryPairs>(*this, CFL_CU_ENV_QUERY); }
 CFLCUEnvQueryRequest::~CFLCUEnvQueryRequest() {}
 
 int CFLCUEnvQueryRequest::serialize() { return cfl::writeForm<QueryPairs>(*this, kPairLine); }

@@ -24,11 +24,7 @@ struct ReportPairs {
 
 }  // namespace
 
-CFLCUEnvReportRequest::CFLCUEnvReportRequest() {
-    cfl::clearFields<ReportPairs>(*this);
-    _operation = CFL_CU_ENV_REPORT;
-    method = HTTP_METHOD_POST;
-}
+CFLCUEnvReportRequest::CFLCUEnvReportRequest() { cfl::initRequest<ReportPairs>(*this, CFL_CU_ENV_REPORT); }
 CFLCUEnvReportRequest::~CFLCUEnvReportRequest() {}
 
 int CFLCUEnvReportRequest::serialize() { return cfl::writeForm<ReportPairs>(*this, kPairLine); }
