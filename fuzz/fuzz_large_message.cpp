@@ -5,7 +5,9 @@
 // read past it is caught. An envelope that decodes is encoded again and the
 // result must decode to the same parameters and raw data (texts are left out
 // of the comparison where the document printer does not keep them as they
-// are, e.g. a text of only blanks or a lone CR).
+// are, e.g. a text of only blanks or a lone CR). The record lists go one
+// round further and compare everything: what the first re-encoding decodes
+// to must encode and decode to the same records, texts included.
 #include <stddef.h>
 #include <stdint.h>
 #include <string.h>
@@ -13,6 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "protocol/CFL_CU/CFL_CU_AlarmTypeQuery.h"
+#include "protocol/CFL_CU/CFL_CU_DoorAuth.h"
+#include "protocol/CFL_CU/CFL_CU_DoorProgram.h"
+#include "protocol/CFL_CU/CFL_CU_EnvQuery.h"
 #include "protocol/CFL_CU/CFL_CU_LoginInterrogation.h"
 #include "protocol/CFL_Fun/CFL_Fun_AlarmRecordStat.h"
 #include "protocol/CFL_LargeMessage.h"
@@ -37,6 +43,77 @@ void roundTrip(const uint8_t* data, size_t size, Same same) {
     if (back.getLargeDataLen() != m.getLargeDataLen()) __builtin_trap();
     if (m.getLargeDataLen() > 0 && memcmp(back.getLargeData(), m.getLargeData(), m.getLargeDataLen()) != 0)
         __builtin_trap();
+}
+
+// Decodes the input into M; when that works, encodes and decodes twice and
+// checks same() and the raw data between the last two decodings (the first
+// round may normalise texts).
+template <class M, class Same>
+void fixpoint(const uint8_t* data, size_t size, Same same) {
+    std::vector<char> exact(data, data + size);
+    char none = 0;
+    M first;
+    if (first.decode(exact.empty() ? &none : exact.data(), (int)size) != 0) return;
+    if (first.getLargeDataLen() > size) __builtin_trap();
+    if (first.encode() != 0) __builtin_trap();
+    M second;
+    if (second.decode(first.getEncodeBuf(), first.getEncodeLen()) != 0) __builtin_trap();
+    if (second.encode() != 0) __builtin_trap();
+    M third;
+    if (third.decode(second.getEncodeBuf(), second.getEncodeLen()) != 0) __builtin_trap();
+    if (!same(second, third)) __builtin_trap();
+    if (third.getLargeDataLen() != second.getLargeDataLen()) __builtin_trap();
+    if (second.getLargeDataLen() > 0 &&
+        memcmp(third.getLargeData(), second.getLargeData(), second.getLargeDataLen()) != 0)
+        __builtin_trap();
+}
+
+// Two lists of records equal under eq, in order.
+template <class L, class Eq>
+bool sameList(const L& a, const L& b, Eq eq) {
+    if (a.size() != b.size()) return false;
+    auto y = b.begin();
+    for (const auto& x : a)
+        if (!eq(x, *y++)) return false;
+    return true;
+}
+
+bool same(const char* a, const char* b) { return strcmp(a, b) == 0; }
+
+bool sameDoorAuth(const CFLCUGetDoorAuthResponse& a, const CFLCUGetDoorAuthResponse& b) {
+    return sameList(a._daList, b._daList, [](const CFLCUGetDoorAuthResponse::DoorAuthInfo& x,
+                                             const CFLCUGetDoorAuthResponse::DoorAuthInfo& y) {
+        return x._tgId == y._tgId && same(x._tgName, y._tgName) && same(x._subName, y._subName) &&
+               x._weekDay == y._weekDay && same(x._beginTime, y._beginTime) && same(x._endTime, y._endTime) &&
+               x._holidayStatus == y._holidayStatus;
+    });
+}
+
+bool sameAlarmTypes(const CFLCUAlarmTypeQueryResponse& a, const CFLCUAlarmTypeQueryResponse& b) {
+    return sameList(a._alarmTypes, b._alarmTypes, [](const CFLCUAlarmTypeQueryResponse::AlarmType& x,
+                                                     const CFLCUAlarmTypeQueryResponse::AlarmType& y) {
+        return x.id == y.id && same(x.name, y.name) && same(x.devicetype, y.devicetype) && x.category == y.category &&
+               same(x.basetypes, y.basetypes) && same(x.remark, y.remark) && x.sysflag == y.sysflag;
+    });
+}
+
+bool sameTemplates(const CFLCUDatetimeTemplateQueryResponse& a, const CFLCUDatetimeTemplateQueryResponse& b) {
+    return sameList(a._datetimes, b._datetimes, [](const CFLCUDatetimeTemplateQueryResponse::DatetimeTemplate& x,
+                                                   const CFLCUDatetimeTemplateQueryResponse::DatetimeTemplate& y) {
+        return x.id == y.id && same(x.name, y.name) && same(x.remark, y.remark) && same(x.flag, y.flag);
+    });
+}
+
+bool sameEnv(const CFLCUEnvQueryResponse& a, const CFLCUEnvQueryResponse& b) {
+    return sameList(a._envList, b._envList,
+                    [](const CFLCUEnvQueryResponse::EnvInfo& x, const CFLCUEnvQueryResponse::EnvInfo& y) {
+                        return x._dataType == y._dataType && x._dataLen == y._dataLen && same(x._data, y._data);
+                    });
+}
+
+bool sameProgram(const CFLCUDoorProgramRequest& a, const CFLCUDoorProgramRequest& b) {
+    return a._userId == b._userId && same(a._deviceId, b._deviceId) && a._type == b._type &&
+           a._startTime == b._startTime && a._endTime == b._endTime;
 }
 
 typedef CFLFUNStartAlarmRecordRequest AlarmRecord;
@@ -84,5 +161,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                a._statFormat == b._statFormat;
     });
     roundTrip<CFLCULoginInterrogationResponse>(data, size, sameRooms);
+    fixpoint<CFLCUGetDoorAuthResponse>(data, size, sameDoorAuth);
+    fixpoint<CFLCUAlarmTypeQueryResponse>(data, size, sameAlarmTypes);
+    fixpoint<CFLCUDatetimeTemplateQueryResponse>(data, size, sameTemplates);
+    fixpoint<CFLCUEnvQueryResponse>(data, size, sameEnv);
+    fixpoint<CFLCUDoorProgramRequest>(data, size, sameProgram);
     return 0;
 }
