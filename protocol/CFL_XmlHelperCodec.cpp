@@ -184,6 +184,11 @@ int readOptionFrame(HTTPCommon& frame, MessageOptionBody& body, char* data, int 
     return readFrameBody(frame, data, len, shape, readInlineOfLarge, [&]() { readOptionBody(frame, body); });
 }
 
+char* optionText(const char* text) {
+    static char empty[1];
+    return text != nullptr && text[0] != 0 ? const_cast<char*>(text) : empty;
+}
+
 int encodeOptionBody(MessageOptionBody& body, char*& buf, int32_t& len) {
     if (body.GetOption()[0] == 0) {
         delete[] buf;

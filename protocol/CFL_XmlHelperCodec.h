@@ -261,6 +261,11 @@ int readOptionFrame(HTTPCommon& frame, MessageOptionBody& body, char* data, int 
 // (buf and len unchanged).
 int encodeOptionBody(MessageOptionBody& body, char*& buf, int32_t& len);
 
+// An option name or parameter value handed out through an interface that
+// returns char*: the text itself when it is not empty, else a static empty
+// text (never null, never a literal).
+char* optionText(const char* text);
+
 }  // namespace cfl
 
 #endif

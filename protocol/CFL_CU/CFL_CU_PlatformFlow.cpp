@@ -1,0 +1,50 @@
+#include "protocol/CFL_CU/CFL_CU_PlatformFlow.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+struct QueryPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_orgCode", m._orgcode);
+    }
+};
+
+// Wire order, which differs from the members' order.
+struct FlowPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_platformName", m.platformName);
+        f("_totalWB", m.totalWB);
+        f("_totalWay", m.totalWay);
+        f("_usedWB", m.usedWB);
+        f("_resultFlag", m.resultFlag);
+    }
+};
+
+}  // namespace
+
+CFLQueryPlatformFlowRequest::CFLQueryPlatformFlowRequest() {
+    cfl::initRequest<QueryPairs>(*this, CFL_QUERY_PLATFORM_FLOW);
+}
+CFLQueryPlatformFlowRequest::~CFLQueryPlatformFlowRequest() {}
+int CFLQueryPlatformFlowRequest::serialize() { return cfl::writeUrlHelper<QueryPairs>(*this); }
+int CFLQueryPlatformFlowRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<QueryPairs>(*this, data, len);
+}
+
+CFLQueryPlatformFlowResponse::CFLQueryPlatformFlowResponse() {
+    cfl::clearFields<FlowPairs>(*this);
+    _operation = CFL_QUERY_PLATFORM_FLOW;
+}
+CFLQueryPlatformFlowResponse::~CFLQueryPlatformFlowResponse() {}
+int CFLQueryPlatformFlowResponse::serialize() { return cfl::writeUrlHelper<FlowPairs>(*this); }
+int CFLQueryPlatformFlowResponse::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<FlowPairs>(*this, data, len);
+}
+
+CFL_REQUEST_FACTORY(CFLQueryPlatformFlowRequest)
+CFL_RESPONSE_FACTORY(CFLQueryPlatformFlowResponse)
