@@ -12,13 +12,17 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "decoder_table.h"
 #include "protocol/CFL_CU/CFL_CU_DynRelChn.h"
 #include "protocol/CFL_CU/CFL_CU_GetMenuRight.h"
+#include "protocol/CFL_CU/CFL_CU_Option.h"
+#include "protocol/CFL_CU/CFL_CU_PowerControlerInfo.h"
 #include "protocol/CFL_CU/CFL_CU_PtzCfg.h"
+#include "protocol/CFL_CU/MessageOptionBody.h"
 #include "protocol/CFL_CU/CFL_CU_TVWallConfig.h"
 #include "protocol/CFL_CU/CFL_CU_VorlanPicInPic.h"
 #include "protocol/CFL_Fun/CFL_Fun_VQDS.h"
@@ -203,8 +207,69 @@ bool screens(const char* text, int len) {
     return memcmp(first, second, sizeof first) == 0;
 }
 
-FuzzDecoder const kDecoders[] = {namedList,  anySibling,    relatedCameras,  menuRights, tvWallList,
-                                 diagnosisTask, diagnosisReport, ptzConfig, screens};
+// The power-controller answer: its body is decoded without being written,
+// the text taken is no longer than what was received, and the relations read
+// from it travel the whole road (list, text, body, text, list) unchanged once
+// the printer has normalised them.
+using Relation = CFLGetPowerControlerInfoResponse::PowerControlerRelation;
+
+bool sameRelations(const std::vector<Relation>& a, const std::vector<Relation>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].nChnNo != b[i].nChnNo || a[i].nElecPort != b[i].nElecPort || a[i].nElecNo != b[i].nElecNo ||
+            strcmp(a[i].pDevId, b[i].pDevId) != 0 || strcmp(a[i].pElecIP, b[i].pElecIP) != 0)
+            return false;
+    return true;
+}
+
+// list -> ToStream -> setXMLdata -> encode -> decode -> FromStream.
+bool relationRoad(std::vector<Relation>& in, std::vector<Relation>& out) {
+    CFLGetPowerControlerInfoResponse send, receive;
+    std::string xml;
+    send.ToStream(in, xml);
+    send.setXMLdata(xml.c_str(), (unsigned)xml.size());
+    if (send.encode() != 0 || receive.decode(send.getEncodeBuf(), send.getEncodeLen()) != 0) return false;
+    receive.FromStream(receive.getXMLdata(), out);
+    return true;
+}
+
+bool powerControler(const char* text, int len) {
+    CFLGetPowerControlerInfoResponse first;
+    std::string before(text, (size_t)len);
+    if (first.decode(const_cast<char*>(text), len) != 0) return false;
+    if (before.compare(0, before.size(), text, (size_t)len) != 0) return false;
+    if (first.getXMLdata() == nullptr || first.getXMLLen() > (uint32_t)len ||
+        first.getXMLLen() != strlen(first.getXMLdata()))
+        return false;
+    std::vector<Relation> read, second, third;
+    first.FromStream(first.getXMLdata(), (int)first.getXMLLen(), read);
+    if (!relationRoad(read, second) || second.size() != read.size()) return false;
+    return relationRoad(second, third) && sameRelations(second, third);
+}
+
+// The option body: a text read as "cuOption" reads a delivered large body;
+// what it held must encode and read back the same option name and
+// parameters (one round may normalise texts).
+bool optionBody(const char* text, int len) {
+    CFLOptionRequest first;
+    int r = first.decode(text, len);
+    if (len == 0 || text[0] == 0) return r == -1;
+    if (r != 0 || first.encode() != 0) return false;
+    if (first._encodeBuf == nullptr) return first._encodeLen == 0 && first.GetOption()[0] == 0;
+    CFLOptionRequest second, third;
+    if (second.decode(first._encodeBuf, first._encodeLen) != 0 || second.encode() != 0 ||
+        third.decode(second._encodeBuf, second._encodeLen) != 0 || third.encode() != 0)
+        return false;
+    std::map<std::string, std::string> p1, p2;
+    first.m_impl->GetAllParam(p1);
+    second.m_impl->GetAllParam(p2);
+    return p1.size() == p2.size() && strcmp(first.GetOption(), second.GetOption()) == 0 &&
+           std::string(second._encodeBuf, (size_t)second._encodeLen) ==
+               std::string(third._encodeBuf, (size_t)third._encodeLen);
+}
+
+FuzzDecoder const kDecoders[] = {namedList,  anySibling, relatedCameras,  menuRights, tvWallList,    diagnosisTask,
+                                 diagnosisReport, ptzConfig, screens, powerControler, optionBody};
 
 }  // namespace
 
