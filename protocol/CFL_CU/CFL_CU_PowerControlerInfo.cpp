@@ -25,16 +25,8 @@ const char kDataKey[] = "data";
 
 }  // namespace
 
-CFLGetPowerControlerInfoRequest::CFLGetPowerControlerInfoRequest() {
-    _operation = CFL_GET_POWER_CONTROLER_INFO;
-    method = HTTP_METHOD_POST;
-}
+CFLGetPowerControlerInfoRequest::CFLGetPowerControlerInfoRequest() : CFLHeadRequest(CFL_GET_POWER_CONTROLER_INFO) {}
 CFLGetPowerControlerInfoRequest::~CFLGetPowerControlerInfoRequest() {}
-
-int CFLGetPowerControlerInfoRequest::serialize() { return cfl::writeHead(*this); }
-int CFLGetPowerControlerInfoRequest::deserialize(char* data, int len) {
-    return cfl::readHead(*this, data, len, cfl::Shape::Plain);
-}
 
 CFLGetPowerControlerInfoResponse::CFLGetPowerControlerInfoResponse() : CFLHeadResponse(CFL_GET_POWER_CONTROLER_INFO) {
     cfl::clearTwoStepBuffers(*this);

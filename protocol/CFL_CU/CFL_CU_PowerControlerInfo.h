@@ -24,16 +24,12 @@
 #include "protocol/CFL_Message.h"
 #include "protocol/CFL_SaltMessages.h"
 
-class FERRIN_API CFLGetPowerControlerInfoRequest : public CFLMessageRequest {
+// The head with the request URL and no content type (a body the host placed
+// travels as it stands), read in the plain shape.
+class FERRIN_API CFLGetPowerControlerInfoRequest : public CFLHeadRequest<cfl::UrlKind::Plain, cfl::Shape::Plain> {
 public:
     CFLGetPowerControlerInfoRequest();
     ~CFLGetPowerControlerInfoRequest() override;
-    // The head with the request URL; a body the host placed travels as it
-    // stands. 0, or -1 when the frame is refused.
-    int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or its body has not
-    // fully arrived.
-    int deserialize(char* data, int len) override;
 };
 
 // serialize() writes the head alone (Content-Length: the attached large

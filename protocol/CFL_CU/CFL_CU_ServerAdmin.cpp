@@ -45,17 +45,8 @@ CFLGetServersStatusRequest::~CFLGetServersStatusRequest() {}
 int CFLGetServersStatusRequest::serialize() { return cfl::writeUrlHelper<StatusPairs>(*this); }
 int CFLGetServersStatusRequest::deserialize(char* data, int len) { return readRequest<StatusPairs>(*this, data, len); }
 
-CFLReportServerStatusRequest::CFLReportServerStatusRequest() {
-    _operation = CFL_REPORT_SERVER_STATUS;
-    method = HTTP_METHOD_POST;
-}
+CFLReportServerStatusRequest::CFLReportServerStatusRequest() : CFLHeadRequest(CFL_REPORT_SERVER_STATUS) {}
 CFLReportServerStatusRequest::~CFLReportServerStatusRequest() {}
-int CFLReportServerStatusRequest::serialize() {
-    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM);
-}
-int CFLReportServerStatusRequest::deserialize(char* data, int len) {
-    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
-}
 
 CFLRestartServerRequest::CFLRestartServerRequest() { cfl::initRequest<ServerPairs>(*this, CFL_RESTART_SERVER); }
 CFLRestartServerRequest::~CFLRestartServerRequest() {}

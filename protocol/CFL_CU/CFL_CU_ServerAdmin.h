@@ -54,12 +54,11 @@ public:
 // the host placed (Content-Length its text's length) or the large body it
 // attached (Content-Length that body's length). The reader takes the head in
 // the large-2 shape and no body.
-class FERRIN_API CFLReportServerStatusRequest : public CFLMessageRequest {
+class FERRIN_API CFLReportServerStatusRequest
+    : public CFLHeadRequest<cfl::UrlKind::Plain, cfl::Shape::Large2, CONTENT_TYPE_OCTET_STREAM> {
 public:
     CFLReportServerStatusRequest();
     ~CFLReportServerStatusRequest() override;
-    int serialize() override;
-    int deserialize(char* data, int len) override;
 };
 
 class FERRIN_API CFLRestartServerRequest : public CFLMessageRequest {
