@@ -92,6 +92,19 @@ int printText(const TiXmlNode& node, std::string& out, size_t maxLen, const char
     }
 }
 
+int printDocument(std::string& out, const char* root, const std::function<bool(xml::xml_node root)>& build,
+                  const char* encoding, size_t maxLen) {
+    try {
+        xml::xml_document doc;
+        if (!addDeclaration(doc, encoding)) return -1;
+        xml::xml_node r = doc.append_child(root);
+        if (!r || !build(r)) return -1;
+        return printText(doc, out, maxLen) < 0 ? -1 : 0;
+    } catch (...) {
+        return -1;
+    }
+}
+
 bool loadDocument(xml::xml_document& doc, const char* text, int len) {
     if (text == nullptr || len < 0) return false;
     size_t n = strnlen(text, (size_t)len);

@@ -132,6 +132,66 @@ void getAttribute(const qrn::pugi::xml_attribute& a, char (&v)[N]) {
 }
 inline void getAttribute(const qrn::pugi::xml_attribute& a, std::string& v) { v = a.as_string(""); }
 
+// ---- element texts --------------------------------------------------------------
+
+// Appends a child element name to parent holding the member's value as its
+// text, converted as setAttribute() converts it (numbers as decimal text,
+// texts up to their terminator or width). false when parent is null or the
+// element cannot be appended.
+template <class T>
+bool appendElementText(qrn::pugi::xml_node parent, const char* name, const T& v) {
+    typedef typename detail::ValueType<T>::type V;
+    static_assert(std::is_arithmetic<V>::value, "element members are numbers, bool, enumerations or texts");
+    qrn::pugi::xml_node e = parent.append_child(name);
+    if (!e) return false;
+    V x = (V)v;
+    if constexpr (std::is_same<V, bool>::value || std::is_floating_point<V>::value)
+        return e.text().set(x);
+    else if constexpr (sizeof(V) == 8 && std::is_signed<V>::value)
+        return e.text().set((long long)x);
+    else if constexpr (sizeof(V) == 8)
+        return e.text().set((unsigned long long)x);
+    else if constexpr (std::is_signed<V>::value)
+        return e.text().set((int)x);
+    else
+        return e.text().set((unsigned int)x);
+}
+template <size_t N>
+bool appendElementText(qrn::pugi::xml_node parent, const char* name, const char (&v)[N]) {
+    qrn::pugi::xml_node e = parent.append_child(name);
+    return e && e.text().set(fieldText(v).c_str());
+}
+inline bool appendElementText(qrn::pugi::xml_node parent, const char* name, const std::string& v) {
+    qrn::pugi::xml_node e = parent.append_child(name);
+    return e && e.text().set(v.c_str());
+}
+
+// Reads the text of parent's first child element name into a member, as
+// getAttribute() reads an attribute's value (integers bit for bit through
+// integerBits(), texts bounded by a char array's width): an absent element,
+// or one without text, gives 0 or the empty text.
+template <class T>
+void readElementText(const qrn::pugi::xml_node& parent, const char* name, T& v) {
+    typedef typename detail::ValueType<T>::type V;
+    static_assert(std::is_arithmetic<V>::value, "element members are numbers, bool, enumerations or texts");
+    qrn::pugi::xml_text t = parent.child(name).text();
+    if constexpr (std::is_same<V, bool>::value)
+        v = (T)t.as_bool(false);
+    else if constexpr (std::is_same<V, float>::value)
+        v = (T)t.as_float(0);
+    else if constexpr (std::is_floating_point<V>::value)
+        v = (T)t.as_double(0);
+    else
+        v = (T)(V)integerBits(t.get());
+}
+template <size_t N>
+void readElementText(const qrn::pugi::xml_node& parent, const char* name, char (&v)[N]) {
+    copyText(v, parent.child(name).text().get());
+}
+inline void readElementText(const qrn::pugi::xml_node& parent, const char* name, std::string& v) {
+    v = parent.child(name).text().get();
+}
+
 // ---- attribute tables -----------------------------------------------------------
 
 // One row of an attribute table of record type R: the attribute's name and
@@ -349,6 +409,13 @@ int printBody(HTTPCommon& frame, const qrn::pugi::xml_node& doc);
 // encoded buffer) or memory runs out; out is then unchanged.
 int printText(const qrn::pugi::xml_node& node, std::string& out, size_t maxLen = (size_t)kMaxPeerAllocation,
               const char* indent = "\t", unsigned int flags = kPugiPrintFlags);
+// A document of its own: a declaration (version "1.0", the encoding text),
+// the root element, build(root) filling it (false: it could not), printed
+// by printText() into out. 0; -1 when build fails, the text would pass
+// maxLen or memory runs out (out unchanged then). Nothing throws.
+int printDocument(std::string& out, const char* root, const std::function<bool(qrn::pugi::xml_node root)>& build,
+                  const char* encoding = "UTF-8", size_t maxLen = (size_t)kMaxPeerAllocation);
+
 // The same for a TinyXML document or node, printed by TinyXML's printer
 // with the given indent per level and a line feed after each line.
 int printText(const TiXmlNode& node, std::string& out, size_t maxLen = (size_t)kMaxPeerAllocation,

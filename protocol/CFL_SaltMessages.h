@@ -164,7 +164,7 @@ CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_EXTERN, cfl::Shape::Large2)
 #define CFL_HEAD_REQUESTS(X, U) \
     X(U, cfl::Shape::Plain, cfl::kKeepContentType) X(U, cfl::Shape::Large1, cfl::kKeepContentType) \
         X(U, cfl::Shape::Large2, cfl::kKeepContentType) X(U, cfl::Shape::Large1, 1) X(U, cfl::Shape::Large2, 1) \
-            X(U, cfl::Shape::Large2, 5)
+            X(U, cfl::Shape::Large2, 5) X(U, cfl::Shape::Large1, 5)
 #define CFL_HEAD_REQUEST_EXTERN(U, S, T) extern template class CFLHeadRequest<U, S, T>;
 CFL_HEAD_REQUESTS(CFL_HEAD_REQUEST_EXTERN, cfl::UrlKind::Plain)
 CFL_HEAD_REQUESTS(CFL_HEAD_REQUEST_EXTERN, cfl::UrlKind::None)

@@ -1,0 +1,119 @@
+// Option-body messages of the device-management server: "TrafficConfig" and
+// "CarWIFIState" carry one named option with an open set of named text
+// parameters, in both directions.
+//
+//   body  <?xml version="1.0"?>
+//         <option>
+//         <TAB><a>1</a>
+//         <TAB><b>2</b>
+//         </option>
+//
+// The root element is named after the option; every parameter is one child
+// element in ascending byte order of the names (not in the order they were
+// set). Values are escaped by the printer and read back unchanged; names are
+// written as the host gave them, so a name that is no XML name gives a
+// document the receiver cannot parse. The classes fix no parameter names:
+// sender and receiver agree on them.
+//
+// Writing: with an empty option name the frame body travels as it stands
+// (empty in a new message); otherwise the document replaces it. A document
+// that does not fit the 8191-character inline body is refused (-1), never
+// sent cut. Reading: the parameters are emptied and read from the body; a
+// body that is no XML leaves no parameters and the option name as it was,
+// and is no error.
+//
+// Each message owns its option body (m_impl) from construction to
+// destruction. A message object is used by one thread at a time.
+#ifndef CFL_DMS_TRAFFICCONFIG_H
+#define CFL_DMS_TRAFFICCONFIG_H
+
+#include "protocol/CFL_Message.h"
+
+class MessageOptionBody;
+
+// The operations every option-body message offers. The texts handed out
+// belong to the message and stay valid until that value changes, the body
+// is read again or the message is destroyed; they must not be written to.
+//   SetOption(name)        the option name becomes a copy of name; 0.
+//   GetOption()            the option name ("" when none is set).
+//   SetParam(name, value)  adds the parameter or replaces its value; 0.
+//   GetParam(name)         the stored value, or a constant "" when there is
+//                          no parameter of that name (nothing is added).
+
+// Request side: POST to "http://<_destIp>:<_destPort>/<operation>", content
+// type 1. deserialize(): the bytes used, or -1 for a frame that does not
+// parse or a body shorter than its Content-Length.
+class FERRIN_API CFLOptionBodyRequest : public CFLMessageRequest {
+public:
+    ~CFLOptionBodyRequest() override;
+    // 0, or -1 when the document does not fit the inline body or the frame
+    // is refused (nothing sent, body unchanged).
+    int serialize() override;
+    int deserialize(char* buf, int len) override;
+
+    int SetOption(char* name);
+    char* GetOption();
+    int SetParam(char* name, char* value);
+    char* GetParam(char* name);
+
+    MessageOptionBody* m_impl;  // owned
+
+protected:
+    explicit CFLOptionBodyRequest(uint32 operation);
+
+private:
+    CFLOptionBodyRequest(const CFLOptionBodyRequest&) = delete;
+    CFLOptionBodyRequest& operator=(const CFLOptionBodyRequest&) = delete;
+};
+
+// Response side: no URL, content type 1. deserialize(): the bytes used; -1
+// for a frame that does not parse; -2 for an inline body (Content-Length
+// below 8192) that has not fully arrived. A frame announcing 8192 bytes or
+// more is read from what its inline body holds.
+class FERRIN_API CFLOptionBodyResponse : public CFLMessageResponse {
+public:
+    ~CFLOptionBodyResponse() override;
+    // As the request's.
+    int serialize() override;
+    int deserialize(char* buf, int len) override;
+
+    int SetOption(char* name);
+    char* GetOption();
+    int SetParam(char* name, char* value);
+    char* GetParam(char* name);
+
+    MessageOptionBody* m_impl;  // owned
+
+protected:
+    explicit CFLOptionBodyResponse(uint32 operation);
+
+private:
+    CFLOptionBodyResponse(const CFLOptionBodyResponse&) = delete;
+    CFLOptionBodyResponse& operator=(const CFLOptionBodyResponse&) = delete;
+};
+
+// "TrafficConfig" (2116).
+class FERRIN_API CFLTrafficConfigRequest : public CFLOptionBodyRequest {
+public:
+    CFLTrafficConfigRequest();
+    ~CFLTrafficConfigRequest() override;
+};
+class FERRIN_API CFLTrafficConfigResponse : public CFLOptionBodyResponse {
+public:
+    CFLTrafficConfigResponse();
+    ~CFLTrafficConfigResponse() override;
+};
+
+// "CarWIFIState" (2118).
+class FERRIN_API CFLCarWifiStateRequest : public CFLOptionBodyRequest {
+public:
+    CFLCarWifiStateRequest();
+    ~CFLCarWifiStateRequest() override;
+};
+class FERRIN_API CFLCarWifiStateResponse : public CFLOptionBodyResponse {
+public:
+    CFLCarWifiStateResponse();
+    ~CFLCarWifiStateResponse() override;
+};
+
+#endif
