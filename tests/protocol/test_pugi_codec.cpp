@@ -188,3 +188,65 @@ TEST(PugiCodec, OwnTextSizesAndReplacesOnlyOnSuccess) {
     EXPECT_EQ(ulen, 5u);
     delete[] buf;
 }
+
+namespace {
+
+TEST(PugiCodec, ElementTextsAndOwnDocuments) {
+    int32_t i = -5;
+    uint32_t u = 4294967295u;
+    int64_t big = -1099511627776LL;
+    double d = 2.5;
+    char name[4] = {'a', 'b', 'c', 'd'};  // filled to its width, no terminator
+    std::string s = "x&y";
+    std::string out = "old";
+    const std::string want =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r>\n\t<i>-5</i>\n\t<u>4294967295</u>\n"
+        "\t<big>-1099511627776</big>\n\t<d>2.5</d>\n\t<name>abcd</name>\n\t<s>x&amp;y</s>\n</r>\n";
+    ASSERT_EQ(cfl::printDocument(out, "r",
+                                 [&](xml::xml_node root) {
+                                     return cfl::appendElementText(root, "i", i) &&
+                                            cfl::appendElementText(root, "u", u) &&
+                                            cfl::appendElementText(root, "big", big) &&
+                                            cfl::appendElementText(root, "d", d) &&
+                                            cfl::appendElementText(root, "name", name) &&
+                                            cfl::appendElementText(root, "s", s);
+                                 }),
+              0);
+    EXPECT_EQ(out, want);
+
+    xml::xml_document doc;
+    ASSERT_TRUE(cfl::loadDocument(doc, out.data(), (int)out.size()));
+    xml::xml_node r = doc.child("r");
+    int32_t i2 = 0, fromU = 0;
+    uint32_t fromI = 0;
+    int64_t big2 = 0;
+    double d2 = 0;
+    char name2[3];
+    std::string s2, absent = "stale";
+    int missing = 7;
+    cfl::readElementText(r, "i", i2);
+    cfl::readElementText(r, "i", fromI);
+    cfl::readElementText(r, "u", fromU);
+    cfl::readElementText(r, "big", big2);
+    cfl::readElementText(r, "d", d2);
+    cfl::readElementText(r, "name", name2);
+    cfl::readElementText(r, "s", s2);
+    cfl::readElementText(r, "none", absent);
+    cfl::readElementText(r, "none", missing);
+    EXPECT_EQ(i2, -5);
+    EXPECT_EQ(fromI, 4294967291u) << "bit for bit in the other signedness";
+    EXPECT_EQ(fromU, -1);
+    EXPECT_EQ(big2, big);
+    EXPECT_EQ(d2, 2.5);
+    EXPECT_STREQ(name2, "ab") << "cut to the width";
+    EXPECT_EQ(s2, "x&y");
+    EXPECT_EQ(absent, "");
+    EXPECT_EQ(missing, 0);
+
+    // A failed build or a text over the limit leaves out as it was.
+    EXPECT_EQ(cfl::printDocument(out, "r", [](xml::xml_node) { return false; }), -1);
+    EXPECT_EQ(cfl::printDocument(out, "r", [](xml::xml_node) { return true; }, "UTF-8", 10), -1);
+    EXPECT_EQ(out, want);
+}
+
+}  // namespace
