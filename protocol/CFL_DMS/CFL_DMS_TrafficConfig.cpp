@@ -1,73 +1,59 @@
 #include "protocol/CFL_DMS/CFL_DMS_TrafficConfig.h"
 
+#include <type_traits>
+
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
 #include "protocol/CFL_Factory.h"
 #include "protocol/CFL_XmlHelperCodec.h"
 
-namespace {
-
-// The option body as the frame's inline body, content type 1, then the
-// frame.
-int writeOptionFrame(HTTPCommon& frame, MessageOptionBody& body) {
-    if (cfl::writeOptionBody(frame, body) < 0) return -1;
-    frame.contentType = CONTENT_TYPE_XML;
-    return cfl::writeFrame(frame);
+template <class Base>
+CFLOptionBodyMessage<Base>::CFLOptionBodyMessage(uint32 operation) : m_impl(new MessageOptionBody) {
+    this->_operation = operation;
+    if constexpr (std::is_base_of<CFLMessageRequest, Base>::value) this->method = HTTP_METHOD_POST;
+}
+template <class Base>
+CFLOptionBodyMessage<Base>::~CFLOptionBodyMessage() {
+    delete m_impl;
 }
 
-}  // namespace
-
-// ---- request side ----
-
-CFLOptionBodyRequest::CFLOptionBodyRequest(uint32 operation) : m_impl(new MessageOptionBody) {
-    _operation = operation;
-    method = HTTP_METHOD_POST;
-}
-CFLOptionBodyRequest::~CFLOptionBodyRequest() { delete m_impl; }
-
-int CFLOptionBodyRequest::serialize() {
-    cfl::writeRequestUrl(*this);
-    return writeOptionFrame(*this, *m_impl);
+template <class Base>
+int CFLOptionBodyMessage<Base>::serialize() {
+    if constexpr (std::is_base_of<CFLMessageRequest, Base>::value) cfl::writeRequestUrl(*this);
+    if (cfl::writeOptionBody(*this, *m_impl) < 0) return -1;
+    this->contentType = CONTENT_TYPE_XML;
+    return cfl::writeFrame(*this);
 }
 
-int CFLOptionBodyRequest::deserialize(char* buf, int len) {
-    return cfl::readOptionFrame(*this, *m_impl, buf, len, cfl::Shape::Plain);
+template <class Base>
+int CFLOptionBodyMessage<Base>::deserialize(char* buf, int len) {
+    if constexpr (std::is_base_of<CFLMessageRequest, Base>::value)
+        return cfl::readOptionFrame(*this, *m_impl, buf, len, cfl::Shape::Plain);
+    else
+        return cfl::readOptionFrame(*this, *m_impl, buf, len, cfl::Shape::Large2, true);
 }
 
-int CFLOptionBodyRequest::SetOption(char* name) {
+template <class Base>
+int CFLOptionBodyMessage<Base>::SetOption(char* name) {
     m_impl->SetOption(name);
     return 0;
 }
-char* CFLOptionBodyRequest::GetOption() { return const_cast<char*>(m_impl->GetOption()); }
-int CFLOptionBodyRequest::SetParam(char* name, char* value) {
+template <class Base>
+char* CFLOptionBodyMessage<Base>::GetOption() {
+    return const_cast<char*>(m_impl->GetOption());
+}
+template <class Base>
+int CFLOptionBodyMessage<Base>::SetParam(char* name, char* value) {
     m_impl->SetParam(name, value);
     return 0;
 }
-char* CFLOptionBodyRequest::GetParam(char* name) { return const_cast<char*>(m_impl->GetParam(name)); }
-
-// ---- response side ----
-
-CFLOptionBodyResponse::CFLOptionBodyResponse(uint32 operation) : m_impl(new MessageOptionBody) {
-    _operation = operation;
-}
-CFLOptionBodyResponse::~CFLOptionBodyResponse() { delete m_impl; }
-
-int CFLOptionBodyResponse::serialize() { return writeOptionFrame(*this, *m_impl); }
-
-int CFLOptionBodyResponse::deserialize(char* buf, int len) {
-    return cfl::readOptionFrame(*this, *m_impl, buf, len, cfl::Shape::Large2, true);
+template <class Base>
+char* CFLOptionBodyMessage<Base>::GetParam(char* name) {
+    return const_cast<char*>(m_impl->GetParam(name));
 }
 
-int CFLOptionBodyResponse::SetOption(char* name) {
-    m_impl->SetOption(name);
-    return 0;
-}
-char* CFLOptionBodyResponse::GetOption() { return const_cast<char*>(m_impl->GetOption()); }
-int CFLOptionBodyResponse::SetParam(char* name, char* value) {
-    m_impl->SetParam(name, value);
-    return 0;
-}
-char* CFLOptionBodyResponse::GetParam(char* name) { return const_cast<char*>(m_impl->GetParam(name)); }
+template class CFLOptionBodyMessage<CFLMessageRequest>;
+template class CFLOptionBodyMessage<CFLMessageResponse>;
 
 // ---- the two operations ----
 

@@ -31,66 +31,48 @@
 
 class MessageOptionBody;
 
-// The operations every option-body message offers. The texts handed out
-// belong to the message and stay valid until that value changes, the body
-// is read again or the message is destroyed; they must not be written to.
-//   SetOption(name)        the option name becomes a copy of name; 0.
-//   GetOption()            the option name ("" when none is set).
-//   SetParam(name, value)  adds the parameter or replaces its value; 0.
-//   GetParam(name)         the stored value, or a constant "" when there is
-//                          no parameter of that name (nothing is added).
-
-// Request side: POST to "http://<_destIp>:<_destPort>/<operation>", content
-// type 1. deserialize(): the bytes used, or -1 for a frame that does not
-// parse or a body shorter than its Content-Length.
-class FERRIN_API CFLOptionBodyRequest : public CFLMessageRequest {
+// The base of the option-body messages, on the request side (Base
+// CFLMessageRequest: POST to "http://<_destIp>:<_destPort>/<operation>")
+// and the answer side (Base CFLMessageResponse: no URL). The texts handed
+// out belong to the message and stay valid until that value changes, the
+// body is read again or the message is destroyed; they must not be written
+// to.
+template <class Base>
+class FERRIN_API CFLOptionBodyMessage : public Base {
 public:
-    ~CFLOptionBodyRequest() override;
+    ~CFLOptionBodyMessage() override;
+    // Content type 1, the option body (or the body as it stands), the frame.
     // 0, or -1 when the document does not fit the inline body or the frame
     // is refused (nothing sent, body unchanged).
     int serialize() override;
+    // The bytes used; -1 for a frame that does not parse. A body that has not
+    // fully arrived gives -1 for a request and -2 for an answer; an answer
+    // announcing 8192 bytes or more is read from what its inline body holds.
     int deserialize(char* buf, int len) override;
 
+    // The option name becomes a copy of name; 0.
     int SetOption(char* name);
+    // The option name ("" when none is set).
     char* GetOption();
+    // Adds the parameter or replaces its value; 0.
     int SetParam(char* name, char* value);
+    // The stored value, or a constant "" when there is no parameter of that
+    // name (nothing is added).
     char* GetParam(char* name);
 
     MessageOptionBody* m_impl;  // owned
 
 protected:
-    explicit CFLOptionBodyRequest(uint32 operation);
+    explicit CFLOptionBodyMessage(uint32 operation);
 
 private:
-    CFLOptionBodyRequest(const CFLOptionBodyRequest&) = delete;
-    CFLOptionBodyRequest& operator=(const CFLOptionBodyRequest&) = delete;
+    CFLOptionBodyMessage(const CFLOptionBodyMessage&) = delete;
+    CFLOptionBodyMessage& operator=(const CFLOptionBodyMessage&) = delete;
 };
-
-// Response side: no URL, content type 1. deserialize(): the bytes used; -1
-// for a frame that does not parse; -2 for an inline body (Content-Length
-// below 8192) that has not fully arrived. A frame announcing 8192 bytes or
-// more is read from what its inline body holds.
-class FERRIN_API CFLOptionBodyResponse : public CFLMessageResponse {
-public:
-    ~CFLOptionBodyResponse() override;
-    // As the request's.
-    int serialize() override;
-    int deserialize(char* buf, int len) override;
-
-    int SetOption(char* name);
-    char* GetOption();
-    int SetParam(char* name, char* value);
-    char* GetParam(char* name);
-
-    MessageOptionBody* m_impl;  // owned
-
-protected:
-    explicit CFLOptionBodyResponse(uint32 operation);
-
-private:
-    CFLOptionBodyResponse(const CFLOptionBodyResponse&) = delete;
-    CFLOptionBodyResponse& operator=(const CFLOptionBodyResponse&) = delete;
-};
+typedef CFLOptionBodyMessage<CFLMessageRequest> CFLOptionBodyRequest;
+typedef CFLOptionBodyMessage<CFLMessageResponse> CFLOptionBodyResponse;
+extern template class CFLOptionBodyMessage<CFLMessageRequest>;
+extern template class CFLOptionBodyMessage<CFLMessageResponse>;
 
 // "TrafficConfig" (2116).
 class FERRIN_API CFLTrafficConfigRequest : public CFLOptionBodyRequest {
