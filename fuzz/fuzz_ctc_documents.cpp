@@ -232,22 +232,27 @@ bool recordStatusPlus(const char* text, int len) {
         });
 }
 
+// The "Video" element of both share requests: texts and records.
+template <class M>
+bool sameSharedVideos(const M& a, const M& b) {
+    if (strcmp(a._message, b._message) != 0 || strcmp(a._name, b._name) != 0 ||
+        a._videoList.size() != b._videoList.size())
+        return false;
+    auto y = b._videoList.begin();
+    for (const typename M::_video& x : a._videoList) {
+        if (strcmp(x._cameraId, y->_cameraId) != 0 || x._type != y->_type || x._subStream != y->_subStream ||
+            x._isMobile != y->_isMobile || x._planID != y->_planID || x._playbacktime != y->_playbacktime)
+            return false;
+        ++y;
+    }
+    return true;
+}
+
 // The shared videos: "Video" with its texts and records, then "userId".
 bool shareVideo(const char* text, int len) {
     typedef CFLCUShareVideoRequest M;
-    return documentFixpoint<M>(text, len, [](const M& a, const M& b) {
-        if (strcmp(a._message, b._message) != 0 || strcmp(a._name, b._name) != 0 || a._userId != b._userId ||
-            a._videoList.size() != b._videoList.size())
-            return false;
-        auto y = b._videoList.begin();
-        for (const M::_video& x : a._videoList) {
-            if (strcmp(x._cameraId, y->_cameraId) != 0 || x._type != y->_type || x._subStream != y->_subStream ||
-                x._isMobile != y->_isMobile || x._planID != y->_planID || x._playbacktime != y->_playbacktime)
-                return false;
-            ++y;
-        }
-        return true;
-    });
+    return documentFixpoint<M>(text, len,
+                               [](const M& a, const M& b) { return sameSharedVideos(a, b) && a._userId == b._userId; });
 }
 
 // The same document of the function server's request.
@@ -422,7 +427,8 @@ bool sameStreams(const StreamInfoList& a, const StreamInfoList& b) {
 
 bool streamAnswer(const char* text, int len) {
     typedef CFLGetDevStreamInfoResponse M;
-    return documentFixpoint<M>(text, len, [](const M& a, const M& b) { return sameStreams(a._streamInfoList, b._streamInfoList); });
+    return documentFixpoint<M>(text, len,
+                               [](const M& a, const M& b) { return sameStreams(a._streamInfoList, b._streamInfoList); });
 }
 
 bool streamNotice(const char* text, int len) {
@@ -434,19 +440,7 @@ bool streamNotice(const char* text, int len) {
 
 bool funShareVideo(const char* text, int len) {
     typedef CFLFunShareVideoRequest M;
-    return documentFixpoint<M>(text, len, [](const M& a, const M& b) {
-        if (strcmp(a._message, b._message) != 0 || strcmp(a._name, b._name) != 0 ||
-            a._videoList.size() != b._videoList.size())
-            return false;
-        auto y = b._videoList.begin();
-        for (const M::_video& x : a._videoList) {
-            if (strcmp(x._cameraId, y->_cameraId) != 0 || x._type != y->_type || x._subStream != y->_subStream ||
-                x._isMobile != y->_isMobile || x._planID != y->_planID || x._playbacktime != y->_playbacktime)
-                return false;
-            ++y;
-        }
-        return true;
-    });
+    return documentFixpoint<M>(text, len, [](const M& a, const M& b) { return sameSharedVideos(a, b); });
 }
 
 FuzzDecoder const kDecoders[] = {

@@ -57,18 +57,10 @@ int CFLGetDevStreamInfoResponse::decode(char* buf, int len) {
 // ---- devStreamNotify ----
 
 CFLDevStreamInfoNotifyRequest::CFLDevStreamInfoNotifyRequest()
-    : _streamInfoList(), _encodebuf(nullptr), _encodelen(0) {
+    : CFLHeadRequest(CFL_DEV_STREAM_NOTIFY), _streamInfoList(), _encodebuf(nullptr), _encodelen(0) {
     memset(_devid, 0, sizeof _devid);
-    _operation = CFL_DEV_STREAM_NOTIFY;
-    method = HTTP_METHOD_POST;
 }
 CFLDevStreamInfoNotifyRequest::~CFLDevStreamInfoNotifyRequest() { delete[] _encodebuf; }
-
-int CFLDevStreamInfoNotifyRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 5); }
-
-int CFLDevStreamInfoNotifyRequest::deserialize(char* data, int len) {
-    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
-}
 
 int CFLDevStreamInfoNotifyRequest::encode() {
     return cfl::ctcEncode(_encodebuf, _encodelen, [this](CTCXml& doc) {
@@ -94,19 +86,12 @@ CFLDevStreamInfoNotifyResponse::~CFLDevStreamInfoNotifyResponse() {}
 
 // ---- funShareVideo ----
 
-CFLFunShareVideoRequest::CFLFunShareVideoRequest() : _videoList(), _encodebuf(nullptr), _encodelen(0) {
+CFLFunShareVideoRequest::CFLFunShareVideoRequest()
+    : CFLHeadRequest(CFL_FUN_SHARE_VIDEO), _videoList(), _encodebuf(nullptr), _encodelen(0) {
     memset(_message, 0, sizeof _message);
     memset(_name, 0, sizeof _name);
-    _operation = CFL_FUN_SHARE_VIDEO;
-    method = HTTP_METHOD_POST;
 }
 CFLFunShareVideoRequest::~CFLFunShareVideoRequest() { delete[] _encodebuf; }
-
-int CFLFunShareVideoRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None, 1); }
-
-int CFLFunShareVideoRequest::deserialize(char* data, int len) {
-    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
-}
 
 int CFLFunShareVideoRequest::encode() {
     return cfl::ctcEncode(_encodebuf, _encodelen, [this](CTCXml& doc) {

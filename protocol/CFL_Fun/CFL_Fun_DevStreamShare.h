@@ -58,12 +58,11 @@ public:
 // serialize() writes the request URL ("http://ip:port/devStreamNotify"),
 // content type 5 and the head alone; deserialize() reads the head in the
 // large-2 shape.
-class FERRIN_API CFLDevStreamInfoNotifyRequest : public CFLMessageRequest {
+class FERRIN_API CFLDevStreamInfoNotifyRequest
+    : public CFLHeadRequest<cfl::UrlKind::Plain, cfl::Shape::Large2, 5> {
 public:
     CFLDevStreamInfoNotifyRequest();
     ~CFLDevStreamInfoNotifyRequest() override;
-    int serialize() override;
-    int deserialize(char* data, int len) override;
 
     // As CFLGetDevStreamInfoResponse::encode().
     int encode();
@@ -94,7 +93,7 @@ public:
 // serialize() writes content type 1 and the head alone, with the URL the
 // caller set (none by default); deserialize() reads the head in the large-2
 // shape.
-class FERRIN_API CFLFunShareVideoRequest : public CFLMessageRequest {
+class FERRIN_API CFLFunShareVideoRequest : public CFLHeadRequest<cfl::UrlKind::None, cfl::Shape::Large2, 1> {
 public:
     // One shared video.
     struct _video {
@@ -109,8 +108,6 @@ public:
 
     CFLFunShareVideoRequest();
     ~CFLFunShareVideoRequest() override;
-    int serialize() override;
-    int deserialize(char* data, int len) override;
 
     // As CFLGetDevStreamInfoResponse::encode().
     int encode();

@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "protocol/CFL_AlarmFields.h"
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
@@ -33,13 +34,7 @@ struct SubscribePairs {
 struct AlarmPairs {
     template <class M, class F>
     static void each(M& m, F&& f) {
-        f("type", m._type);
-        f("status", m._status);
-        f("channelno", m._channel);
-        f("alarmLevel", m._alarmLevel);
-        f("alarmTime", m._alarmTime);
-        f("devtype", m._deviceType);
-        f("id", m._deviceId);
+        cfl::DeviceAlarmHeadPairs::each(m, f);
         f("message", m._message);
     }
 };
