@@ -29,6 +29,7 @@
 #include "protocol/CFL_CU/CFL_CU_Scheme.h"
 #include "protocol/CFL_CU/CFL_CU_ShareVideo.h"
 #include "protocol/CFL_Fun/CFL_Fun_Common.h"
+#include "protocol/CFL_Fun/CFL_Fun_DevStreamShare.h"
 #include "protocol/CFL_Fun/CFL_Fun_EssBlockMds.h"
 #include "protocol/CFL_Fun/CFL_Fun_IscsiRecord.h"
 #include "protocol/CFL_Fun/CFL_Fun_RecordStatus.h"
@@ -231,22 +232,27 @@ bool recordStatusPlus(const char* text, int len) {
         });
 }
 
+// The "Video" element of both share requests: texts and records.
+template <class M>
+bool sameSharedVideos(const M& a, const M& b) {
+    if (strcmp(a._message, b._message) != 0 || strcmp(a._name, b._name) != 0 ||
+        a._videoList.size() != b._videoList.size())
+        return false;
+    auto y = b._videoList.begin();
+    for (const typename M::_video& x : a._videoList) {
+        if (strcmp(x._cameraId, y->_cameraId) != 0 || x._type != y->_type || x._subStream != y->_subStream ||
+            x._isMobile != y->_isMobile || x._planID != y->_planID || x._playbacktime != y->_playbacktime)
+            return false;
+        ++y;
+    }
+    return true;
+}
+
 // The shared videos: "Video" with its texts and records, then "userId".
 bool shareVideo(const char* text, int len) {
     typedef CFLCUShareVideoRequest M;
-    return documentFixpoint<M>(text, len, [](const M& a, const M& b) {
-        if (strcmp(a._message, b._message) != 0 || strcmp(a._name, b._name) != 0 || a._userId != b._userId ||
-            a._videoList.size() != b._videoList.size())
-            return false;
-        auto y = b._videoList.begin();
-        for (const M::_video& x : a._videoList) {
-            if (strcmp(x._cameraId, y->_cameraId) != 0 || x._type != y->_type || x._subStream != y->_subStream ||
-                x._isMobile != y->_isMobile || x._planID != y->_planID || x._playbacktime != y->_playbacktime)
-                return false;
-            ++y;
-        }
-        return true;
-    });
+    return documentFixpoint<M>(text, len,
+                               [](const M& a, const M& b) { return sameSharedVideos(a, b) && a._userId == b._userId; });
 }
 
 // The same document of the function server's request.
@@ -405,10 +411,42 @@ bool splitModes(const char* text, int len) {
     });
 }
 
+// The device streams: the answer's "STREAM" and the notice's "xml" with its
+// device; and the function server's shared videos.
+bool sameStreams(const StreamInfoList& a, const StreamInfoList& b) {
+    if (a.size() != b.size()) return false;
+    auto y = b.begin();
+    for (const _StreamInfo& x : a) {
+        if (x.streamId != y->streamId || strcmp(x.devid, y->devid) != 0 || x.channelno != y->channelno ||
+            x.streamType != y->streamType)
+            return false;
+        ++y;
+    }
+    return true;
+}
+
+bool streamAnswer(const char* text, int len) {
+    typedef CFLGetDevStreamInfoResponse M;
+    return documentFixpoint<M>(text, len,
+                               [](const M& a, const M& b) { return sameStreams(a._streamInfoList, b._streamInfoList); });
+}
+
+bool streamNotice(const char* text, int len) {
+    typedef CFLDevStreamInfoNotifyRequest M;
+    return documentFixpoint<M>(text, len, [](const M& a, const M& b) {
+        return strcmp(a._devid, b._devid) == 0 && sameStreams(a._streamInfoList, b._streamInfoList);
+    });
+}
+
+bool funShareVideo(const char* text, int len) {
+    typedef CFLFunShareVideoRequest M;
+    return documentFixpoint<M>(text, len, [](const M& a, const M& b) { return sameSharedVideos(a, b); });
+}
+
 FuzzDecoder const kDecoders[] = {
     itemList,   rawGetters,          playback,         essList,         blockList,    runningRecords, recordStatusPlus,
     shareVideo, funRecordStatusPlus, diagnosisRecords, diagnosisCounts, diagnosisIds, diagnosisAlarm, personCounts,
-    burnerDrives, burnerSettings, schemeList, layout, splitModes};
+    burnerDrives, burnerSettings, schemeList, layout, splitModes, streamAnswer, streamNotice, funShareVideo};
 
 }  // namespace
 

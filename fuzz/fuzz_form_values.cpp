@@ -7,6 +7,8 @@
 //      included) behind which a writer appends: the host's text is kept as a
 //      prefix, and a repeat gives the same body.
 //   2: a form body read through every kind of binding.
+//   3: a form body whose binary last value runs to its end: the bytes
+//      handed over lie inside the body and end where it ends.
 #include <stddef.h>
 #include <stdint.h>
 #include <string.h>
@@ -94,21 +96,45 @@ void form_body(const std::vector<char>& body) {
     check(s.size() < 64);
 }
 
+void binary_tail(const std::vector<char>& body) {
+    Probe m;
+    uint32_t size = 0;
+    char text[8] = {0};
+    const char* tail = nullptr;
+    int tailLen = -1;
+    const char* begin = body.empty() ? "" : body.data();
+    cfl::UrlFormReader(m, 1152)
+        .val("size", size)
+        .val("t", text)
+        .binaryTail("data",
+                    [&](const char* d, int n) {
+                        tail = d;
+                        tailLen = n;
+                    })
+        .readBody(begin, (int)body.size());
+    if (tail == nullptr) return;
+    check(tailLen >= 0 && tail >= begin + 5 && tail + tailLen == begin + body.size());
+    check(memcmp(tail - 5, "data=", 5) == 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 65536) return 0;
     // An exact-size copy, so any read past the text is caught.
     std::vector<char> body(data + 1, data + size);
-    switch (data[0] % 3) {
+    switch (data[0] % 4) {
         case 0:
             list_value(std::string(body.begin(), body.end()));
             break;
         case 1:
             appended(data + 1, size - 1);
             break;
-        default:
+        case 2:
             form_body(body);
+            break;
+        default:
+            binary_tail(body);
             break;
     }
     return 0;

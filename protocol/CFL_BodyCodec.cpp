@@ -518,16 +518,29 @@ int UrlFormReader::readBody(const char* body, int len) {
         if (b.start) b.start();
     }
     m_next = 0;
+    size_t tailKeyLen = m_tailKey ? strlen(m_tailKey) : 0;
     walkPairs(
         body, len, m_pairBufSize,
-        [this](const char* key, const char* value) {
+        [&](const char* key, const char* value, const PairPlace& at) {
+            if (m_tailKey) {
+                // The tail is looked for in the body itself: the walk's text
+                // ends at the first NUL, the data runs on to len.
+                int data = at.pairOffset + (int)tailKeyLen + 1;
+                if (data <= len && memcmp(body + at.pairOffset, m_tailKey, tailKeyLen) == 0 &&
+                    body[data - 1] == '=') {
+                    m_tailFn(body + data, len - data);
+                    return false;
+                }
+                if (at.last) return false;
+            }
             Binding* b = find(key);
-            if (b == nullptr) return;
+            if (b == nullptr) return true;
             b->seen = true;
             if (!b->item)
                 b->fn(value);
             else if (b->count < b->cap)
                 b->item(value, b->count++);
+            return true;
         },
         m_trim, m_rawKey);
     for (Binding& b : m_bindings)

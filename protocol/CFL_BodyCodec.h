@@ -84,6 +84,8 @@
 //                  in CFL_FormFields.h
 //   bounded search findBytes: bytes within (pointer, length), for the
 //                  hand-written readers (no text search past a body)
+//   binary tails   UrlFormReader::binaryTail: the bytes behind "key=" to the
+//                  end of the body by its length (NUL and "&" included)
 //   pair places    walkPairs with a PairPlace callback: where each pair
 //                  and its value lie in the text and whether the pair is the
 //                  last, for readers that point into a body (two-part texts)
@@ -812,6 +814,19 @@ public:
         m_rawKey = key;
         return *this;
     }
+    // A binary last value: the first pair that begins with "key=" as it
+    // stands (nothing before the key) ends the walk, and fn gets the bytes
+    // behind its "=" up to the end of the body by the body's length (NUL
+    // bytes, "&" and "=" included, nothing trimmed, not cut to the pair
+    // buffer) and their count. The pairs before it are read as usual. In a
+    // body without such a pair the last pair (the rest behind the last "&"
+    // that ends a pair, or up to a NUL) is the data's place and is not read;
+    // fn is not called then.
+    UrlFormReader& binaryTail(const char* key, std::function<void(const char* data, int len)> fn) {
+        m_tailKey = key;
+        m_tailFn = std::move(fn);
+        return *this;
+    }
 
     // Parses the frame, applies the shape and, when the body is inline,
     // walks its pairs. Returns the bytes used or -1 / -2.
@@ -848,6 +863,8 @@ private:
     int m_pairBufSize;
     PairTrim m_trim;
     const char* m_rawKey;
+    const char* m_tailKey = nullptr;
+    std::function<void(const char*, int)> m_tailFn;
     std::vector<Binding> m_bindings;
     // Where the binding after the last one found lies: bodies mostly hold
     // their keys in binding order, so that one is tried first.

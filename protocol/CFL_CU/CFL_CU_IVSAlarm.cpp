@@ -2,25 +2,16 @@
 
 #include <algorithm>
 
+#include "protocol/CFL_AlarmFields.h"
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
 
 namespace {
 
-// The identification both alarms begin with, in wire order.
-struct AlarmHeadPairs {
-    template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("type", m._type);
-        f("status", m._status);
-        f("channelno", m._channel);
-        f("alarmLevel", m._alarmLevel);
-        f("alarmTime", m._alarmTime);
-        f("devtype", m._deviceType);
-        f("id", m._deviceId);
-    }
-};
+// The identification both alarms begin with (the function server's alarm
+// begins alike).
+typedef cfl::DeviceAlarmHeadPairs AlarmHeadPairs;
 
 // The alarm's pairs in wire order, before "count" and the data block.
 struct AlarmPairs {

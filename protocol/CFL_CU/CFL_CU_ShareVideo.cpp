@@ -5,30 +5,16 @@
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_CtcCodec.h"
 #include "protocol/CFL_Factory.h"
+#include "protocol/CFL_ShareVideoRows.h"
 
 namespace {
 
 using cfl::Presence;
 typedef CFLCUShareVideoRequest Request;
-typedef CFLCUShareVideoRequest::_video Video;
 
-// The texts of "Video", ahead of its records.
-const cfl::CtcRow<Request> kVideoTexts[] = {
-    cfl::ctcValue("Message", &Request::_message),
-    cfl::ctcValue("Name", &Request::_name),
-};
-
-// One "VideoList" per video: the numbers unsigned, the two 64-bit values
-// read only where they are present (a record starts zeroed).
-const cfl::CtcRow<Video> kVideoRows[] = {
-    cfl::ctcAttr("id", &Video::_cameraId),
-    cfl::ctcAttr("type", &Video::_type).writeUnsigned().readUnsigned(),
-    cfl::ctcAttr("subStream", &Video::_subStream).writeUnsigned().readUnsigned(),
-    cfl::ctcAttr("mobile", &Video::_isMobile).writeUnsigned().readUnsigned(),
-    cfl::ctcValue("planID", &Video::_planID).ifPresent(),
-    cfl::ctcValue("playbackTime", &Video::_playbacktime).ifPresent(),
-};
-const cfl::CtcList<Video> kVideos("VideoList", kVideoRows);
+// "Video" with its texts and records (the function server's request has the
+// same element).
+const cfl::ShareVideoRows<Request>& videoRows() { return cfl::shareVideoRows<Request>(); }
 
 // One "userIdList" per user, its id an unsigned attribute.
 const cfl::CtcRow<int32> kUserRows[] = {
@@ -60,11 +46,7 @@ int CFLCUShareVideoRequest::deserialize(char* data, int len) {
 // Two elements at the document level: "Video", then "userId".
 int CFLCUShareVideoRequest::encode() {
     return cfl::ctcEncode(_encodebuf, _encodelen, [this](CTCXml& doc) {
-        cfl::ctcNew(doc, "Video", [this](CTCXml& d) {
-            cfl::ctcWriteRows(d, *this, kVideoTexts);
-            kVideos.write(d, _videoList);
-            return 0;
-        });
+        videoRows().write(doc, *this);
         return cfl::ctcNew(doc, "userId", [this](CTCXml& d) {
             kUsers.write(d, _userId);
             return 0;
@@ -77,10 +59,7 @@ int CFLCUShareVideoRequest::encode() {
 int CFLCUShareVideoRequest::decode(char* text, int len) {
     return cfl::ctcDecode(text, len, [this](CTCXml& doc) {
         cfl::RecordBudget budget;
-        int r = cfl::ctcLevel(doc, "Video", Presence::Required, [&](CTCXml& d) {
-            cfl::ctcReadRows(d, *this, kVideoTexts);
-            return kVideos.read(d, _videoList, budget);
-        });
+        int r = videoRows().read(doc, *this, budget);
         if (r < 0) return r;
         return cfl::ctcLevel(doc, "userId", Presence::Required,
                              [&](CTCXml& d) { return kUsers.read(d, _userId, budget); });

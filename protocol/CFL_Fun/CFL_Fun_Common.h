@@ -22,6 +22,16 @@ struct _BlockInfo {
 // The block lists of those messages, in insertion order.
 typedef std::list<_BlockInfo> BlockInfoList;
 
+// One stream of a device: the entries of the device-stream list documents.
+struct _StreamInfo {
+    uint32 streamId;    // "streamid"
+    char devid[64];     // "devid", at most 63 characters
+    uint32 channelno;   // "channelno"
+    uint32 streamType;  // "streamtype"
+};
+// The stream lists of those messages, in insertion order.
+typedef std::list<_StreamInfo> StreamInfoList;
+
 // One people-count record: the counts of one rule on one channel over one
 // period.
 struct _PersonInfo {

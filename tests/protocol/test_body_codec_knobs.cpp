@@ -417,6 +417,50 @@ TEST(UrlFormReader, AbsentKeyDefault) {
     }
 }
 
+// ---- binary last values ------------------------------------------------------------
+
+TEST(UrlFormReader, BinaryTailRunsToTheEndOfTheBody) {
+    using std::string;
+    struct Case {
+        const char* name;
+        string body;
+        const char* a;  // from "-"
+        const char* b;  // from "-"
+        bool tail;
+        string bytes;
+    } cases[] = {
+        {"NUL and & inside", string("a=1&data=x\0y&b=2", 16), "1", "-", true, string("x\0y&b=2", 7)},
+        {"empty data", "a=1&data=", "1", "-", true, ""},
+        {"no data: the last pair is not read", "a=1&b=2", "1", "-", false, ""},
+        {"another key in the data's place", "a=1&b=2&datx=ab", "1", "2", false, ""},
+        {"a blank before the key", "a=1& data=x", "1", "-", false, ""},
+        {"an & right before it makes one last pair", "a=1&&data=x", "1", "-", false, ""},
+        {"a NUL ends the pairs before the data", string("a=1\0&data=x", 11), "-", "-", false, ""},
+        {"the first data pair wins", "data=a&data=b", "-", "-", true, "a&data=b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Req r;
+        char a[8] = "-", b[8] = "-";
+        bool tail = false;
+        string bytes;
+        ASSERT_EQ(cfl::UrlFormReader(r, 1152)
+                      .val("a", a)
+                      .val("b", b)
+                      .binaryTail("data",
+                                  [&](const char* d, int n) {
+                                      tail = true;
+                                      bytes.assign(d, (size_t)n);
+                                  })
+                      .readBody(c.body.data(), (int)c.body.size()),
+                  0);
+        EXPECT_STREQ(a, c.a);
+        EXPECT_STREQ(b, c.b);
+        EXPECT_EQ(tail, c.tail);
+        EXPECT_EQ(bytes, c.bytes);
+    }
+}
+
 // ---- the append mode ----------------------------------------------------------------
 
 TEST(UrlFormWriter, AppendsBehindTheHostsTextOnce) {

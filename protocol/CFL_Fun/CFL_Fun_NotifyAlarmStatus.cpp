@@ -1,0 +1,259 @@
+#include "protocol/CFL_Fun/CFL_Fun_NotifyAlarmStatus.h"
+
+#include <string.h>
+
+#include "protocol/CFL_AlarmFields.h"
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Writer work lines, and the reader pair buffers where they differ.
+const int kSubscribeLine = 128;
+const int kNotifyLine = 1152;
+const int kAlarmLine = 4224;
+const int kStatusLine = 128;
+const int kSystemAlarmLine = 4224;
+const int kRecordStatusLine = 1088;
+const int kRecordStatusPairBuf = 1024;
+const int kDecoderPrintLine = 128;
+
+// The pairs of each request in wire order; the last one is written without
+// "&". Signed numbers go out as the unsigned value of their 32 bits.
+struct SubscribePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("type", m._type);
+        f("port", m._port);
+        f("ip", m._ip);
+        f("useless", m._salt);
+    }
+};
+
+struct AlarmPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        cfl::DeviceAlarmHeadPairs::each(m, f);
+        f("message", m._message);
+    }
+};
+
+struct StatusPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("status", m._status);
+        f("devtype", m._deviceType);
+        f("devLoginErrorCode", m._devLogInErrorCode);
+        f("id", m._deviceId);
+        f("sn", m._deviceSN);
+    }
+};
+
+struct SystemAlarmPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._serverID);
+        f("type", m._serverType);
+        f("status", m._status);
+        f("subType", m._alarmType);
+        f("alarmLevel", m._alarmLevel);
+        f("alarmTime", m._alarmTime);
+        f("diskCapacity", m._totalDiskCapacity);
+        f("usedCapacity", m._usedDiskCapacity);
+        f("message", m._message);
+    }
+};
+
+struct RecordStatusPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("devid", m._deviceId);
+    }
+};
+
+struct DecoderPrintPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("time", m._time);
+        f("id", m._deviceId);
+    }
+};
+
+// The pairs ahead of the notice's data.
+struct NotifyPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("msgtype", m._msgType);
+        f("size", m._length);
+    }
+};
+
+}  // namespace
+
+// ---- msgSubscribe ----
+
+CFLMessageSubscribeRequest::CFLMessageSubscribeRequest() {
+    cfl::initRequest<SubscribePairs>(*this, CFL_MSG_SUBSCRIBE);
+}
+CFLMessageSubscribeRequest::~CFLMessageSubscribeRequest() {}
+
+int CFLMessageSubscribeRequest::serialize() { return cfl::writeForm<SubscribePairs>(*this, kSubscribeLine); }
+
+int CFLMessageSubscribeRequest::deserialize(char* data, int len) {
+    return cfl::readForm<SubscribePairs>(*this, kSubscribeLine, data, len);
+}
+
+CFLMessageSubscribeResponse::CFLMessageSubscribeResponse() : CFLSaltResponse(CFL_MSG_SUBSCRIBE) {}
+CFLMessageSubscribeResponse::~CFLMessageSubscribeResponse() {}
+
+// ---- msgNotify ----
+
+CFLMessageNotifyRequest::CFLMessageNotifyRequest() {
+    cfl::initRequest<NotifyPairs>(*this, CFL_MSG_NOTIFY);
+    memset(_data, 0, sizeof _data);
+}
+CFLMessageNotifyRequest::~CFLMessageNotifyRequest() {}
+
+int CFLMessageNotifyRequest::serialize() {
+    if (_length < 0 || _length > (int32)sizeof _data) return -1;
+    cfl::PairFormatter pairs(kNotifyLine);
+    cfl::putLeadingPairs<NotifyPairs>(pairs, *this).last().rawPair("data", _data, (size_t)_length);
+    const std::string& body = pairs.str();
+    if (cfl::setInlineBody(*this, body.data(), (int)body.size()) < 0) return -1;
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, 5, cfl::HeadBody::AsSet);
+}
+
+// Read into locals first, so that a refused body changes no field.
+int CFLMessageNotifyRequest::deserialize(char* data, int len) {
+    uint32 msgType = _msgType;
+    int32 size = 0;
+    const char* tail = nullptr;
+    int tailLen = 0;
+    int used = cfl::UrlFormReader(*this, kNotifyLine)
+                   .val("msgtype", msgType)
+                   .val("size", size)
+                   .binaryTail("data",
+                               [&](const char* bytes, int n) {
+                                   tail = bytes;
+                                   tailLen = n;
+                               })
+                   .read(data, len, cfl::Shape::Plain);
+    if (used <= 0) return used;
+    if (size < 0) return -1;
+    int n = 0;
+    if (tail != nullptr) {
+        n = size < tailLen ? size : tailLen;
+        if (n > (int)sizeof _data) n = (int)sizeof _data;
+        memcpy(_data, tail, (size_t)n);
+    }
+    _msgType = msgType;
+    _length = n;
+    return used;
+}
+
+CFLMessageNotifyResponse::CFLMessageNotifyResponse() : CFLSaltResponse(CFL_MSG_NOTIFY) {}
+CFLMessageNotifyResponse::~CFLMessageNotifyResponse() {}
+
+// ---- internalAlarm ----
+
+CFLAlarmRequest::CFLAlarmRequest() { cfl::initRequest<AlarmPairs>(*this, CFL_INTERNAL_ALARM); }
+CFLAlarmRequest::~CFLAlarmRequest() {}
+
+int CFLAlarmRequest::serialize() { return cfl::writeForm<AlarmPairs>(*this, kAlarmLine); }
+
+int CFLAlarmRequest::deserialize(char* data, int len) {
+    return cfl::readForm<AlarmPairs>(*this, kAlarmLine, data, len);
+}
+
+CFLAlarmResponse::CFLAlarmResponse() : CFLSaltRequiredResponse(CFL_INTERNAL_ALARM) {}
+CFLAlarmResponse::~CFLAlarmResponse() {}
+
+// ---- internalDeviceStatus ----
+
+CFLDeviceStatusRequest::CFLDeviceStatusRequest() {
+    cfl::initRequest<StatusPairs>(*this, CFL_INTERNAL_DEVICE_STATUS);
+}
+CFLDeviceStatusRequest::~CFLDeviceStatusRequest() {}
+
+int CFLDeviceStatusRequest::serialize() { return cfl::writeForm<StatusPairs>(*this, kStatusLine); }
+
+int CFLDeviceStatusRequest::deserialize(char* data, int len) {
+    return cfl::readForm<StatusPairs>(*this, kStatusLine, data, len);
+}
+
+CFLDeviceStatusResponse::CFLDeviceStatusResponse() : CFLSaltRequiredResponse(CFL_INTERNAL_DEVICE_STATUS) {}
+CFLDeviceStatusResponse::~CFLDeviceStatusResponse() {}
+
+// ---- funSystemAlarm ----
+
+CFLFUNSystemAlarmRequest::CFLFUNSystemAlarmRequest() {
+    cfl::initRequest<SystemAlarmPairs>(*this, CFL_FUN_SYSTEM_ALARM);
+}
+CFLFUNSystemAlarmRequest::~CFLFUNSystemAlarmRequest() {}
+
+int CFLFUNSystemAlarmRequest::serialize() { return cfl::writeForm<SystemAlarmPairs>(*this, kSystemAlarmLine); }
+
+int CFLFUNSystemAlarmRequest::deserialize(char* data, int len) {
+    return cfl::readForm<SystemAlarmPairs>(*this, kSystemAlarmLine, data, len);
+}
+
+CFLFUNSystemAlarmResponse::CFLFUNSystemAlarmResponse() : CFLSaltRequiredResponse(CFL_FUN_SYSTEM_ALARM) {}
+CFLFUNSystemAlarmResponse::~CFLFUNSystemAlarmResponse() {}
+
+// ---- funDevRecordStatus ----
+
+CFLDeviceRecordStatusRequest::CFLDeviceRecordStatusRequest() {
+    cfl::initRequest<RecordStatusPairs>(*this, CFL_FUN_DEV_RECORD_STATUS);
+}
+CFLDeviceRecordStatusRequest::~CFLDeviceRecordStatusRequest() {}
+
+int CFLDeviceRecordStatusRequest::serialize() { return cfl::writeForm<RecordStatusPairs>(*this, kRecordStatusLine); }
+
+int CFLDeviceRecordStatusRequest::deserialize(char* data, int len) {
+    return cfl::readForm<RecordStatusPairs>(*this, kRecordStatusPairBuf, data, len);
+}
+
+CFLDeviceRecordStatusResponse::CFLDeviceRecordStatusResponse() : CFLHeadResponse(CFL_FUN_DEV_RECORD_STATUS) {}
+CFLDeviceRecordStatusResponse::~CFLDeviceRecordStatusResponse() {}
+
+// ---- funNotifyDevFrameType ----
+
+CFLNotifyDevFrameTypeRequest::CFLNotifyDevFrameTypeRequest() : CFLHeadRequest(CFL_FUN_NOTIFY_DEV_FRAME_TYPE) {}
+CFLNotifyDevFrameTypeRequest::~CFLNotifyDevFrameTypeRequest() {}
+
+CFLotifyDevFrameTypeResponse::CFLotifyDevFrameTypeResponse() : CFLSaltRequiredResponse(CFL_FUN_NOTIFY_DEV_FRAME_TYPE) {}
+CFLotifyDevFrameTypeResponse::~CFLotifyDevFrameTypeResponse() {}
+
+// ---- funDecoderPrint ----
+
+CFLDecoderPrintRequest::CFLDecoderPrintRequest() {
+    cfl::initRequest<DecoderPrintPairs>(*this, CFL_FUN_DECODER_PRINT);
+}
+CFLDecoderPrintRequest::~CFLDecoderPrintRequest() {}
+
+int CFLDecoderPrintRequest::serialize() { return cfl::writeForm<DecoderPrintPairs>(*this, kDecoderPrintLine); }
+
+int CFLDecoderPrintRequest::deserialize(char* data, int len) {
+    return cfl::readForm<DecoderPrintPairs>(*this, kDecoderPrintLine, data, len);
+}
+
+CFLDecoderPrintResponse::CFLDecoderPrintResponse() : CFLSaltRequiredResponse(CFL_FUN_DECODER_PRINT) {}
+CFLDecoderPrintResponse::~CFLDecoderPrintResponse() {}
+
+CFL_REQUEST_FACTORY(CFLMessageSubscribeRequest)
+CFL_RESPONSE_FACTORY(CFLMessageSubscribeResponse)
+CFL_REQUEST_FACTORY(CFLMessageNotifyRequest)
+CFL_RESPONSE_FACTORY(CFLMessageNotifyResponse)
+CFL_REQUEST_FACTORY(CFLAlarmRequest)
+CFL_RESPONSE_FACTORY(CFLAlarmResponse)
+CFL_REQUEST_FACTORY(CFLDeviceStatusRequest)
+CFL_RESPONSE_FACTORY(CFLDeviceStatusResponse)
+CFL_REQUEST_FACTORY(CFLFUNSystemAlarmRequest)
+CFL_RESPONSE_FACTORY(CFLFUNSystemAlarmResponse)
+CFL_REQUEST_FACTORY(CFLDeviceRecordStatusRequest)
+CFL_RESPONSE_FACTORY(CFLDeviceRecordStatusResponse)
+CFL_REQUEST_FACTORY(CFLNotifyDevFrameTypeRequest)
+CFL_RESPONSE_FACTORY(CFLotifyDevFrameTypeResponse)
+CFL_REQUEST_FACTORY(CFLDecoderPrintRequest)
+CFL_RESPONSE_FACTORY(CFLDecoderPrintResponse)
