@@ -30,6 +30,10 @@ int parseFrame(HTTPCommon& frame, char* data, int len, Shape shape, bool* readBo
     if (data == nullptr || len <= 0) return -1;
     int used = frame.fromStream(data, len);
     if (used < 0) return -1;
+    if (shape == Shape::Received) {
+        *readBody = true;
+        return used;
+    }
     if (shape != Shape::Plain && frame.contentLength >= kInlineBody) {
         *readBody = readInlineOfLarge;
         return used;
@@ -414,16 +418,35 @@ static void drop_large_body(CFLMessage& msg) {
     msg._largeBodyLen = 0;
 }
 
+// The carriage of finish(BodyOverflow::Attached): a text of len bytes that
+// the sender attached as the large body is announced by the head and not
+// copied inline. False when no large body of that length is attached.
+static bool announce_attached(CFLMessage& msg, HTTPCommon& frame, size_t len) {
+    if (msg.getLargeBody() == nullptr || msg.getLargeBodyLen() < 0 || (size_t)msg.getLargeBodyLen() != len)
+        return false;
+    memset(frame.getBody(), 0, kInlineBody);
+    frame.setBody("", 0);
+    frame.contentLength = (int)len;
+    return true;
+}
+
+// Puts a writer's whole body text into the frame as overflow says: inline
+// when it fits, else as the large body (attached here, or by the sender).
+static bool place_body(CFLMessage& msg, HTTPCommon& frame, const std::string& text, BodyOverflow overflow) {
+    if (text.size() > (size_t)kInlineBody - 1) {
+        if (overflow == BodyOverflow::LargeBody) return set_large_body(msg, frame, text);
+        if (overflow == BodyOverflow::Attached) return announce_attached(msg, frame, text.size());
+        return false;
+    }
+    if (!set_body(frame, text)) return false;
+    if (overflow == BodyOverflow::LargeBody) drop_large_body(msg);
+    return true;
+}
+
 int UrlFormWriter::finish(int contentType, BodyOverflow overflow) {
     if (!m_append) {
-        const std::string& text = m_pairs.str();
         CFLMessage& msg = m_req ? (CFLMessage&)*m_req : (CFLMessage&)*m_res;
-        if (overflow == BodyOverflow::LargeBody && text.size() > (size_t)kInlineBody - 1) {
-            if (!set_large_body(msg, m_frame, text)) return -1;
-        } else {
-            if (!set_body(m_frame, text)) return -1;
-            if (overflow == BodyOverflow::LargeBody) drop_large_body(msg);
-        }
+        if (!place_body(msg, m_frame, m_pairs.str(), overflow)) return -1;
     } else {
         std::string text(m_frame.getBody(), host_text_length(m_frame));
         size_t own = text.size();
@@ -581,11 +604,14 @@ int readProbedSalt(HTTPCommon& frame, char* data, int len, char (&salt)[4], cons
 
 // ---- UrlHelper ------------------------------------------------------------------
 
-UrlHelperWriter::UrlHelperWriter(CFLMessageRequest& req, UrlKind url) : m_frame(req), m_helper(new UrlHelper) {
+UrlHelperWriter::UrlHelperWriter(CFLMessageRequest& req, UrlKind url)
+    : m_frame(&req), m_msg(&req), m_helper(new UrlHelper) {
     writeRequestUrl(req, url);
 }
 
-UrlHelperWriter::UrlHelperWriter(CFLMessageResponse& res) : m_frame(res), m_helper(new UrlHelper) {}
+UrlHelperWriter::UrlHelperWriter(CFLMessageResponse& res) : m_frame(&res), m_msg(&res), m_helper(new UrlHelper) {}
+
+UrlHelperWriter::UrlHelperWriter() : m_frame(nullptr), m_msg(nullptr), m_helper(new UrlHelper) {}
 
 UrlHelperWriter::~UrlHelperWriter() { delete m_helper; }
 
@@ -615,12 +641,26 @@ UrlHelperWriter& UrlHelperWriter::textPtr(const char* key, const char* v) {
 }
 UrlHelperWriter& UrlHelperWriter::text(const char* key, const qrn::DStr& v) { return textPtr(key, v.c_str()); }
 
-int UrlHelperWriter::finish(int contentType) {
-    std::vector<char> text((size_t)kInlineBody);
-    int n = m_helper->ToStream(text.data(), kInlineBody);
-    if (n < 0 || !set_body(m_frame, std::string(text.data(), (size_t)n))) return -1;
-    setContentType(m_frame, contentType);
-    return writeFrame(m_frame);
+int UrlHelperWriter::print(std::string& out) {
+    try {
+        qrn::DStr all = m_helper->GetURL();
+        // The text without the "&" behind its last pair.
+        size_t n = all.length() > 0 ? (size_t)all.length() - 1 : 0;
+        if (n > (size_t)kMaxPeerAllocation) return -1;
+        std::string text(all.c_str(), n);
+        out.swap(text);
+        return (int)n;
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+}
+
+int UrlHelperWriter::finish(int contentType, BodyOverflow overflow) {
+    if (m_frame == nullptr) return -1;
+    std::string text;
+    if (print(text) < 0 || !place_body(*m_msg, *m_frame, text, overflow)) return -1;
+    setContentType(*m_frame, contentType);
+    return writeFrame(*m_frame);
 }
 
 void UrlHelperReader::bind(const char* key, std::function<void(const char*)> fn) {

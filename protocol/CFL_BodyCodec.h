@@ -80,6 +80,8 @@
 //                  member as its low 32 bits, signed), ifNotEmpty (an
 //                  element only when its text is not empty) and
 //                  signedDecimal (a URL-form number written "%d") below;
+//                  low32Unsigned (a 64-bit member written "%u" of its low
+//                  32 bits, read back whole) in CFL_FormFields.h;
 //                  bitMask (flag bytes as one "%u" number, bit i = byte i)
 //                  in CFL_FormFields.h
 //   bounded search findBytes: bytes within (pointer, length), for the
@@ -99,7 +101,14 @@
 //                  UrlFormWriter::finish(type, BodyOverflow::LargeBody): a
 //                  body over 8191 characters becomes the large body (inline
 //                  body all zero, Content-Length its whole length) instead
-//                  of -1; one that fits drops an earlier call's large body
+//                  of -1; one that fits drops an earlier call's large body;
+//                  BodyOverflow::Attached (also UrlHelperWriter::finish):
+//                  such a body is announced whole when the sender attached
+//                  it (encode(), attachLargeBody()), else -1;
+//                  UrlHelperWriter::print: the body text for an encode()
+//   no length test Shape::Received: the inline bytes that arrived are read
+//                  whatever Content-Length says (their reader fails on an
+//                  incomplete document)
 //   binary records putLe16/putLe32/getLe16/getLe32: little-endian 16- and
 //                  32-bit fields at a byte position, no alignment needed
 //   records as the attributes of one element
@@ -604,7 +613,15 @@ private:
 //              drops the large body an earlier call attached, which the head
 //              would not announce. -1 for a text above kMaxPeerAllocation or
 //              when memory runs out. Not taken by the append mode.
-enum class BodyOverflow { Refuse, LargeBody };
+//   Attached:  the text travels as the large body the sender attached
+//              beforehand (the class's encode(), then attachLargeBody()):
+//              the inline body is cleared to all zero bytes and
+//              Content-Length is the text's whole length. -1, nothing
+//              written, when no large body is attached or its length is
+//              not the text's, so the head never announces bytes that do
+//              not follow it. A text that fits inline travels inline as
+//              with Refuse. Not taken by the append mode.
+enum class BodyOverflow { Refuse, LargeBody, Attached };
 
 // Writes a URL-form body into a message and the frame: for a request the
 // request URL first, then the pairs, then content type 5 (or the given one)
@@ -912,11 +929,14 @@ int readProbedNumber(HTTPCommon& frame, char* data, int len, const char* probe, 
 // ("%s=%u&", "%s=%d&", "%s=%llu&", "%s=%lld&", "%s=%f&", "%s=%s&", nothing
 // escaped; the "&" behind the last pair is dropped): for a request the
 // request URL first (a response has none), then the whole inline body is
-// cleared and replaced. Used inside one serialize() call.
+// cleared and replaced. Used inside one serialize() call. A writer made
+// without a message builds the text alone, for an encode() that keeps the
+// body in a buffer of its own (print()).
 class UrlHelperWriter {
 public:
     explicit UrlHelperWriter(CFLMessageRequest& req, UrlKind url = UrlKind::Plain);
     explicit UrlHelperWriter(CFLMessageResponse& res);
+    UrlHelperWriter();
     ~UrlHelperWriter();
 
     UrlHelperWriter& u32(const char* key, uint32_t v);
@@ -942,14 +962,20 @@ public:
 
     // Sets the body, the content type (kKeepContentType leaves it) and
     // Content-Length, and writes the frame. 0, or -1 when the body does not
-    // fit the inline body or the frame is refused.
-    int finish(int contentType = 5);
+    // fit the inline body (see BodyOverflow: Refuse and Attached are taken)
+    // or the frame is refused; -1 for a writer without a message.
+    int finish(int contentType = 5, BodyOverflow overflow = BodyOverflow::Refuse);
+    // The whole body text (the "&" behind the last pair dropped) into out:
+    // its length, or -1 with out unchanged when it would pass
+    // kMaxPeerAllocation or memory runs out. The frame is not touched.
+    int print(std::string& out);
 
     UrlHelperWriter(const UrlHelperWriter&) = delete;
     UrlHelperWriter& operator=(const UrlHelperWriter&) = delete;
 
 private:
-    HTTPCommon& m_frame;
+    HTTPCommon* m_frame;
+    CFLMessage* m_msg;
     UrlHelper* m_helper;
 };
 

@@ -13,7 +13,10 @@ namespace cfl {
 //   Large1: Content-Length of 8192 or more is accepted (the body follows as
 //           the large body); a short body below that gives -1.
 //   Large2: as Large1, but a short body gives -2.
-enum class Shape { Plain, Large1, Large2 };
+//   Received: no test against Content-Length at all: the body bytes that
+//           arrived inline are read as they are (a body that arrived
+//           incomplete then fails in its own reader, not here).
+enum class Shape { Plain, Large1, Large2, Received };
 
 // How a request's URL is written.
 enum class UrlKind {

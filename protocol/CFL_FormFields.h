@@ -46,6 +46,7 @@ namespace cfl {
 //     f("AlarmID", cfl::repeatedKey(m._alarmCodeVector, 64));         // URL-form
 //     f("output", cfl::bitMask(m._output));                           // URL-form, two-step
 //     f("ptzChannel", cfl::channelFlags(m._ptzChannel));              // URL-form
+//     f("timeBegin", cfl::low32Unsigned(m.timeBegin));                 // URL-form
 
 // A URL-form member that a reading sets to its zero value (0, empty) when
 // the body holds no pair of its key, once the walk is over; else it takes
@@ -103,6 +104,16 @@ ChannelFlags<A> channelFlags(A& member) {
     static_assert(std::is_array<A>::value, "channelFlags() takes an array of flags");
     return ChannelFlags<A>{member};
 }
+
+// A 64-bit URL-form member that travels as the unsigned decimal of its low
+// 32 bits ("%u": -1 goes out as 4294967295, 2^32 as 0) and is read back
+// whole as the plain member (so "4294967295" reads 4294967295, and a value
+// of more digits is kept as it came).
+struct Low32Unsigned {
+    static constexpr bool kFieldWrapper = true;
+    int64_t& member;
+};
+inline Low32Unsigned low32Unsigned(int64_t& member) { return Low32Unsigned{member}; }
 
 // A TinyXML member written as the unsigned value of its bits ("%llu" for a
 // signed 64-bit member, where the plain entry prints "%lld"); read as the
@@ -226,9 +237,12 @@ void initRequest(Req& req, uint32_t operation, int method = HTTP_METHOD_POST) {
 // ("%s=%lld&" for 64 bits). UrlHelperWriter has its own overload below.
 template <class W, class T>
 void putField(W& w, const char* key, const T& v) {
-    static_assert(!IsFieldWrapper<T>::value || IsSignedDecimal<T>::value || IsModifier<BitMask, T>::value,
-                  "URL-form lists take plain members, signedDecimal() or bitMask()");
-    if constexpr (IsModifier<BitMask, T>::value) {
+    static_assert(!IsFieldWrapper<T>::value || IsSignedDecimal<T>::value || IsModifier<BitMask, T>::value ||
+                      std::is_same<T, Low32Unsigned>::value,
+                  "URL-form lists take plain members, signedDecimal(), bitMask() or low32Unsigned()");
+    if constexpr (std::is_same<T, Low32Unsigned>::value) {
+        w.u32(key, (uint32_t)(uint64_t)v.member);
+    } else if constexpr (IsModifier<BitMask, T>::value) {
         w.u32(key, packBitMask(v.member));
     } else if constexpr (IsSignedDecimal<T>::value) {
         if constexpr (sizeof(v.member) == 8)
@@ -294,12 +308,13 @@ int writeFields(UrlFormWriter& w, Msg& m, LastPair end = LastPair::NoAmp) {
 // the body (UrlFormWriter::appendToBody; a repeat replaces its own pairs):
 // every pair written whole (a line as long as the inline body, or each pair
 // formatted in a line of lineSize bytes, cut as UrlFormWriter cuts), the
-// last one without "&", content type 5. 0, or -1 as UrlFormWriter::finish().
+// last one without "&" (or with it, LastPair::WithAmp), content type 5. 0,
+// or -1 as UrlFormWriter::finish().
 template <class List, class Msg>
-int appendFields(Msg& m, int lineSize = kInlineBody) {
+int appendFields(Msg& m, int lineSize = kInlineBody, LastPair end = LastPair::NoAmp) {
     UrlFormWriter w(m, lineSize);
     w.appendToBody();
-    return writeFields<List>(w, m);
+    return writeFields<List>(w, m, end);
 }
 
 // Binds every member of the list to its key (conversions by the member's
@@ -386,13 +401,21 @@ void putField(UrlHelperWriter& w, const char* key, const T& v) {
         w.u32(key, (uint32_t)v);
 }
 
+// Writes every pair of the list and leaves the writer open (finish() or
+// print() follows).
+template <class List, class Msg>
+UrlHelperWriter& putFields(UrlHelperWriter& w, Msg& m) {
+    List::each(m, [&w](const char* key, const auto& v) { putField(w, key, v); });
+    return w;
+}
+
 // Writes every pair of the list (UrlHelper drops the "&" behind the last)
 // and finishes the frame with the content type. 0, or -1 as
-// UrlHelperWriter::finish() (a text that does not fit the inline body).
+// UrlHelperWriter::finish() (a text that does not fit the inline body,
+// unless overflow lets it travel as the large body).
 template <class List, class Msg>
-int writeFields(UrlHelperWriter& w, Msg& m, int contentType = 5) {
-    List::each(m, [&w](const char* key, const auto& v) { putField(w, key, v); });
-    return w.finish(contentType);
+int writeFields(UrlHelperWriter& w, Msg& m, int contentType = 5, BodyOverflow overflow = BodyOverflow::Refuse) {
+    return putFields<List>(w, m).finish(contentType, overflow);
 }
 
 // Binds every member of the list to its key (UrlHelperReader::val: every

@@ -1,0 +1,24 @@
+#include "protocol/CFL_CU/CFL_AllCardInfo.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+
+CFLAllCardInfoRequest::CFLAllCardInfoRequest() {
+    _operation = CFL_ALL_CARD_INFO;
+    method = HTTP_METHOD_POST;
+}
+CFLAllCardInfoRequest::~CFLAllCardInfoRequest() {}
+
+int CFLAllCardInfoRequest::serialize() {
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, 5, cfl::HeadBody::Clear);
+}
+
+int CFLAllCardInfoRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Plain);
+}
+
+CFLAllCardInfoResponse::CFLAllCardInfoResponse() : CFLHeadResponse(CFL_ALL_CARD_INFO) {}
+CFLAllCardInfoResponse::~CFLAllCardInfoResponse() {}
+
+CFL_REQUEST_FACTORY(CFLAllCardInfoRequest)
+CFL_RESPONSE_FACTORY(CFLAllCardInfoResponse)

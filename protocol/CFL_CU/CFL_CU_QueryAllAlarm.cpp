@@ -1,0 +1,140 @@
+#include "protocol/CFL_CU/CFL_CU_QueryAllAlarm.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+#include "protocol/CFL_XmlHelperCodec.h"
+
+namespace {
+
+// The eight text filters travel in this order in both requests, the
+// order type between the seventh and the eighth.
+template <class M, class F>
+void textFilters(M& m, F& f) {
+    f("devId_n", m._devId_n);
+    f("alarmType_n", m._alarmType_n);
+    f("channelAlarmType_n", m._channelAlarmType_n);
+    f("handleUser_n", m.handleUser_n);
+    f("dealState_n", m.dealState_n);
+    f("level_n", m.level_n);
+    f("channelId_n", m.channelId_n);
+}
+
+// The pairs of each request in wire order, for writing and reading.
+struct QueryPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("userId", m._userId);
+        f("devid", m._devId);
+        f("channelno", m._channelNo);
+        f("startTime", m._startTime);
+        f("endtime", m._endTime);
+        f("alarmLevel", m._level);
+        f("source", m._source);
+        f("devtype", m._deviceType);
+        f("type", m._alarmType);
+        f("channelAlarmType", m._channelAlarmType);
+        f("planname", m._planName);
+        f("firstNo", m._firstNo);
+        f("dealState", m._dealState);
+        textFilters(m, f);
+        f("orderType", m.orderType);
+        f("structType", m.structType);
+        f("handleMode_n", m.handleMode_n);
+        f("count", m._maxCount);
+    }
+};
+
+struct CountPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("userId", m._userId);
+        f("channelno", m._channelNo);
+        f("startTime", m._startTime);
+        f("endtime", m._endTime);
+        f("alarmLevel", m._level);
+        f("source", m._source);
+        f("devtype", m._deviceType);
+        f("planname", m._planName);
+        f("dealState", m._dealState);
+        textFilters(m, f);
+        f("orderType", m.orderType);
+        f("handleMode_n", m.handleMode_n);
+    }
+};
+
+// Both requests: the pairs inline, or announced whole when the sender
+// attached the body encode() built as the large body.
+template <class List, class Req>
+int writeRequest(Req& req) {
+    cfl::UrlHelperWriter w(req);
+    return cfl::writeFields<List>(w, req, 5, cfl::BodyOverflow::Attached);
+}
+
+// The inline part of a frame that announces a large body is read too.
+template <class List, class Req>
+int readRequest(Req& req, char* data, int len) {
+    cfl::UrlHelperReader r(req);
+    return cfl::readFields<List>(r, req).read(data, len, cfl::Shape::Large1, true);
+}
+
+template <class List, class Req>
+int encodeRequest(Req& req) {
+    cfl::UrlHelperWriter w;
+    return cfl::putFields<List>(w, req).print(req._encodeBuf) < 0 ? -1 : 0;
+}
+
+template <class List, class Req>
+int decodeRequest(Req& req, const char* text, int len) {
+    cfl::UrlHelperReader r(req);
+    return cfl::readFields<List>(r, req).readBody(text, len);
+}
+
+}  // namespace
+
+// ---- CU_QueryAllAlarm ----
+
+CFLCUQueryAllAlarmRequest::CFLCUQueryAllAlarmRequest() {
+    cfl::initRequest<QueryPairs>(*this, CFL_CU_QUERY_ALL_ALARM);
+}
+CFLCUQueryAllAlarmRequest::~CFLCUQueryAllAlarmRequest() {}
+
+int CFLCUQueryAllAlarmRequest::serialize() { return writeRequest<QueryPairs>(*this); }
+int CFLCUQueryAllAlarmRequest::deserialize(char* data, int len) { return readRequest<QueryPairs>(*this, data, len); }
+int CFLCUQueryAllAlarmRequest::encode() { return encodeRequest<QueryPairs>(*this); }
+int CFLCUQueryAllAlarmRequest::decode(const char* text, int len) { return decodeRequest<QueryPairs>(*this, text, len); }
+
+CFLCUQueryAllAlarmResponse::CFLCUQueryAllAlarmResponse() : CFLHeadResponse(CFL_CU_QUERY_ALL_ALARM) {}
+CFLCUQueryAllAlarmResponse::~CFLCUQueryAllAlarmResponse() {}
+
+// ---- CU_QueryAllAlarmCount ----
+
+CFLCUQueryAllAlarmCountRequest::CFLCUQueryAllAlarmCountRequest() {
+    cfl::initRequest<CountPairs>(*this, CFL_CU_QUERY_ALL_ALARM_COUNT);
+}
+CFLCUQueryAllAlarmCountRequest::~CFLCUQueryAllAlarmCountRequest() {}
+
+int CFLCUQueryAllAlarmCountRequest::serialize() { return writeRequest<CountPairs>(*this); }
+int CFLCUQueryAllAlarmCountRequest::deserialize(char* data, int len) {
+    return readRequest<CountPairs>(*this, data, len);
+}
+int CFLCUQueryAllAlarmCountRequest::encode() { return encodeRequest<CountPairs>(*this); }
+int CFLCUQueryAllAlarmCountRequest::decode(const char* text, int len) {
+    return decodeRequest<CountPairs>(*this, text, len);
+}
+
+CFLCUQueryAllAlarmCountResponse::CFLCUQueryAllAlarmCountResponse() : _count(0) {
+    _operation = CFL_CU_QUERY_ALL_ALARM_COUNT;
+}
+CFLCUQueryAllAlarmCountResponse::~CFLCUQueryAllAlarmCountResponse() {}
+
+int CFLCUQueryAllAlarmCountResponse::serialize() { return cfl::XmlHelperWriter(*this).i32("count", _count).finish(); }
+
+int CFLCUQueryAllAlarmCountResponse::deserialize(char* data, int len) {
+    return cfl::XmlHelperReader(*this).val("count", _count).read(data, len, cfl::Shape::Large2, true);
+}
+
+CFL_REQUEST_FACTORY(CFLCUQueryAllAlarmRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryAllAlarmResponse)
+CFL_REQUEST_FACTORY(CFLCUQueryAllAlarmCountRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryAllAlarmCountResponse)

@@ -1,0 +1,58 @@
+#include "protocol/CFL_CU/CFL_CU_QueryDoorCamera.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The request's pair is formatted in a line of this size and read through
+// the larger buffer.
+const int kPairLine = 192;
+const int kPairBuffer = 512;
+
+struct DoorPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("cameraid", m._doorId);
+    }
+};
+
+struct CameraElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("cameraid", m._cameraId);
+    }
+};
+
+}  // namespace
+
+CFLCUQueryDoorCameraRequest::CFLCUQueryDoorCameraRequest() {
+    cfl::initRequest<DoorPairs>(*this, CFL_CU_QUERY_DOOR_CAMERA);
+}
+CFLCUQueryDoorCameraRequest::~CFLCUQueryDoorCameraRequest() {}
+
+int CFLCUQueryDoorCameraRequest::serialize() { return cfl::appendFields<DoorPairs>(*this, kPairLine); }
+
+int CFLCUQueryDoorCameraRequest::deserialize(char* data, int len) {
+    return cfl::readForm<DoorPairs>(*this, kPairBuffer, data, len);
+}
+
+CFLCUQueryDoorCameraResponse::CFLCUQueryDoorCameraResponse() {
+    cfl::clearFields<CameraElements>(*this);
+    _operation = CFL_CU_QUERY_DOOR_CAMERA;
+}
+CFLCUQueryDoorCameraResponse::~CFLCUQueryDoorCameraResponse() {}
+
+int CFLCUQueryDoorCameraResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<CameraElements>(w, *this);
+}
+
+int CFLCUQueryDoorCameraResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<CameraElements>(r, *this).read(data, len, cfl::Shape::Large2, true);
+}
+
+CFL_REQUEST_FACTORY(CFLCUQueryDoorCameraRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryDoorCameraResponse)

@@ -1,0 +1,38 @@
+#include "protocol/CFL_CU/CFL_DoorOvertimeRule.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+const char* const kLevelKeys[5] = {"level1", "level2", "level3", "level4", "level5"};
+const char* const kTimeKeys[5] = {"time1", "time2", "time3", "time4", "time5"};
+
+// The five levels, then the five times, entry 0 first.
+struct RulePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        for (int i = 0; i < 5; ++i) f(kLevelKeys[i], m._levels[i]);
+        for (int i = 0; i < 5; ++i) f(kTimeKeys[i], m._times[i]);
+    }
+};
+
+}  // namespace
+
+CFLDoorOvertimeRuleRequest::CFLDoorOvertimeRuleRequest() {
+    cfl::initRequest<RulePairs>(*this, CFL_DOOR_OVERTIME_RULE);
+}
+CFLDoorOvertimeRuleRequest::~CFLDoorOvertimeRuleRequest() {}
+
+int CFLDoorOvertimeRuleRequest::serialize() { return cfl::writeUrlHelper<RulePairs>(*this); }
+
+int CFLDoorOvertimeRuleRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<RulePairs>(*this, data, len);
+}
+
+CFLDoorOvertimeRuleResponse::CFLDoorOvertimeRuleResponse() : CFLHeadResponse(CFL_DOOR_OVERTIME_RULE) {}
+CFLDoorOvertimeRuleResponse::~CFLDoorOvertimeRuleResponse() {}
+
+CFL_REQUEST_FACTORY(CFLDoorOvertimeRuleRequest)
+CFL_RESPONSE_FACTORY(CFLDoorOvertimeRuleResponse)
