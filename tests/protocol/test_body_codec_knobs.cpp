@@ -82,6 +82,91 @@ TEST(UrlHelperWriter, NumberKindsTextsAndTheAnswerForm) {
     EXPECT_EQ(big.serialize(), -1) << "8192 characters do not fit the inline body";
 }
 
+TEST(UrlHelperWriter, LongBodyTravelsAsTheAttachedLargeBody) {
+    const std::string value(9000, 'v');
+    const std::string text = "n=1&t=" + value;
+    auto pairs = [&value](cfl::UrlHelperWriter& w) -> cfl::UrlHelperWriter& {
+        return w.u32("n", 1).text("t", value.c_str());
+    };
+
+    // print(): the whole text, the frame untouched.
+    cfl::UrlHelperWriter alone;
+    std::string out = "old";
+    ASSERT_EQ(pairs(alone).print(out), (int)text.size());
+    EXPECT_TRUE(out == text);
+    EXPECT_EQ(cfl::UrlHelperWriter().finish(), -1) << "no message to write into";
+
+    struct Case {
+        const char* what;
+        cfl::BodyOverflow overflow;
+        int attach;  // bytes attached beforehand: 0 none, -1 the text
+        int result;
+    } cases[] = {
+        {"refused without the knob", cfl::BodyOverflow::Refuse, -1, -1},
+        {"nothing attached", cfl::BodyOverflow::Attached, 0, -1},
+        {"another length attached", cfl::BodyOverflow::Attached, 5, -1},
+        {"the text attached", cfl::BodyOverflow::Attached, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Req m;
+        m.setBody("old", 3);
+        if (c.attach != 0) {
+            std::string att = c.attach < 0 ? text : std::string((size_t)c.attach, 'x');
+            ASSERT_EQ(m.attachLargeBody(&att[0], (int)att.size()), 0);
+        }
+        cfl::BodyOverflow overflow = c.overflow;
+        m.write = [&](Req& self) {
+            cfl::UrlHelperWriter w(self);
+            return pairs(w).finish(5, overflow);
+        };
+        ASSERT_EQ(m.serialize(), c.result);
+        if (c.result < 0) {
+            EXPECT_STREQ(m.getBody(), "old") << "nothing written";
+            continue;
+        }
+        EXPECT_EQ(m.contentLength, (int)text.size());
+        EXPECT_EQ(m.getBody()[0], 0) << "no inline copy";
+        std::string head(m.getString());
+        EXPECT_EQ(head, request_to(text).substr(0, head.size()));
+        EXPECT_EQ(head.substr(head.size() - 4), "\r\n\r\n");
+        EXPECT_EQ(m.getLength(), (int)head.size() + (int)text.size());
+    }
+
+    // A text that fits travels inline even with a large body attached; the
+    // URL-form writer takes the knob the same way.
+    Req small;
+    std::string att = "n=1";
+    ASSERT_EQ(small.attachLargeBody(&att[0], 3), 0);
+    small.write = [](Req& self) { return cfl::UrlHelperWriter(self).u32("n", 1).finish(5, cfl::BodyOverflow::Attached); };
+    ASSERT_EQ(small.serialize(), 0);
+    EXPECT_EQ(frame_of(small), request_to("n=1"));
+    Req form;
+    ASSERT_EQ(form.attachLargeBody(const_cast<char*>(text.data()), (int)text.size()), 0);
+    form.write = [&value](Req& self) {
+        return cfl::UrlFormWriter(self, 16384).u32("n", 1).last().text("t", value.c_str()).finish(
+            5, cfl::BodyOverflow::Attached);
+    };
+    ASSERT_EQ(form.serialize(), 0);
+    EXPECT_EQ(form.contentLength, (int)text.size());
+}
+
+TEST(Shapes, ReceivedMakesNoLengthTest) {
+    struct Case {
+        const char* what;
+        int contentLength;  // announced for the 5 bytes "n=1&x"
+    } cases[] = {{"as announced", 5}, {"announced longer", 9}, {"announced as a large body", 20000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string f = request_to("n=1&x");
+        f.replace(f.find("Content-Length: 5"), 17, "Content-Length: " + std::to_string(c.contentLength));
+        Req m;
+        uint32_t n = 0;
+        EXPECT_EQ(cfl::UrlFormReader(m, 64).val("n", n).read(&f[0], (int)f.size(), cfl::Shape::Received), (int)f.size());
+        EXPECT_EQ(n, 1u) << "the bytes that came are read";
+    }
+}
+
 TEST(UrlHelperReader, GrowableTextsTakeTheWholeValue) {
     std::string frame = request_to("s= a&b=c &d=x y&n=-1");
     Req r;

@@ -362,6 +362,44 @@ TEST(FieldLists, Modifiers) {
     EXPECT_EQ(back.time, -2);
 }
 
+// 64-bit times that travel as their low 32 bits.
+struct Times {
+    int64_t begin;
+    int64_t end;
+};
+struct TimePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("begin", cfl::low32Unsigned(m.begin));
+        f("end", cfl::low32Unsigned(m.end));
+    }
+};
+
+TEST(FieldLists, Low32UnsignedWritesTheLowBitsAndReadsWhole) {
+    struct Case {
+        int64_t begin, end;
+        const char* body;
+    } cases[] = {
+        {-1, 4294967296ll, "begin=4294967295&end=0"},
+        {2147483648ll, 4294967297ll, "begin=2147483648&end=1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        Times t{c.begin, c.end};
+        Req w;
+        cfl::UrlFormWriter fw(w, 128);
+        ASSERT_EQ(cfl::writeFields<TimePairs>(fw, t), 0);
+        EXPECT_EQ(body_of(w), c.body);
+    }
+    Times back{9, 9};
+    Req r;
+    cfl::UrlFormReader fr(r, 128);
+    const char* body = "begin=4294967295&end=12345678901";
+    ASSERT_EQ(cfl::readFields<TimePairs>(fr, back).readBody(body, (int)strlen(body)), 0);
+    EXPECT_EQ(back.begin, 4294967295ll) << "read whole, not sign-extended";
+    EXPECT_EQ(back.end, 12345678901ll);
+}
+
 // A vector of texts carried as a repeated key, before a last pair.
 struct Codes {
     std::vector<std::string> codes;
