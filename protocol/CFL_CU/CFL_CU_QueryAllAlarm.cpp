@@ -1,14 +1,26 @@
 #include "protocol/CFL_CU/CFL_CU_QueryAllAlarm.h"
 
 #include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CU/CFL_CU_AlarmQueryForm.h"
 #include "protocol/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
 #include "protocol/CFL_XmlHelperCodec.h"
 
 namespace {
 
-// The eight text filters travel in this order in both requests, the
-// order type between the seventh and the eighth.
+// The channel, the time range, the level and the source: behind the user
+// in the count request.
+template <class M, class F>
+void range(M& m, F& f) {
+    f("channelno", m._channelNo);
+    f("startTime", m._startTime);
+    f("endtime", m._endTime);
+    f("alarmLevel", m._level);
+    f("source", m._source);
+}
+
+// The first seven text filters, in the order both requests send them (the
+// eighth, "handleMode_n", comes behind the order type).
 template <class M, class F>
 void textFilters(M& m, F& f) {
     f("devId_n", m._devId_n);
@@ -20,17 +32,13 @@ void textFilters(M& m, F& f) {
     f("channelId_n", m.channelId_n);
 }
 
-// The pairs of each request in wire order, for writing and reading.
+// The pairs of each request in wire order, for writing and reading. The
+// query begins with the filters of the other alarm queries; the count
+// request has the same without "devid".
 struct QueryPairs {
     template <class M, class F>
     static void each(M& m, F&& f) {
-        f("userId", m._userId);
-        f("devid", m._devId);
-        f("channelno", m._channelNo);
-        f("startTime", m._startTime);
-        f("endtime", m._endTime);
-        f("alarmLevel", m._level);
-        f("source", m._source);
+        alarm_query::filters(m, f);
         f("devtype", m._deviceType);
         f("type", m._alarmType);
         f("channelAlarmType", m._channelAlarmType);
@@ -49,11 +57,7 @@ struct CountPairs {
     template <class M, class F>
     static void each(M& m, F&& f) {
         f("userId", m._userId);
-        f("channelno", m._channelNo);
-        f("startTime", m._startTime);
-        f("endtime", m._endTime);
-        f("alarmLevel", m._level);
-        f("source", m._source);
+        range(m, f);
         f("devtype", m._deviceType);
         f("planname", m._planName);
         f("dealState", m._dealState);
