@@ -379,11 +379,19 @@ int readForm(Msg& m, int pairBufSize, char* data, int len, Shape shape = Shape::
 // growable) as they stand, bool as 0 or 1, unsigned numbers "%u" / "%llu",
 // signed ones "%d" / "%lld" (the signed text, not the unsigned value of the
 // bits), floating point "%f"; an enumeration as its underlying type (one
-// declared over int as a signed decimal).
+// declared over int as a signed decimal). cfl::signedDecimal(m) writes an
+// unsigned member as the signed text of its bits ("%d" / "%lld": a uint64 of
+// 2^63 travels as -9223372036854775808); it reads back bit for bit.
 template <class T>
 void putField(UrlHelperWriter& w, const char* key, const T& v) {
-    static_assert(!IsFieldWrapper<T>::value, "UrlHelper lists take plain members");
-    if constexpr (std::is_enum<T>::value)
+    static_assert(!IsFieldWrapper<T>::value || IsSignedDecimal<T>::value,
+                  "UrlHelper lists take plain members or signedDecimal()");
+    if constexpr (IsSignedDecimal<T>::value) {
+        if constexpr (sizeof(v.member) == 8)
+            w.i64(key, (int64_t)v.member);
+        else
+            w.i32(key, (int32_t)v.member);
+    } else if constexpr (std::is_enum<T>::value)
         putField(w, key, (std::underlying_type_t<T>)v);
     else if constexpr (std::is_array<T>::value || std::is_class<T>::value)
         w.text(key, v);
@@ -419,10 +427,11 @@ int writeFields(UrlHelperWriter& w, Msg& m, int contentType = 5, BodyOverflow ov
 }
 
 // Binds every member of the list to its key (UrlHelperReader::val: every
-// member is assigned, an absent key gives 0 or empty).
+// member is assigned, an absent key gives 0 or empty; a signedDecimal()
+// entry reads its member).
 template <class List, class Msg>
 UrlHelperReader& readFields(UrlHelperReader& r, Msg& m) {
-    List::each(m, [&r](const char* key, auto& v) { r.val(key, v); });
+    List::each(m, [&r](const char* key, auto&& v) { r.val(key, fieldMember(v)); });
     return r;
 }
 

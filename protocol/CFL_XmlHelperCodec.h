@@ -191,7 +191,9 @@ private:
 // CFL_BodyCodec.h change that for one entry:
 //   cfl::low32Signed(m)  the low 32 bits of a 64-bit member, signed; read
 //                        back sign-extended;
-//   cfl::ifNotEmpty(m)   the element only when its text is not empty.
+//   cfl::ifNotEmpty(m)   the element only when its text is not empty;
+//   cfl::signedDecimal(m) an unsigned member (a uint64 above all) as the
+//                        signed text of its bits; read back bit for bit.
 
 template <class T>
 void putField(XmlHelperWriter& w, const char* name, const T& v) {
@@ -199,10 +201,15 @@ void putField(XmlHelperWriter& w, const char* name, const T& v) {
         w.i32(name, (int32_t)(uint32_t)(uint64_t)v.member);
     } else if constexpr (IsIfNotEmpty<T>::value) {
         w.textIfNotEmpty(name, v.member);
+    } else if constexpr (IsSignedDecimal<T>::value) {
+        if constexpr (sizeof(v.member) == 8)
+            w.i64(name, (int64_t)v.member);
+        else
+            w.i32(name, (int32_t)v.member);
     } else if constexpr (std::is_array<T>::value || std::is_class<T>::value) {
         w.text(name, v);
     } else if constexpr (sizeof(T) == 8) {
-        static_assert(std::is_signed<T>::value, "an unsigned 64-bit element needs its form stated");
+        static_assert(std::is_signed<T>::value, "an unsigned 64-bit element needs its form stated (signedDecimal)");
         w.i64(name, (int64_t)v);
     } else if constexpr (std::is_signed<T>::value) {
         w.i32(name, (int32_t)v);

@@ -126,6 +126,35 @@ TEST(FieldLists, UrlHelperWritesEnumerationsByTheirUnderlyingType) {
     EXPECT_EQ(back.u, kAllOnes);
 }
 
+// Unsigned members written as the signed text of their bits
+// (signedDecimal), read back bit for bit.
+struct Unsigned2 {
+    uint64_t plan;
+    uint32_t id;
+};
+struct SignedTextList {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("plan", cfl::signedDecimal(m.plan));
+        f("id", cfl::signedDecimal(m.id));
+    }
+};
+
+TEST(FieldLists, UrlHelperSignedTextOfUnsignedMembers) {
+    Unsigned2 u{1ULL << 63, 4294967295u};
+    Req w;
+    cfl::UrlHelperWriter hw(w);
+    ASSERT_EQ(cfl::writeFields<SignedTextList>(hw, u), 0);
+    EXPECT_EQ(body_of(w), "plan=-9223372036854775808&id=-1");
+    Unsigned2 back{1, 1};
+    cfl::UrlHelperReader r(w);
+    ASSERT_EQ(cfl::readFields<SignedTextList>(r, back).readBody(w.getBody(), w.getBodyLen()), 0);
+    EXPECT_EQ(back.plan, 1ULL << 63);
+    EXPECT_EQ(back.id, 4294967295u);
+    cfl::clearFields<SignedTextList>(back);
+    EXPECT_EQ(back.plan, 0u);
+}
+
 TEST(FieldLists, TinyXmlWidensWithTheSignAndReadsBackBitForBit) {
     // A negative signed 64-bit member prints "%llu" as well, and the readers
     // take signed 64-bit members by strtoll, which saturates that text: the

@@ -245,6 +245,38 @@ TEST(XmlHelperCodec, FieldListsWithModifiers) {
     EXPECT_STREQ(g.key, "");
 }
 
+// A uint64 element written as the signed text of its bits (signedDecimal)
+// reads back whole.
+struct PlanFields {
+    uint64_t plan;
+};
+struct PlanElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("plan", cfl::signedDecimal(m.plan));
+    }
+};
+
+TEST(XmlHelperCodec, SignedTextOfAnUnsignedMember) {
+    for (uint64_t v : {1ULL << 40, 1ULL << 63, ~0ULL}) {
+        PlanFields f{v};
+        Answer a;
+        a.write = [&f](Answer& m) {
+            cfl::XmlHelperWriter w(m);
+            return cfl::writeFields<PlanElements>(w, f);
+        };
+        ASSERT_EQ(a.serialize(), 0);
+        EXPECT_EQ(body_of(a), std::string(kDecl) + "<body>\n\t<plan>" + std::to_string((int64_t)v) + "</plan>\n</body>\n");
+        std::string frame = serialized(a);
+        PlanFields g{7};
+        Answer in;
+        cfl::XmlHelperReader r(in);
+        ASSERT_EQ(cfl::readFields<PlanElements>(r, g).read(&frame[0], (int)frame.size(), cfl::Shape::Plain),
+                  (int)frame.size());
+        EXPECT_EQ(g.plan, v);
+    }
+}
+
 TEST(OptionBodyCarriage, WritesReadsAndRefuses) {
     MessageOptionBody out;
     out.SetOption("Query");
