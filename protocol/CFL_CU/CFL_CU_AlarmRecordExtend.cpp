@@ -1,0 +1,53 @@
+#include "protocol/CFL_CU/CFL_CU_AlarmRecordExtend.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+#include "protocol/CFL_XmlHelperCodec.h"
+
+namespace {
+
+// The four values in wire order, the same in the request's pairs and the
+// answer's elements.
+struct ExtendFields {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("planid", cfl::signedDecimal(m.planid));
+        f("extendtime", cfl::signedDecimal(m.extendtime));
+        f("cameraId", m.cameraId);
+        f("alarmCode", m.alarmCode);
+    }
+};
+
+}  // namespace
+
+CFLAlarmRecordExtendRequest::CFLAlarmRecordExtendRequest() {
+    cfl::initRequest<ExtendFields>(*this, CFL_CU_ALARMRECORDEXTEND);
+}
+CFLAlarmRecordExtendRequest::~CFLAlarmRecordExtendRequest() {}
+
+int CFLAlarmRecordExtendRequest::serialize() { return cfl::writeUrlHelper<ExtendFields>(*this); }
+
+int CFLAlarmRecordExtendRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<ExtendFields>(*this, data, len);
+}
+
+CFLAlarmRecordExtendResponse::CFLAlarmRecordExtendResponse() {
+    cfl::clearFields<ExtendFields>(*this);
+    _operation = CFL_CU_ALARMRECORDEXTEND;
+}
+CFLAlarmRecordExtendResponse::~CFLAlarmRecordExtendResponse() {}
+
+int CFLAlarmRecordExtendResponse::serialize() {
+    cfl::XmlHelperWriter w(*this);
+    return cfl::writeFields<ExtendFields>(w, *this);
+}
+
+// A body that is not XML reads as an empty document: every field 0 or empty.
+int CFLAlarmRecordExtendResponse::deserialize(char* data, int len) {
+    cfl::XmlHelperReader r(*this);
+    return cfl::readFields<ExtendFields>(r, *this).read(data, len, cfl::Shape::Plain);
+}
+
+CFL_REQUEST_FACTORY(CFLAlarmRecordExtendRequest)
+CFL_RESPONSE_FACTORY(CFLAlarmRecordExtendResponse)

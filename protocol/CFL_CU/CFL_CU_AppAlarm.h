@@ -1,0 +1,36 @@
+// "AppAlarm": an alarm whose body the sending application supplies whole.
+// The classes add no fields and no body of their own.
+//
+//   request  head only: the body the sender put into _body (or attached as
+//            the large body) travels as it stands, with the content type the
+//            sender set; Content-Length announces exactly the bytes sent
+//            (the large body's length, else the length of the body text, 0
+//            for an empty body)
+//   answer   head only, with whatever body the answering side placed
+//
+// The receiver finds the request's body in _body after deserialize(), or
+// delivered apart as the large body when Content-Length is 8192 or more. A
+// message object is used by one thread at a time.
+#ifndef CFL_CU_APPALARM_H
+#define CFL_CU_APPALARM_H
+
+#include "protocol/CFL_SaltMessages.h"
+
+// serialize(): 0, or -1 when the frame is refused. deserialize(): the bytes
+// used (at once for a body announced as a large body), -1 for a frame that
+// does not parse, -2 for an inline body that has not fully arrived.
+class FERRIN_API CFLAppAlarmRequest : public CFLHeadRequest<cfl::UrlKind::Plain, cfl::Shape::Large2> {
+public:
+    CFLAppAlarmRequest();  // method POST
+    ~CFLAppAlarmRequest() override;
+};
+
+// deserialize(): the bytes used, or -1 for a frame that does not parse or a
+// body shorter than its Content-Length.
+class FERRIN_API CFLAppAlarmResponse : public CFLHeadResponse<cfl::Shape::Plain> {
+public:
+    CFLAppAlarmResponse();
+    ~CFLAppAlarmResponse() override;
+};
+
+#endif

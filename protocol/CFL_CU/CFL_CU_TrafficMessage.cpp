@@ -1,0 +1,62 @@
+#include "protocol/CFL_CU/CFL_CU_TrafficMessage.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The pairs in wire order, for writing and reading.
+struct TrafficPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("code", m._code);
+        f("fromtype", m._fromType);
+        f("totype", m._toType);
+        f("param1", m._param1);
+        f("param2", m._param2);
+        f("param3", m._param3);
+        f("msg2", m._strMsg2);
+        f("msg1", m._strMsg1);
+    }
+};
+
+// The answer's one element.
+struct CodeElement {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("code", m._code, cfl::Presence::Optional);
+    }
+};
+
+const int kLine = 3200;
+
+}  // namespace
+
+CFLCUTrafficMessageRequest::CFLCUTrafficMessageRequest() { cfl::initRequest<TrafficPairs>(*this, CFL_CU_TRAFFICMSG); }
+CFLCUTrafficMessageRequest::~CFLCUTrafficMessageRequest() {}
+
+int CFLCUTrafficMessageRequest::serialize() { return cfl::writeForm<TrafficPairs>(*this, kLine); }
+
+int CFLCUTrafficMessageRequest::deserialize(char* data, int len) {
+    return cfl::readForm<TrafficPairs>(*this, kLine, data, len);
+}
+
+CFLCUTrafficMessageResponse::CFLCUTrafficMessageResponse() {
+    cfl::clearFields<CodeElement>(*this);
+    _operation = CFL_CU_TRAFFICMSG;
+}
+CFLCUTrafficMessageResponse::~CFLCUTrafficMessageResponse() {}
+
+int CFLCUTrafficMessageResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<CodeElement>(w, *this);
+}
+
+int CFLCUTrafficMessageResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<CodeElement>(r, *this).read(data, len);
+}
+
+CFL_REQUEST_FACTORY(CFLCUTrafficMessageRequest)
+CFL_RESPONSE_FACTORY(CFLCUTrafficMessageResponse)

@@ -1,0 +1,57 @@
+// "CFL_CU_TRAFFICMSG": a traffic message: a code, a from-type and a to-type,
+// three numeric parameters and two texts.
+//
+//   request  URL-form   code=..&fromtype=..&totype=..&param1=..&param2=..&param3=..
+//                       &msg2=..&msg1=..   ("msg2" before "msg1", which is last)
+//   answer   TinyXML    <code/> alone (no salt); optional on reading
+//
+// The code is a 16-bit signed number written "%u" after widening with its
+// sign (-1 travels as 4294967295) and read back into its low 16 bits; the
+// types keep their low 8 bits; "param1" and "param2" travel "%llu" and read
+// back whole (the full 64-bit range). Each pair is formatted in a 3200-byte
+// line and read through a 3200-byte pair buffer, so two full texts travel
+// whole. The writer replaces the body on every call; the reader leaves the
+// fields of keys the body lacks. A message object is used by one thread at a
+// time.
+#ifndef CFL_CU_TRAFFICMESSAGE_H
+#define CFL_CU_TRAFFICMESSAGE_H
+
+#include "protocol/CFL_Message.h"
+
+class FERRIN_API CFLCUTrafficMessageRequest : public CFLMessageRequest {
+public:
+    // Every field zero or empty; method POST.
+    CFLCUTrafficMessageRequest();
+    ~CFLCUTrafficMessageRequest() override;
+    // 0, or -1 when the frame is refused.
+    int serialize() override;
+    // The bytes used; -1 when the frame does not parse or the body is
+    // incomplete.
+    int deserialize(char* data, int len) override;
+
+    int16 _code;           // "code"
+    uint8 _fromType;       // "fromtype"
+    uint8 _toType;         // "totype"
+    uint64 _param1;        // "param1"
+    uint64 _param2;        // "param2"
+    uint32 _param3;        // "param3"
+    char _strMsg1[3072];   // "msg1"
+    char _strMsg2[3072];   // "msg2"
+};
+
+class FERRIN_API CFLCUTrafficMessageResponse : public CFLMessageResponse {
+public:
+    // Code 0.
+    CFLCUTrafficMessageResponse();
+    ~CFLCUTrafficMessageResponse() override;
+    // 0, or -1 (no frame) when the document does not fit the body.
+    int serialize() override;
+    // The bytes used; -1 for a frame that does not parse, a short body, a
+    // document that does not parse (after an "Error in" line on standard
+    // output) or one without "body". A missing "code" leaves _code.
+    int deserialize(char* data, int len) override;
+
+    int16 _code;  // "code"
+};
+
+#endif
