@@ -15,11 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "protocol/CFL_CU/CFL_CU_AlarmHost.h"
 #include "protocol/CFL_CU/CFL_CU_AlarmTypeQuery.h"
 #include "protocol/CFL_CU/CFL_CU_DoorAuth.h"
 #include "protocol/CFL_CU/CFL_CU_DoorProgram.h"
 #include "protocol/CFL_CU/CFL_CU_EnvQuery.h"
 #include "protocol/CFL_CU/CFL_CU_LoginInterrogation.h"
+#include "protocol/CFL_CU/CFL_CU_QueryACCState.h"
 #include "protocol/CFL_Fun/CFL_Fun_AlarmRecordStat.h"
 #include "protocol/CFL_LargeMessage.h"
 
@@ -111,7 +113,9 @@ bool sameEnv(const CFLCUEnvQueryResponse& a, const CFLCUEnvQueryResponse& b) {
                     });
 }
 
-bool sameProgram(const CFLCUDoorProgramRequest& a, const CFLCUDoorProgramRequest& b) {
+// The settings with a parameter block (door programs, alarm hosts).
+template <class M>
+bool sameProgram(const M& a, const M& b) {
     return a._userId == b._userId && same(a._deviceId, b._deviceId) && a._type == b._type &&
            a._startTime == b._startTime && a._endTime == b._endTime;
 }
@@ -165,6 +169,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fixpoint<CFLCUAlarmTypeQueryResponse>(data, size, sameAlarmTypes);
     fixpoint<CFLCUDatetimeTemplateQueryResponse>(data, size, sameTemplates);
     fixpoint<CFLCUEnvQueryResponse>(data, size, sameEnv);
-    fixpoint<CFLCUDoorProgramRequest>(data, size, sameProgram);
+    fixpoint<CFLCUDoorProgramRequest>(data, size, sameProgram<CFLCUDoorProgramRequest>);
+    fixpoint<CFLCUSetAlarmHostRequest>(data, size, sameProgram<CFLCUSetAlarmHostRequest>);
+    // No parameters: the raw state data alone.
+    roundTrip<CFLCUQueryACCStateResponse>(
+        data, size, [](const CFLCUQueryACCStateResponse&, const CFLCUQueryACCStateResponse&) { return true; });
     return 0;
 }
