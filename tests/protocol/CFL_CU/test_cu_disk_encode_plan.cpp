@@ -29,18 +29,6 @@ DISK_INFO disk(int32 id, uint32 volume, uint8 state) {
     return d;
 }
 
-// decode() of a document held in an exact-size buffer (no NUL behind it),
-// with what it printed.
-int decode_doc(CFLCUGetDiskInfoResponse& m, const std::string& doc, std::string* printed = nullptr) {
-    std::unique_ptr<char[]> exact(new char[doc.size() + 1]);
-    memcpy(exact.get(), doc.data(), doc.size());
-    testing::internal::CaptureStdout();
-    int r = m.decode(exact.get(), (int)doc.size());
-    std::string out = testing::internal::GetCapturedStdout();
-    if (printed) *printed = out;
-    return r;
-}
-
 std::string plan_doc(const std::string& encodes, const std::string& rest) {
     return std::string(kDecl) + "<EncodeInfo>" + encodes + rest + "</EncodeInfo>";
 }
@@ -128,7 +116,7 @@ TEST(DiskEncodePlan, DiskDocumentWrittenAndReadBack) {
     CFLCUGetDiskInfoResponse none;
     ASSERT_EQ(none.encode(), 0);
     EXPECT_EQ(std::string(none.GetEncodeBuf()), std::string(kDecl) + "<DiskInfo count=\"0\"/>");
-    EXPECT_EQ(decode_doc(back, none.GetEncodeBuf()), 0);
+    EXPECT_EQ(decode_exact(back, none.GetEncodeBuf()), 0);
     EXPECT_EQ(back._diskInfos.size(), 4u);
 }
 
@@ -151,12 +139,12 @@ TEST(DiskEncodePlan, DiskDocumentReadings) {
         SCOPED_TRACE(c.what);
         CFLCUGetDiskInfoResponse m;
         std::string printed;
-        EXPECT_EQ(decode_doc(m, c.doc.substr(0, c.doc.size() - c.cut), &printed), c.result);
+        EXPECT_EQ(decode_exact(m, c.doc.substr(0, c.doc.size() - c.cut), &printed), c.result);
         EXPECT_EQ(printed, c.printed);
         EXPECT_EQ(m._diskInfos.size(), c.disks);
     }
     CFLCUGetDiskInfoResponse m;
-    ASSERT_EQ(decode_doc(m, cases[0].doc), 0);
+    ASSERT_EQ(decode_exact(m, cases[0].doc), 0);
     EXPECT_EQ(m._diskInfos.at(0)._diskState, 44);
     EXPECT_EQ(m._diskInfos.at(0)._diskNum, 0);
     EXPECT_EQ(m._diskInfos.at(0)._signal, 255);

@@ -29,13 +29,6 @@ bool same(const Query_Record_Tag_Result& a, const Query_Record_Tag_Result& b) {
            a.readStat == b.readStat && a.begintime == b.begintime;
 }
 
-// decode() of a text held in an exact-size buffer (no NUL behind it).
-int decode_doc(CFLCUQueryRecordTagResponse& m, const std::string& doc) {
-    std::unique_ptr<char[]> exact(new char[doc.size() + 1]);
-    memcpy(exact.get(), doc.data(), doc.size());
-    return m.decode(exact.get(), (int)doc.size());
-}
-
 std::string encoded(CFLCUQueryRecordTagResponse& m) {
     EXPECT_EQ(m.encode(), 0);
     return std::string(m._encodebuf, (size_t)m._encodelen);
@@ -182,12 +175,12 @@ TEST(RecordTag, TagDocumentReadings) {
         SCOPED_TRACE(c.what);
         CFLCUQueryRecordTagResponse m;
         m._queryRecordTagResult.assign(3, tag(1, "old"));
-        EXPECT_EQ(decode_doc(m, c.doc), c.result);
+        EXPECT_EQ(decode_exact(m, c.doc), c.result);
         EXPECT_EQ(m._queryRecordTagResult.size(), c.tags);
     }
 
     CFLCUQueryRecordTagResponse m;
-    ASSERT_EQ(decode_doc(m, "<RecordTag tagid='5' subject='" + std::string(200, 's') + "' picURL='" +
+    ASSERT_EQ(decode_exact(m, "<RecordTag tagid='5' subject='" + std::string(200, 's') + "' picURL='" +
                                 std::string(2000, 'p') + "'/>"),
               0);
     const Query_Record_Tag_Result& t = m._queryRecordTagResult.front();
