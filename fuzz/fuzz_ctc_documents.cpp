@@ -21,6 +21,8 @@
 #include "protocol/CFL_CtcCodec.h"
 #include "decoder_table.h"
 #include "protocol/CFL_CU/CFL_CU_DevBurnerInfo.h"
+#include "protocol/CFL_CU/CFL_CU_DiskInfo.h"
+#include "protocol/CFL_CU/CFL_CU_EncodePlan.h"
 #include "protocol/CFL_CU/CFL_CU_PicInPic.h"
 #include "protocol/CFL_CU/CFL_CU_QueryDiagnosis.h"
 #include "protocol/CFL_CU/CFL_CU_QueryPersonCount.h"
@@ -443,10 +445,48 @@ bool funShareVideo(const char* text, int len) {
     return documentFixpoint<M>(text, len, [](const M& a, const M& b) { return sameSharedVideos(a, b); });
 }
 
+// The disks of a device.
+bool diskInfo(const char* text, int len) {
+    typedef CFLCUGetDiskInfoResponse M;
+    return documentFixpoint<M>(text, len, [](const M& a, const M& b) {
+        if (a._diskInfos.size() != b._diskInfos.size()) return false;
+        for (size_t i = 0; i < a._diskInfos.size(); ++i)
+            if (memcmp(&a._diskInfos[i], &b._diskInfos[i], sizeof a._diskInfos[i]) != 0) return false;
+        return true;
+    });
+}
+
+// The encode plan, carried in the body of an answer frame: read the frame,
+// write it (a document that grew past the inline body is refused, no
+// fault), read that frame into a fresh message, twice; the last two agree.
+std::string encodePlanFrame(const char* body, size_t len) {
+    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(len) +
+           "\r\nContent-Type: text/xml\r\nCFL_Asynch:operation=CU_GetEncodePlan&session=0&sequence=0&unit=UnKnown"
+           "&id=0\r\n\r\n" +
+           std::string(body, len);
+}
+bool rewritten(CFLCUGetEncodePlanResponse& from, CFLCUGetEncodePlanResponse& to) {
+    if (from.serialize() != 0) return false;
+    std::string f(from.getBody(), (size_t)from.contentLength);
+    f = encodePlanFrame(f.data(), f.size());
+    return to.deserialize(&f[0], (int)f.size()) == (int)f.size();
+}
+bool encodePlan(const char* text, int len) {
+    typedef CFLCUGetEncodePlanResponse M;
+    std::string f = encodePlanFrame(text, (size_t)len);
+    M first, second, third;
+    if (first.deserialize(&f[0], (int)f.size()) < 0) return true;
+    if (!rewritten(first, second)) return first.serialize() != 0;
+    if (!rewritten(second, third)) return false;
+    return second._encodeTypes == third._encodeTypes && second._commEncodeType == third._commEncodeType &&
+           second._bitRate == third._bitRate && strcmp(second._devId, third._devId) == 0;
+}
+
 FuzzDecoder const kDecoders[] = {
     itemList,   rawGetters,          playback,         essList,         blockList,    runningRecords, recordStatusPlus,
     shareVideo, funRecordStatusPlus, diagnosisRecords, diagnosisCounts, diagnosisIds, diagnosisAlarm, personCounts,
-    burnerDrives, burnerSettings, schemeList, layout, splitModes, streamAnswer, streamNotice, funShareVideo};
+    burnerDrives, burnerSettings, schemeList, layout, splitModes, streamAnswer, streamNotice, funShareVideo,
+    diskInfo,     encodePlan};
 
 }  // namespace
 

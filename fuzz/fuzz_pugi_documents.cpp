@@ -12,6 +12,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "protocol/CFL_CU/CFL_CU_Option.h"
 #include "protocol/CFL_CU/CFL_CU_PowerControlerInfo.h"
 #include "protocol/CFL_CU/CFL_CU_PtzCfg.h"
+#include "protocol/CFL_CU/CFL_CU_RecordTag.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
 #include "protocol/CFL_CU/CFL_CU_TVWallConfig.h"
 #include "protocol/CFL_CU/CFL_CU_VorlanPicInPic.h"
@@ -268,8 +270,35 @@ bool optionBody(const char* text, int len) {
                std::string(third._encodeBuf, (size_t)third._encodeLen);
 }
 
+// The record tags: decode, encode, decode into a fresh message, twice; the
+// tags must survive a second round unchanged.
+bool sameTags(const std::list<Query_Record_Tag_Result>& a, const std::list<Query_Record_Tag_Result>& b) {
+    if (a.size() != b.size()) return false;
+    auto j = b.begin();
+    for (const Query_Record_Tag_Result& x : a) {
+        const Query_Record_Tag_Result& y = *j++;
+        if (x.tagid != y.tagid || strcmp(x.cameraId, y.cameraId) != 0 || x.source != y.source ||
+            x.tagtime != y.tagtime || x.endtime != y.endtime || strcmp(x.subject, y.subject) != 0 ||
+            strcmp(x.content, y.content) != 0 || x.ownerid != y.ownerid || x.ownertime != y.ownertime ||
+            strcmp(x.picURL, y.picURL) != 0 || x.readStat != y.readStat || x.begintime != y.begintime)
+            return false;
+    }
+    return true;
+}
+
+bool recordTags(const char* text, int len) {
+    CFLCUQueryRecordTagResponse first;
+    // decode() only reads the text it is given.
+    if (first.decode(const_cast<char*>(text), len) != 0) return true;
+    CFLCUQueryRecordTagResponse second, third;
+    if (first.encode() != 0 || second.decode(first._encodebuf, first._encodelen) != 0) return false;
+    if (second._queryRecordTagResult.size() != first._queryRecordTagResult.size()) return false;
+    if (second.encode() != 0 || third.decode(second._encodebuf, second._encodelen) != 0) return false;
+    return sameTags(second._queryRecordTagResult, third._queryRecordTagResult);
+}
+
 FuzzDecoder const kDecoders[] = {namedList,  anySibling, relatedCameras,  menuRights, tvWallList,    diagnosisTask,
-                                 diagnosisReport, ptzConfig, screens, powerControler, optionBody};
+                                 diagnosisReport, ptzConfig, screens, powerControler, optionBody, recordTags};
 
 }  // namespace
 

@@ -79,6 +79,21 @@ int ctcDecode(const char* text, int len, const std::function<int(CTCXml& doc)>& 
     return ctcLoad(text, len, read, style);
 }
 
+int ctcWriteInline(HTTPCommon& frame, int contentType, const std::function<int(CTCXml& doc)>& build,
+                   const CtcErrorStyle& style) {
+    if (ctcEncodeBody(frame, build, style) < 0) return -1;
+    setContentType(frame, contentType);
+    return writeFrame(frame);
+}
+
+int ctcReadInline(HTTPCommon& frame, char* data, int len, Shape shape, const std::function<int(CTCXml& doc)>& read,
+                  const CtcErrorStyle& style) {
+    bool inlineBody = false;
+    int used = parseFrame(frame, data, len, shape, &inlineBody);
+    if (used < 0 || !inlineBody) return used;
+    return ctcLoad(frame.getBody(), frame.getBodyLen(), read, style) < 0 ? -1 : used;
+}
+
 int ctcNew(CTCXml& doc, const char* name, const std::function<int(CTCXml& doc)>& fn) {
     doc.new_enter(name);
     int r = fn(doc);

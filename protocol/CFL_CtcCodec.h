@@ -144,6 +144,19 @@ bool ctcAccepts(const char* text, int len, int minLen = 0);
 int ctcDecode(const char* text, int len, const std::function<int(CTCXml& doc)>& read,
               const CtcErrorStyle& style = kCtcFail);
 
+// A message whose body is a document in the frame's inline body.
+// ctcWriteInline() builds it (ctcEncodeBody(): refused, never cut, when it
+// does not fit in 8191 bytes), sets the content type and writes the frame:
+// 0, or -1 with no frame written when the document cannot be built or does
+// not fit, or the frame is refused. ctcReadInline() parses the frame in the
+// shape and, when the inline body holds the whole body, loads it (by the
+// body bytes received) and runs read: the bytes used; -1 / -2 as the shape
+// gives them; -1 when the document does not read (what read stored stays).
+int ctcWriteInline(HTTPCommon& frame, int contentType, const std::function<int(CTCXml& doc)>& build,
+                   const CtcErrorStyle& style = kCtcFail);
+int ctcReadInline(HTTPCommon& frame, char* data, int len, Shape shape, const std::function<int(CTCXml& doc)>& read,
+                  const CtcErrorStyle& style = kCtcFail);
+
 // ---- levels ---------------------------------------------------------------------
 
 // new_enter(name), fn(doc), leave(); fn's result.

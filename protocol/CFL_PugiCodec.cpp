@@ -105,9 +105,17 @@ int printDocument(std::string& out, const char* root, const std::function<bool(x
     }
 }
 
-bool loadDocument(xml::xml_document& doc, const char* text, int len) {
+bool loadDocument(xml::xml_document& doc, const char* text, int len, BlankText blank) {
     if (text == nullptr || len < 0) return false;
     size_t n = strnlen(text, (size_t)len);
+    if (blank == BlankText::EmptyDocument) {
+        size_t i = 0;
+        while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n')) ++i;
+        if (i == n) {
+            doc.reset();
+            return true;
+        }
+    }
     return (bool)doc.load_buffer(text, n, kPugiParseOptions, xml::encoding_utf8);
 }
 

@@ -445,10 +445,18 @@ int ownText(const std::string& text, char*& buf, L& len, TextLen counted = TextL
     return 0;
 }
 
+// What loadDocument() makes of a text that is empty or white space alone
+// (what a printer writes for a document without any element, such as an
+// empty list of top-level records): a parse error (Refuse, pugixml's own
+// rule), or an empty document (EmptyDocument). A text that holds anything
+// else but no element (a word that is no XML) is refused either way.
+enum class BlankText { Refuse, EmptyDocument };
+
 // Parses the len bytes at text (a NUL ends the text earlier) as a UTF-8
 // document with the default options. true on success; false for a parse
-// error, a null text or a negative len.
-bool loadDocument(qrn::pugi::xml_document& doc, const char* text, int len);
+// error, a null text or a negative len. A blank text as blank says (doc
+// then holds no node).
+bool loadDocument(qrn::pugi::xml_document& doc, const char* text, int len, BlankText blank = BlankText::Refuse);
 
 // loadDocument over the frame's inline body.
 bool loadBody(HTTPCommon& frame, qrn::pugi::xml_document& doc);

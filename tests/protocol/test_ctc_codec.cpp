@@ -380,3 +380,40 @@ TEST(CtcCodec, InlineBodyRefusesWhatDoesNotFit) {
     EXPECT_EQ(cfl::ctcEncodeBody(res, [&](CTCXml& doc) { kPersons.write(doc, list); return 0; }), -1);
     EXPECT_EQ(std::string(res.getBody(), (size_t)res.getBodyLen()), body) << "the body is left as it was";
 }
+
+TEST(CtcCodec, InlineFramesBothWays) {
+    Answer res;
+    std::deque<_PersonInfo> list(2, _PersonInfo{});
+    list[1]._channelID = -3;
+    auto build = [&](CTCXml& doc) {
+        kPersons.write(doc, list);
+        return 0;
+    };
+    ASSERT_EQ(cfl::ctcWriteInline(res, 1, build), 0);
+    EXPECT_EQ(res.contentType, 1);
+    std::string frame(res.getString(), (size_t)res.getLength());
+    EXPECT_NE(frame.find("Content-Type: text/xml\r\n"), std::string::npos);
+
+    auto readInto = [](std::deque<_PersonInfo>& out) {
+        return [&out](CTCXml& doc) { return kPersons.read(doc, out); };
+    };
+    Answer back;
+    std::deque<_PersonInfo> got;
+    EXPECT_EQ(cfl::ctcReadInline(back, &frame[0], (int)frame.size(), cfl::Shape::Plain, readInto(got)),
+              (int)frame.size());
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1]._channelID, -3);
+
+    std::string cut = frame.substr(0, frame.size() - 5);
+    EXPECT_EQ(cfl::ctcReadInline(back, &cut[0], (int)cut.size(), cfl::Shape::Plain, readInto(got)), -1);
+    EXPECT_EQ(cfl::ctcReadInline(back, &cut[0], (int)cut.size(), cfl::Shape::Large2, readInto(got)), -2);
+    std::string other = frame;
+    other.replace(other.find("<PersonInfo"), 11, "<OtherInfo_");
+    EXPECT_EQ(cfl::ctcReadInline(back, &other[0], (int)other.size(), cfl::Shape::Plain, readInto(got)), -1);
+    EXPECT_EQ(got.size(), 2u) << "nothing read from a frame that is refused";
+
+    Answer big;
+    list.assign(200, _PersonInfo{});
+    EXPECT_EQ(cfl::ctcWriteInline(big, 1, build), -1);
+    EXPECT_EQ(big.getLength(), 0) << "no frame written";
+}

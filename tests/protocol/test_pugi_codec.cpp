@@ -250,3 +250,32 @@ TEST(PugiCodec, ElementTextsAndOwnDocuments) {
 }
 
 }  // namespace
+
+TEST(PugiCodec, BlankTextsLoadAsEmptyDocumentsOnRequest) {
+    struct Case {
+        const char* text;
+        bool refused;  // the default
+        bool empty;    // BlankText::EmptyDocument
+    } cases[] = {
+        {"", false, true},
+        {" \r\n\t", false, true},
+        {"no xml", false, false},
+        {"<a", false, false},
+        {"<a/>", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string exact(c.text);
+        xml::xml_document doc;
+        doc.append_child("old");
+        EXPECT_EQ(cfl::loadDocument(doc, exact.data(), (int)exact.size()), c.refused);
+        EXPECT_EQ(cfl::loadDocument(doc, exact.data(), (int)exact.size(), cfl::BlankText::EmptyDocument), c.empty);
+        if (c.empty && !c.refused) {
+            EXPECT_FALSE(doc.first_child()) << "the document holds nothing";
+        }
+    }
+    xml::xml_document doc;
+    EXPECT_FALSE(cfl::loadDocument(doc, nullptr, 0, cfl::BlankText::EmptyDocument));
+    EXPECT_FALSE(cfl::loadDocument(doc, "", -1, cfl::BlankText::EmptyDocument));
+    EXPECT_TRUE(cfl::loadDocument(doc, "  <a/>", 2, cfl::BlankText::EmptyDocument)) << "blank within its length";
+}

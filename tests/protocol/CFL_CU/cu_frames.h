@@ -99,6 +99,20 @@ void check_frames_both_ways(const FrameCase (&cases)[N]) {
     }
 }
 
+// m.decode() of a text held in a buffer of exactly its size (no NUL behind
+// it, so a read past the length is caught), with what it printed to
+// standard output.
+template <class M>
+int decode_exact(M& m, const std::string& text, std::string* printed = nullptr) {
+    std::unique_ptr<char[]> exact(new char[text.size() + 1]);
+    memcpy(exact.get(), text.data(), text.size());
+    testing::internal::CaptureStdout();
+    int r = m.decode(exact.get(), (int)text.size());
+    std::string out = testing::internal::GetCapturedStdout();
+    if (printed) *printed = out;
+    return r;
+}
+
 }  // namespace cu_test
 
 #endif

@@ -1,0 +1,119 @@
+#include "protocol/CFL_CU/CFL_CU_EncodePlan.h"
+
+#include <string.h>
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CtcCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+using cfl::Presence;
+
+// Pair line of the request writers, which is also the pair buffer of their
+// readers.
+const int kPlanLine = 4224;
+
+struct GetPlanPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_devId", m._devId);
+        f("_channel", m._channel);
+        f("_expectTime", m._expectTime);
+        f("_capacity", m._capacity);
+    }
+};
+
+struct SetPlanPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_devId", m._devId);
+        f("_channel", m._channel);
+        f("_expectTime", m._expectTime);
+        f("_encodeType", m._encodeType);
+        f("_bitRate", m._bitRate);
+    }
+};
+
+typedef CFLCUGetEncodePlanResponse Plan;
+
+// The encode types: one "Encode" each in "Encodes", whose "count" only tells
+// a reader whether to read them; past it every "Encode" is read, and there
+// must be one. A reading appends.
+const cfl::CtcRow<std::string> kTypeRows[] = {cfl::ctcSelfAttr<std::string>("type")};
+const cfl::CtcList<std::string> kTypes =
+    cfl::CtcList<std::string>("Encode", kTypeRows).in("Encodes").count("count").firstItem(Presence::Required);
+
+// The values behind the list, each the one attribute of an element of its
+// own. The bit rate is written signed and read unsigned.
+const cfl::CtcRow<Plan> kCommEncodeRows[] = {cfl::ctcAttr("encode", &Plan::_commEncodeType)};
+const cfl::CtcRow<Plan> kBitRateRows[] = {cfl::ctcAttr("bit", &Plan::_bitRate).writeSigned()};
+const cfl::CtcRow<Plan> kDevIdRows[] = {cfl::ctcAttr("id", &Plan::_devId)};
+
+}  // namespace
+
+// ---- CU_GetEncodePlan ----
+
+CFLCUGetEncodePlanRequest::CFLCUGetEncodePlanRequest() {
+    cfl::initRequest<GetPlanPairs>(*this, CFL_CU_GET_ENCODE_PLAN);
+}
+CFLCUGetEncodePlanRequest::~CFLCUGetEncodePlanRequest() {}
+
+int CFLCUGetEncodePlanRequest::serialize() { return cfl::writeForm<GetPlanPairs>(*this, kPlanLine); }
+
+int CFLCUGetEncodePlanRequest::deserialize(char* data, int len) {
+    return cfl::readForm<GetPlanPairs>(*this, kPlanLine, data, len);
+}
+
+CFLCUGetEncodePlanResponse::CFLCUGetEncodePlanResponse() : _bitRate(0) {
+    memset(_devId, 0, sizeof _devId);
+    _operation = CFL_CU_GET_ENCODE_PLAN;
+}
+CFLCUGetEncodePlanResponse::~CFLCUGetEncodePlanResponse() {}
+
+int CFLCUGetEncodePlanResponse::serialize() {
+    return cfl::ctcWriteInline(*this, 1, [this](CTCXml& doc) {
+        return cfl::ctcNew(doc, "EncodeInfo", [this](CTCXml& d) {
+            kTypes.write(d, _encodeTypes);
+            cfl::ctcWriteRecord(d, "CommEncode", *this, kCommEncodeRows);
+            cfl::ctcWriteRecord(d, "BitRate", *this, kBitRateRows);
+            cfl::ctcWriteRecord(d, "DevId", *this, kDevIdRows);
+            return 0;
+        });
+    });
+}
+
+int CFLCUGetEncodePlanResponse::deserialize(char* data, int len) {
+    return cfl::ctcReadInline(*this, data, len, cfl::Shape::Plain, [this](CTCXml& doc) {
+        return cfl::ctcLevel(doc, "EncodeInfo", Presence::Required, [this](CTCXml& d) {
+            int r = kTypes.read(d, _encodeTypes);
+            if (r < 0) return r;
+            cfl::ctcReadRecord(d, "CommEncode", *this, kCommEncodeRows);
+            cfl::ctcReadRecord(d, "BitRate", *this, kBitRateRows);
+            cfl::ctcReadRecord(d, "DevId", *this, kDevIdRows);
+            return 0;
+        });
+    });
+}
+
+// ---- CU_SetEncodePlan ----
+
+CFLCUSetEncodePlanRequest::CFLCUSetEncodePlanRequest() {
+    cfl::initRequest<SetPlanPairs>(*this, CFL_CU_SET_ENCODE_PLAN);
+}
+CFLCUSetEncodePlanRequest::~CFLCUSetEncodePlanRequest() {}
+
+int CFLCUSetEncodePlanRequest::serialize() { return cfl::writeForm<SetPlanPairs>(*this, kPlanLine); }
+
+int CFLCUSetEncodePlanRequest::deserialize(char* data, int len) {
+    return cfl::readForm<SetPlanPairs>(*this, kPlanLine, data, len);
+}
+
+CFLCUSetEncodePlanResponse::CFLCUSetEncodePlanResponse() : CFLSaltRequiredResponse(CFL_CU_SET_ENCODE_PLAN) {}
+CFLCUSetEncodePlanResponse::~CFLCUSetEncodePlanResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUGetEncodePlanRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetEncodePlanResponse)
+CFL_REQUEST_FACTORY(CFLCUSetEncodePlanRequest)
+CFL_RESPONSE_FACTORY(CFLCUSetEncodePlanResponse)

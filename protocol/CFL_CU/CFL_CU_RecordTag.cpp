@@ -1,0 +1,211 @@
+#include "protocol/CFL_CU/CFL_CU_RecordTag.h"
+
+#include <string>
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+#include "protocol/CFL_PugiCodec.h"
+
+namespace {
+
+// Pair lines of the request writers and pair buffers of their readers.
+const int kQueryLine = 192;
+const int kQueryPairBuffer = 256;
+const int kOperateLine = 2176;
+const int kOperatePairBuffer = 2048;
+
+// In wire order ("readstat", declared last, travels before "subject").
+struct QueryPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("cameraid", m._cameraId);
+        f("begintime", m._beginTime);
+        f("endtime", m._endTime);
+        f("source", cfl::resetIfAbsent(m._source));
+        f("owner", m._ownerId);
+        f("readstat", m._readStat);
+        f("subject", m._subject);
+    }
+};
+
+// In wire order: the times signed, the picture address last.
+struct OperatePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("operationType", cfl::resetIfAbsent(m._operateType));
+        f("id", m._tagid);
+        f("cameraid", m._cameraId);
+        f("source", cfl::resetIfAbsent(m._source));
+        f("time", cfl::signedDecimal(m._tagtime));
+        f("begintime", cfl::signedDecimal(m._begintime));
+        f("endtime", cfl::signedDecimal(m._endtime));
+        f("subject", m._subject);
+        f("content", m._content);
+        f("owner", m._ownerid);
+        f("ownerTime", cfl::signedDecimal(m._ownertime));
+        f("roomId", m._roomId);
+        f("channelname", m._chnName);
+        f("readstat", m._readStat);
+        f("ownername", m._ownerUserName);
+        f("codeName", m._codeName);
+        f("trialRoom", m._trialRoom);
+        f("url", m._picURL);
+    }
+};
+
+struct OperateAnswerElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._tagid);
+        f("operationType", m._operateType);
+        f("result", m._result);
+    }
+};
+
+// In wire order; "_content", declared before "_depCode", travels last.
+struct CasePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_operateType", m._operateType);
+        f("_trialseq", m._trialseq);
+        f("_tagtime", cfl::signedDecimal(m._tagtime));
+        f("_caseid", m._caseid);
+        f("_depCode", m._depCode);
+        f("_content", m._content);
+    }
+};
+
+typedef Query_Record_Tag_Result Tag;
+
+// The attributes of a "RecordTag", in wire order (which differs from the
+// record's), for both directions.
+const cfl::PugiAttr<Tag> kTagRows[] = {
+    {"tagid", &Tag::tagid},         {"cameraId", &Tag::cameraId},   {"source", &Tag::source},
+    {"tagtime", &Tag::tagtime},     {"begintime", &Tag::begintime}, {"endtime", &Tag::endtime},
+    {"subject", &Tag::subject},     {"content", &Tag::content},     {"ownerid", &Tag::ownerid},
+    {"ownertime", &Tag::ownertime}, {"picURL", &Tag::picURL},       {"readstat", &Tag::readStat},
+};
+
+// A tag read from a document starts unread.
+Tag unreadTag() {
+    Tag t = Tag();
+    t.readStat = -1;
+    return t;
+}
+
+// The tags are the document's top-level "RecordTag" elements; a reading
+// replaces the list.
+const cfl::PugiList<Tag> kTags =
+    cfl::PugiList<Tag>("RecordTag", kTagRows).fill(cfl::ListFill::Clear).start(unreadTag());
+
+}  // namespace
+
+// ---- queryRecordTag ----
+
+CFLCUQueryRecordTagRequest::CFLCUQueryRecordTagRequest() {
+    cfl::initRequest<QueryPairs>(*this, CFL_QUERY_RECORD_TAG);
+    _readStat = -1;
+}
+CFLCUQueryRecordTagRequest::~CFLCUQueryRecordTagRequest() {}
+
+int CFLCUQueryRecordTagRequest::serialize() { return cfl::writeForm<QueryPairs>(*this, kQueryLine); }
+
+int CFLCUQueryRecordTagRequest::deserialize(char* data, int len) {
+    return cfl::readForm<QueryPairs>(*this, kQueryPairBuffer, data, len);
+}
+
+CFLCUQueryRecordTagResponse::CFLCUQueryRecordTagResponse()
+    : CFLHeadResponse(CFL_QUERY_RECORD_TAG), _encodebuf(nullptr), _encodelen(0) {}
+CFLCUQueryRecordTagResponse::~CFLCUQueryRecordTagResponse() {
+    delete[] _encodebuf;
+    _encodebuf = nullptr;
+    _encodelen = 0;
+}
+
+int CFLCUQueryRecordTagResponse::encode() {
+    try {
+        qrn::pugi::xml_document doc;
+        std::string text;
+        if (!kTags.write(doc, _queryRecordTagResult) || cfl::printText(doc, text) < 0) return -1;
+        return cfl::ownText(text, _encodebuf, _encodelen);
+    } catch (...) {
+        return -1;
+    }
+}
+
+int CFLCUQueryRecordTagResponse::decode(char* buf, int len) {
+    if (buf == nullptr || len < 0) return -1;
+    _queryRecordTagResult.clear();
+    try {
+        qrn::pugi::xml_document doc;
+        if (!cfl::loadDocument(doc, buf, len, cfl::BlankText::EmptyDocument)) return -1;
+        return kTags.read(doc, _queryRecordTagResult);
+    } catch (...) {
+        return -1;
+    }
+}
+
+// ---- operateRecordTag ----
+
+CFLCUOperateRecordTagRequest::CFLCUOperateRecordTagRequest() {
+    cfl::initRequest<OperatePairs>(*this, CFL_OPERATE_RECORD_TAG);
+}
+CFLCUOperateRecordTagRequest::~CFLCUOperateRecordTagRequest() {}
+
+int CFLCUOperateRecordTagRequest::serialize() { return cfl::writeForm<OperatePairs>(*this, kOperateLine); }
+
+int CFLCUOperateRecordTagRequest::deserialize(char* data, int len) {
+    return cfl::readForm<OperatePairs>(*this, kOperatePairBuffer, data, len);
+}
+
+CFLCUOperateRecordTagResponse::CFLCUOperateRecordTagResponse() {
+    cfl::clearFields<OperateAnswerElements>(*this);
+    _operation = CFL_OPERATE_RECORD_TAG;
+}
+CFLCUOperateRecordTagResponse::~CFLCUOperateRecordTagResponse() {}
+
+int CFLCUOperateRecordTagResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<OperateAnswerElements>(w, *this);
+}
+
+int CFLCUOperateRecordTagResponse::deserialize(char* data, int len) {
+    // The operation is kept aside until "result" has been found.
+    OSTREL_OPERATE_TYPE operation = UNKOWN_OPERATE_TYPE;
+    int r = cfl::TinyXmlReader(*this)
+                .val("id", _tagid)
+                .on("operationType",
+                    [&operation](const char* text) {
+                        operation = UNKOWN_OPERATE_TYPE;
+                        if (text) cfl::convertValue(text, operation);
+                    })
+                .val("result", _result)
+                .read(data, len);
+    if (r > 0) _operateType = operation;
+    return r;
+}
+
+// ---- CU_P_OperateRecordTag ----
+
+CFLCUKelpOperateRecordTagRequest::CFLCUKelpOperateRecordTagRequest() {
+    cfl::initRequest<CasePairs>(*this, CFL_CU_P_OPERATE_RECORD_TAG);
+}
+CFLCUKelpOperateRecordTagRequest::~CFLCUKelpOperateRecordTagRequest() {}
+
+int CFLCUKelpOperateRecordTagRequest::serialize() { return cfl::writeForm<CasePairs>(*this, kOperateLine); }
+
+int CFLCUKelpOperateRecordTagRequest::deserialize(char* data, int len) {
+    return cfl::readForm<CasePairs>(*this, kOperatePairBuffer, data, len);
+}
+
+CFLCUKelpOperateRecordTagResponse::CFLCUKelpOperateRecordTagResponse()
+    : CFLHeadResponse(CFL_CU_P_OPERATE_RECORD_TAG) {}
+CFLCUKelpOperateRecordTagResponse::~CFLCUKelpOperateRecordTagResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUQueryRecordTagRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryRecordTagResponse)
+CFL_REQUEST_FACTORY(CFLCUOperateRecordTagRequest)
+CFL_RESPONSE_FACTORY(CFLCUOperateRecordTagResponse)
+CFL_REQUEST_FACTORY(CFLCUKelpOperateRecordTagRequest)
+CFL_RESPONSE_FACTORY(CFLCUKelpOperateRecordTagResponse)
