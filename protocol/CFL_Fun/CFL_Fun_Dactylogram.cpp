@@ -26,7 +26,8 @@ struct CheckPairs {
     }
 };
 
-// The answers' one element each; optional on reading.
+// The answers' one element each; optional on reading, and read from the
+// inline body also when the head announces a large body.
 struct GetAnswer {
     template <class M, class F>
     static void each(M& m, F&& f) {
@@ -42,16 +43,8 @@ struct CheckAnswer {
 };
 
 template <class List, class Msg>
-int writeAnswer(Msg& m) {
-    cfl::TinyXmlWriter w(m);
-    return cfl::writeElements<List>(w, m);
-}
-
-// The inline body is read also when the head announces a large body.
-template <class List, class Msg>
 int readAnswer(Msg& m, char* data, int len) {
-    cfl::TinyXmlReader r(m);
-    return cfl::readElements<List>(r, m, cfl::Presence::Optional).read(data, len, cfl::Shape::Large2, true);
+    return cfl::readTinyXml<List>(m, data, len, cfl::Presence::Optional, cfl::Shape::Large2, true);
 }
 
 }  // namespace
@@ -70,7 +63,7 @@ int CFLGetDactylogramRequest::deserialize(char* data, int len) {
 CFLGetDactylogramResponse::CFLGetDactylogramResponse() { _operation = CFL_GET_DACTYLOGRAM; }
 CFLGetDactylogramResponse::~CFLGetDactylogramResponse() {}
 
-int CFLGetDactylogramResponse::serialize() { return writeAnswer<GetAnswer>(*this); }
+int CFLGetDactylogramResponse::serialize() { return cfl::writeTinyXml<GetAnswer>(*this); }
 
 int CFLGetDactylogramResponse::deserialize(char* data, int len) { return readAnswer<GetAnswer>(*this, data, len); }
 
@@ -90,7 +83,7 @@ int CFLCheckDactylogramRequest::deserialize(char* data, int len) {
 CFLCheckDactylogramResponse::CFLCheckDactylogramResponse() : m_state(0) { _operation = CFL_CHECK_DACTYLOGRAM; }
 CFLCheckDactylogramResponse::~CFLCheckDactylogramResponse() {}
 
-int CFLCheckDactylogramResponse::serialize() { return writeAnswer<CheckAnswer>(*this); }
+int CFLCheckDactylogramResponse::serialize() { return cfl::writeTinyXml<CheckAnswer>(*this); }
 
 int CFLCheckDactylogramResponse::deserialize(char* data, int len) {
     return readAnswer<CheckAnswer>(*this, data, len);

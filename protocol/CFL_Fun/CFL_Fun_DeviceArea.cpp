@@ -84,14 +84,10 @@ CFLGetDeviceAreaInfosResponse::CFLGetDeviceAreaInfosResponse() {
 }
 CFLGetDeviceAreaInfosResponse::~CFLGetDeviceAreaInfosResponse() {}
 
-int CFLGetDeviceAreaInfosResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<AreaInfoElements>(w, *this);
-}
+int CFLGetDeviceAreaInfosResponse::serialize() { return cfl::writeTinyXml<AreaInfoElements>(*this); }
 
 int CFLGetDeviceAreaInfosResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<AreaInfoElements>(r, *this).read(data, len);
+    return cfl::readTinyXml<AreaInfoElements>(*this, data, len);
 }
 
 // ---- funAreasNotify ----
