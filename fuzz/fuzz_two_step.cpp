@@ -8,8 +8,9 @@
 // of the matrix task requests and the TV-wall data (function server and
 // client unit alike), to the note-template upload and the common
 // sentences, to the scheme answer, the scheme save and the client data
-// save, to the four-screen picture-in-picture body, and to the shared
-// two-step decoder in each of its modes. The
+// save, to the four-screen picture-in-picture body, to the police survey
+// notice and the device areas notice, and to the shared two-step decoder in
+// each of its modes. The
 // first byte picks the decoder
 // (for the shared decoder two more bytes pick its knobs),
 // the rest is the body. Every decoder must stay inside the body, report a
@@ -41,7 +42,9 @@
 #include "protocol/CFL_CU/CFL_CU_UploadMonitor.h"
 #include "protocol/CFL_CU/CFL_CU_VorlanPicInPic.h"
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
+#include "protocol/CFL_Fun/CFL_Fun_DeviceArea.h"
 #include "protocol/CFL_Fun/CFL_Fun_Matrix.h"
+#include "protocol/CFL_Fun/CFL_Fun_SpecialServices.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_BatchSurvey.h"
 #include "protocol/CFL_PCSPTS/CFL_Fun_AddITCDeviceEx.h"
 #include "protocol/CFL_PCSPTS/CFL_Fun_SaveDomainFile.h"
@@ -102,6 +105,35 @@ bool save_texts_carry_amp(const CFLCUSaveAreaInfoRequest& m) {
            has_amp(m._szEndTime);
 }
 bool no_texts(const CFLCUSaveDevAreaRelationRequest&) { return false; }
+
+// ---- the police survey and device areas notices ------------------------------------
+
+// The police survey decoder only reads the body; what it read encodes and
+// reads back alike.
+void police_survey(std::vector<char>& body) {
+    std::vector<char> before = body;
+    CFL_NotifyPoliceSurveryRequest probe;
+    check(probe.decode(bytes(body), (int)body.size()) == 0);
+    check(body == before);
+    check(probe.getData() != nullptr && probe.getDataLen() == strlen(probe.getData()));
+    batch<CFL_NotifyPoliceSurveryRequest>(body, false);
+}
+
+// The areas decoder cuts at most two "&" within the body's length and
+// touches nothing behind it; what it read encodes and reads back alike.
+void areas_notice(std::vector<char>& body) {
+    static const char kBehind[] = "&id=Z&count=1&data=z";
+    std::vector<char> padded = body;
+    padded.insert(padded.end(), kBehind, kBehind + sizeof kBehind);
+    CFLNotifyAreasRequest probe;
+    check(probe.decode(padded.data(), (int)body.size()) == 0);
+    int cuts = 0;
+    for (size_t j = 0; j < body.size(); ++j)
+        if (padded[j] != body[j]) check(padded[j] == 0 && body[j] == '&' && ++cuts <= 2);
+    check(memcmp(padded.data() + body.size(), kBehind, sizeof kBehind) == 0);
+    check(probe.getEncodeBuf() == nullptr);
+    batch<CFLNotifyAreasRequest>(body, has_amp(probe._deviceId));
+}
 
 // ---- the size/xml answer ----------------------------------------------------------
 
@@ -588,7 +620,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 65536) return 0;
     // An exact-size copy, so any read past the body is caught.
     std::vector<char> body(data + 1, data + size);
-    switch (data[0] % 39) {
+    switch (data[0] % 41) {
         case 0: {
             CFLFUNBatchSurveyRequest probe;
             probe.decode(bytes(body), (int)body.size());
@@ -700,6 +732,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 38:
             vorlan(body);
+            break;
+        case 39:
+            police_survey(body);
+            break;
+        case 40:
+            areas_notice(body);
             break;
         default: {
             if (size < 3) break;

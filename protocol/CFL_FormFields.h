@@ -13,8 +13,9 @@
 //
 // The same lists serve UrlHelper bodies (writeFields / readFields over a
 // UrlHelperWriter / UrlHelperReader) and TinyXML bodies (the element lists
-// at the end); XmlHelper bodies have theirs in CFL_XmlHelperCodec.h. A form
-// body whose last pair keeps its "&" passes LastPair::WithAmp.
+// at the end; a whole answer: writeTinyXml / readTinyXml); XmlHelper bodies
+// have theirs in CFL_XmlHelperCodec.h. A form body whose last pair keeps its
+// "&" passes LastPair::WithAmp.
 //
 // Internal to the message sources (include it from a .cpp, never from an
 // exported header).
@@ -522,6 +523,25 @@ TinyXmlReader& readElements(TinyXmlReader& r, Msg& m, Presence p = Presence::Req
             r.val(name, v, p);
     });
     return r;
+}
+
+// A message whose whole body is the list's TinyXML elements (the analogue
+// of writeForm / readForm): writeTinyXml() writes every element and the
+// frame (content type 1; 0, or -1 as TinyXmlWriter::finish() when the
+// document does not fit); readTinyXml() reads a frame in the shape (with
+// readInlineOfLarge also the inline part of a frame that announces a large
+// body) and every element in list order, p for the elements the list gives
+// no presence of (the bytes used, or -1 / -2 as TinyXmlReader::read()).
+template <class List, class Msg>
+int writeTinyXml(Msg& m) {
+    TinyXmlWriter w(m);
+    return writeElements<List>(w, m);
+}
+template <class List, class Msg>
+int readTinyXml(Msg& m, char* data, int len, Presence p = Presence::Required, Shape shape = Shape::Plain,
+                bool readInlineOfLarge = false) {
+    TinyXmlReader r(m);
+    return readElements<List>(r, m, p).read(data, len, shape, readInlineOfLarge);
 }
 
 // ---- two-step bodies -------------------------------------------------------

@@ -542,4 +542,57 @@ TEST(FieldLists, ChannelFlags) {
     EXPECT_EQ(back.ptz[1] + back.alarm[2], 0);
 }
 
+// A whole TinyXML answer from one list.
+struct Answer : Res {
+    uint32_t id = 0;
+    char name[8] = {};
+};
+
+struct AnswerElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m.id, cfl::Presence::Required);
+        f("name", m.name);
+    }
+};
+
+TEST(FieldLists, WholeTinyXmlAnswer) {
+    Answer a;
+    a.id = 7;
+    strcpy(a.name, "n&1");
+    ASSERT_EQ(cfl::writeTinyXml<AnswerElements>(a), 0);
+    EXPECT_EQ(body_of(a), xml_body("  <id>7</id>\n  <name>n&amp;1</name>\n"));
+    EXPECT_EQ(a.contentType, 1);
+
+    std::string f(a.getString(), (size_t)a.getLength());
+    Answer back;
+    EXPECT_EQ(cfl::readTinyXml<AnswerElements>(back, &f[0], (int)f.size()), (int)f.size());
+    EXPECT_EQ(back.id, 7u);
+    EXPECT_STREQ(back.name, "n&1");
+
+    // The list's own presence holds; p covers the rest.
+    std::string noName = response_frame("text/xml", asynch("x"), xml_body("  <id>8</id>\n"));
+    EXPECT_EQ(cfl::readTinyXml<AnswerElements>(back, &noName[0], (int)noName.size()), -1);
+    EXPECT_EQ(cfl::readTinyXml<AnswerElements>(back, &noName[0], (int)noName.size(), cfl::Presence::Optional),
+              (int)noName.size());
+    EXPECT_EQ(back.id, 8u);
+    std::string noId = response_frame("text/xml", asynch("x"), xml_body("  <name>m</name>\n"));
+    EXPECT_EQ(cfl::readTinyXml<AnswerElements>(back, &noId[0], (int)noId.size(), cfl::Presence::Optional), -1);
+
+    // The shape, and the inline part of a frame that announces a large body.
+    std::string large = f;
+    std::string cl = "Content-Length: " + std::to_string(a.contentLength);
+    large.replace(large.find(cl), cl.size(), "Content-Length: 9000");
+    Answer skip;
+    EXPECT_EQ(cfl::readTinyXml<AnswerElements>(skip, &large[0], (int)large.size(), cfl::Presence::Required,
+                                               cfl::Shape::Large2),
+              (int)large.size());
+    EXPECT_EQ(skip.id, 0u) << "the body follows apart";
+    EXPECT_EQ(cfl::readTinyXml<AnswerElements>(skip, &large[0], (int)large.size(), cfl::Presence::Required,
+                                               cfl::Shape::Large2, true),
+              (int)large.size());
+    EXPECT_EQ(skip.id, 7u);
+}
+
 }  // namespace
+

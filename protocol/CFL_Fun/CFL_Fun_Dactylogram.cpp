@@ -1,0 +1,95 @@
+#include "protocol/CFL_Fun/CFL_Fun_Dactylogram.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair line of the writers and pair buffer of the readers.
+const int kPairLine = 384;
+const int kPairBuf = 4224;
+
+struct GetPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("rid", m.m_rid);
+        f("did", m.m_did);
+    }
+};
+
+struct CheckPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("envID", m.m_envID);
+        f("str", m.m_str);
+    }
+};
+
+// The answers' one element each; optional on reading, and read from the
+// inline body also when the head announces a large body.
+struct GetAnswer {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("str", m.m_str);
+    }
+};
+
+struct CheckAnswer {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("state", m.m_state);
+    }
+};
+
+template <class List, class Msg>
+int readAnswer(Msg& m, char* data, int len) {
+    return cfl::readTinyXml<List>(m, data, len, cfl::Presence::Optional, cfl::Shape::Large2, true);
+}
+
+}  // namespace
+
+// ---- GetDactylogram ----
+
+CFLGetDactylogramRequest::CFLGetDactylogramRequest() { cfl::initRequest<GetPairs>(*this, CFL_GET_DACTYLOGRAM); }
+CFLGetDactylogramRequest::~CFLGetDactylogramRequest() {}
+
+int CFLGetDactylogramRequest::serialize() { return cfl::writeForm<GetPairs>(*this, kPairLine); }
+
+int CFLGetDactylogramRequest::deserialize(char* data, int len) {
+    return cfl::readForm<GetPairs>(*this, kPairBuf, data, len);
+}
+
+CFLGetDactylogramResponse::CFLGetDactylogramResponse() { _operation = CFL_GET_DACTYLOGRAM; }
+CFLGetDactylogramResponse::~CFLGetDactylogramResponse() {}
+
+int CFLGetDactylogramResponse::serialize() { return cfl::writeTinyXml<GetAnswer>(*this); }
+
+int CFLGetDactylogramResponse::deserialize(char* data, int len) { return readAnswer<GetAnswer>(*this, data, len); }
+
+// ---- CheckDactylogram ----
+
+CFLCheckDactylogramRequest::CFLCheckDactylogramRequest() {
+    cfl::initRequest<CheckPairs>(*this, CFL_CHECK_DACTYLOGRAM);
+}
+CFLCheckDactylogramRequest::~CFLCheckDactylogramRequest() {}
+
+int CFLCheckDactylogramRequest::serialize() { return cfl::writeForm<CheckPairs>(*this, kPairLine); }
+
+int CFLCheckDactylogramRequest::deserialize(char* data, int len) {
+    return cfl::readForm<CheckPairs>(*this, kPairBuf, data, len);
+}
+
+CFLCheckDactylogramResponse::CFLCheckDactylogramResponse() : m_state(0) { _operation = CFL_CHECK_DACTYLOGRAM; }
+CFLCheckDactylogramResponse::~CFLCheckDactylogramResponse() {}
+
+int CFLCheckDactylogramResponse::serialize() { return cfl::writeTinyXml<CheckAnswer>(*this); }
+
+int CFLCheckDactylogramResponse::deserialize(char* data, int len) {
+    return readAnswer<CheckAnswer>(*this, data, len);
+}
+
+CFL_REQUEST_FACTORY(CFLGetDactylogramRequest)
+CFL_RESPONSE_FACTORY(CFLGetDactylogramResponse)
+CFL_REQUEST_FACTORY(CFLCheckDactylogramRequest)
+CFL_RESPONSE_FACTORY(CFLCheckDactylogramResponse)

@@ -1,0 +1,130 @@
+#include "protocol/CFL_Fun/CFL_Fun_DeviceArea.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair lines of the writers and pair buffers of the readers.
+const int kPathPlanLine = 4224;
+const int kPathPlanBuf = 4224;
+const int kAreaQueryLine = 192;
+const int kAreaQueryBuf = 128;
+// The areas body: "id", "count", then all the rest.
+const int kAreasPairs = 3;
+
+struct PathPlanPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._deviceId);
+        f("address", m._address);
+    }
+};
+
+struct AreaQueryPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("devid", m._deviceId);
+    }
+};
+
+struct AreaInfoElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("devid", m._deviceId);
+        f("areaType", m._areaType);
+        f("areaVersion", m._areaVersion);
+    }
+};
+
+// The pairs in front of the areas' raw "data".
+struct AreasPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._deviceId);
+        f("count", m._len);
+    }
+};
+
+}  // namespace
+
+// ---- funModifyPathPlan ----
+
+CFLModifyPathPlanRequest::CFLModifyPathPlanRequest() {
+    cfl::initRequest<PathPlanPairs>(*this, CFL_FUN_MODIFY_PATH_PLAN);
+}
+CFLModifyPathPlanRequest::~CFLModifyPathPlanRequest() {}
+
+int CFLModifyPathPlanRequest::serialize() { return cfl::writeForm<PathPlanPairs>(*this, kPathPlanLine); }
+
+int CFLModifyPathPlanRequest::deserialize(char* data, int len) {
+    return cfl::readForm<PathPlanPairs>(*this, kPathPlanBuf, data, len);
+}
+
+CFLModifyPathPlanResponse::CFLModifyPathPlanResponse() : CFLSaltRequiredResponse(CFL_FUN_MODIFY_PATH_PLAN) {}
+CFLModifyPathPlanResponse::~CFLModifyPathPlanResponse() {}
+
+// ---- funGetDeviceAreaInfos ----
+
+CFLGetDeviceAreaInfosRequest::CFLGetDeviceAreaInfosRequest() {
+    cfl::initRequest<AreaQueryPairs>(*this, CFL_FUN_GET_DEVICE_AREA_INFOS);
+}
+CFLGetDeviceAreaInfosRequest::~CFLGetDeviceAreaInfosRequest() {}
+
+int CFLGetDeviceAreaInfosRequest::serialize() { return cfl::writeForm<AreaQueryPairs>(*this, kAreaQueryLine); }
+
+int CFLGetDeviceAreaInfosRequest::deserialize(char* data, int len) {
+    return cfl::readForm<AreaQueryPairs>(*this, kAreaQueryBuf, data, len);
+}
+
+CFLGetDeviceAreaInfosResponse::CFLGetDeviceAreaInfosResponse() {
+    cfl::clearFields<AreaInfoElements>(*this);
+    _operation = CFL_FUN_GET_DEVICE_AREA_INFOS;
+}
+CFLGetDeviceAreaInfosResponse::~CFLGetDeviceAreaInfosResponse() {}
+
+int CFLGetDeviceAreaInfosResponse::serialize() { return cfl::writeTinyXml<AreaInfoElements>(*this); }
+
+int CFLGetDeviceAreaInfosResponse::deserialize(char* data, int len) {
+    return cfl::readTinyXml<AreaInfoElements>(*this, data, len);
+}
+
+// ---- funAreasNotify ----
+
+CFLNotifyAreasRequest::CFLNotifyAreasRequest() {
+    cfl::initRequest<AreasPairs>(*this, CFL_FUN_AREAS_NOTIFY);
+    cfl::clearTwoStepBuffers(*this);
+}
+CFLNotifyAreasRequest::~CFLNotifyAreasRequest() { cfl::freeTwoStepBuffers(*this); }
+
+int CFLNotifyAreasRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
+
+int CFLNotifyAreasRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLNotifyAreasRequest::setData(const char* data, unsigned int len) { cfl::setPayload(_data, _len, data, len); }
+
+int CFLNotifyAreasRequest::encode() {
+    return cfl::encodeTextTail<AreasPairs>(*this, "data", _data, _len, _encodeBuf, _encodeLen);
+}
+
+int CFLNotifyAreasRequest::decode(char* buf, int len) {
+    // Only the two cut "&" become NULs, so the buffer still reads "id=..."
+    // afterwards; "count" is cut to the data actually received.
+    cfl::TwoStepDecoder d(kAreasPairs);
+    return cfl::readFields<AreasPairs>(d, *this)
+        .payload("data", _data, _len, cfl::RawCopy::Text, cfl::PayloadLen::Capped)
+        .decodeInPlace(buf, len, cfl::InPlaceMarks::CutsOnly);
+}
+
+CFLNotifyAreasReponse::CFLNotifyAreasReponse() : CFLSaltRequiredResponse(CFL_FUN_AREAS_NOTIFY) {}
+CFLNotifyAreasReponse::~CFLNotifyAreasReponse() {}
+
+CFL_REQUEST_FACTORY(CFLModifyPathPlanRequest)
+CFL_RESPONSE_FACTORY(CFLModifyPathPlanResponse)
+CFL_REQUEST_FACTORY(CFLGetDeviceAreaInfosRequest)
+CFL_RESPONSE_FACTORY(CFLGetDeviceAreaInfosResponse)
+CFL_REQUEST_FACTORY(CFLNotifyAreasRequest)
+CFL_RESPONSE_FACTORY(CFLNotifyAreasReponse)

@@ -1,0 +1,173 @@
+#include "protocol/CFL_Fun/CFL_Fun_SpecialServices.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair line and pair buffer of the person-count request.
+const int kPersonCountLine = 128;
+
+struct OilFieldPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_oilCode", m._oilCode);
+        f("_ip", m._ip);
+    }
+};
+
+// The keys in their alphabetical order, which is the wire order.
+struct ThresholdPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_channelSeq", m._channelSeq);
+        f("_devCode", m._devCode);
+        f("_flowUpperLimit", m._flowUpperLimit);
+        f("_gasUpperLimit", m._gasUpperLimit);
+        f("_pressureLowerLimit", m._pressureLowerLimit);
+        f("_pressureUpperLimit", m._pressureUpperLimit);
+        f("_tempreatureLowerLimit", m._tempreatureLowerLimit);
+        f("_tempreatureUpperLimit", m._tempreatureUpperLimit);
+        f("_unitSeq", m._unitSeq);
+    }
+};
+
+// The pair in front of the police survey's raw "data".
+struct PolicePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_opreateType", m._opreateType);
+    }
+};
+
+struct PersonCountPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._devId);
+        f("channelno", m._channel);
+        f("startTime", m._startTime);
+        f("endtime", m._endTime);
+        f("granularity", m._granularity);
+    }
+};
+
+}  // namespace
+
+// ---- OilFieldInfoRequest ----
+
+CFLOilFieldInfoRequest::CFLOilFieldInfoRequest() {
+    cfl::initRequest<OilFieldPairs>(*this, CFL_OIL_FIELD_INFO_REQUEST);
+}
+CFLOilFieldInfoRequest::~CFLOilFieldInfoRequest() {}
+
+int CFLOilFieldInfoRequest::serialize() { return cfl::writeUrlHelper<OilFieldPairs>(*this); }
+
+int CFLOilFieldInfoRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<OilFieldPairs>(*this, data, len);
+}
+
+CFLOilFieldInfoResponse::CFLOilFieldInfoResponse() : CFLHeadResponse(CFL_OIL_FIELD_INFO_REQUEST) {}
+CFLOilFieldInfoResponse::~CFLOilFieldInfoResponse() {}
+
+// ---- NotifyPoliceSurvery ----
+
+CFL_NotifyPoliceSurveryRequest::CFL_NotifyPoliceSurveryRequest() {
+    cfl::initRequest<PolicePairs>(*this, CFL_NOTIFY_POLICE_SURVERY);
+    cfl::clearTwoStepBuffers(*this);
+}
+CFL_NotifyPoliceSurveryRequest::~CFL_NotifyPoliceSurveryRequest() { cfl::freeTwoStepBuffers(*this); }
+
+int CFL_NotifyPoliceSurveryRequest::serialize() {
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, 5, cfl::HeadBody::Clear);
+}
+
+int CFL_NotifyPoliceSurveryRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFL_NotifyPoliceSurveryRequest::setData(const char* data, unsigned int len) {
+    cfl::setPayload(_data, _len, data, len);
+}
+
+int CFL_NotifyPoliceSurveryRequest::encode() {
+    return cfl::encodeTextTail<PolicePairs>(*this, "data", _data, _len, _encodeBuf, _encodeLen);
+}
+
+int CFL_NotifyPoliceSurveryRequest::decode(char* data, int len) {
+    // The keyed split of a URL-form body: every pair ends at its "&" but
+    // "data", which runs to the end; keys and values trimmed. The body is
+    // only read, and the data length becomes what was decoded.
+    cfl::TwoStepDecoder d(0);
+    return cfl::readFields<PolicePairs>(d, *this)
+        .payload("data", _data, _len, cfl::RawCopy::Text, cfl::PayloadLen::Copied)
+        .rawTail("data")
+        .trim(cfl::PairTrim::Both)
+        .decodeCopy(data, len);
+}
+
+CFL_NotifyPoliceSurveryResponse::CFL_NotifyPoliceSurveryResponse() : CFLHeadResponse(CFL_NOTIFY_POLICE_SURVERY) {}
+CFL_NotifyPoliceSurveryResponse::~CFL_NotifyPoliceSurveryResponse() {}
+
+// ---- funUpdateThreshold ----
+
+CFLFunUpdateThresholdRequest::CFLFunUpdateThresholdRequest() {
+    cfl::initRequest<ThresholdPairs>(*this, CFL_FUN_UPDATE_THRESHOLD);
+}
+CFLFunUpdateThresholdRequest::~CFLFunUpdateThresholdRequest() {}
+
+int CFLFunUpdateThresholdRequest::serialize() { return cfl::writeUrlHelper<ThresholdPairs>(*this); }
+
+int CFLFunUpdateThresholdRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<ThresholdPairs>(*this, data, len);
+}
+
+CFLFunUpdateThresholdResponse::CFLFunUpdateThresholdResponse() : CFLHeadResponse(CFL_FUN_UPDATE_THRESHOLD) {}
+CFLFunUpdateThresholdResponse::~CFLFunUpdateThresholdResponse() {}
+
+// ---- cmsStartQPersonCount ----
+
+CFLStartQueryPersonCountRequest::CFLStartQueryPersonCountRequest() {
+    cfl::initRequest<PersonCountPairs>(*this, CFL_CMS_START_Q_PERSON_COUNT);
+}
+CFLStartQueryPersonCountRequest::~CFLStartQueryPersonCountRequest() {}
+
+int CFLStartQueryPersonCountRequest::serialize() {
+    return cfl::writeForm<PersonCountPairs>(*this, kPersonCountLine);
+}
+
+int CFLStartQueryPersonCountRequest::deserialize(char* data, int len) {
+    return cfl::readForm<PersonCountPairs>(*this, kPersonCountLine, data, len);
+}
+
+CFLStartQueryPersonCountResponse::CFLStartQueryPersonCountResponse() : _devId() {
+    _operation = CFL_CMS_START_Q_PERSON_COUNT;
+}
+CFLStartQueryPersonCountResponse::~CFLStartQueryPersonCountResponse() {}
+
+int CFLStartQueryPersonCountResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    if (!_personInfos.empty()) {
+        const _PersonInfo& first = _personInfos.front();
+        w.text("DevID", _devId)
+            .u32("ChannelNO", (uint32)first._channelID)
+            .u32("StartTime", first._startTime)
+            .u32("EndTime", first._endTime)
+            .u32("EnteredSubTotal", (uint32)first._enteredSubTotal)
+            .u32("ExitedSubTotal", (uint32)first._exitedSubtotal);
+    }
+    return w.finish();
+}
+
+int CFLStartQueryPersonCountResponse::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Plain);
+}
+
+CFL_REQUEST_FACTORY(CFLOilFieldInfoRequest)
+CFL_RESPONSE_FACTORY(CFLOilFieldInfoResponse)
+CFL_REQUEST_FACTORY(CFL_NotifyPoliceSurveryRequest)
+CFL_RESPONSE_FACTORY(CFL_NotifyPoliceSurveryResponse)
+CFL_REQUEST_FACTORY(CFLFunUpdateThresholdRequest)
+CFL_RESPONSE_FACTORY(CFLFunUpdateThresholdResponse)
+CFL_REQUEST_FACTORY(CFLStartQueryPersonCountRequest)
+CFL_RESPONSE_FACTORY(CFLStartQueryPersonCountResponse)
