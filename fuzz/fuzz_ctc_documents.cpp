@@ -27,6 +27,7 @@
 #include "protocol/CFL_CU/CFL_CU_RealVideoDiagnosisAlarm.h"
 #include "protocol/CFL_CU/CFL_CU_RecordStatus.h"
 #include "protocol/CFL_CU/CFL_CU_Scheme.h"
+#include "protocol/CFL_CU/CFL_CU_TVWallTask.h"
 #include "protocol/CFL_CU/CFL_CU_ShareVideo.h"
 #include "protocol/CFL_Fun/CFL_Fun_Common.h"
 #include "protocol/CFL_Fun/CFL_Fun_DevStreamShare.h"
@@ -443,10 +444,27 @@ bool funShareVideo(const char* text, int len) {
     return documentFixpoint<M>(text, len, [](const M& a, const M& b) { return sameSharedVideos(a, b); });
 }
 
+// The TV-wall tasks: top-level "Task" elements, no root.
+bool tvWallTasks(const char* text, int len) {
+    typedef CFLCUQueryTVWallTaskListResponse M;
+    return documentFixpoint<M>(text, len, [](const M& a, const M& b) {
+        if (a._taskList.size() != b._taskList.size()) return false;
+        for (size_t i = 0; i < a._taskList.size(); ++i) {
+            const TVWall_Task_Info& x = a._taskList[i];
+            const TVWall_Task_Info& y = b._taskList[i];
+            if (x.taskId != y.taskId || x.m_iTaskSortPRI != y.m_iTaskSortPRI || x.taskName != y.taskName ||
+                x.taskDes != y.taskDes)
+                return false;
+        }
+        return true;
+    });
+}
+
 FuzzDecoder const kDecoders[] = {
     itemList,   rawGetters,          playback,         essList,         blockList,    runningRecords, recordStatusPlus,
     shareVideo, funRecordStatusPlus, diagnosisRecords, diagnosisCounts, diagnosisIds, diagnosisAlarm, personCounts,
-    burnerDrives, burnerSettings, schemeList, layout, splitModes, streamAnswer, streamNotice, funShareVideo};
+    burnerDrives, burnerSettings, schemeList, layout, splitModes, streamAnswer, streamNotice, funShareVideo,
+    tvWallTasks};
 
 }  // namespace
 
