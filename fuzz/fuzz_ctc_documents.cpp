@@ -29,6 +29,7 @@
 #include "protocol/CFL_CU/CFL_CU_RealVideoDiagnosisAlarm.h"
 #include "protocol/CFL_CU/CFL_CU_RecordStatus.h"
 #include "protocol/CFL_CU/CFL_CU_Scheme.h"
+#include "protocol/CFL_CU/CFL_CU_TVWallTask.h"
 #include "protocol/CFL_CU/CFL_CU_ShareVideo.h"
 #include "protocol/CFL_Fun/CFL_Fun_Common.h"
 #include "protocol/CFL_Fun/CFL_Fun_DevStreamShare.h"
@@ -456,6 +457,22 @@ bool diskInfo(const char* text, int len) {
     });
 }
 
+// The TV-wall tasks: top-level "Task" elements, no root.
+bool tvWallTasks(const char* text, int len) {
+    typedef CFLCUQueryTVWallTaskListResponse M;
+    return documentFixpoint<M>(text, len, [](const M& a, const M& b) {
+        if (a._taskList.size() != b._taskList.size()) return false;
+        for (size_t i = 0; i < a._taskList.size(); ++i) {
+            const TVWall_Task_Info& x = a._taskList[i];
+            const TVWall_Task_Info& y = b._taskList[i];
+            if (x.taskId != y.taskId || x.m_iTaskSortPRI != y.m_iTaskSortPRI || x.taskName != y.taskName ||
+                x.taskDes != y.taskDes)
+                return false;
+        }
+        return true;
+    });
+}
+
 // The encode plan, carried in the body of an answer frame: read the frame,
 // write it (a document that grew past the inline body is refused, no
 // fault), read that frame into a fresh message, twice; the last two agree.
@@ -486,7 +503,7 @@ FuzzDecoder const kDecoders[] = {
     itemList,   rawGetters,          playback,         essList,         blockList,    runningRecords, recordStatusPlus,
     shareVideo, funRecordStatusPlus, diagnosisRecords, diagnosisCounts, diagnosisIds, diagnosisAlarm, personCounts,
     burnerDrives, burnerSettings, schemeList, layout, splitModes, streamAnswer, streamNotice, funShareVideo,
-    diskInfo,     encodePlan};
+    diskInfo,     encodePlan, tvWallTasks};
 
 }  // namespace
 

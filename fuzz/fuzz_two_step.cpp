@@ -9,8 +9,8 @@
 // client unit alike), to the note-template upload and the common
 // sentences, to the scheme answer, the scheme save and the client data
 // save, to the four-screen picture-in-picture body, to the police survey
-// notice and the device areas notice, and to the shared two-step decoder in
-// each of its modes. The
+// notice and the device areas notice, to the count-and-data answers, and to
+// the shared two-step decoder in each of its modes. The
 // first byte picks the decoder
 // (for the shared decoder two more bytes pick its knobs),
 // the rest is the body. Every decoder must stay inside the body, report a
@@ -33,6 +33,7 @@
 #include "protocol/CFL_CU/CFL_CU_MCaliInfo.h"
 #include "protocol/CFL_CU/CFL_CU_Matrix.h"
 #include "protocol/CFL_CU/CFL_CU_NoteTemplate.h"
+#include "protocol/CFL_CU/CFL_CU_Picture.h"
 #include "protocol/CFL_CU/CFL_CU_PatrolData.h"
 #include "protocol/CFL_CU/CFL_CU_SaveInterrogationInfo.h"
 #include "protocol/CFL_CU/CFL_CU_ScanBeam.h"
@@ -614,13 +615,42 @@ void vorlan(std::vector<char>& body) {
     check(back.getXMLLen() == m.getXMLLen() && memcmp(back.getXMLdata(), m.getXMLdata(), m.getXMLLen()) == 0);
 }
 
+// The count-and-data answers: the copy becomes the encoded body, the data
+// is taken whole (NULs, "&" and "=" included) and its length never passes
+// the bytes that came; the data goes out by that length, so what was read
+// reads back from its own encoding, from its own encoded body given back,
+// and so does any data a host sets.
+void count_data(std::vector<char>& body) {
+    const std::vector<char> before = body;
+    CFLCUGetPicInfoResponse m;
+    check(m.decode(bytes(body), (int)body.size()) == 0);
+    check(body == before && m.getEncodeLen() == (int)body.size() + 1);
+    held_within(m.getData(), m.getDataLen(), body.size(), false);
+    std::string first = encoding(m);
+    const std::string data(m.getData(), m.getDataLen());
+    check(m.decode(m.getEncodeBuf(), m.getEncodeLen()) == 0);
+    check(std::string(m.getData(), m.getDataLen()) == data);
+    {
+        CFLCUGetPicInfoResponse back;
+        std::vector<char> copy(first.begin(), first.end());
+        check(back.decode(bytes(copy), (int)copy.size()) == 0);
+        check(encoding(back) == first);
+    }
+    m.setData(body.data(), (uint32)body.size());
+    std::string enc = encoding(m);
+    std::vector<char> copy(enc.begin(), enc.end());
+    CFLCUGetPicInfoResponse back;
+    check(back.decode(bytes(copy), (int)copy.size()) == 0);
+    check(back.getDataLen() == body.size() && memcmp(back.getData(), body.data(), body.size()) == 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 65536) return 0;
     // An exact-size copy, so any read past the body is caught.
     std::vector<char> body(data + 1, data + size);
-    switch (data[0] % 41) {
+    switch (data[0] % 42) {
         case 0: {
             CFLFUNBatchSurveyRequest probe;
             probe.decode(bytes(body), (int)body.size());
@@ -738,6 +768,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 40:
             areas_notice(body);
+            break;
+        case 41:
+            count_data(body);
             break;
         default: {
             if (size < 3) break;

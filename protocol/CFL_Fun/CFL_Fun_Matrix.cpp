@@ -12,6 +12,7 @@ using cfl::RawCopy;
 using StopPairs = cfl::MatrixStopPairs;
 using ClosePairs = cfl::MatrixClosePairs;
 using StartPairs = cfl::MatrixStartPairs;
+using TaskInfoPairs = cfl::TVWallTaskInfoPairs;
 
 // Pair line of the URL-form writers.
 const int kPairLine = 128;
@@ -22,16 +23,6 @@ const int kTaskInfoBuf = 128;
 const int kStartPairs = 4;
 // The configuration body: "count", then all the rest.
 const int kConfigPairs = 2;
-
-struct TaskInfoPairs {
-    template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("taskId", m._taskId);
-        f("tvwallId", m._tvwallId);
-        f("deviceCode", m._decoderId);
-        f("type", m._type);
-    }
-};
 
 struct ControlPairs {
     template <class M, class F>

@@ -1,0 +1,59 @@
+#include "protocol/CFL_CU/CFL_CU_SnapPic.h"
+
+#include <string.h>
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Pair line of the writer's first two pairs; pair buffer of the reader.
+const int kSnapLine = 128;
+const int kSnapPairBuf = 1152;
+
+struct SnapPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._deviceId);
+        f("channelno", m._channel);
+        f("fileName", m._fileName);
+    }
+};
+
+}  // namespace
+
+// ---- cuSnapPic ----
+
+CFLCUSnapRequest::CFLCUSnapRequest() { cfl::initRequest<SnapPairs>(*this, CFL_CU_SNAP_PIC); }
+CFLCUSnapRequest::~CFLCUSnapRequest() {}
+
+// The file name is not formatted through the line: it goes out whole, as
+// the last pair, without "&".
+int CFLCUSnapRequest::serialize() {
+    cfl::UrlFormWriter w(*this, kSnapLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    w.text("id", _deviceId).u32("channelno", _channel).last();
+    w.pairs().rawPair("fileName", _fileName, strnlen(_fileName, sizeof _fileName));
+    return w.finish();
+}
+
+int CFLCUSnapRequest::deserialize(char* data, int len) {
+    cfl::UrlFormReader r(*this, kSnapPairBuf);
+    return cfl::readFields<SnapPairs>(r, *this).rawTail("fileName").read(data, len, cfl::Shape::Plain);
+}
+
+CFLCUSnapResponse::CFLCUSnapResponse() : CFLClientNameResponse(CFL_CU_SNAP_PIC) {}
+CFLCUSnapResponse::~CFLCUSnapResponse() {}
+
+// ---- cuSnapPicBak ----
+
+CFLCUSnapBakRequest::CFLCUSnapBakRequest() : CFLHeadRequest(CFL_CU_SNAP_PIC_BAK) {}
+CFLCUSnapBakRequest::~CFLCUSnapBakRequest() {}
+
+CFLCUSnapBakResponse::CFLCUSnapBakResponse() : CFLSaltRequiredResponse(CFL_CU_SNAP_PIC_BAK) {}
+CFLCUSnapBakResponse::~CFLCUSnapBakResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUSnapRequest)
+CFL_RESPONSE_FACTORY(CFLCUSnapResponse)
+CFL_REQUEST_FACTORY(CFLCUSnapBakRequest)
+CFL_RESPONSE_FACTORY(CFLCUSnapBakResponse)

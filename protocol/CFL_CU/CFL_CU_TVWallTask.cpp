@@ -1,0 +1,121 @@
+#include "protocol/CFL_CU/CFL_CU_TVWallTask.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CtcCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+#include "protocol/CFL_MatrixFields.h"
+
+namespace {
+
+using cfl::PairCut;
+using InfoPairs = cfl::TVWallTaskInfoPairs;
+
+// Pair lines of the writers and pair buffers of the readers.
+const int kShortLine = 128;
+const int kUpdateLine = 2112;
+const int kUpdatePairBuf = 2048;
+
+struct ListPair {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("tvwallId", m._tvWallId);
+    }
+};
+
+struct UpdatePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("taskId", m._taskId);
+        f("tvwallId", m._tvwallId);
+        f("name", m._taskName);
+        f("desc", m._taskDes);
+        f("tasksortpri", m.m_iTaskSortPRI);
+    }
+};
+
+// One top-level "Task" per task; the numbers travel unsigned, and a task
+// without "sortPRI" keeps the -1 it starts with.
+typedef TVWall_Task_Info Task;
+const cfl::CtcRow<Task> kTaskRows[] = {
+    cfl::ctcAttr("id", &Task::taskId).writeUnsigned().readUnsigned(),
+    cfl::ctcAttr("sortPRI", &Task::m_iTaskSortPRI).writeUnsigned().readUnsigned().ifPresent(),
+    cfl::ctcAttr("name", &Task::taskName),
+    cfl::ctcAttr("des", &Task::taskDes),
+};
+const cfl::CtcList<Task> kTasks = cfl::CtcList<Task>("Task", kTaskRows).start(Task{0, -1, std::string(), std::string()});
+
+}  // namespace
+
+// ---- querytvwalltasklist ----
+
+CFLCUQueryTVWallTaskListRequest::CFLCUQueryTVWallTaskListRequest() {
+    cfl::initRequest<ListPair>(*this, CFL_QUERYTVWALLTASKLIST);
+}
+CFLCUQueryTVWallTaskListRequest::~CFLCUQueryTVWallTaskListRequest() {}
+
+int CFLCUQueryTVWallTaskListRequest::serialize() {
+    return cfl::writeForm<ListPair>(*this, kShortLine, PairCut::LastOnly);
+}
+
+int CFLCUQueryTVWallTaskListRequest::deserialize(char* data, int len) {
+    return cfl::readForm<ListPair>(*this, kShortLine, data, len);
+}
+
+CFLCUQueryTVWallTaskListResponse::CFLCUQueryTVWallTaskListResponse()
+    : CFLHeadResponse(CFL_QUERYTVWALLTASKLIST), _encodebuf(nullptr), _encodelen(0), _taskList() {}
+CFLCUQueryTVWallTaskListResponse::~CFLCUQueryTVWallTaskListResponse() {
+    delete[] _encodebuf;
+    _encodebuf = nullptr;
+    _encodelen = 0;
+}
+
+int CFLCUQueryTVWallTaskListResponse::encode() { return kTasks.encodeTo(_encodebuf, _encodelen, _taskList); }
+
+int CFLCUQueryTVWallTaskListResponse::decode(char* text, int len) {
+    return cfl::ctcDecode(text, len, [this](CTCXml& doc) { return kTasks.read(doc, _taskList); });
+}
+
+// ---- gettvwalltaskinfo ----
+
+CFLCUGetTVWallTaskInfoRequest::CFLCUGetTVWallTaskInfoRequest() {
+    cfl::initRequest<InfoPairs>(*this, CFL_GETTVWALLTASKINFO);
+}
+CFLCUGetTVWallTaskInfoRequest::~CFLCUGetTVWallTaskInfoRequest() {}
+
+int CFLCUGetTVWallTaskInfoRequest::serialize() {
+    return cfl::writeForm<InfoPairs>(*this, kShortLine, PairCut::LastOnly);
+}
+
+int CFLCUGetTVWallTaskInfoRequest::deserialize(char* data, int len) {
+    return cfl::readForm<InfoPairs>(*this, kShortLine, data, len);
+}
+
+CFLCUGetTVWallTaskInfoResponse::CFLCUGetTVWallTaskInfoResponse() : CFLCountDataResponse(CFL_GETTVWALLTASKINFO) {}
+CFLCUGetTVWallTaskInfoResponse::~CFLCUGetTVWallTaskInfoResponse() {}
+
+// ---- updatetvwalltask ----
+
+CFLCUTVWallTaskUpdateRequest::CFLCUTVWallTaskUpdateRequest() {
+    cfl::initRequest<UpdatePairs>(*this, CFL_UPDATETVWALLTASK);
+    m_iTaskSortPRI = -1;
+}
+CFLCUTVWallTaskUpdateRequest::~CFLCUTVWallTaskUpdateRequest() {}
+
+int CFLCUTVWallTaskUpdateRequest::serialize() {
+    return cfl::writeForm<UpdatePairs>(*this, kUpdateLine, PairCut::LastOnly);
+}
+
+int CFLCUTVWallTaskUpdateRequest::deserialize(char* data, int len) {
+    return cfl::readForm<UpdatePairs>(*this, kUpdatePairBuf, data, len);
+}
+
+CFLCUTVWallTaskUpdateResponse::CFLCUTVWallTaskUpdateResponse() : CFLSaltRequiredResponse(CFL_UPDATETVWALLTASK) {}
+CFLCUTVWallTaskUpdateResponse::~CFLCUTVWallTaskUpdateResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUQueryTVWallTaskListRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryTVWallTaskListResponse)
+CFL_REQUEST_FACTORY(CFLCUGetTVWallTaskInfoRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetTVWallTaskInfoResponse)
+CFL_REQUEST_FACTORY(CFLCUTVWallTaskUpdateRequest)
+CFL_RESPONSE_FACTORY(CFLCUTVWallTaskUpdateResponse)
