@@ -23,6 +23,7 @@
 #include "protocol/CFL_CU/CFL_CU_DevBurnerInfo.h"
 #include "protocol/CFL_CU/CFL_CU_DiskInfo.h"
 #include "protocol/CFL_CU/CFL_CU_EncodePlan.h"
+#include "protocol/CFL_CU/CFL_CU_UserFile.h"
 #include "protocol/CFL_CU/CFL_CU_PicInPic.h"
 #include "protocol/CFL_CU/CFL_CU_QueryDiagnosis.h"
 #include "protocol/CFL_CU/CFL_CU_QueryPersonCount.h"
@@ -499,11 +500,23 @@ bool encodePlan(const char* text, int len) {
            second._bitRate == third._bitRate && strcmp(second._devId, third._devId) == 0;
 }
 
+// The device-status list of a user file (type 14): 0, -1 or -2, and the map
+// empty for a document without "DevStatus" or items; another type leaves the
+// map alone.
+bool deviceStatusFile(const char* text, int len) {
+    CFLCUGetFileResponse m;
+    m._statusMap["before"] = 1;
+    if (m.decode(text, len, 13) != 0 || m._statusMap.size() != 1) return false;
+    int r = m.decode(text, len, 14);
+    if (r == -2) return m._statusMap.empty();
+    return r == 0 || r == -1;
+}
+
 FuzzDecoder const kDecoders[] = {
     itemList,   rawGetters,          playback,         essList,         blockList,    runningRecords, recordStatusPlus,
     shareVideo, funRecordStatusPlus, diagnosisRecords, diagnosisCounts, diagnosisIds, diagnosisAlarm, personCounts,
     burnerDrives, burnerSettings, schemeList, layout, splitModes, streamAnswer, streamNotice, funShareVideo,
-    diskInfo,     encodePlan, tvWallTasks};
+    diskInfo,     encodePlan, tvWallTasks, deviceStatusFile};
 
 }  // namespace
 

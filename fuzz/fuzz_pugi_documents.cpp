@@ -24,6 +24,7 @@
 #include "protocol/CFL_CU/CFL_CU_PowerControlerInfo.h"
 #include "protocol/CFL_CU/CFL_CU_PtzCfg.h"
 #include "protocol/CFL_CU/CFL_CU_RecordTag.h"
+#include "protocol/CFL_CU/CFL_CU_TalkRecord.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
 #include "protocol/CFL_CU/CFL_CU_TVWallConfig.h"
 #include "protocol/CFL_CU/CFL_CU_VorlanPicInPic.h"
@@ -297,8 +298,20 @@ bool recordTags(const char* text, int len) {
     return sameTags(second._queryRecordTagResult, third._queryRecordTagResult);
 }
 
+// The talk-record list: what a text decodes to must encode, and that text
+// decode and encode to the same document again.
+bool talkRecords(const char* text, int len) {
+    CFLCUQueryTalkRecordResponse first, second, third;
+    if (first.decode(text, len) != 0) return false;
+    if (first.encode() != 0 || second.decode(first.getEncodeBuffer(), first.getEncodeLength()) != 0) return false;
+    if (second._talkRecordList.size() != first._talkRecordList.size() || second.encode() != 0) return false;
+    if (third.decode(second.getEncodeBuffer(), second.getEncodeLength()) != 0 || third.encode() != 0) return false;
+    return std::string(second.getEncodeBuffer(), (size_t)second.getEncodeLength()) ==
+           std::string(third.getEncodeBuffer(), (size_t)third.getEncodeLength());
+}
+
 FuzzDecoder const kDecoders[] = {namedList,  anySibling, relatedCameras,  menuRights, tvWallList,    diagnosisTask,
-                                 diagnosisReport, ptzConfig, screens, powerControler, optionBody, recordTags};
+                                 diagnosisReport, ptzConfig, screens, powerControler, optionBody, recordTags, talkRecords};
 
 }  // namespace
 

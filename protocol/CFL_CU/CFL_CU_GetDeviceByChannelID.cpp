@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CU/CFL_CU_DevStatusReader.h"
 #include "protocol/CFL_CtcCodec.h"
 #include "protocol/CFL_Factory.h"
 
@@ -30,18 +31,23 @@ CFLCUGetDeviceByChannelIDResponse::~CFLCUGetDeviceByChannelIDResponse() {}
 int CFLCUGetDeviceByChannelIDResponse::decode(const char* data, int len, int flag) {
     if (data == nullptr || len < 0 || len > cfl::kMaxPeerAllocation) return -1;
     if (flag != 0) return 0;
-    _statusMap.clear();
+    return cfl::readDeviceStatus(data, len, _statusMap, -1);
+}
+
+int cfl::readDeviceStatus(const char* data, int len, mapDevStatus& map, int noItem) {
+    if (data == nullptr || len < 0 || len > cfl::kMaxPeerAllocation) return -1;
+    map.clear();
     cfl::RecordBudget budget;
-    return cfl::ctcDecode(data, len, [this, &budget](CTCXml& doc) {
+    return cfl::ctcDecode(data, len, [&map, &budget, noItem](CTCXml& doc) {
         if (!doc.hasChild("DevStatus")) return -2;
-        return cfl::ctcLevel(doc, "DevStatus", cfl::Presence::Required, [this, &budget](CTCXml& d) {
-            if (!d.hasChild("item")) return -1;
-            return cfl::ctcEach(d, "item", [this, &budget](CTCXml& item) {
+        return cfl::ctcLevel(doc, "DevStatus", cfl::Presence::Required, [&map, &budget, noItem](CTCXml& d) {
+            if (!d.hasChild("item")) return noItem;
+            return cfl::ctcEach(d, "item", [&map, &budget](CTCXml& item) {
                 std::string id = item.get_string_attr("Id");
                 // strtol, the low 32 bits kept.
                 int32 status = (int32)(uint32)strtol(item.get_string_attr("Status").c_str(), nullptr, 10);
                 if (!budget.take(sizeof(mapDevStatus::value_type) + id.size())) return -1;
-                _statusMap[id] = status;
+                map[id] = status;
                 return 0;
             });
         });

@@ -1,0 +1,136 @@
+#include "protocol/CFL_CU/CFL_CU_TalkRecord.h"
+
+#include <string.h>
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+#include "protocol/CFL_PugiCodec.h"
+
+namespace xml = qrn::pugi;
+
+namespace {
+
+struct SavePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("szTalkRecId", m._szTalkRecId);
+        f("szChnlId", m._szChnlId);
+        f("szFileName", m._szFileName);
+        f("szFileFtpPath", m._szFileFtpPath);
+        f("nProvider", m._nProvider);
+        f("nRecLength", m._nRecLength);
+        f("nRecStartTime", m._nRecStartTime);
+        f("nRecEndTime", m._nRecEndTime);
+        f("szDeptID", m._szDeptID);
+        f("szDevId", m._szDevId);
+        f("szAudioFile", m._szAudioFile);
+        f("nRecType", m._nRecType);
+        f("szAlarmId", m._szAlarmId);
+        f("nUserId", m._nUserId);
+        f("nUploadTime", m._nUploadTime);
+        f("szRemark", m._szRemark);
+        f("szChannelName", m._szChannelName);
+        f("szDeviceName", m._szDeviceName);
+    }
+};
+
+struct QueryPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("startTime", m._startTime);
+        f("endTime", m._endTime);
+        f("chnlId", m._chnlId);
+        f("alarmId", m._alarmId);
+    }
+};
+
+using Rec = TalkRecordInfo;
+const cfl::PugiAttr<Rec> kRecordAttrs[] = {
+    {"TalkRecId", &Rec::_szTalkRecId},     {"ChnlId", &Rec::_szChnlId},
+    {"FileName", &Rec::_szFileName},       {"FileFtpPath", &Rec::_szFileFtpPath},
+    {"Provider", &Rec::_nProvider},        {"RecLength", &Rec::_nRecLength},
+    {"RecStartTime", &Rec::_nRecStartTime}, {"RecEndTime", &Rec::_nRecEndTime},
+    {"DeptID", &Rec::_szDeptID},           {"DevId", &Rec::_szDevId},
+    {"AudioFile", &Rec::_szAudioFile},     {"RecType", &Rec::_nRecType},
+    {"AlarmId", &Rec::_szAlarmId},         {"UserId", &Rec::_nUserId},
+    {"UploadTime", &Rec::_nUploadTime},    {"Remark", &Rec::_szRemark},
+    {"ChannelName", &Rec::_szChannelName}, {"DeviceName", &Rec::_szDeviceName},
+};
+const cfl::PugiList<Rec> kRecords("talkRecordInfo", kRecordAttrs);
+
+const char kRoot[] = "TalkRecords";
+
+// Room the encoded buffer keeps behind the text.
+const size_t kEncodeSlack = 4;
+
+}  // namespace
+
+CFLCUSaveTalkRecordRequest::CFLCUSaveTalkRecordRequest() {
+    cfl::initRequest<SavePairs>(*this, CFL_CU_SAVE_TALKE_RECORD);
+}
+CFLCUSaveTalkRecordRequest::~CFLCUSaveTalkRecordRequest() {}
+
+int CFLCUSaveTalkRecordRequest::serialize() { return cfl::writeUrlHelper<SavePairs>(*this); }
+
+int CFLCUSaveTalkRecordRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<SavePairs>(*this, data, len);
+}
+
+CFLCUSaveTalkRecordResponse::CFLCUSaveTalkRecordResponse() : CFLHeadResponse(CFL_CU_SAVE_TALKE_RECORD) {}
+CFLCUSaveTalkRecordResponse::~CFLCUSaveTalkRecordResponse() {}
+
+CFLCUQueryTalkRecordRequest::CFLCUQueryTalkRecordRequest() {
+    cfl::initRequest<QueryPairs>(*this, CFL_CU_QUERY_TALK_RECORD);
+}
+CFLCUQueryTalkRecordRequest::~CFLCUQueryTalkRecordRequest() {}
+
+int CFLCUQueryTalkRecordRequest::serialize() { return cfl::writeUrlHelper<QueryPairs>(*this); }
+
+int CFLCUQueryTalkRecordRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<QueryPairs>(*this, data, len);
+}
+
+CFLCUQueryTalkRecordResponse::CFLCUQueryTalkRecordResponse()
+    : CFLHeadResponse(CFL_CU_QUERY_TALK_RECORD), _enBuffer(nullptr), _enLength(0) {}
+
+CFLCUQueryTalkRecordResponse::~CFLCUQueryTalkRecordResponse() {
+    delete[] _enBuffer;
+    _enBuffer = nullptr;
+    _enLength = 0;
+    _talkRecordList.clear();
+}
+
+int CFLCUQueryTalkRecordResponse::encode() {
+    try {
+        std::string text;
+        int r = cfl::printDocument(
+            text, kRoot, [this](xml::xml_node root) { return kRecords.write(root, _talkRecordList); }, "utf-8");
+        if (r < 0) return -1;
+        return cfl::ownText(text, _enBuffer, _enLength, cfl::TextLen::Text, text.size() + kEncodeSlack);
+    } catch (...) {
+        return -1;
+    }
+}
+
+int CFLCUQueryTalkRecordResponse::decode(const char* text) {
+    if (text == nullptr) return -1;
+    return decode(text, (int)strnlen(text, (size_t)cfl::kMaxPeerAllocation + 1));
+}
+
+int CFLCUQueryTalkRecordResponse::decode(const char* text, int len) {
+    if (text == nullptr || len < 0 || len > cfl::kMaxPeerAllocation) return -1;
+    try {
+        xml::xml_document doc;
+        // A text that does not parse holds no records, and is no error.
+        if (!cfl::loadDocument(doc, text, len)) return 0;
+        return kRecords.read(doc.child(kRoot), _talkRecordList);
+    } catch (...) {
+        return -1;
+    }
+}
+
+CFL_REQUEST_FACTORY(CFLCUSaveTalkRecordRequest)
+CFL_RESPONSE_FACTORY(CFLCUSaveTalkRecordResponse)
+CFL_REQUEST_FACTORY(CFLCUQueryTalkRecordRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryTalkRecordResponse)
