@@ -1,5 +1,6 @@
 // Feeds arbitrary envelopes to the large-message decoders: the base's test
-// class and the message classes with parameter documents of their own.
+// class and the message classes with parameter documents of their own (the
+// online-user list among them).
 //
 // The input is passed by its length in a buffer of exactly that size, so any
 // read past it is caught. An envelope that decodes is encoded again and the
@@ -20,6 +21,7 @@
 #include "protocol/CFL_CU/CFL_CU_DoorProgram.h"
 #include "protocol/CFL_CU/CFL_CU_EnvQuery.h"
 #include "protocol/CFL_CU/CFL_CU_LoginInterrogation.h"
+#include "protocol/CFL_CU/CFL_CU_UserNotify.h"
 #include "protocol/CFL_Fun/CFL_Fun_AlarmRecordStat.h"
 #include "protocol/CFL_LargeMessage.h"
 
@@ -146,6 +148,13 @@ bool sameRooms(const CFLCULoginInterrogationResponse& a, const CFLCULoginInterro
     return true;
 }
 
+bool sameUsers(const CFLCUNotifyAllResponse& a, const CFLCUNotifyAllResponse& b) {
+    return sameList(a.m_onlineUserList, b.m_onlineUserList, [](const UserLoginInfo_t& x, const UserLoginInfo_t& y) {
+        return same(x._userName, y._userName) && same(x._ip, y._ip) && same(x._roomName, y._roomName) &&
+               same(x._roomId, y._roomId) && x._status == y._status;
+    });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -166,5 +175,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fixpoint<CFLCUDatetimeTemplateQueryResponse>(data, size, sameTemplates);
     fixpoint<CFLCUEnvQueryResponse>(data, size, sameEnv);
     fixpoint<CFLCUDoorProgramRequest>(data, size, sameProgram);
+    fixpoint<CFLCUNotifyAllResponse>(data, size, sameUsers);
     return 0;
 }

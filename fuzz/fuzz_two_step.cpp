@@ -8,7 +8,9 @@
 // of the matrix task requests and the TV-wall data (function server and
 // client unit alike), to the note-template upload and the common
 // sentences, to the scheme answer, the scheme save and the client data
-// save, to the four-screen picture-in-picture body, and to the shared
+// save, to the four-screen picture-in-picture body, to the information
+// notice with its Base64 payload and the information query answer, and to
+// the shared
 // two-step decoder in each of its modes. The
 // first byte picks the decoder
 // (for the shared decoder two more bytes pick its knobs),
@@ -38,6 +40,7 @@
 #include "protocol/CFL_CU/CFL_CU_Scheme.h"
 #include "protocol/CFL_CU/CFL_CU_StoredData.h"
 #include "protocol/CFL_CU/CFL_CU_TVWallConfig.h"
+#include "protocol/CFL_CU/CFL_CU_UserNotify.h"
 #include "protocol/CFL_CU/CFL_CU_UploadMonitor.h"
 #include "protocol/CFL_CU/CFL_CU_VorlanPicInPic.h"
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
@@ -582,13 +585,33 @@ void vorlan(std::vector<char>& body) {
     check(back.getXMLLen() == m.getXMLLen() && memcmp(back.getXMLdata(), m.getXMLdata(), m.getXMLLen()) == 0);
 }
 
+// The information notice: the decoded payload is no longer than the body,
+// the body is kept as the encode buffer, and the payload sent again
+// (Base64 once more) decodes to the same bytes, type and count.
+void notify_information(std::vector<char>& body) {
+    const std::vector<char> before = body;
+    CFLCUNotifyInformationRequest m;
+    check(m.decode(bytes(body), (int)body.size()) == 0);
+    check(body == before);
+    check(m._data != nullptr && m._dataLen <= body.size());
+    check(m.getEncodeLen() == (int)body.size() + 1 && m.getEncodeBuf()[body.size()] == 0);
+    std::vector<char> payload(m._data, m._data + m._dataLen);
+    m.setData(payload.data(), (unsigned)payload.size());
+    check(m.encode() == 0);
+    std::vector<char> again(m.getEncodeBuf(), m.getEncodeBuf() + m.getEncodeLen());
+    CFLCUNotifyInformationRequest back;
+    check(back.decode(bytes(again), (int)again.size()) == 0);
+    check(back._code == m._code && back._count == m._count && back._dataLen == payload.size());
+    check(payload.empty() || memcmp(back._data, payload.data(), payload.size()) == 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 65536) return 0;
     // An exact-size copy, so any read past the body is caught.
     std::vector<char> body(data + 1, data + size);
-    switch (data[0] % 39) {
+    switch (data[0] % 41) {
         case 0: {
             CFLFUNBatchSurveyRequest probe;
             probe.decode(bytes(body), (int)body.size());
@@ -700,6 +723,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 38:
             vorlan(body);
+            break;
+        case 39:
+            notify_information(body);
+            break;
+        case 40:
+            // Its text runs to the end of the body, so any text reads back.
+            batch<CFLCUQueryInformationResponse>(body, false);
             break;
         default: {
             if (size < 3) break;
