@@ -277,6 +277,7 @@ public:
     std::vector<AlarmSeen> alarms;
     std::vector<int> listAnswers;  // result codes of the answers to PTS lists
     std::vector<uint32> listAnswerSeqs;
+    std::vector<uint32> answerOps;  // the operation of every answer the unit sent
 
     // Pushes a PTS list (unit OPT_DEFAUT) carrying xml, inline or, from
     // 8192 bytes on, as a large body. The send result.
@@ -357,8 +358,12 @@ protected:
         }
     }
     void onResponse(CMessageLayer*, CFLMessageResponse* res) override {
-        if (dynamic_cast<CFLNotifyPtsListResponse*>(res) == nullptr) return;
         std::lock_guard<std::mutex> g(m_mu);
+        answerOps.push_back(res->_operation);
+        if (dynamic_cast<CFLNotifyPtsListResponse*>(res) == nullptr) {
+            notify();
+            return;
+        }
         listAnswers.push_back(res->result);
         listAnswerSeqs.push_back(res->_sequence);
         notify();

@@ -1,5 +1,6 @@
 // Feeds arbitrary envelopes to the large-message decoders: the base's test
-// class and the message classes with parameter documents of their own.
+// class and the message classes with parameter documents of their own (the
+// online-user list among them).
 //
 // The input is passed by its length in a buffer of exactly that size, so any
 // read past it is caught. An envelope that decodes is encoded again and the
@@ -22,6 +23,7 @@
 #include "protocol/CFL_CU/CFL_CU_EnvQuery.h"
 #include "protocol/CFL_CU/CFL_CU_LoginInterrogation.h"
 #include "protocol/CFL_CU/CFL_CU_QueryACCState.h"
+#include "protocol/CFL_CU/CFL_CU_UserNotify.h"
 #include "protocol/CFL_Fun/CFL_Fun_AlarmRecordStat.h"
 #include "protocol/CFL_LargeMessage.h"
 
@@ -150,6 +152,13 @@ bool sameRooms(const CFLCULoginInterrogationResponse& a, const CFLCULoginInterro
     return true;
 }
 
+bool sameUsers(const CFLCUNotifyAllResponse& a, const CFLCUNotifyAllResponse& b) {
+    return sameList(a.m_onlineUserList, b.m_onlineUserList, [](const UserLoginInfo_t& x, const UserLoginInfo_t& y) {
+        return same(x._userName, y._userName) && same(x._ip, y._ip) && same(x._roomName, y._roomName) &&
+               same(x._roomId, y._roomId) && x._status == y._status;
+    });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -174,5 +183,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // No parameters: the raw state data alone.
     roundTrip<CFLCUQueryACCStateResponse>(
         data, size, [](const CFLCUQueryACCStateResponse&, const CFLCUQueryACCStateResponse&) { return true; });
+    fixpoint<CFLCUNotifyAllResponse>(data, size, sameUsers);
     return 0;
 }

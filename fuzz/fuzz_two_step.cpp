@@ -9,8 +9,9 @@
 // client unit alike), to the note-template upload and the common
 // sentences, to the scheme answer, the scheme save and the client data
 // save, to the four-screen picture-in-picture body, to the police survey
-// notice and the device areas notice, to the count-and-data answers, and to
-// the shared two-step decoder in each of its modes. The
+// notice and the device areas notice, to the count-and-data answers, to the
+// information notice with its Base64 payload and the information query
+// answer, and to the shared two-step decoder in each of its modes. The
 // first byte picks the decoder
 // (for the shared decoder two more bytes pick its knobs),
 // the rest is the body. Every decoder must stay inside the body, report a
@@ -40,6 +41,7 @@
 #include "protocol/CFL_CU/CFL_CU_Scheme.h"
 #include "protocol/CFL_CU/CFL_CU_StoredData.h"
 #include "protocol/CFL_CU/CFL_CU_TVWallConfig.h"
+#include "protocol/CFL_CU/CFL_CU_UserNotify.h"
 #include "protocol/CFL_CU/CFL_CU_UploadMonitor.h"
 #include "protocol/CFL_CU/CFL_CU_VorlanPicInPic.h"
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
@@ -644,13 +646,33 @@ void count_data(std::vector<char>& body) {
     check(back.getDataLen() == body.size() && memcmp(back.getData(), body.data(), body.size()) == 0);
 }
 
+// The information notice: the decoded payload is no longer than the body,
+// the body is kept as the encode buffer, and the payload sent again
+// (Base64 once more) decodes to the same bytes, type and count.
+void notify_information(std::vector<char>& body) {
+    const std::vector<char> before = body;
+    CFLCUNotifyInformationRequest m;
+    check(m.decode(bytes(body), (int)body.size()) == 0);
+    check(body == before);
+    check(m._data != nullptr && m._dataLen <= body.size());
+    check(m.getEncodeLen() == (int)body.size() + 1 && m.getEncodeBuf()[body.size()] == 0);
+    std::vector<char> payload(m._data, m._data + m._dataLen);
+    m.setData(payload.data(), (unsigned)payload.size());
+    check(m.encode() == 0);
+    std::vector<char> again(m.getEncodeBuf(), m.getEncodeBuf() + m.getEncodeLen());
+    CFLCUNotifyInformationRequest back;
+    check(back.decode(bytes(again), (int)again.size()) == 0);
+    check(back._code == m._code && back._count == m._count && back._dataLen == payload.size());
+    check(payload.empty() || memcmp(back._data, payload.data(), payload.size()) == 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 65536) return 0;
     // An exact-size copy, so any read past the body is caught.
     std::vector<char> body(data + 1, data + size);
-    switch (data[0] % 42) {
+    switch (data[0] % 44) {
         case 0: {
             CFLFUNBatchSurveyRequest probe;
             probe.decode(bytes(body), (int)body.size());
@@ -771,6 +793,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 41:
             count_data(body);
+            break;
+        case 42:
+            notify_information(body);
+            break;
+        case 43:
+            // Its text runs to the end of the body, so any text reads back.
+            batch<CFLCUQueryInformationResponse>(body, false);
             break;
         default: {
             if (size < 3) break;

@@ -1,0 +1,165 @@
+#include "protocol/CFL_CU/CFL_CU_FunMessage.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// ---- cuFunMessage ----
+
+// The request's pairs in wire order: the second text goes before the first.
+struct FunMessagePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("code", m._code);
+        f("fromtype", m._fromType);
+        f("totype", m._toType);
+        f("param1", m._param1);
+        f("param2", m._param2);
+        f("msg2", m._strMsg2);
+        f("msg1", m._strMsg1);
+    }
+};
+// Line of the writer and pair buffer of the reader: a full text and its key.
+const int kFunMessageLine = 3200;
+
+// The answer's elements, all optional: "msg1" comes first here.
+struct FunMessageElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("code", m._code);
+        f("msg1", m._strMsg1);
+        f("msg2", m._strMsg2);
+    }
+};
+
+// ---- CU_GeneralMessage ----
+
+// The fields the request and its answer share, in wire order.
+struct GeneralElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_iParam1", m._iParam1);
+        f("_iParam2", m._iParam2);
+        f("_strMsg1", m._strMsg1);
+        f("_strMsg2", m._strMsg2);
+    }
+};
+// The request adds the subtype as its last pair.
+struct GeneralPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        GeneralElements::each(m, f);
+        f("_subType", m._subType);
+    }
+};
+const int kGeneralWriteLine = 256;
+const int kGeneralPairBuf = 1152;
+
+// ---- cuOptNotify ----
+
+// Wire order differs from the declared order; the description is "msg1".
+struct OptNotifyPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("userId", m.userID);
+        f("time", m.time);
+        f("type", m.optType);
+        f("channelid", m.channelID);
+        f("ip", m.userIP);
+        f("msg1", m.optDesc);
+    }
+};
+const int kOptNotifyPairBuf = 1024;
+
+}  // namespace
+
+// ---- cuFunMessage ---------------------------------------------------------------
+
+CFLCUMessageRequest::CFLCUMessageRequest() { cfl::initRequest<FunMessagePairs>(*this, CFL_CU_FUN_MESSAGE); }
+CFLCUMessageRequest::~CFLCUMessageRequest() {}
+
+int CFLCUMessageRequest::serialize() { return cfl::appendFields<FunMessagePairs>(*this, kFunMessageLine); }
+
+int CFLCUMessageRequest::deserialize(char* data, int len) {
+    return cfl::readForm<FunMessagePairs>(*this, kFunMessageLine, data, len);
+}
+
+CFLCUMessageResponse::CFLCUMessageResponse() {
+    cfl::clearFields<FunMessageElements>(*this);
+    _operation = CFL_CU_FUN_MESSAGE;
+}
+CFLCUMessageResponse::~CFLCUMessageResponse() {}
+
+int CFLCUMessageResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<FunMessageElements>(w, *this);
+}
+
+int CFLCUMessageResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<FunMessageElements>(r, *this, cfl::Presence::Optional).read(data, len);
+}
+
+// ---- CU_GeneralMessage ------------------------------------------------------------
+
+CFLCUGeneralMessageRequest::CFLCUGeneralMessageRequest() {
+    cfl::initRequest<GeneralPairs>(*this, CFL_CU_FUN_GEN_MESSAGE);
+}
+CFLCUGeneralMessageRequest::~CFLCUGeneralMessageRequest() {}
+
+int CFLCUGeneralMessageRequest::serialize() { return cfl::appendFields<GeneralPairs>(*this, kGeneralWriteLine); }
+
+int CFLCUGeneralMessageRequest::deserialize(char* data, int len) {
+    return cfl::readForm<GeneralPairs>(*this, kGeneralPairBuf, data, len);
+}
+
+CFLCUGeneralMessageResponse::CFLCUGeneralMessageResponse() {
+    cfl::clearFields<GeneralElements>(*this);
+    _operation = CFL_CU_FUN_GEN_MESSAGE;
+}
+CFLCUGeneralMessageResponse::~CFLCUGeneralMessageResponse() {}
+
+int CFLCUGeneralMessageResponse::serialize() {
+    cfl::TinyXmlWriter w(*this);
+    return cfl::writeElements<GeneralElements>(w, *this);
+}
+
+int CFLCUGeneralMessageResponse::deserialize(char* data, int len) {
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<GeneralElements>(r, *this, cfl::Presence::Optional).read(data, len);
+}
+
+// ---- cuOptNotify --------------------------------------------------------------------
+
+CFLCUOptNotifyRequest::CFLCUOptNotifyRequest() { cfl::initRequest<OptNotifyPairs>(*this, CFL_CU_OPT_NOTIFY); }
+CFLCUOptNotifyRequest::~CFLCUOptNotifyRequest() {}
+
+// Each pair is written whole; a body past the inline body's 8191 characters
+// is refused rather than cut.
+int CFLCUOptNotifyRequest::serialize() { return cfl::appendFields<OptNotifyPairs>(*this); }
+
+int CFLCUOptNotifyRequest::deserialize(char* data, int len) {
+    return cfl::readForm<OptNotifyPairs>(*this, kOptNotifyPairBuf, data, len);
+}
+
+CFLCUOptNotifyResponse::CFLCUOptNotifyResponse() : CFLSaltRequiredResponse(CFL_CU_OPT_NOTIFY) {}
+CFLCUOptNotifyResponse::~CFLCUOptNotifyResponse() {}
+
+// ---- notify -------------------------------------------------------------------------
+
+CFLNotifyRequest::CFLNotifyRequest() : CFLHeadRequest(CFL_NOTIFY) {}
+CFLNotifyRequest::~CFLNotifyRequest() {}
+
+CFLNotifyResponse::CFLNotifyResponse() : CFLSaltRequiredResponse(CFL_NOTIFY) {}
+CFLNotifyResponse::~CFLNotifyResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUMessageRequest)
+CFL_RESPONSE_FACTORY(CFLCUMessageResponse)
+CFL_REQUEST_FACTORY(CFLCUGeneralMessageRequest)
+CFL_RESPONSE_FACTORY(CFLCUGeneralMessageResponse)
+CFL_REQUEST_FACTORY(CFLCUOptNotifyRequest)
+CFL_RESPONSE_FACTORY(CFLCUOptNotifyResponse)
+CFL_REQUEST_FACTORY(CFLNotifyRequest)
+CFL_RESPONSE_FACTORY(CFLNotifyResponse)

@@ -1,0 +1,209 @@
+#include "protocol/CFL_CU/CFL_CU_UserNotify.h"
+
+#include "CTCXml.h"
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CtcCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// ---- UserNotifyMsg ----
+
+// The pairs in front of the "xml" text.
+struct NotifyMessagePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("type", m._msgType);
+        f("size", m._len);
+    }
+};
+
+// ---- CUNotifyInformation ----
+
+// The pairs in front of the Base64 "data". A decode reads "length" only as
+// the switch of the Base64 text: the payload's decoded count replaces it.
+struct NotifyInformationPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("type", m._code);
+        f("count", m._count);
+        f("length", m._dataLen);
+    }
+};
+// The three pairs and "data", which is all the rest when it comes fourth.
+const int kNotifyInformationPairs = 4;
+
+// ---- CU_NotifyAll ----
+
+struct NotifyAllPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("m_userName", m.m_userName);
+        f("m_ip", m.m_ip);
+        f("m_roomName", m.m_roomName);
+        f("m_roomId", m.m_roomId);
+        f("m_firstTimeAsk", m.m_firstTimeAsk);
+        f("m_status", m.m_status);
+    }
+};
+const int kNotifyAllLine = 128;
+
+// "status" goes out signed and is read back unsigned, which keeps its bits.
+const cfl::CtcRow<UserLoginInfo_t> kOnlineUserRows[] = {
+    cfl::ctcValue("userName", &UserLoginInfo_t::_userName),
+    cfl::ctcValue("ip", &UserLoginInfo_t::_ip),
+    cfl::ctcValue("roomName", &UserLoginInfo_t::_roomName),
+    cfl::ctcValue("roomId", &UserLoginInfo_t::_roomId),
+    cfl::ctcValue("status", &UserLoginInfo_t::_status).readUnsigned(),
+};
+const cfl::CtcList<UserLoginInfo_t> kOnlineUsers =
+    cfl::CtcList<UserLoginInfo_t>("OnlineUserInfo", kOnlineUserRows).in("OnlineUserList");
+
+// ---- KELTCUQueryInformation ----
+
+struct QueryPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._userId);
+        f("type", m._type);
+        f("subType", m._subType);
+        f("orgCode", m._coding);
+    }
+};
+const int kQueryPairBuf = 1024;
+
+// The answer's pairs in front of "data".
+struct QueryAnswerPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("count", m._count);
+        f("length", m._len);
+    }
+};
+// "count", "length" and "data", which is all the rest when it comes third.
+const int kQueryAnswerPairs = 3;
+
+}  // namespace
+
+// ---- UserNotifyMsg ----------------------------------------------------------------
+
+CFLCUNotifyMessageRequest::CFLCUNotifyMessageRequest() : CFLHeadRequest(CFL_CU_NOTIFY_MESSAGE) {
+    _msgType = -1;
+    cfl::clearTwoStepBuffers(*this);
+}
+CFLCUNotifyMessageRequest::~CFLCUNotifyMessageRequest() { cfl::freeTwoStepBuffers(*this); }
+
+void CFLCUNotifyMessageRequest::setData(const char* data, unsigned int len) {
+    cfl::setPayload(_data, _len, data, len);
+}
+
+int CFLCUNotifyMessageRequest::encode() {
+    return cfl::encodeTextTail<NotifyMessagePairs>(*this, "xml", _data, _len, _encodeBuf, _encodeLen);
+}
+
+CFLCUNotifyMessageResponse::CFLCUNotifyMessageResponse() : CFLHeadResponse(CFL_CU_NOTIFY_MESSAGE) {}
+CFLCUNotifyMessageResponse::~CFLCUNotifyMessageResponse() {}
+
+// ---- CUNotifyInformation ------------------------------------------------------------
+
+CFLCUNotifyInformationRequest::CFLCUNotifyInformationRequest() : CFLHeadRequest(CFL_CU_NOTIFY_INFORMATION) {
+    _count = 0;
+    _code = 0;
+    _encodeBuf = nullptr;
+    _encodeLen = 0;
+    _data = nullptr;
+    _dataLen = 0;
+}
+CFLCUNotifyInformationRequest::~CFLCUNotifyInformationRequest() {
+    delete[] _data;
+    delete[] _encodeBuf;
+}
+
+void CFLCUNotifyInformationRequest::setData(const char* data, unsigned int len) {
+    cfl::setBase64(_data, _dataLen, data, len);
+}
+
+int CFLCUNotifyInformationRequest::encode() {
+    return cfl::encodeTextTail<NotifyInformationPairs>(*this, "data", _data, _dataLen, _encodeBuf, _encodeLen);
+}
+
+int CFLCUNotifyInformationRequest::decode(char* buf, int len) {
+    cfl::TwoStepDecoder d(kNotifyInformationPairs);
+    return cfl::readFields<NotifyInformationPairs>(d, *this)
+        .base64Payload("data", _data, _dataLen, "length")
+        .decode(buf, len, _encodeBuf, _encodeLen);
+}
+
+CFLCUNotifyInformationResponse::CFLCUNotifyInformationResponse() : CFLHeadResponse(CFL_CU_NOTIFY_INFORMATION) {}
+CFLCUNotifyInformationResponse::~CFLCUNotifyInformationResponse() {}
+
+// ---- CU_NotifyAll -----------------------------------------------------------------------
+
+CFLCUNotifyAllRequest::CFLCUNotifyAllRequest() { cfl::initRequest<NotifyAllPairs>(*this, CFL_CU_NOTIFY_ALL); }
+CFLCUNotifyAllRequest::~CFLCUNotifyAllRequest() {}
+
+int CFLCUNotifyAllRequest::serialize() {
+    return cfl::writeForm<NotifyAllPairs>(*this, kNotifyAllLine, cfl::UrlKind::Question, cfl::LastPair::WithAmp);
+}
+
+int CFLCUNotifyAllRequest::deserialize(char* data, int len) {
+    return cfl::readForm<NotifyAllPairs>(*this, kNotifyAllLine, data, len);
+}
+
+CFLCUNotifyAllResponse::CFLCUNotifyAllResponse() { _operation = CFL_CU_NOTIFY_ALL; }
+CFLCUNotifyAllResponse::~CFLCUNotifyAllResponse() {}
+
+int CFLCUNotifyAllResponse::serialize() { return CFLLargeMessageResponse::serialize(); }
+
+int CFLCUNotifyAllResponse::deserialize(char* data, int len) { return CFLLargeMessageResponse::deserialize(data, len); }
+
+int CFLCUNotifyAllResponse::encode_params(CTCXml& doc) {
+    kOnlineUsers.write(doc, m_onlineUserList);
+    return 0;
+}
+
+int CFLCUNotifyAllResponse::decode_params(CTCXml& doc) { return kOnlineUsers.read(doc, m_onlineUserList); }
+
+// ---- KELTCUQueryInformation -----------------------------------------------------------
+
+CFLCUQueryInformationRequest::CFLCUQueryInformationRequest() {
+    cfl::initRequest<QueryPairs>(*this, CFL_CU_QUERY_INFORMATION);
+}
+CFLCUQueryInformationRequest::~CFLCUQueryInformationRequest() {}
+
+int CFLCUQueryInformationRequest::serialize() { return cfl::appendFields<QueryPairs>(*this); }
+
+int CFLCUQueryInformationRequest::deserialize(char* data, int len) {
+    return cfl::readForm<QueryPairs>(*this, kQueryPairBuf, data, len);
+}
+
+CFLCUQueryInformationResponse::CFLCUQueryInformationResponse() : CFLHeadResponse(CFL_CU_QUERY_INFORMATION) {
+    _count = 0;
+    cfl::clearTwoStepBuffers(*this);
+}
+CFLCUQueryInformationResponse::~CFLCUQueryInformationResponse() { cfl::freeTwoStepBuffers(*this); }
+
+void CFLCUQueryInformationResponse::setData(const char* data, unsigned int len) {
+    cfl::setPayload(_data, _len, data, len);
+}
+
+int CFLCUQueryInformationResponse::encode() {
+    return cfl::encodeTextTail<QueryAnswerPairs>(*this, "data", _data, _len, _encodeBuf, _encodeLen);
+}
+
+int CFLCUQueryInformationResponse::decode(char* buf, int len) {
+    cfl::TwoStepDecoder d(kQueryAnswerPairs);
+    return cfl::readFields<QueryAnswerPairs>(d, *this)
+        .payload("data", _data, _len, cfl::RawCopy::Text, cfl::PayloadLen::Capped)
+        .decode(buf, len, _encodeBuf, _encodeLen);
+}
+
+CFL_REQUEST_FACTORY(CFLCUNotifyMessageRequest)
+CFL_RESPONSE_FACTORY(CFLCUNotifyMessageResponse)
+CFL_REQUEST_FACTORY(CFLCUNotifyInformationRequest)
+CFL_RESPONSE_FACTORY(CFLCUNotifyInformationResponse)
+CFL_REQUEST_FACTORY(CFLCUNotifyAllRequest)
+CFL_RESPONSE_FACTORY(CFLCUNotifyAllResponse)
+CFL_REQUEST_FACTORY(CFLCUQueryInformationRequest)
+CFL_RESPONSE_FACTORY(CFLCUQueryInformationResponse)
