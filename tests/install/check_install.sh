@@ -46,7 +46,10 @@ done
 dyn=$(readelf -d "$lib/libferrin.so")
 grep -q 'RUNPATH.*\[\$ORIGIN\]' <<<"$dyn" || fail "no RUNPATH \$ORIGIN in libferrin.so: $(grep -i path <<<"$dyn")"
 grep -q '(RPATH)' <<<"$dyn" && fail "libferrin.so has an RPATH"
-env -u LD_LIBRARY_PATH ldd "$lib/libferrin.so" | grep -q "libzuvodirurad_standin.so.1 => $lib/" \
+# (ldd's output is taken whole first: "ldd | grep -q" under pipefail fails
+# whenever grep stops reading before ldd has written its last line.)
+deps=$(env -u LD_LIBRARY_PATH ldd "$lib/libferrin.so")
+grep -q "libzuvodirurad_standin.so.1 => $lib/" <<<"$deps" \
   || fail "libferrin.so does not find libzuvodirurad_standin.so.1 beside it"
 
 {
