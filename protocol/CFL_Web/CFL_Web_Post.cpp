@@ -33,6 +33,27 @@ const PostRow kPosts[] = {
     {CFL_WEB_DELETE_DEV, "/admin/cascade_deleteDev.action", Ids::DomainSession, "deviceCode"},
     {CFL_WEB_CHANGE_CHN_OWER, "/admin/cascade_changeChnOwer.action", Ids::DomainSession, "channelId"},
     {CFL_WEB_CFG_NVRCHANNEL, "/admin/nvrrelation_updateNvrRelationStat.action", Ids::SessionOnly, "jsonInfo"},
+    // linked devices (the resource post is the head alone)
+    {CFL_WEBLINKEDRESOURCE, "/admin/cascade_linkedResource.action", Ids::DomainSession, ""},
+    {CFL_WEB_ADD_ALLLINKEDDEV, "/admin/cascade_addAllLinkedDev.action", Ids::DomainSession, "xmlInfo"},
+    {CFL_WEB_ADD_LINKEDDEV, "/admin/cascade_addLinkedDev.action", Ids::DomainSession, "xmlInfo"},
+    {CFL_WEB_MODIFY_LINKEDDEV, "/admin/cascade_modifyLinkedDev.action", Ids::DomainSession, "xmlInfo"},
+    {CFL_WEB_DELETE_LINKEDDEV, "/admin/cascade_deleteLinkedDev.action", Ids::DomainSession, "xmlInfo"},
+    // user channels
+    {CFL_WEB_ADDALLUSERCHN, "/admin/userchncascade_addAllUserChn.action", Ids::DomainSession, "xmlInfo"},
+    {CFL_WEB_ADDUSERCHN, "/admin/userchncascade_addUserChn.action", Ids::DomainSession, "xmlInfo"},
+    {CFL_WEB_MODIFYUSERCHN, "/admin/userchncascade_modifyUserChn.action", Ids::DomainSession, "xmlInfo"},
+    {CFL_WEB_DELETEUSERCHN, "/admin/userchncascade_deleteUserChn.action", Ids::DomainSession, "userids"},
+    // the picture service's access actions
+    {CFL_WEBPCS_ADD_ORG, "/admin/access_addOrg.action", Ids::DomainSession, "xmlInfo"},
+    {CFL_WEBPCS_ADD_ALLORG, "/admin/access_addAllOrg.action", Ids::DomainSession, "xmlInfo"},
+    {CFL_WEBPCS_MODIFY_ORG, "/admin/access_modifyOrg.action", Ids::DomainSession, "xmlInfo"},
+    {CFL_WEBPCS_DELETE_ORG, "/admin/access_deleteOrg.action", Ids::SessionDomain, "orgCode"},
+    {CFL_WEBPCS_ADD_DEV, "/admin/access_addDev.action", Ids::DomainSession, "xmlInfo"},
+    {CFL_WEBPCS_MODIFY_DEV, "/admin/access_modifyDev.action", Ids::DomainSession, "xmlInfo"},
+    {CFL_WEBPCS_DELETE_DEV, "/admin/access_deleteDev.action", Ids::DomainSession, "deviceCode"},
+    // notifications to web applications
+    {CFL_WEB_TRIALSTATE_NOTIFY, "/itc/vok/vokTrialRoomPrebook_cmsNotify.action", Ids::SessionOnly, "jsonInfo"},
 };
 
 const PostRow* post_row(uint32 operation) {
@@ -41,10 +62,16 @@ const PostRow* post_row(uint32 operation) {
     return nullptr;
 }
 
+// Hands the number pairs of a post to put(key, value) in the row's order.
+template <class Put>
+void each_id(Ids ids, const CFLWebPostIds& n, Put put) {
+    if (ids == Ids::DomainSession) put("domainId", n._domainId);
+    put("sessionId", n._sessionId);
+    if (ids == Ids::SessionDomain) put("domainId", n._domainId);
+}
+
 void write_ids(cfl::PairFormatter& f, Ids ids, const CFLWebPostIds& n) {
-    if (ids == Ids::DomainSession) f.u32("domainId", (uint32)n._domainId);
-    f.u32("sessionId", (uint32)n._sessionId);
-    if (ids == Ids::SessionDomain) f.u32("domainId", (uint32)n._domainId);
+    each_id(ids, n, [&f](const char* key, int v) { f.u32(key, (uint32)v); });
 }
 void write_ids(cfl::PairFormatter& f, Ids ids, const CFLWebPostOrgIds& n) {
     write_ids(f, ids, CFLWebPostIds{n._sessionId, n._domainId});
@@ -132,6 +159,27 @@ int CFLWebFormPost::writeForm(const char (&text)[4096]) {
     w.last().pairs().rawPair(row->key, value.data(), value.size());
     return w.finish(cfl::kFormContentType);
 }
+
+int CFLWebFormPost::writeSignedForm(const char (&text)[1024]) {
+    const PostRow* row = post_row(_operation);
+    if (row == nullptr || cfl::writePathUrl(*this, row->path) < 0) return -1;
+    cfl::UrlHelperWriter w(*this, cfl::UrlKind::None);
+    each_id(row->ids, *this, [&w](const char* key, int v) { w.i32(key, v); });
+    w.text(row->key, text);
+    return w.finish(cfl::kFormContentType);
+}
+
+// ---- head-only posts --------------------------------------------------------------
+
+CFLWebHeadPost::CFLWebHeadPost(uint32 operation) {
+    _operation = operation;
+    method = HTTP_METHOD_POST;
+}
+CFLWebHeadPost::~CFLWebHeadPost() {}
+
+int CFLWebHeadPost::serialize() { return post_head(*this); }
+
+int CFLWebHeadPost::deserialize(char* data, int len) { return cfl::readHead(*this, data, len, cfl::Shape::Plain); }
 
 // ---- answers ----------------------------------------------------------------------
 

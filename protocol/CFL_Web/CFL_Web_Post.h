@@ -12,11 +12,13 @@
 //     sends the message; serialize() writes the head only, announcing the
 //     attached body's length.
 //   - inline post (CFLWebFormPost): serialize() writes the two numbers, in
-//     the class's order, and one text pair last into the frame body.
+//     the class's order, and one text pair last into the frame body (the
+//     user-channel delete writes them through UrlHelper, signed).
+//   - head only (CFLWebHeadPost): no body of its own.
 // The values travel raw and unescaped, as the web servers read them: a
 // document or code holding "&", "+" or "%" reaches the server as it is.
-// Numbers are written "%u", so -1 travels as 4294967295. The last value has
-// no "&" behind it.
+// Numbers are written "%u", so -1 travels as 4294967295, except where a post
+// writes them signed. The last value has no "&" behind it.
 //
 // A request's reader takes the head only and keeps none of the fields. The
 // answers are a short result text (CFLWebResultResponse) or the head alone
@@ -119,6 +121,27 @@ protected:
     // and Content-Length. 0, or -1 when the address holds a blank or a
     // control character, the URL does not fit or the frame is refused.
     int writeForm(const char (&text)[4096]);
+    // The same through the UrlHelper road with signed numbers ("-1") and the
+    // 1024-byte text of the user-channel posts: the body replaces the old
+    // one, "&" behind every pair but the last, nothing escaped.
+    int writeSignedForm(const char (&text)[1024]);
+};
+
+// A web post that is the head alone: serialize() writes the URL from the
+// row's path, the form content type and the body as the caller left it in
+// the frame (Content-Length its text's length, 0 in a new message, or the
+// attached large body's); 0, or -1 for a refused address, a URL that does
+// not fit, a refused frame or a code without a row. Posts that build their
+// URL another way override serialize(). deserialize() reads the head (shape
+// plain) and keeps nothing: the bytes used, or -1.
+class FERRIN_API CFLWebHeadPost : public CFLMessageRequest {
+public:
+    ~CFLWebHeadPost() override;
+    int serialize() override;
+    int deserialize(char* data, int len) override;
+
+protected:
+    explicit CFLWebHeadPost(uint32 operation);
 };
 
 // A result-text answer: _result holds at most the first 15 characters of
