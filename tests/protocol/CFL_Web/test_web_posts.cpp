@@ -13,7 +13,11 @@
 
 #include "protocol/CFL_Factory.h"
 #include "protocol/CFL_Web/CFL_Web_Device.h"
+#include "protocol/CFL_Web/CFL_Web_LinkedDevice.h"
+#include "protocol/CFL_Web/CFL_Web_Notify.h"
 #include "protocol/CFL_Web/CFL_Web_Organization.h"
+#include "protocol/CFL_Web/CFL_Web_Pcs.h"
+#include "protocol/CFL_Web/CFL_Web_UserChannel.h"
 #include "protocol/MessageLayer/layer_support.h"
 #include "protocol/frames.h"
 
@@ -45,63 +49,128 @@ struct PostCase {
     CFLMessageResponse* (*makeResponse)();
     uint32 code;
     const char* name;
-    const char* path;
+    const char* path;                   // the URL behind "http://10.0.0.1" (port 8080)
     char* (*text)(CFLMessageRequest*);  // the inline post's text field, or null
     std::string empty;                  // every field zero or empty
     std::string typical;                // sessionId 7, domainId 3, codes "A1", document kDoc
     int room;                           // encode buffer beyond the document (large-body posts)
+    std::string negative;               // both numbers -1, texts empty, no document
 };
 
-template <class T, char (T::*F)[4096]>
+template <class M>
+struct ClassOf;
+template <class C, class M>
+struct ClassOf<M C::*> {
+    typedef C type;
+};
+template <auto F>
 char* textOf(CFLMessageRequest* m) {
-    return dynamic_cast<T*>(m)->*F;
+    return dynamic_cast<typename ClassOf<decltype(F)>::type*>(m)->*F;
 }
 
 template <class Req, class Res>
 PostCase post(uint32 code, const char* name, const char* path, std::string empty, std::string typical, int room,
-              char* (*text)(CFLMessageRequest*) = nullptr) {
+              char* (*text)(CFLMessageRequest*), std::string negative) {
     return {&protocolPduRequestFatcory<Req>, &protocolPduResponseFatcory<Res>, code, name, path, text, empty, typical,
-            room};
+            room, negative};
 }
+// The negative bodies of the "%u" posts.
+const std::string kMinus = "4294967295";
 
 const std::vector<PostCase>& postCases() {
+    // Large-body posts: empty, typical and negative bodies and the room
+    // beside the document; inline posts: the same with room 0; head-only
+    // posts: no body.
+    const std::string dsx = "domainId=0&sessionId=0&xmlInfo=", dsx7 = "domainId=3&sessionId=7&xmlInfo=" + kDoc,
+                      dsxm = "domainId=" + kMinus + "&sessionId=" + kMinus + "&xmlInfo=";
+    const std::string dsox = "domainId=0&sessionId=0&orgCode=&xmlInfo=",
+                      dsox7 = "domainId=3&sessionId=7&orgCode=A1&xmlInfo=" + kDoc,
+                      dsoxm = "domainId=" + kMinus + "&sessionId=" + kMinus + "&orgCode=&xmlInfo=";
+    const std::string sdo = "sessionId=0&domainId=0&orgCode=", sdo7 = "sessionId=7&domainId=3&orgCode=A1",
+                      sdom = "sessionId=" + kMinus + "&domainId=" + kMinus + "&orgCode=";
+    const std::string dsd = "domainId=0&sessionId=0&deviceCode=", dsd7 = "domainId=3&sessionId=7&deviceCode=A1",
+                      dsdm = "domainId=" + kMinus + "&sessionId=" + kMinus + "&deviceCode=";
+    const std::string sj = "sessionId=0&jsonInfo=", sj7 = "sessionId=7&jsonInfo=" + kDoc,
+                      sjm = "sessionId=" + kMinus + "&jsonInfo=";
     static const std::vector<PostCase> cases = {
+        // organisations
         post<CFLWebAddALLOrganizationRequest, CFLWebAddALLOrganizationResponse>(
-            360, "addAllOrganization", "/admin/cascade_addAllOrg.action", "domainId=0&sessionId=0&xmlInfo=",
-            "domainId=3&sessionId=7&xmlInfo=" + kDoc, 1024),
+            360, "addAllOrganization", "/admin/cascade_addAllOrg.action", dsx, dsx7, 1024, nullptr, dsxm),
         post<CFLWebAddOrganizationRequest, CFLWebAddOrganizationResponse>(
-            361, "addOrganization", "/admin/cascade_addOrg.action", "domainId=0&sessionId=0&xmlInfo=",
-            "domainId=3&sessionId=7&xmlInfo=" + kDoc, 1024),
+            361, "addOrganization", "/admin/cascade_addOrg.action", dsx, dsx7, 1024, nullptr, dsxm),
         post<CFLWebModifyOrganizationRequest, CFLWebModifyOrganizationResponse>(
-            364, "modifyOrganization", "/admin/cascade_modifyOrg.action", "domainId=0&sessionId=0&xmlInfo=",
-            "domainId=3&sessionId=7&xmlInfo=" + kDoc, 1024),
+            364, "modifyOrganization", "/admin/cascade_modifyOrg.action", dsx, dsx7, 1024, nullptr, dsxm),
         post<CFLWebDeleteOrganizationRequest, CFLWebDeleteOrganizationResponse>(
-            365, "deleteOrganization", "/admin/cascade_deleteOrg.action", "sessionId=0&domainId=0&orgCode=",
-            "sessionId=7&domainId=3&orgCode=A1", 0,
-            &textOf<CFLWebDeleteOrganizationRequest, &CFLWebDeleteOrganizationRequest::_orgCode>),
+            365, "deleteOrganization", "/admin/cascade_deleteOrg.action", sdo, sdo7, 0,
+            &textOf<&CFLWebDeleteOrganizationRequest::_orgCode>, sdom),
         post<CFLWebChangeOrgSortRequest, CFLWebChangeOrgSortResponse>(
             380, "notifyWebChangeOrgSort", "/admin/cascade_updateResourceSort.action", "domainId=0&sessionId=0&info=",
-            "domainId=3&sessionId=7&info=" + kDoc, 1024),
+            "domainId=3&sessionId=7&info=" + kDoc, 1024, nullptr,
+            "domainId=" + kMinus + "&sessionId=" + kMinus + "&info="),
+        // devices and channels
         post<CFLWebAddAllDeviceRequest, CFLWebAddAllDeviceResponse>(
-            362, "addAllDevice", "/admin/cascade_addAllDev.action", "domainId=0&sessionId=0&xmlInfo=",
-            "domainId=3&sessionId=7&xmlInfo=" + kDoc, 1024),
-        post<CFLWebAddDeviceRequest, CFLWebAddDeviceResponse>(
-            363, "addDevice", "/admin/cascade_addDev.action", "domainId=0&sessionId=0&orgCode=&xmlInfo=",
-            "domainId=3&sessionId=7&orgCode=A1&xmlInfo=" + kDoc, 4224),
+            362, "addAllDevice", "/admin/cascade_addAllDev.action", dsx, dsx7, 1024, nullptr, dsxm),
+        post<CFLWebAddDeviceRequest, CFLWebAddDeviceResponse>(363, "addDevice", "/admin/cascade_addDev.action", dsox,
+                                                              dsox7, 4224, nullptr, dsoxm),
         post<CFLWebModifyDeviceRequest, CFLWebModifyDeviceResponse>(
-            366, "modifyDevice", "/admin/cascade_modifyDev.action", "domainId=0&sessionId=0&orgCode=&xmlInfo=",
-            "domainId=3&sessionId=7&orgCode=A1&xmlInfo=" + kDoc, 4224),
+            366, "modifyDevice", "/admin/cascade_modifyDev.action", dsox, dsox7, 4224, nullptr, dsoxm),
         post<CFLWebDeleteDeviceRequest, CFLWebDeleteDeviceResponse>(
-            367, "deleteDevice", "/admin/cascade_deleteDev.action", "domainId=0&sessionId=0&deviceCode=",
-            "domainId=3&sessionId=7&deviceCode=A1", 0,
-            &textOf<CFLWebDeleteDeviceRequest, &CFLWebDeleteDeviceRequest::_deviceCode>),
+            367, "deleteDevice", "/admin/cascade_deleteDev.action", dsd, dsd7, 0,
+            &textOf<&CFLWebDeleteDeviceRequest::_deviceCode>, dsdm),
         post<CFLWebChangeChnOwerRequest, CFLWebChangeChnOwerResponse>(
             368, "changeChannelOwer", "/admin/cascade_changeChnOwer.action", "domainId=0&sessionId=0&channelId=",
-            "domainId=3&sessionId=7&channelId=A1", 0,
-            &textOf<CFLWebChangeChnOwerRequest, &CFLWebChangeChnOwerRequest::_channelId>),
+            "domainId=3&sessionId=7&channelId=A1", 0, &textOf<&CFLWebChangeChnOwerRequest::_channelId>,
+            "domainId=" + kMinus + "&sessionId=" + kMinus + "&channelId="),
         post<CFLWebCfgNvrChannelRequest, CFLWebCfgNvrChannelResponse>(
-            377, "Web_CfgNvrChannel", "/admin/nvrrelation_updateNvrRelationStat.action", "sessionId=0&jsonInfo=",
-            "sessionId=7&jsonInfo=" + kDoc, 1024),
+            377, "Web_CfgNvrChannel", "/admin/nvrrelation_updateNvrRelationStat.action", sj, sj7, 1024, nullptr, sjm),
+        // linked devices
+        post<CFLWebLinkedResourceRequest, CFLWebLinkedResourceResponse>(
+            2016, "webLinkedResource", "/admin/cascade_linkedResource.action", "", "", 0, nullptr, ""),
+        post<CFLWebAddAllLinkedDeviceRequest, CFLWebAddAllLinkedDeviceResponse>(
+            2017, "webAddAllLinkedDev", "/admin/cascade_addAllLinkedDev.action", dsx, dsx7, 1024, nullptr, dsxm),
+        post<CFLWebAddLinkedDeviceRequest, CFLWebAddLinkedDeviceResponse>(
+            2018, "webAddLinkedDev", "/admin/cascade_addLinkedDev.action", dsox, dsox7, 4224, nullptr, dsoxm),
+        post<CFLWebModifyLinkedDeviceRequest, CFLWebModifyLinkedDeviceResponse>(
+            2019, "webModifyLinkedDev", "/admin/cascade_modifyLinkedDev.action", dsox, dsox7, 4224, nullptr, dsoxm),
+        // a delete that carries orgCode and a document
+        post<CFLWebDeleteLinkedDeviceRequest, CFLWebDeleteLinkedDeviceResponse>(
+            2020, "webDeleteLinkedDev", "/admin/cascade_deleteLinkedDev.action", dsox, dsox7, 4224, nullptr, dsoxm),
+        // user channels: head-only answers; the delete writes its numbers signed
+        post<CFLWeb_AddAllUserChnRequest, CFLWeb_AddAllUserChnResponse>(
+            2061, "Web_AddAllUserChn", "/admin/userchncascade_addAllUserChn.action", dsx, dsx7, 1024, nullptr, dsxm),
+        post<CFLWeb_AddUserChnRequest, CFLWeb_AddUserChnResponse>(
+            2062, "Web_AddUserChn", "/admin/userchncascade_addUserChn.action", dsx, dsx7, 1024, nullptr, dsxm),
+        post<CFLWeb_ModifyUserChnRequest, CFLWeb_ModifyUserChnResponse>(
+            2063, "Web_ModifyUserChn", "/admin/userchncascade_modifyUserChn.action", dsx, dsx7, 1024, nullptr, dsxm),
+        post<CFLWeb_DeleteUserChnRequest, CFLWeb_DeleteUserChnResponse>(
+            2064, "Web_DeleteUserChn", "/admin/userchncascade_deleteUserChn.action", "domainId=0&sessionId=0&userids=",
+            "domainId=3&sessionId=7&userids=A1", 0, &textOf<&CFLWeb_DeleteUserChnRequest::_userIds>,
+            "domainId=-1&sessionId=-1&userids="),
+        // the picture service's twins of the cascade posts
+        post<CFLWebPcsAddOrganizationRequest, CFLWebPcsAddOrganizationResponse>(
+            2229, "pcsAddOrganization", "/admin/access_addOrg.action", dsx, dsx7, 1024, nullptr, dsxm),
+        post<CFLWebPcsAddALLOrganizationRequest, CFLWebPcsAddALLOrganizationResponse>(
+            2230, "pcsAddAllOrganization", "/admin/access_addAllOrg.action", dsx, dsx7, 1024, nullptr, dsxm),
+        post<CFLWebPcsModifyOrganizationRequest, CFLWebPcsModifyOrganizationResponse>(
+            2231, "pcsModifyOrganization", "/admin/access_modifyOrg.action", dsx, dsx7, 1024, nullptr, dsxm),
+        post<CFLWebPcsDeleteOrganizationRequest, CFLWebPcsDeleteOrganizationResponse>(
+            2232, "pcsDeleteOrganization", "/admin/access_deleteOrg.action", sdo, sdo7, 0,
+            &textOf<&CFLWebPcsDeleteOrganizationRequest::_orgCode>, sdom),
+        post<CFLWebPcsAddDeviceRequest, CFLWebPcsAddDeviceResponse>(
+            2233, "pcsAddDevice", "/admin/access_addDev.action", dsox, dsox7, 4224, nullptr, dsoxm),
+        post<CFLWebPcsModifyDeviceRequest, CFLWebPcsModifyDeviceResponse>(
+            2234, "pcsModifyDevice", "/admin/access_modifyDev.action", dsox, dsox7, 4224, nullptr, dsoxm),
+        post<CFLWebPcsDeleteDeviceRequest, CFLWebPcsDeleteDeviceResponse>(
+            2235, "pcsDeleteDevice", "/admin/access_deleteDev.action", dsd, dsd7, 0,
+            &textOf<&CFLWebPcsDeleteDeviceRequest::_deviceCode>, dsdm),
+        // notifications: the trial room posts "sessionId" alone; the patrol
+        // refresh and the web URL are heads with the port in their URL
+        post<CFLWebTrialStateRequest, CFLWebTrialStateResponse>(
+            378, "vokTrialRoomPrebook_cmsNotify", "/itc/vok/vokTrialRoomPrebook_cmsNotify.action", sj, sj7, 1024,
+            nullptr, sjm),
+        post<CFLWebPatrolMsgUpdateRequest, CFLWebPatrolMsgUpdateResponse>(
+            2040, "cuPatrolMsgUpdate", ":8080/customize-patrol/reflash.action?type=0&act=0", "", "", 0, nullptr, ""),
+        post<CFLWebUrlRequest, CFLWebUrlResponse>(2271, "webUrl", ":8080/", "", "", 0, nullptr, ""),
     };
     return cases;
 }
@@ -123,6 +192,17 @@ void fillTypical(CFLMessageRequest* m, const PostCase& c) {
     if (CFLWebLargeOrgPost* p = largeOrg(m)) p->setData(kDoc.data(), (unsigned)kDoc.size());
 }
 
+void fillNegative(CFLMessageRequest* m, const PostCase& c) {
+    if (CFLWebPostIds* ids = dynamic_cast<CFLWebPostIds*>(m)) ids->_sessionId = ids->_domainId = -1;
+    if (CFLWebPostOrgIds* org = dynamic_cast<CFLWebPostOrgIds*>(m)) {
+        org->_sessionId = org->_domainId = -1;
+        org->_orgCode[0] = 0;
+    }
+    if (c.text) c.text(m)[0] = 0;
+    if (CFLWebLargePost* p = large(m)) p->setData(nullptr, 0);
+    if (CFLWebLargeOrgPost* p = largeOrg(m)) p->setData(nullptr, 0);
+}
+
 char* encodeBuf(CFLMessageRequest* m) {
     if (CFLWebLargePost* p = large(m)) return p->getEncodeBuf();
     if (CFLWebLargeOrgPost* p = largeOrg(m)) return p->getEncodeBuf();
@@ -138,7 +218,7 @@ TEST(WebPosts, EveryPostsUrlTypeAndBody) {
         EXPECT_EQ(answer->_operation, c.code);
         EXPECT_EQ(m->method, HTTP_METHOD_POST);
         strcpy(m->_destIp, "10.0.0.1");
-        m->_destPort = 8080;  // never part of the URL
+        m->_destPort = 8080;  // part of the URL only where the path says so
         std::string url = std::string("http://10.0.0.1") + c.path;
 
         EXPECT_EQ(formBody(m.get()), c.empty);
@@ -158,6 +238,8 @@ TEST(WebPosts, EveryPostsUrlTypeAndBody) {
             // A second serialize() starts from an empty body.
             EXPECT_EQ(serialized(*m), request_frame(url, kForm, asynch(c.name), c.typical));
         }
+        fillNegative(m.get(), c);
+        EXPECT_EQ(formBody(m.get()), c.negative);
     }
 }
 
