@@ -287,6 +287,15 @@ TEST(WebPosts, NumbersDocumentsAndTexts) {
     strcpy(owner._channelId, id.c_str());
     EXPECT_EQ(formBody(&owner), "domainId=0&sessionId=0&channelId=" + id);
     EXPECT_EQ(owner.contentLength, 33 + 4095);
+
+    // The user-channel delete writes its numbers signed; a full user-id list
+    // with the widest numbers is posted whole.
+    CFLWeb_DeleteUserChnRequest users;
+    users._domainId = users._sessionId = INT_MIN;
+    std::string ids(1023, 'u');
+    strcpy(users._userIds, ids.c_str());
+    EXPECT_EQ(formBody(&users), "domainId=-2147483648&sessionId=-2147483648&userids=" + ids);
+    EXPECT_EQ(users.contentLength, 1074);
 }
 
 TEST(WebPosts, EncodeRefusesWithoutChangingAnything) {
@@ -340,7 +349,12 @@ TEST(WebPosts, AddressesThatWouldBreakTheHeadAreRefused) {
     CFLWebAddAllDeviceRequest large;
     CFLWebAddDeviceRequest org;
     CFLWebDeleteDeviceRequest form;
-    CFLMessageRequest* shapes[] = {&large, &org, &form};
+    CFLWeb_DeleteUserChnRequest signedForm;
+    CFLWebLinkedResourceRequest head;
+    CFLWebPatrolMsgUpdateRequest patrol;
+    CFLWebUrlRequest named;
+    named.m_strUrl = "a/b.action";
+    CFLMessageRequest* shapes[] = {&large, &org, &form, &signedForm, &head, &patrol, &named};
     const char* addresses[] = {"10.0.0.1 x", "10.0.0.1\r", "10.0.0.1\nX: y", "10.0.0.1\t", "10.0.0.1\x01", "\x7f"};
     for (CFLMessageRequest* m : shapes)
         for (const char* a : addresses) {
@@ -349,6 +363,91 @@ TEST(WebPosts, AddressesThatWouldBreakTheHeadAreRefused) {
             EXPECT_EQ(m->serialize(), -1);
             EXPECT_EQ(m->getLength(), 0) << "nothing written";
         }
+}
+
+// ---- head-only posts -------------------------------------------------------------
+
+TEST(WebPosts, LinkedResourceSendsTheBodyTheCallerLeft) {
+    CFLWebLinkedResourceRequest m;
+    strcpy(m._destIp, "10.0.0.1");
+    const std::string url = "http://10.0.0.1/admin/cascade_linkedResource.action";
+    EXPECT_EQ(serialized(m), request_frame(url, kForm, asynch("webLinkedResource"), ""));
+    ASSERT_EQ(m.setBody("a=1&b=2", 7), 0);
+    std::string frame = request_frame(url, kForm, asynch("webLinkedResource"), "a=1&b=2");
+    EXPECT_EQ(serialized(m), frame);
+    EXPECT_EQ(serialized(m), frame) << "a second serialize() gives the same frame";
+}
+
+TEST(WebPosts, PatrolRefreshCarriesSignedNumbersInItsQuery) {
+    struct Case {
+        int type, act;
+        const char* query;
+    };
+    const Case cases[] = {
+        {2, 1, "type=2&act=1"},
+        {0, -1, "type=0&act=-1"},
+        {INT_MIN, INT_MAX, "type=-2147483648&act=2147483647"},
+    };
+    CFLWebPatrolMsgUpdateRequest m;
+    strcpy(m._destIp, "10.0.0.1");
+    m._destPort = 8080;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        m._patrolMsgType = c.type;
+        m._optType = c.act;
+        // A body left in the frame is emptied: the refresh never has one.
+        ASSERT_EQ(m.setBody("junk", 4), 0);
+        EXPECT_EQ(serialized(m),
+                  request_frame(std::string("http://10.0.0.1:8080/customize-patrol/reflash.action?") + c.query, kForm,
+                                asynch("cuPatrolMsgUpdate"), ""));
+        EXPECT_EQ(m.contentLength, 0);
+        EXPECT_EQ(m.getBody()[0], 0);
+    }
+}
+
+TEST(WebPosts, WebUrlPostsToThePathAsItStands) {
+    const std::string at = "http://10.0.0.1:80/";  // 19 characters of the 1023 the URL may hold
+    struct Case {
+        const char* why;
+        std::string path;
+        std::string url;  // empty: refused
+    };
+    const Case cases[] = {
+        {"a relative path", "a/b.action", at + "a/b.action"},
+        {"a leading slash is doubled", "/a", at + "/a"},
+        {"no path", "", at},
+        {"a query", "x.action?id=1&b=%2F", at + "x.action?id=1&b=%2F"},
+        {"the longest that fits", std::string(1023 - at.size(), 'p'), at + std::string(1023 - at.size(), 'p')},
+        {"one more: never sent to a cut path", std::string(1024 - at.size(), 'p'), ""},
+        {"a blank", "a b", ""},
+        {"CR", "a\r", ""},
+        {"LF and a header", "a\nX-Injected: 1", ""},
+        {"a tab", "a\tb", ""},
+        {"another control character", "a\x01", ""},
+        {"DEL", "a\x7f", ""},
+        {"a NUL inside", std::string("a\0b", 3), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        CFLWebUrlRequest m;
+        strcpy(m._destIp, "10.0.0.1");
+        m._destPort = 80;
+        m.m_strUrl = c.path;
+        if (c.url.empty()) {
+            EXPECT_EQ(m.serialize(), -1);
+            EXPECT_EQ(m.getLength(), 0) << "nothing written";
+            EXPECT_STREQ(m.url, "");
+        } else {
+            EXPECT_EQ(serialized(m), request_frame(c.url, kForm, asynch("webUrl"), ""));
+        }
+    }
+    // The frame body is the caller's.
+    CFLWebUrlRequest m;
+    strcpy(m._destIp, "10.0.0.1");
+    m._destPort = 80;
+    m.m_strUrl = "a.action";
+    ASSERT_EQ(m.setBody("k=v", 3), 0);
+    EXPECT_EQ(serialized(m), request_frame(at + "a.action", kForm, asynch("webUrl"), "k=v"));
 }
 
 // ---- answers ---------------------------------------------------------------------
@@ -392,11 +491,13 @@ TEST(WebPosts, ReadersAcceptWholeBodiesUpTo8192Bytes) {
     CFLWebAddALLOrganizationRequest large;
     CFLWebChangeChnOwerRequest form;
     CFLWebAddDeviceResponse answer;
+    CFLWebUrlRequest head;
+    CFLWeb_AddUserChnResponse headAnswer;
     struct Shape {
         CFLMessage* m;
         bool request;
     };
-    const Shape shapes[] = {{&large, true}, {&form, true}, {&answer, false}};
+    const Shape shapes[] = {{&large, true}, {&form, true}, {&answer, false}, {&head, true}, {&headAnswer, false}};
     for (const Shape& s : shapes) {
         SCOPED_TRACE(s.request ? "request" : "answer");
         auto frame = [&](size_t announced, size_t sent) {
@@ -412,6 +513,10 @@ TEST(WebPosts, ReadersAcceptWholeBodiesUpTo8192Bytes) {
         EXPECT_EQ(s.m->deserialize(&noHead[0], (int)noHead.size()), -1);
     }
     EXPECT_STREQ(answer._result, "bbbbbbbbbbbbbbb");
+    // A head-only answer keeps nothing; the body that fully arrived stays in
+    // the frame.
+    EXPECT_EQ(headAnswer.getBodyLen(), 8192);
+    EXPECT_EQ(headAnswer.getBody()[8191], 'b');
     // A request's reader keeps none of its fields.
     std::string f = request_frame("http://10.0.0.1/a", kForm, asynch("changeChannelOwer"),
                                   "domainId=3&sessionId=7&channelId=9");
@@ -445,6 +550,16 @@ struct FormMirror : Mirror {
     int _sessionId, _domainId;
     char _deviceCode[4096];
 };
+struct SignedFormMirror : Mirror {
+    int _sessionId, _domainId;
+    char _userIds[1024];
+};
+struct PatrolMirror : Mirror {
+    int _patrolMsgType, _optType;
+};
+struct UrlMirror : Mirror {
+    std::string m_strUrl;
+};
 struct ResultMirror : CFLMessageResponse {
     int serialize() override { return 0; }
     int deserialize(char*, int) override { return 0; }
@@ -461,6 +576,11 @@ TEST(WebPosts, FieldsKeepTheirDeclaredLayout) {
     static_assert(sizeof(CFLWebAddDeviceRequest) == sizeof(OrgMirror), "large-body post with orgCode");
     static_assert(sizeof(CFLWebDeleteDeviceRequest) == sizeof(FormMirror), "inline post");
     static_assert(sizeof(CFLWebAddDeviceResponse) == sizeof(ResultMirror), "result text");
+    static_assert(sizeof(CFLWeb_DeleteUserChnRequest) == sizeof(SignedFormMirror), "user-channel delete");
+    static_assert(sizeof(CFLWebLinkedResourceRequest) == sizeof(Mirror), "head only");
+    static_assert(sizeof(CFLWebPatrolMsgUpdateRequest) == sizeof(PatrolMirror), "patrol refresh");
+    static_assert(sizeof(CFLWebUrlRequest) == sizeof(UrlMirror), "web URL");
+    static_assert(sizeof(CFLWebUrlResponse) == sizeof(CFLMessageResponse), "head-only answer");
 
     CFLWebAddAllDeviceRequest l;
     LargeMirror lm;
@@ -483,6 +603,17 @@ TEST(WebPosts, FieldsKeepTheirDeclaredLayout) {
     CFLWebAddDeviceResponse r;
     ResultMirror rm;
     EXPECT_EQ(at(r, r._result), at(rm, rm._result));
+    CFLWeb_DeleteUserChnRequest u;
+    SignedFormMirror um;
+    EXPECT_EQ(at(u, u._domainId), at(um, um._domainId));
+    EXPECT_EQ(at(u, u._userIds), at(um, um._userIds));
+    CFLWebPatrolMsgUpdateRequest p;
+    PatrolMirror pm;
+    EXPECT_EQ(at(p, p._patrolMsgType), at(pm, pm._patrolMsgType));
+    EXPECT_EQ(at(p, p._optType), at(pm, pm._optType));
+    CFLWebUrlRequest w;
+    UrlMirror wm;
+    EXPECT_EQ(at(w, w.m_strUrl), at(wm, wm.m_strUrl));
 }
 
 // ---- over loopback ------------------------------------------------------------------
