@@ -1,0 +1,196 @@
+#include "protocol/CFL_Fun/CFL_Fun_ChnRightRedirect.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+#include "protocol/CFL_ServerListCodec.h"
+
+namespace {
+
+using cfl::Presence;
+
+struct ChnRightPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("type", m._unitType);
+        f("unitId", m._unitSeq);
+        f("channelno", m._chnSeq);
+        f("id", m._deviceId);
+        f("userId", m._userID);
+    }
+};
+const int kChnRightLine = 4224;
+
+// The answer's elements as written, and in the order they are read.
+struct ChnRightAnswer {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("time", m._validTime);
+        f("level", m._level);
+        f("statusRight", m._rights);
+        f("useless", m._salt);
+    }
+};
+struct ChnRightAnswerRead {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("statusRight", m._rights, Presence::Required);
+        f("time", m._validTime, Presence::Optional);
+        f("level", m._level, Presence::Optional);
+        f("useless", m._salt, Presence::Optional);
+    }
+};
+
+struct RedirectPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("cameraid", m._cameraId);
+        f("devip", m._devIp);
+        f("devport", m._devPort);
+        f("devtype", m._devType);
+        f("username", m._userName);
+        f("userpsw", m._userPsw);
+        f("streamtype", m._streamType);
+        f("regid", m._registerId);
+        f("ip", m._redirectIP);
+        f("proxyPort", m._redirectPort);
+    }
+};
+const int kRedirectLine = 256;
+const int kRedirectPairBuf = 320;
+
+struct ServerListPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("type", m._type);
+    }
+};
+const int kServerListLine = 128;
+
+// The element names of the server-list document by unit type.
+const struct {
+    int type;
+    const char* name;
+} kServerKinds[] = {
+    {3, "CMS"}, {4, "DMS"}, {11, "PES"}, {12, "PCS"}, {13, "PTS"}, {15, "ASC"}, {16, "ADS"}, {21, "ADP"}, {103, "MGW"},
+};
+
+const char* serverKind(int type) {
+    for (const auto& k : kServerKinds)
+        if (k.type == type) return k.name;
+    return nullptr;
+}
+
+// The pair in front of the device-state data, and the split: "count", then
+// all the rest.
+struct CountPair {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("count", m._len);
+    }
+};
+const int kDevStatePairs = 2;
+
+}  // namespace
+
+// ---- getChnRight ----
+
+CFLGetChnRightRequest::CFLGetChnRightRequest() { cfl::initRequest<ChnRightPairs>(*this, CFL_GET_CHN_RIGHT); }
+CFLGetChnRightRequest::~CFLGetChnRightRequest() {}
+
+int CFLGetChnRightRequest::serialize() { return cfl::writeForm<ChnRightPairs>(*this, kChnRightLine); }
+
+int CFLGetChnRightRequest::deserialize(char* data, int len) {
+    return cfl::readForm<ChnRightPairs>(*this, kChnRightLine, data, len);
+}
+
+CFLGetChnRightResponse::CFLGetChnRightResponse() {
+    cfl::clearFields<ChnRightAnswerRead>(*this);
+    _operation = CFL_GET_CHN_RIGHT;
+}
+CFLGetChnRightResponse::~CFLGetChnRightResponse() {}
+
+int CFLGetChnRightResponse::serialize() { return cfl::writeTinyXml<ChnRightAnswer>(*this); }
+
+int CFLGetChnRightResponse::deserialize(char* data, int len) {
+    return cfl::readTinyXml<ChnRightAnswerRead>(*this, data, len);
+}
+
+// ---- redirect ----
+
+CFLRedirectRequest::CFLRedirectRequest() { cfl::initRequest<RedirectPairs>(*this, CFL_REDIRECT); }
+CFLRedirectRequest::~CFLRedirectRequest() {}
+
+int CFLRedirectRequest::serialize() { return cfl::writeForm<RedirectPairs>(*this, kRedirectLine); }
+
+int CFLRedirectRequest::deserialize(char* data, int len) {
+    return cfl::readForm<RedirectPairs>(*this, kRedirectPairBuf, data, len);
+}
+
+CFLRedirectResponse::CFLRedirectResponse() : CFLSaltRequiredResponse(CFL_REDIRECT) {}
+CFLRedirectResponse::~CFLRedirectResponse() {}
+
+// ---- GetRedirectServerList ----
+
+CFLFunGetServerListRequest::CFLFunGetServerListRequest() {
+    cfl::initRequest<ServerListPairs>(*this, CFL_GET_REDIRECT_SERVER_LIST);
+}
+CFLFunGetServerListRequest::~CFLFunGetServerListRequest() {}
+
+int CFLFunGetServerListRequest::serialize() { return cfl::writeForm<ServerListPairs>(*this, kServerListLine); }
+
+int CFLFunGetServerListRequest::deserialize(char* data, int len) {
+    return cfl::readForm<ServerListPairs>(*this, kServerListLine, data, len);
+}
+
+CFLFunGetServerListResponse::CFLFunGetServerListResponse() : CFLHeadResponse(CFL_GET_REDIRECT_SERVER_LIST) {}
+CFLFunGetServerListResponse::~CFLFunGetServerListResponse() {}
+
+int CFLFunGetServerListResponse::decode(const char* buf, int len, int type) {
+    const char* kind = serverKind(type);
+    if (buf == nullptr || len < 0 || kind == nullptr) return -1;
+    return cfl::readServerList(buf, len, kind, cfl::ServerListDoc::Ctc,
+                               [this](const cfl::ListedServer& s, cfl::RecordBudget& budget) {
+                                   return cfl::addServer(*this, _serverMap, s, budget);
+                               });
+}
+
+// ---- funGetDevStat ----
+
+CFLGetDevStateRequest::CFLGetDevStateRequest() {
+    cfl::clearTwoStepBuffers(*this);
+    _operation = CFL_FUN_GET_DEV_STAT;
+    method = HTTP_METHOD_POST;
+}
+CFLGetDevStateRequest::~CFLGetDevStateRequest() { cfl::freeTwoStepBuffers(*this); }
+
+int CFLGetDevStateRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None, cfl::kKeepContentType); }
+
+int CFLGetDevStateRequest::deserialize(char* data, int len) {
+    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+}
+
+void CFLGetDevStateRequest::setData(const char* data, unsigned int len) { cfl::setPayload(_data, _len, data, len); }
+
+int CFLGetDevStateRequest::encode() {
+    return cfl::encodeTextTail<CountPair>(*this, "data", _data, _len, _encodeBuf, _encodeLen);
+}
+
+int CFLGetDevStateRequest::decode(char* buf, int len) {
+    cfl::TwoStepDecoder d(kDevStatePairs);
+    return cfl::readFields<CountPair>(d, *this)
+        .payload("data", _data, _len, cfl::RawCopy::Text)
+        .decodeInPlace(buf, len);
+}
+
+CFLGetDevStateResponse::CFLGetDevStateResponse() : CFLSaltRequiredResponse(CFL_FUN_GET_DEV_STAT) {}
+CFLGetDevStateResponse::~CFLGetDevStateResponse() {}
+
+CFL_REQUEST_FACTORY(CFLGetChnRightRequest)
+CFL_RESPONSE_FACTORY(CFLGetChnRightResponse)
+CFL_REQUEST_FACTORY(CFLRedirectRequest)
+CFL_RESPONSE_FACTORY(CFLRedirectResponse)
+CFL_REQUEST_FACTORY(CFLFunGetServerListRequest)
+CFL_RESPONSE_FACTORY(CFLFunGetServerListResponse)
+CFL_REQUEST_FACTORY(CFLGetDevStateRequest)
+CFL_RESPONSE_FACTORY(CFLGetDevStateResponse)
