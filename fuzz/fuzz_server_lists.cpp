@@ -1,5 +1,6 @@
 // Feeds arbitrary texts to the server-list decoders: the client's server list
-// (CTCXml), the domain CMS ids and the domain's servers (pugixml).
+// and the function server's redirect list (CTCXml), the domain CMS ids and
+// the domain's servers (pugixml).
 //
 // The first byte picks the decoder and the unit type, the rest is the
 // document, passed by its length in a buffer of exactly that size so that
@@ -17,6 +18,7 @@
 #include "decoder_table.h"
 #include "protocol/CFL_CU/CFL_CU_DomainInfo.h"
 #include "protocol/CFL_CU/CFL_CU_GetServerList.h"
+#include "protocol/CFL_Fun/CFL_Fun_ChnRightRedirect.h"
 
 namespace {
 
@@ -64,19 +66,31 @@ bool domainCms(const char* text, int len) {
     return m.decode(text, len) == r && m._serverList.size() == 2 * once;
 }
 
-template <int Type>
-bool domainServers(const char* text, int len) {
-    CFLCUGetDomainADSByIdResponse m;
+// The decoders that file addresses alone.
+template <class M, int Type>
+bool listedServers(const char* text, int len) {
+    M m;
     int r = m.decode(text, len, Type);
     if (r > 0 || r < -2 || !addressesSound(m._serverMap)) return false;
     std::map<std::string, size_t> once = sizes(m._serverMap);
     return m.decode(text, len, Type) == r && doubled(once, m._serverMap);
 }
 
+template <int Type>
+bool domainServers(const char* text, int len) {
+    return listedServers<CFLCUGetDomainADSByIdResponse, Type>(text, len);
+}
+template <int Type>
+bool redirectServers(const char* text, int len) {
+    return listedServers<CFLFunGetServerListResponse, Type>(text, len);
+}
+
 // Seeds name their decoder by their first byte: 0 DMS list, 1 SCS list,
-// 2 CMU list, 3 domain CMS ids, 4 DMS, 5 ASC, 6 ADS of a domain.
+// 2 CMU list, 3 domain CMS ids, 4 DMS, 5 ASC, 6 ADS of a domain, 7 PTS and
+// 8 CMS redirect lists.
 FuzzDecoder const kDecoders[] = {
-    serverList<4>, serverList<28>, serverList<137>, domainCms, domainServers<4>, domainServers<15>, domainServers<16>,
+    serverList<4>,    serverList<28>,    serverList<137>,     domainCms,           domainServers<4>,
+    domainServers<15>, domainServers<16>, redirectServers<13>, redirectServers<3>,
 };
 
 }  // namespace

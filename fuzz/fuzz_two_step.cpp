@@ -11,10 +11,10 @@
 // save, to the four-screen picture-in-picture body, to the police survey
 // notice and the device areas notice, to the count-and-data answers, to the
 // information notice with its Base64 payload and the information query
-// answer, and to the shared two-step decoder in each of its modes. The
-// first byte picks the decoder
-// (for the shared decoder two more bytes pick its knobs),
-// the rest is the body. Every decoder must stay inside the body, report a
+// answer, to the device-state request cut in place, and to the shared
+// two-step decoder in each of its modes. The first byte picks the decoder
+// (for the shared decoder two more bytes pick its knobs), the rest is the
+// body. Every decoder must stay inside the body, report a
 // payload no longer than the bytes it received, and read back what its own
 // encoder writes from the fields it decoded; the shared decoder must read
 // alike in every mode and write nothing but NULs at cut "&" and key "=".
@@ -45,6 +45,7 @@
 #include "protocol/CFL_CU/CFL_CU_UploadMonitor.h"
 #include "protocol/CFL_CU/CFL_CU_VorlanPicInPic.h"
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
+#include "protocol/CFL_Fun/CFL_Fun_ChnRightRedirect.h"
 #include "protocol/CFL_Fun/CFL_Fun_DeviceArea.h"
 #include "protocol/CFL_Fun/CFL_Fun_Matrix.h"
 #include "protocol/CFL_Fun/CFL_Fun_SpecialServices.h"
@@ -672,7 +673,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 65536) return 0;
     // An exact-size copy, so any read past the body is caught.
     std::vector<char> body(data + 1, data + size);
-    switch (data[0] % 44) {
+    switch (data[0] % 45) {
         case 0: {
             CFLFUNBatchSurveyRequest probe;
             probe.decode(bytes(body), (int)body.size());
@@ -800,6 +801,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 43:
             // Its text runs to the end of the body, so any text reads back.
             batch<CFLCUQueryInformationResponse>(body, false);
+            break;
+        case 44:
+            // Two pairs cut in place; the data runs to the end of the body.
+            in_place<CFLGetDevStateRequest>(body, [](const CFLGetDevStateRequest&) { return false; });
             break;
         default: {
             if (size < 3) break;
