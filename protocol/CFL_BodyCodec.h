@@ -1003,6 +1003,18 @@ public:
         return *this;
     }
     UrlHelperReader& val(const char* key, qrn::DStr& field);
+    // A 64-bit member carried as a signed 32-bit number (low32Signed): the
+    // low 32 bits of the value, sign-extended ("2147483648" and
+    // "-2147483648" both read -2^31, "4294967296" reads 0).
+    UrlHelperReader& val(const char* key, Low32Signed field) {
+        int64_t& member = field.member;
+        bind(key, [&member](const char* v) {
+            int32_t low = 0;
+            convertValue(v, low);
+            member = low;
+        });
+        return *this;
+    }
 
     // Parses the frame, applies the shape and, when the body is inline (or
     // readInlineOfLarge is set), sets the members. The bytes used or -1 / -2.

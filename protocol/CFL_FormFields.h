@@ -383,11 +383,15 @@ int readForm(Msg& m, int pairBufSize, char* data, int len, Shape shape = Shape::
 // declared over int as a signed decimal). cfl::signedDecimal(m) writes an
 // unsigned member as the signed text of its bits ("%d" / "%lld": a uint64 of
 // 2^63 travels as -9223372036854775808); it reads back bit for bit.
+// cfl::low32Signed(m) writes a 64-bit member as the signed decimal of its
+// low 32 bits and reads it back sign-extended.
 template <class T>
 void putField(UrlHelperWriter& w, const char* key, const T& v) {
-    static_assert(!IsFieldWrapper<T>::value || IsSignedDecimal<T>::value,
-                  "UrlHelper lists take plain members or signedDecimal()");
-    if constexpr (IsSignedDecimal<T>::value) {
+    static_assert(!IsFieldWrapper<T>::value || IsSignedDecimal<T>::value || std::is_same<T, Low32Signed>::value,
+                  "UrlHelper lists take plain members, signedDecimal() or low32Signed()");
+    if constexpr (std::is_same<T, Low32Signed>::value) {
+        w.i32(key, (int32_t)(uint32_t)(uint64_t)v.member);
+    } else if constexpr (IsSignedDecimal<T>::value) {
         if constexpr (sizeof(v.member) == 8)
             w.i64(key, (int64_t)v.member);
         else
@@ -429,10 +433,16 @@ int writeFields(UrlHelperWriter& w, Msg& m, int contentType = 5, BodyOverflow ov
 
 // Binds every member of the list to its key (UrlHelperReader::val: every
 // member is assigned, an absent key gives 0 or empty; a signedDecimal()
-// entry reads its member).
+// entry reads its member, a low32Signed() one sign-extends its low 32 bits).
 template <class List, class Msg>
 UrlHelperReader& readFields(UrlHelperReader& r, Msg& m) {
-    List::each(m, [&r](const char* key, auto&& v) { r.val(key, fieldMember(v)); });
+    List::each(m, [&r](const char* key, auto&& v) {
+        using E = std::remove_cv_t<std::remove_reference_t<decltype(v)>>;
+        if constexpr (std::is_same<E, Low32Signed>::value)
+            r.val(key, v);
+        else
+            r.val(key, fieldMember(v));
+    });
     return r;
 }
 

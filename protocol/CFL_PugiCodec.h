@@ -461,6 +461,74 @@ bool loadDocument(qrn::pugi::xml_document& doc, const char* text, int len, Blank
 // loadDocument over the frame's inline body.
 bool loadBody(HTTPCommon& frame, qrn::pugi::xml_document& doc);
 
+// ---- list documents ----------------------------------------------------------------
+
+// An attribute row for a 64-bit member that travels as its low 32 bits,
+// written as a signed decimal and read back sign-extended (2^31 travels as
+// -2147483648 and reads back so, 2^32 travels as 0, "4294967295" reads -1).
+template <class R>
+PugiAttr<R> low32SignedAttr(const char* name, int64_t R::*member) {
+    return PugiAttr<R>(
+        name, [member](qrn::pugi::xml_attribute a, const R& r) { return a.set_value((int)(int32_t)(uint32_t)(r.*member)); },
+        [member](const qrn::pugi::xml_attribute& a, R& r) { r.*member = (int32_t)(uint32_t)integerBits(a.value()); });
+}
+
+// When a list document reader empties the list it fills.
+//   Never:       the records are appended to what the list holds;
+//   BeforeParse: emptied first, whatever the text holds (a text that does
+//                not parse leaves the list empty);
+//   AfterParse:  emptied once the text has parsed (a refused text leaves
+//                the list as it was).
+enum class ListReset { Never, BeforeParse, AfterParse };
+
+// How a document that is a root element holding one entry per record is
+// read (the entries themselves by a PugiList: entry name, rows, siblings).
+struct ListDocument {
+    const char* root;                    // the root element's name
+    ListReset reset = ListReset::Never;  // when the list is emptied
+    int blankResult = -1;                // what a null or empty text gives
+};
+
+// Reads the len bytes at text (a NUL ends the text earlier) as a list
+// document: the records of entries under the top-level element doc.root,
+// added to list in document order. A text without that root, or a root
+// without entries, adds nothing. Returns 0; doc.blankResult for a null or
+// empty text; -1 for a text that does not parse; -1 with the list unchanged
+// for a negative len or one above kMaxPeerAllocation; -1 with the records
+// read so far kept once they would pass the allocation cap or memory runs
+// out. Apart from a BeforeParse reset, a text that gives no 0 leaves the
+// list as it was. Nothing throws.
+template <class R, class C>
+int readListDocument(const char* text, int len, const ListDocument& doc, const PugiList<R>& entries, C& list) {
+    if (len < 0 || len > kMaxPeerAllocation) return -1;
+    try {
+        if (doc.reset == ListReset::BeforeParse) list.clear();
+        if (text == nullptr || len == 0 || text[0] == 0) return doc.blankResult;
+        qrn::pugi::xml_document parsed;
+        if (!loadDocument(parsed, text, len)) return -1;
+        if (doc.reset == ListReset::AfterParse) list.clear();
+        return entries.read(parsed.child(doc.root), list);
+    } catch (...) {
+        return -1;
+    }
+}
+
+// The length of a NUL-terminated text for the (pointer, length) readers: at
+// most kMaxPeerAllocation + 1 (so a longer text is refused, not cut), 0 for
+// a null text.
+inline int cappedTextLength(const char* text) {
+    return text ? (int)strnlen(text, (size_t)kMaxPeerAllocation + 1) : 0;
+}
+
+// The matching writer: a declaration (version "1.0", "UTF-8"), the root
+// element and one entry per record of list, printed with a tab per level
+// into out. 0; -1 (out unchanged) when the text would pass the allocation
+// cap or memory runs out.
+template <class R, class C>
+int writeListDocument(std::string& out, const ListDocument& doc, const PugiList<R>& entries, const C& list) {
+    return printDocument(out, doc.root, [&](qrn::pugi::xml_node root) { return entries.write(root, list); });
+}
+
 }  // namespace cfl
 
 #endif

@@ -1,0 +1,44 @@
+#include "protocol/CFL_CU/CFL_CU_GetPeDataCount.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CU/CFL_CU_PeDataPairs.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+struct CountPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_count", m._count);
+    }
+};
+
+}  // namespace
+
+CFLCUGetPeDataCountRequest::CFLCUGetPeDataCountRequest() {
+    cfl::initRequest<pedata::FilterPairs>(*this, CFL_CU_GET_PE_DATA_COUNT);
+    pedata::setNewRequestDefaults(*this);
+}
+CFLCUGetPeDataCountRequest::~CFLCUGetPeDataCountRequest() {}
+
+int CFLCUGetPeDataCountRequest::serialize() { return cfl::writeUrlHelper<pedata::FilterPairs>(*this); }
+
+int CFLCUGetPeDataCountRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<pedata::FilterPairs>(*this, data, len, cfl::Shape::Large1, true);
+}
+
+CFLCUGetPeDataCountResponse::CFLCUGetPeDataCountResponse() {
+    cfl::clearFields<CountPairs>(*this);
+    _operation = CFL_CU_GET_PE_DATA_COUNT;
+}
+CFLCUGetPeDataCountResponse::~CFLCUGetPeDataCountResponse() {}
+
+int CFLCUGetPeDataCountResponse::serialize() { return cfl::writeUrlHelper<CountPairs>(*this); }
+
+int CFLCUGetPeDataCountResponse::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<CountPairs>(*this, data, len, cfl::Shape::Large1, true);
+}
+
+CFL_REQUEST_FACTORY(CFLCUGetPeDataCountRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetPeDataCountResponse)

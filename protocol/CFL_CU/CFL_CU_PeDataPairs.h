@@ -1,0 +1,31 @@
+// The UrlHelper pairs that name which PE data records a query means, shared
+// by the count and the fetch requests (the fetch adds its page behind them).
+//
+// Internal to the message sources (include it from a .cpp).
+#ifndef CFL_CU_PEDATAPAIRS_H
+#define CFL_CU_PEDATAPAIRS_H
+
+namespace pedata {
+
+struct FilterPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_type", m._type);
+        f("_devCode", m._devCode);
+        f("_unitSeq", m._unitSeq);
+        f("_channelSeq", m._channelSeq);
+        f("_beginDate", m._beginDate);
+        f("_endDate", m._endDate);
+    }
+};
+
+// What a new request carries before its fields are set.
+template <class Req>
+void setNewRequestDefaults(Req& req) {
+    req._channelSeq = -1;
+    req._type = -1;
+}
+
+}  // namespace pedata
+
+#endif

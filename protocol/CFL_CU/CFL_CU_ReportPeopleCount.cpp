@@ -1,0 +1,39 @@
+#include "protocol/CFL_CU/CFL_CU_ReportPeopleCount.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The counts travel between the begin and the end time.
+struct ReportPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_begin_time", m._begin_time);
+        f("_count_in_ship", m._count_in_ship);
+        f("_count_out_ship", m._count_out_ship);
+        f("_end_time", m._end_time);
+        f("_memo", m._memo);
+        f("_department_code", m._department_code);
+    }
+};
+
+}  // namespace
+
+CFLCUReportPeopleCountRequest::CFLCUReportPeopleCountRequest() {
+    cfl::initRequest<ReportPairs>(*this, CFL_CU_REPORT_PEOPLE_COUNT);
+}
+CFLCUReportPeopleCountRequest::~CFLCUReportPeopleCountRequest() {}
+
+int CFLCUReportPeopleCountRequest::serialize() { return cfl::writeUrlHelper<ReportPairs>(*this); }
+
+int CFLCUReportPeopleCountRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<ReportPairs>(*this, data, len, cfl::Shape::Large1, true);
+}
+
+CFLCUReportPeopleCountResponse::CFLCUReportPeopleCountResponse() : CFLHeadResponse(CFL_CU_REPORT_PEOPLE_COUNT) {}
+CFLCUReportPeopleCountResponse::~CFLCUReportPeopleCountResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUReportPeopleCountRequest)
+CFL_RESPONSE_FACTORY(CFLCUReportPeopleCountResponse)
