@@ -15,10 +15,17 @@
 #include <list>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "decoder_table.h"
 #include "protocol/CFL_CU/CFL_CU_DynRelChn.h"
+#include "protocol/CFL_CU/CFL_CU_GetChnDiagResult.h"
+#include "protocol/CFL_CU/CFL_CU_GetDiagReport.h"
+#include "protocol/CFL_CU/CFL_CU_GetMeterStatus.h"
+#include "protocol/CFL_CU/CFL_CU_GetPeData.h"
+#include "protocol/CFL_CU/CFL_CU_GetPeopleCount.h"
+#include "protocol/CFL_CU/CFL_CU_GetVqdChnList.h"
 #include "protocol/CFL_CU/CFL_CU_GetMenuRight.h"
 #include "protocol/CFL_CU/CFL_CU_Option.h"
 #include "protocol/CFL_CU/CFL_CU_PowerControlerInfo.h"
@@ -310,8 +317,43 @@ bool talkRecords(const char* text, int len) {
            std::string(third.getEncodeBuffer(), (size_t)third.getEncodeLength());
 }
 
+// The query lists (diagnosis results and reports, VQD channels, people
+// counts, meter readings, PE data): what a text decodes to must encode, and
+// after one round that may normalise texts, decoding and encoding again must
+// give the same document with as many records.
+int decodeList(CFLCUGetPeopleCountResponse& m, const std::string& text) { return m.decode(text); }
+int decodeList(CFLCUGetMeterStatusResponse& m, const std::string& text) { return m.decode(text); }
+template <class M>
+int decodeList(M& m, const std::string& text) {
+    return m.decode(text.data(), (int)text.size());
+}
+int encodeList(CFLCUGetMeterStatusResponse& m) { return m.encode(0); }
+template <class M>
+int encodeList(M& m) {
+    return m.encode();
+}
+
+template <class M>
+bool queryList(const char* text, int len) {
+    M first;
+    int r;
+    if constexpr (std::is_same<M, CFLCUGetPeopleCountResponse>::value || std::is_same<M, CFLCUGetMeterStatusResponse>::value)
+        r = decodeList(first, std::string(text, (size_t)len));
+    else
+        r = first.decode(text, len);
+    if (r != 0) return r == -1;
+    M second, third;
+    if (encodeList(first) != 0 || decodeList(second, first._encodeBuf) != 0) return false;
+    if (second._infoVec.size() != first._infoVec.size() || encodeList(second) != 0) return false;
+    if (decodeList(third, second._encodeBuf) != 0 || encodeList(third) != 0) return false;
+    return third._infoVec.size() == second._infoVec.size() && third._encodeBuf == second._encodeBuf;
+}
+
 FuzzDecoder const kDecoders[] = {namedList,  anySibling, relatedCameras,  menuRights, tvWallList,    diagnosisTask,
-                                 diagnosisReport, ptzConfig, screens, powerControler, optionBody, recordTags, talkRecords};
+                                 diagnosisReport, ptzConfig, screens, powerControler, optionBody, recordTags, talkRecords,
+                                 queryList<CFLCUGetChnDiagResultDataResponse>, queryList<CFLCUGetVqdChnListResponse>,
+                                 queryList<CFLCUGetDiagReportDataResponse>, queryList<CFLCUGetPeopleCountResponse>,
+                                 queryList<CFLCUGetMeterStatusResponse>, queryList<CFLCUGetPeDataResponse>};
 
 }  // namespace
 
