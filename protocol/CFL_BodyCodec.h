@@ -114,7 +114,11 @@
 //   records as the attributes of one element
 //                  a table of (name, member) rows for both directions:
 //                  PugiAttr (pugixml, CFL_PugiCodec.h), TinyAttr (TinyXML,
-//                  CFL_TinyXmlCodec.h)
+//                  CFL_TinyXmlCodec.h); low32SignedAttr for a 64-bit time
+//                  sent as its low 32 bits
+//   list documents readListDocument / writeListDocument (CFL_PugiCodec.h):
+//                  a root of entries; appended, emptied before or after the
+//                  parse, a blank text -1 or 0
 //
 // These helpers are for the library's message sources; they are not part of
 // the exported interface and never installed. The few names the exported

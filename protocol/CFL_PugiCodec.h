@@ -24,7 +24,9 @@
 //
 // A list of records is one element per record: PugiList writes it and reads
 // it back, each record read counting toward a RecordBudget (the cap on what a
-// peer's document may make us allocate).
+// peer's document may make us allocate). A document that is a root holding
+// such a list is read by readListDocument (when the list is emptied, what a
+// null or empty text gives) and written by writeListDocument.
 //
 // The document helpers print a document or node into a string (printText,
 // also for TinyXML) or as the inline body (refusing one that does not fit
