@@ -349,7 +349,8 @@ UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
 // ("http://ip:port/operation") for a request (content type 5; 0 or -1 as
 // UrlFormWriter::finish()); readForm() reads a frame's pairs through a pair
 // buffer of pairBufSize bytes (the bytes used, or -1 / -2 as
-// UrlFormReader::read()).
+// UrlFormReader::read(); with readInlineOfLarge a frame that announces a
+// large body is read on from the inline bytes that came with it).
 template <class List, class Msg>
 int writeForm(Msg& m, int lineSize, PairCut cut = PairCut::Every) {
     if constexpr (std::is_base_of<CFLMessageRequest, Msg>::value) {
@@ -369,9 +370,10 @@ int writeForm(Req& req, int lineSize, UrlKind url, LastPair end = LastPair::NoAm
     return writeFields<List>(w, req, end);
 }
 template <class List, class Msg>
-int readForm(Msg& m, int pairBufSize, char* data, int len, Shape shape = Shape::Plain) {
+int readForm(Msg& m, int pairBufSize, char* data, int len, Shape shape = Shape::Plain,
+             bool readInlineOfLarge = false) {
     UrlFormReader r(m, pairBufSize);
-    return readFields<List>(r, m).read(data, len, shape);
+    return readFields<List>(r, m).read(data, len, shape, readInlineOfLarge);
 }
 
 // ---- UrlHelper bodies ------------------------------------------------------

@@ -1,0 +1,134 @@
+#include "protocol/CFL_CU/CFL_CU_FaceRecognition.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CU/CFL_CU_DataBlock.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// The detection request's pairs in front of the picture, and how many pairs
+// its decoder takes (the last one runs to the end of the body).
+struct DetectPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_devId", m._devId);
+        f("_picHeight", m._picHeight);
+        f("_picWidth", m._picWidth);
+        f("picDataLen", m._picDataLen);
+    }
+};
+const int kDetectPairs = 5;
+
+// The registration's pairs in front of its block.
+struct RegPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_devId", m._devId);
+        f("type", m._operateType);
+        f("_groupId", m._groupId);
+        f("count", m._dataLen);
+    }
+};
+const int kRegCuts = 4;
+
+// The attendance's pairs: the staff member before the channel.
+struct AttendancePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_devId", m._devId);
+        f("type", m._operateType);
+        f("_staffId", m._staffId);
+        f("_channelId", m._chanId);
+        f("count", m._dataLen);
+    }
+};
+const int kAttendanceCuts = 5;
+
+}  // namespace
+
+// ---- CU_DetectFace ----
+
+CFLCUDetectFaceRequest::CFLCUDetectFaceRequest() : CFLHeadRequest(CFL_CU_DETECT_FACE) {
+    cfl::clearFields<DetectPairs>(*this);
+    _picData = nullptr;
+    _encodeBuf = nullptr;
+    _encodeLen = 0;
+}
+
+CFLCUDetectFaceRequest::~CFLCUDetectFaceRequest() {
+    delete[] _picData;
+    delete[] _encodeBuf;
+}
+
+void CFLCUDetectFaceRequest::setPicData(const char* data, unsigned int len) {
+    cfl::setBase64(_picData, _picDataLen, data, len);
+}
+
+int32 CFLCUDetectFaceRequest::encode() {
+    // A negative length passes the 64 MiB bound as an unsigned one: -1.
+    return cfl::encodeTextTail<DetectPairs>(*this, "picData", _picData, (uint32)_picDataLen, _encodeBuf, _encodeLen);
+}
+
+int32 CFLCUDetectFaceRequest::decode(char* text, int len) {
+    cfl::TwoStepDecoder d(kDetectPairs);
+    return cfl::readFields<DetectPairs>(d, *this)
+        .base64Payload("picData", _picData, _picDataLen, "picDataLen")
+        .decode(text, len, _encodeBuf, _encodeLen);
+}
+
+CFLCUDetectFaceResponse::CFLCUDetectFaceResponse() : CFLHeadResponse(CFL_CU_DETECT_FACE) { datablock::clear(*this); }
+CFLCUDetectFaceResponse::~CFLCUDetectFaceResponse() { datablock::release(*this); }
+
+void CFLCUDetectFaceResponse::setData(const char* data, unsigned int len) { datablock::setData(*this, data, len); }
+int32 CFLCUDetectFaceResponse::encode() { return datablock::encode<datablock::CountPair>(*this); }
+int32 CFLCUDetectFaceResponse::decode(char* text, int len) {
+    return datablock::decode<datablock::CountPair, 1>(*this, text, len);
+}
+
+// ---- CUFaceRecongnitionReg ----
+
+CFLCUFaceCongnitionRegRequest::CFLCUFaceCongnitionRegRequest() : CFLHeadRequest(CFL_CU_FACE_RECONGNITION_REG) {
+    cfl::clearFields<RegPairs>(*this);
+    datablock::clear(*this);
+}
+CFLCUFaceCongnitionRegRequest::~CFLCUFaceCongnitionRegRequest() { datablock::release(*this); }
+
+void CFLCUFaceCongnitionRegRequest::setData(const char* data, unsigned int len) {
+    datablock::setData(*this, data, len);
+}
+int32 CFLCUFaceCongnitionRegRequest::encode() { return datablock::encode<RegPairs>(*this); }
+int32 CFLCUFaceCongnitionRegRequest::decode(char* text, int len) {
+    return datablock::decode<RegPairs, kRegCuts>(*this, text, len);
+}
+
+CFLCUFaceCongnitionRegResponse::CFLCUFaceCongnitionRegResponse() : CFLHeadResponse(CFL_CU_FACE_RECONGNITION_REG) {}
+CFLCUFaceCongnitionRegResponse::~CFLCUFaceCongnitionRegResponse() {}
+
+// ---- CUFaceRecongnitionAttendance ----
+
+CFLCUFaceCongnitionAttendanceRequest::CFLCUFaceCongnitionAttendanceRequest()
+    : CFLHeadRequest(CFL_CU_FACE_RECONGNITION_ATTENDANCE) {
+    cfl::clearFields<AttendancePairs>(*this);
+    datablock::clear(*this);
+}
+CFLCUFaceCongnitionAttendanceRequest::~CFLCUFaceCongnitionAttendanceRequest() { datablock::release(*this); }
+
+void CFLCUFaceCongnitionAttendanceRequest::setData(const char* data, unsigned int len) {
+    datablock::setData(*this, data, len);
+}
+int32 CFLCUFaceCongnitionAttendanceRequest::encode() { return datablock::encode<AttendancePairs>(*this); }
+int32 CFLCUFaceCongnitionAttendanceRequest::decode(char* text, int len) {
+    return datablock::decode<AttendancePairs, kAttendanceCuts>(*this, text, len);
+}
+
+CFLCUFaceCongnitionAttendanceResponse::CFLCUFaceCongnitionAttendanceResponse()
+    : CFLHeadResponse(CFL_CU_FACE_RECONGNITION_ATTENDANCE) {}
+CFLCUFaceCongnitionAttendanceResponse::~CFLCUFaceCongnitionAttendanceResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUDetectFaceRequest)
+CFL_RESPONSE_FACTORY(CFLCUDetectFaceResponse)
+CFL_REQUEST_FACTORY(CFLCUFaceCongnitionRegRequest)
+CFL_RESPONSE_FACTORY(CFLCUFaceCongnitionRegResponse)
+CFL_REQUEST_FACTORY(CFLCUFaceCongnitionAttendanceRequest)
+CFL_RESPONSE_FACTORY(CFLCUFaceCongnitionAttendanceResponse)

@@ -1,0 +1,106 @@
+#include "protocol/CFL_CU/CFL_CU_FindFace.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CU/CFL_CU_DataBlock.h"
+#include "protocol/CFL_CU/CFL_CU_SearchPairs.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+using searchpairs::kLine;
+
+// The start request's pairs in front of its block ("count" second), and how
+// many "&" its decoder cuts.
+struct StartPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_devId", m._devId);
+        f("count", m._dataLen);
+        f("faceType", m._faceType);
+        f("chnId", m._chnId);
+    }
+};
+const int kStartCuts = 4;
+
+// The sequence first, the stranger flag last; the uint32 sequence travels
+// as its unsigned decimal.
+struct StartAnswerPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_querySequence", m._querySequence);
+        f("_totalCount", m._totalCount);
+        f("_isStranger", m._isStranger);
+    }
+};
+
+}  // namespace
+
+// ---- CU_StartFindFace ----
+
+CFLCUStartFindFaceRequest::CFLCUStartFindFaceRequest() : CFLHeadRequest(CFL_CU_START_FIND_FACE) {
+    cfl::clearFields<StartPairs>(*this);
+    datablock::clear(*this);
+}
+CFLCUStartFindFaceRequest::~CFLCUStartFindFaceRequest() { datablock::release(*this); }
+
+void CFLCUStartFindFaceRequest::setData(const char* data, unsigned int len) { datablock::setData(*this, data, len); }
+int32 CFLCUStartFindFaceRequest::encode() { return datablock::encode<StartPairs>(*this); }
+int32 CFLCUStartFindFaceRequest::decode(char* text, int len) {
+    return datablock::decode<StartPairs, kStartCuts>(*this, text, len);
+}
+
+CFLCUStartFindFaceReponese::CFLCUStartFindFaceReponese() {
+    cfl::clearFields<StartAnswerPairs>(*this);
+    _operation = CFL_CU_START_FIND_FACE;
+}
+CFLCUStartFindFaceReponese::~CFLCUStartFindFaceReponese() {}
+
+int CFLCUStartFindFaceReponese::serialize() { return cfl::appendFields<StartAnswerPairs>(*this, kLine); }
+
+int CFLCUStartFindFaceReponese::deserialize(char* data, int len) {
+    return cfl::readForm<StartAnswerPairs>(*this, kLine, data, len, cfl::Shape::Plain);
+}
+
+// ---- CU_DoFindFace ----
+
+CFLCUDoFindFaceRequest::CFLCUDoFindFaceRequest() { cfl::initRequest<searchpairs::Page>(*this, CFL_CU_DO_FIND_FACE); }
+CFLCUDoFindFaceRequest::~CFLCUDoFindFaceRequest() {}
+
+int CFLCUDoFindFaceRequest::serialize() { return cfl::appendFields<searchpairs::Page>(*this, kLine); }
+
+int CFLCUDoFindFaceRequest::deserialize(char* data, int len) {
+    return cfl::readForm<searchpairs::Page>(*this, kLine, data, len, cfl::Shape::Large2, true);
+}
+
+CFLCUDoFindFaceResponse::CFLCUDoFindFaceResponse() : CFLHeadResponse(CFL_CU_DO_FIND_FACE) { datablock::clear(*this); }
+CFLCUDoFindFaceResponse::~CFLCUDoFindFaceResponse() { datablock::release(*this); }
+
+void CFLCUDoFindFaceResponse::setData(const char* data, unsigned int len) { datablock::setData(*this, data, len); }
+int32 CFLCUDoFindFaceResponse::encode() { return datablock::encode<datablock::CountPair>(*this); }
+int32 CFLCUDoFindFaceResponse::decode(char* text, int len) {
+    return datablock::decode<datablock::CountPair, 1>(*this, text, len);
+}
+
+// ---- CU_StopFindFace ----
+
+CFLCUStopFindFaceRequest::CFLCUStopFindFaceRequest() {
+    cfl::initRequest<searchpairs::Stop>(*this, CFL_CU_STOP_FIND_FACE);
+}
+CFLCUStopFindFaceRequest::~CFLCUStopFindFaceRequest() {}
+
+int CFLCUStopFindFaceRequest::serialize() { return cfl::appendFields<searchpairs::Stop>(*this, kLine); }
+
+int CFLCUStopFindFaceRequest::deserialize(char* data, int len) {
+    return cfl::readForm<searchpairs::Stop>(*this, kLine, data, len, cfl::Shape::Large2, true);
+}
+
+CFLCUStopFindFaceResponse::CFLCUStopFindFaceResponse() : CFLHeadResponse(CFL_CU_STOP_FIND_FACE) {}
+CFLCUStopFindFaceResponse::~CFLCUStopFindFaceResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUStartFindFaceRequest)
+CFL_RESPONSE_FACTORY(CFLCUStartFindFaceReponese)
+CFL_REQUEST_FACTORY(CFLCUDoFindFaceRequest)
+CFL_RESPONSE_FACTORY(CFLCUDoFindFaceResponse)
+CFL_REQUEST_FACTORY(CFLCUStopFindFaceRequest)
+CFL_RESPONSE_FACTORY(CFLCUStopFindFaceResponse)

@@ -1,0 +1,150 @@
+#include "protocol/CFL_CU/CFL_CU_FindIvsfAlarm.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_CU/CFL_CU_DataBlock.h"
+#include "protocol/CFL_CU/CFL_CU_SearchPairs.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+using searchpairs::kLine;
+
+struct StartPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_devId", m._devId);
+        f("_address", m._address);
+        f("_startTime", m._startTime);
+        f("_endTime", m._endTime);
+        f("_alarmType", m._alarmType);
+        f("_chnId", m._chnId);
+    }
+};
+
+// The sequence first; the uint32 member travels as its unsigned decimal.
+struct StartAnswerPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_querySequence", m._querySequence);
+        f("_totalCount", m._totalCount);
+    }
+};
+
+// The picture request's pairs in front of its block, and how many "&" its
+// decoder cuts.
+struct PicPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_devId", m._devId);
+        f("count", m._dataLen);
+    }
+};
+const int kPicCuts = 2;
+
+}  // namespace
+
+// ---- CU_StartFindIvsfAlarm ----
+
+CFLCUStartFindIvsfAlarmRequest::CFLCUStartFindIvsfAlarmRequest() {
+    cfl::initRequest<StartPairs>(*this, CFL_CU_START_FIND_IVSF_ALARM);
+}
+CFLCUStartFindIvsfAlarmRequest::~CFLCUStartFindIvsfAlarmRequest() {}
+
+int CFLCUStartFindIvsfAlarmRequest::serialize() { return cfl::appendFields<StartPairs>(*this, kLine); }
+
+int CFLCUStartFindIvsfAlarmRequest::deserialize(char* data, int len) {
+    return cfl::readForm<StartPairs>(*this, kLine, data, len, cfl::Shape::Large2, true);
+}
+
+CFLCUStartFindIvsfAlarmResponse::CFLCUStartFindIvsfAlarmResponse() {
+    cfl::clearFields<StartAnswerPairs>(*this);
+    _operation = CFL_CU_START_FIND_IVSF_ALARM;
+}
+CFLCUStartFindIvsfAlarmResponse::~CFLCUStartFindIvsfAlarmResponse() {}
+
+int CFLCUStartFindIvsfAlarmResponse::serialize() { return cfl::appendFields<StartAnswerPairs>(*this, kLine); }
+
+int CFLCUStartFindIvsfAlarmResponse::deserialize(char* data, int len) {
+    return cfl::readForm<StartAnswerPairs>(*this, kLine, data, len, cfl::Shape::Plain);
+}
+
+// ---- CU_DoFindIvsfAlarm ----
+
+CFLCUDoFindIvsfAlarmRequest::CFLCUDoFindIvsfAlarmRequest() {
+    cfl::initRequest<searchpairs::Page>(*this, CFL_CU_DO_FIND_IVSF_ALARM);
+}
+CFLCUDoFindIvsfAlarmRequest::~CFLCUDoFindIvsfAlarmRequest() {}
+
+int CFLCUDoFindIvsfAlarmRequest::serialize() { return cfl::appendFields<searchpairs::Page>(*this, kLine); }
+
+int CFLCUDoFindIvsfAlarmRequest::deserialize(char* data, int len) {
+    return cfl::readForm<searchpairs::Page>(*this, kLine, data, len, cfl::Shape::Large2, true);
+}
+
+CFLCUDoFindIvsfAlarmResponse::CFLCUDoFindIvsfAlarmResponse() : CFLHeadResponse(CFL_CU_DO_FIND_IVSF_ALARM) {
+    datablock::clear(*this);
+}
+CFLCUDoFindIvsfAlarmResponse::~CFLCUDoFindIvsfAlarmResponse() { datablock::release(*this); }
+
+void CFLCUDoFindIvsfAlarmResponse::setData(const char* data, unsigned int len) {
+    datablock::setData(*this, data, len);
+}
+int32 CFLCUDoFindIvsfAlarmResponse::encode() { return datablock::encode<datablock::CountPair>(*this); }
+int32 CFLCUDoFindIvsfAlarmResponse::decode(char* text, int len) {
+    return datablock::decode<datablock::CountPair, 1>(*this, text, len);
+}
+
+// ---- CU_StopFindIvsfAlarm ----
+
+CFLCUStopFindIvsfAlarmRequest::CFLCUStopFindIvsfAlarmRequest() {
+    cfl::initRequest<searchpairs::Stop>(*this, CFL_CU_STOP_FIND_IVSF_ALARM);
+}
+CFLCUStopFindIvsfAlarmRequest::~CFLCUStopFindIvsfAlarmRequest() {}
+
+int CFLCUStopFindIvsfAlarmRequest::serialize() { return cfl::appendFields<searchpairs::Stop>(*this, kLine); }
+
+int CFLCUStopFindIvsfAlarmRequest::deserialize(char* data, int len) {
+    return cfl::readForm<searchpairs::Stop>(*this, kLine, data, len, cfl::Shape::Large2, true);
+}
+
+CFLCUStopFindIvsfAlarmResponse::CFLCUStopFindIvsfAlarmResponse() : CFLHeadResponse(CFL_CU_STOP_FIND_IVSF_ALARM) {}
+CFLCUStopFindIvsfAlarmResponse::~CFLCUStopFindIvsfAlarmResponse() {}
+
+// ---- CU_GetIvsfAlarmPic ----
+
+CFLCUGetIvsfAlarmPicRequest::CFLCUGetIvsfAlarmPicRequest() : CFLHeadRequest(CFL_CU_GET_IVSF_ALARM_PIC) {
+    cfl::clearFields<PicPairs>(*this);
+    datablock::clear(*this);
+}
+CFLCUGetIvsfAlarmPicRequest::~CFLCUGetIvsfAlarmPicRequest() { datablock::release(*this); }
+
+void CFLCUGetIvsfAlarmPicRequest::setData(const char* data, unsigned int len) {
+    datablock::setData(*this, data, len);
+}
+int32 CFLCUGetIvsfAlarmPicRequest::encode() { return datablock::encode<PicPairs>(*this); }
+int32 CFLCUGetIvsfAlarmPicRequest::decode(char* text, int len) {
+    return datablock::decode<PicPairs, kPicCuts>(*this, text, len);
+}
+
+CFLCUGetIvsfAlarmPicResponse::CFLCUGetIvsfAlarmPicResponse() : CFLHeadResponse(CFL_CU_GET_IVSF_ALARM_PIC) {
+    datablock::clear(*this);
+}
+CFLCUGetIvsfAlarmPicResponse::~CFLCUGetIvsfAlarmPicResponse() { datablock::release(*this); }
+
+void CFLCUGetIvsfAlarmPicResponse::setData(const char* data, unsigned int len) {
+    datablock::setData(*this, data, len);
+}
+int32 CFLCUGetIvsfAlarmPicResponse::encode() { return datablock::encode<datablock::CountPair>(*this); }
+int32 CFLCUGetIvsfAlarmPicResponse::decode(char* text, int len) {
+    return datablock::decode<datablock::CountPair, 1>(*this, text, len);
+}
+
+CFL_REQUEST_FACTORY(CFLCUStartFindIvsfAlarmRequest)
+CFL_RESPONSE_FACTORY(CFLCUStartFindIvsfAlarmResponse)
+CFL_REQUEST_FACTORY(CFLCUDoFindIvsfAlarmRequest)
+CFL_RESPONSE_FACTORY(CFLCUDoFindIvsfAlarmResponse)
+CFL_REQUEST_FACTORY(CFLCUStopFindIvsfAlarmRequest)
+CFL_RESPONSE_FACTORY(CFLCUStopFindIvsfAlarmResponse)
+CFL_REQUEST_FACTORY(CFLCUGetIvsfAlarmPicRequest)
+CFL_RESPONSE_FACTORY(CFLCUGetIvsfAlarmPicResponse)

@@ -1,0 +1,37 @@
+// The page and stop requests that the client unit's alarm and face searches
+// share: the same pairs in the same order, each search under its own
+// operation. The members are those of the request classes.
+//
+// Internal to the message sources (include it from a .cpp).
+#ifndef CFL_CU_SEARCHPAIRS_H
+#define CFL_CU_SEARCHPAIRS_H
+
+namespace searchpairs {
+
+// The pairs go through a line of this size; the reader's pair buffer is as
+// large.
+const int kLine = 128;
+
+// A page of a search: which results to fetch.
+struct Page {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_devId", m._devId);
+        f("_querySequence", m._querySequence);
+        f("_beginNum", m._beginNum);
+        f("_needCount", m._needCount);
+    }
+};
+
+// The end of a search.
+struct Stop {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_devId", m._devId);
+        f("_querySequence", m._querySequence);
+    }
+};
+
+}  // namespace searchpairs
+
+#endif
