@@ -11,10 +11,12 @@
 // save, to the four-screen picture-in-picture body, to the police survey
 // notice and the device areas notice, to the count-and-data answers, to the
 // information notice with its Base64 payload and the information query
-// answer, to the device-state request cut in place, and to the shared
-// two-step decoder in each of its modes. The first byte picks the decoder
-// (for the shared decoder two more bytes pick its knobs), the rest is the
-// body. Every decoder must stay inside the body, report a
+// answer, to the device-state request cut in place, to the data blocks of
+// the alarm and face searches and the face operations and the face
+// detection picture, and to the shared two-step decoder in each of its
+// modes. The first byte picks the decoder (for the shared decoder two more
+// bytes pick its knobs), the rest is the body. Every decoder must stay
+// inside the body, report a
 // payload no longer than the bytes it received, and read back what its own
 // encoder writes from the fields it decoded; the shared decoder must read
 // alike in every mode and write nothing but NULs at cut "&" and key "=".
@@ -30,6 +32,9 @@
 #include "protocol/CFL_CU/CFL_CU_BatchGetStatus.h"
 #include "protocol/CFL_CU/CFL_CU_CommonSentence.h"
 #include "protocol/CFL_CU/CFL_CU_DevAreaRelation.h"
+#include "protocol/CFL_CU/CFL_CU_FaceRecognition.h"
+#include "protocol/CFL_CU/CFL_CU_FindFace.h"
+#include "protocol/CFL_CU/CFL_CU_FindIvsfAlarm.h"
 #include "protocol/CFL_CU/CFL_CU_IVSAlarm.h"
 #include "protocol/CFL_CU/CFL_CU_MCaliInfo.h"
 #include "protocol/CFL_CU/CFL_CU_Matrix.h"
@@ -667,13 +672,91 @@ void notify_information(std::vector<char>& body) {
     check(payload.empty() || memcmp(back._data, payload.data(), payload.size()) == 0);
 }
 
+// ---- the data blocks of the searches and the face operations ------------------------
+
+// A data block is read on a copy that becomes the encode buffer; the block
+// is a text within the body, its length the body's "count" cut to it. What
+// was read encodes and reads back alike unless a text took an "&" (which
+// the body cannot carry), and any NUL-free data a host sets reads back
+// whole, "&" and "=" included.
+template <class T>
+void data_block(const std::vector<char>& received, bool textsCarryAmp(const T&)) {
+    std::vector<char> body = received;
+    T m;
+    check(m.decode(bytes(body), (int)body.size()) == 0);
+    check(body == received);
+    check(m.getEncodeLen() == (int)body.size() + 1 && m.getEncodeBuf()[body.size()] == 0);
+    check(m._data != nullptr && m._dataLen <= body.size() && strlen(m._data) >= m._dataLen);
+    std::string first = encoding(m);
+    if (textsCarryAmp(m)) return;
+    {
+        T back;
+        std::vector<char> copy(first.begin(), first.end());
+        check(back.decode(bytes(copy), (int)copy.size()) == 0);
+        check(encoding(back) == first);
+    }
+    const uint32_t n = (uint32_t)strnlen(bytes(body), body.size());
+    m.setData(bytes(body), n);
+    std::string enc = encoding(m);
+    std::vector<char> copy(enc.begin(), enc.end());
+    T back;
+    check(back.decode(bytes(copy), (int)copy.size()) == 0);
+    check(back._dataLen == n && memcmp(back._data, bytes(body), n) == 0);
+}
+
+template <class T>
+bool no_block_texts(const T&) {
+    return false;
+}
+template <class T>
+bool dev_id_amp(const T& m) {
+    return has_amp(m._devId);
+}
+bool reg_amp(const CFLCUFaceCongnitionRegRequest& m) { return has_amp(m._devId) || has_amp(m._groupId); }
+bool attendance_amp(const CFLCUFaceCongnitionAttendanceRequest& m) {
+    return has_amp(m._devId) || has_amp(m._staffId);
+}
+
+void data_blocks(const std::vector<char>& body) {
+    data_block<CFLCUDoFindIvsfAlarmResponse>(body, no_block_texts);
+    data_block<CFLCUDoFindFaceResponse>(body, no_block_texts);
+    data_block<CFLCUGetIvsfAlarmPicResponse>(body, no_block_texts);
+    data_block<CFLCUDetectFaceResponse>(body, no_block_texts);
+    data_block<CFLCUGetIvsfAlarmPicRequest>(body, dev_id_amp);
+    data_block<CFLCUStartFindFaceRequest>(body, dev_id_amp);
+    data_block<CFLCUFaceCongnitionRegRequest>(body, reg_amp);
+    data_block<CFLCUFaceCongnitionAttendanceRequest>(body, attendance_amp);
+}
+
+// The detection picture: decoded from Base64 only when counted, never longer
+// than the body; sent again (Base64 once more) it decodes to the same bytes
+// and fields.
+void detect_face(std::vector<char>& body) {
+    const std::vector<char> before = body;
+    CFLCUDetectFaceRequest m;
+    check(m.decode(bytes(body), (int)body.size()) == 0);
+    check(body == before);
+    check(m.getEncodeLen() == (int)body.size() + 1);
+    check(m.getPicData() != nullptr && m.getPicDataLen() >= 0 && (size_t)m.getPicDataLen() <= body.size());
+    std::vector<char> pic(m.getPicData(), m.getPicData() + m.getPicDataLen());
+    m.setPicData(pic.data(), (unsigned)pic.size());
+    std::string enc = encoding(m);
+    if (has_amp(m._devId)) return;
+    std::vector<char> copy(enc.begin(), enc.end());
+    CFLCUDetectFaceRequest back;
+    check(back.decode(bytes(copy), (int)copy.size()) == 0);
+    check(strcmp(back._devId, m._devId) == 0 && back._picHeight == m._picHeight && back._picWidth == m._picWidth);
+    check(back.getPicDataLen() == (int32)pic.size());
+    check(pic.empty() || memcmp(back.getPicData(), pic.data(), pic.size()) == 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 65536) return 0;
     // An exact-size copy, so any read past the body is caught.
     std::vector<char> body(data + 1, data + size);
-    switch (data[0] % 45) {
+    switch (data[0] % 47) {
         case 0: {
             CFLFUNBatchSurveyRequest probe;
             probe.decode(bytes(body), (int)body.size());
@@ -805,6 +888,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         case 44:
             // Two pairs cut in place; the data runs to the end of the body.
             in_place<CFLGetDevStateRequest>(body, [](const CFLGetDevStateRequest&) { return false; });
+            break;
+        case 45:
+            data_blocks(body);
+            break;
+        case 46:
+            detect_face(body);
             break;
         default: {
             if (size < 3) break;
