@@ -1,0 +1,92 @@
+#include "protocol/CFL_CU/CFL_CU_News.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+struct GetNewsPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_type", m._type);
+        f("_new", m._newsId);
+    }
+};
+
+struct NotifyNewsPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("_flag", m._flag);
+        f("_newsId", m._newsId);
+    }
+};
+
+struct PhoneSubscribePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("userId", m._userId);
+        f("phoneId", m._phoneId);
+        f("appId", m._appId);
+        f("push_type", m._push_type);
+        f("is_subscribe", m._is_subscribe);
+        f("language", m._language);
+        f("timefmt", m._timefmt);
+        f("dbOper", m._dbOper);
+    }
+};
+
+}  // namespace
+
+// ---- CU_GetNews -----------------------------------------------------------------
+
+CFLCU_GetNewsRequest::CFLCU_GetNewsRequest() { cfl::initRequest<GetNewsPairs>(*this, CFL_CU_GETNEWS); }
+CFLCU_GetNewsRequest::~CFLCU_GetNewsRequest() {}
+
+int CFLCU_GetNewsRequest::serialize() { return cfl::writeUrlHelper<GetNewsPairs>(*this); }
+
+int CFLCU_GetNewsRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<GetNewsPairs>(*this, data, len);
+}
+
+CFLCU_GetNewsResponse::CFLCU_GetNewsResponse() : CFLHeadResponse(CFL_CU_GETNEWS) {}
+CFLCU_GetNewsResponse::~CFLCU_GetNewsResponse() {}
+
+// ---- CU_NotifyNewsRequest -------------------------------------------------------
+
+CFLCU_NotifyNewsRequestRequest::CFLCU_NotifyNewsRequestRequest() {
+    cfl::initRequest<NotifyNewsPairs>(*this, CFL_CU_NOTIFYNEWSREQUEST);
+}
+CFLCU_NotifyNewsRequestRequest::~CFLCU_NotifyNewsRequestRequest() {}
+
+int CFLCU_NotifyNewsRequestRequest::serialize() { return cfl::writeUrlHelper<NotifyNewsPairs>(*this); }
+
+int CFLCU_NotifyNewsRequestRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<NotifyNewsPairs>(*this, data, len);
+}
+
+CFLCU_NotifyNewsRequestResponse::CFLCU_NotifyNewsRequestResponse() : CFLHeadResponse(CFL_CU_NOTIFYNEWSREQUEST) {}
+CFLCU_NotifyNewsRequestResponse::~CFLCU_NotifyNewsRequestResponse() {}
+
+// ---- cuPhoneSubscribe -----------------------------------------------------------
+
+CFLCUPhoneSubscribeRequest::CFLCUPhoneSubscribeRequest() {
+    cfl::initRequest<PhoneSubscribePairs>(*this, CFL_CU_PHONE_SUBSCRIBE);
+}
+CFLCUPhoneSubscribeRequest::~CFLCUPhoneSubscribeRequest() {}
+
+int CFLCUPhoneSubscribeRequest::serialize() { return cfl::writeUrlHelper<PhoneSubscribePairs>(*this); }
+
+int CFLCUPhoneSubscribeRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<PhoneSubscribePairs>(*this, data, len);
+}
+
+CFLCUPhoneSubscribeResponse::CFLCUPhoneSubscribeResponse() : CFLHeadResponse(CFL_CU_PHONE_SUBSCRIBE) {}
+CFLCUPhoneSubscribeResponse::~CFLCUPhoneSubscribeResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCU_GetNewsRequest)
+CFL_RESPONSE_FACTORY(CFLCU_GetNewsResponse)
+CFL_REQUEST_FACTORY(CFLCU_NotifyNewsRequestRequest)
+CFL_RESPONSE_FACTORY(CFLCU_NotifyNewsRequestResponse)
+CFL_REQUEST_FACTORY(CFLCUPhoneSubscribeRequest)
+CFL_RESPONSE_FACTORY(CFLCUPhoneSubscribeResponse)

@@ -1,0 +1,101 @@
+#include "protocol/CFL_CU/CFL_CU_SMS.h"
+
+#include "protocol/CFL_BodyCodec.h"
+#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
+
+namespace {
+
+// Line of the writers and pair buffer of the readers.
+const int kSmsLine = 1024;
+
+struct QueryPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("type", m.type);
+        f("begintime", m.beginTime);
+        f("endtime", m.endTime);
+        f("deviceCode", m.deviceCode);
+    }
+};
+
+struct SavePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m.msgID);
+        f("userId", m.userID);
+        f("msgtype", m.msgType);
+        f("content", m.msgContent);
+        f("deviceCode", m.deviceCode);
+        f("devName", m.deviceName);
+        f("phone", m.phone);
+        f("time", cfl::low32Unsigned(m.time));
+        f("IsSucceed", m.isSucceed);
+        f("IsDelivery", m.isDelivery);
+    }
+};
+
+// The pair in front of the answer's raw "data".
+struct CountPair {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("count", m._len);
+    }
+};
+
+}  // namespace
+
+// ---- CU_Query_SMS ---------------------------------------------------------------
+
+CFLCUQuerySMSRequest::CFLCUQuerySMSRequest() { cfl::initRequest<QueryPairs>(*this, CFL_CU_QUERYSMS); }
+CFLCUQuerySMSRequest::~CFLCUQuerySMSRequest() {}
+
+int CFLCUQuerySMSRequest::serialize() { return cfl::appendFields<QueryPairs>(*this, kSmsLine); }
+
+int CFLCUQuerySMSRequest::deserialize(char* data, int len) {
+    return cfl::readForm<QueryPairs>(*this, kSmsLine, data, len);
+}
+
+CFLCUQuerySMSResponse::CFLCUQuerySMSResponse() : CFLHeadResponse(CFL_CU_QUERYSMS) {
+    cfl::clearTwoStepBuffers(*this);
+}
+CFLCUQuerySMSResponse::~CFLCUQuerySMSResponse() { cfl::freeTwoStepBuffers(*this); }
+
+void CFLCUQuerySMSResponse::setData(const char* data, unsigned int len) { cfl::setPayload(_data, _len, data, len); }
+
+int CFLCUQuerySMSResponse::encode() {
+    int n = 0;
+    if (cfl::encodeTextTail<CountPair>(*this, "data", _data, _len, _encodeBuf, n) < 0) return -1;
+    _encodeLen = (uint32)n;
+    return 0;
+}
+
+// "data" runs to the end of the body, so a payload holding "&" arrives
+// whole; "count" only bounds the length reported.
+int CFLCUQuerySMSResponse::decode(char* buf, int len) {
+    cfl::TwoStepDecoder d(0);
+    return cfl::readFields<CountPair>(d, *this)
+        .payload("data", _data, _len, cfl::RawCopy::Text, cfl::PayloadLen::Capped)
+        .rawTail("data")
+        .trim(cfl::PairTrim::Both)
+        .decodeCopy(buf, len);
+}
+
+// ---- CU_SaveSMS -----------------------------------------------------------------
+
+CFLCUSaveSMSRequest::CFLCUSaveSMSRequest() { cfl::initRequest<SavePairs>(*this, CFL_CU_SAVESMS); }
+CFLCUSaveSMSRequest::~CFLCUSaveSMSRequest() {}
+
+int CFLCUSaveSMSRequest::serialize() { return cfl::appendFields<SavePairs>(*this, kSmsLine); }
+
+int CFLCUSaveSMSRequest::deserialize(char* data, int len) {
+    return cfl::readForm<SavePairs>(*this, kSmsLine, data, len);
+}
+
+CFLCUSaveSMSResponse::CFLCUSaveSMSResponse() : CFLHeadResponse(CFL_CU_SAVESMS) {}
+CFLCUSaveSMSResponse::~CFLCUSaveSMSResponse() {}
+
+CFL_REQUEST_FACTORY(CFLCUQuerySMSRequest)
+CFL_RESPONSE_FACTORY(CFLCUQuerySMSResponse)
+CFL_REQUEST_FACTORY(CFLCUSaveSMSRequest)
+CFL_RESPONSE_FACTORY(CFLCUSaveSMSResponse)
