@@ -13,10 +13,11 @@
 // information notice with its Base64 payload and the information query
 // answer, to the device-state request cut in place, to the data blocks of
 // the alarm and face searches and the face operations and the face
-// detection picture, and to the shared two-step decoder in each of its
-// modes. The first byte picks the decoder (for the shared decoder two more
-// bytes pick its knobs), the rest is the body. Every decoder must stay
-// inside the body, report a
+// detection picture, to the SMS query answer and the FiveUnion data
+// answers, and to the shared two-step decoder in each of its modes. The
+// first byte picks the decoder (for the shared decoder two more bytes pick
+// its knobs), the rest is the body. Every decoder must stay inside the
+// body, report a
 // payload no longer than the bytes it received, and read back what its own
 // encoder writes from the fields it decoded; the shared decoder must read
 // alike in every mode and write nothing but NULs at cut "&" and key "=".
@@ -35,12 +36,14 @@
 #include "protocol/CFL_CU/CFL_CU_FaceRecognition.h"
 #include "protocol/CFL_CU/CFL_CU_FindFace.h"
 #include "protocol/CFL_CU/CFL_CU_FindIvsfAlarm.h"
+#include "protocol/CFL_CU/CFL_CU_FiveUnion.h"
 #include "protocol/CFL_CU/CFL_CU_IVSAlarm.h"
 #include "protocol/CFL_CU/CFL_CU_MCaliInfo.h"
 #include "protocol/CFL_CU/CFL_CU_Matrix.h"
 #include "protocol/CFL_CU/CFL_CU_NoteTemplate.h"
 #include "protocol/CFL_CU/CFL_CU_Picture.h"
 #include "protocol/CFL_CU/CFL_CU_PatrolData.h"
+#include "protocol/CFL_CU/CFL_CU_SMS.h"
 #include "protocol/CFL_CU/CFL_CU_SaveInterrogationInfo.h"
 #include "protocol/CFL_CU/CFL_CU_ScanBeam.h"
 #include "protocol/CFL_CU/CFL_CU_Scheme.h"
@@ -750,13 +753,49 @@ void detect_face(std::vector<char>& body) {
     check(pic.empty() || memcmp(back.getPicData(), pic.data(), pic.size()) == 0);
 }
 
+// The SMS query answer: read on a private copy, its length never passes
+// the characters received, its payload runs to the end of the body; its
+// encoding (the payload's first _len characters) reads back alike unless
+// the trim takes white space off the end of those characters.
+void sms_answer(std::vector<char>& body) {
+    const std::vector<char> before = body;
+    CFLCUQuerySMSResponse m;
+    check(m.decode(bytes(body), (int)body.size()) == 0);
+    check(body == before && m.getEncodeBuf() == nullptr);
+    check(m.getData() != nullptr && m.getDataLen() <= strlen(m.getData()) && strlen(m.getData()) <= body.size());
+    check(m.encode() == 0);
+    if (loses_to_trim(m.getData(), m.getDataLen())) return;
+    std::vector<char> again(m.getEncodeBuf(), m.getEncodeBuf() + m.getEncodeLen());
+    CFLCUQuerySMSResponse back;
+    check(back.decode(bytes(again), (int)again.size()) == 0);
+    check(back.getDataLen() == m.getDataLen() && strlen(back.getData()) == m.getDataLen() &&
+          memcmp(back.getData(), m.getData(), m.getDataLen()) == 0);
+}
+
+// The FiveUnion data answers: read on a private copy, the text behind
+// "data" keeps its "&" and its length is what was copied; what was read
+// encodes and reads back alike.
+void five_union_data(std::vector<char>& body) {
+    const std::vector<char> before = body;
+    CFLGetWasteLabelResponse m;
+    int r = m.decode(bytes(body), (int)body.size());
+    check(r == 0 && body == before && m.getEncodeBuf() == nullptr);
+    check(m.getXMLdata() != nullptr && m.getXMLLen() == strlen(m.getXMLdata()) && m.getXMLLen() <= body.size());
+    check(m.encode() == 0);
+    std::vector<char> again(m.getEncodeBuf(), m.getEncodeBuf() + m.getEncodeLen());
+    CFLGetFiveUnionInfoResponse back;
+    check(back.decode(bytes(again), (int)again.size()) == 0);
+    check(back.code == m.code && back.getXMLLen() == m.getXMLLen() &&
+          memcmp(back.getXMLdata(), m.getXMLdata(), m.getXMLLen()) == 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1 || size > 65536) return 0;
     // An exact-size copy, so any read past the body is caught.
     std::vector<char> body(data + 1, data + size);
-    switch (data[0] % 47) {
+    switch (data[0] % 49) {
         case 0: {
             CFLFUNBatchSurveyRequest probe;
             probe.decode(bytes(body), (int)body.size());
@@ -894,6 +933,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case 46:
             detect_face(body);
+            break;
+        case 47:
+            sms_answer(body);
+            break;
+        case 48:
+            five_union_data(body);
             break;
         default: {
             if (size < 3) break;

@@ -11,55 +11,36 @@
 #include "protocol/CFL_CU/CFL_CU_News.h"
 #include "protocol/CFL_CU/CFL_CU_SMS.h"
 #include "protocol/CFL_CU/cu_frames.h"
+#include "protocol/CFL_CU/cu_messages.h"
 
 namespace {
 
 using namespace cu_test;
-
-// Writes m's frame (twice the same), reads it back through message
-// creation and checks that the copy, its received body emptied (the SMS
-// requests put their pairs behind what the body holds), writes it again.
-void expect_frame_both_ways(CFLMessage& m, const std::string& body) {
-    std::string f = serialized(m);
-    EXPECT_EQ(f, frame_for(m, body, kOctet));
-    EXPECT_EQ(serialized(m), f) << "a second serialize() gives the same frame";
-    int used = 0;
-    std::unique_ptr<CFLMessage> back(CFLMessage::createPDUFromStream(&f[0], (int)f.size(), used));
-    ASSERT_NE(back, nullptr);
-    EXPECT_EQ(used, (int)f.size());
-    EXPECT_EQ(typeid(*back), typeid(m));
-    CFLMessageRequest* b = dynamic_cast<CFLMessageRequest*>(back.get());
-    ASSERT_NE(b, nullptr);
-    strcpy(b->_destIp, "h");
-    b->_destPort = 1;
-    memset(b->getBody(), 0, 8192);
-    EXPECT_EQ(serialized(*b), f) << "the copy writes another frame";
-}
 
 TEST(NewsSmsRequests, FramesBothWays) {
     const std::string id1023(1023, 'i');
     const std::string code63(63, 'c');
     struct Case {
         const char* what;
-        std::function<CFLMessage*()> make;
+        std::function<CFLMessageRequest*()> make;
         std::string body;
     } cases[] = {
-        {"new news fetch", req<CFLCU_GetNewsRequest>(), "_type=0&_new="},
-        {"news fetch: a negative type, the id under \"_new\"", req<CFLCU_GetNewsRequest>([](CFLCU_GetNewsRequest& m) {
+        {"new news fetch", cutest::req<CFLCU_GetNewsRequest>(), "_type=0&_new="},
+        {"news fetch: a negative type, the id under \"_new\"", cutest::req<CFLCU_GetNewsRequest>([](CFLCU_GetNewsRequest& m) {
              m._type = -1;
              strcpy(m._newsId, "n7");
          }),
          "_type=-1&_new=n7"},
         {"news notice: the widest id under \"_newsId\"",
-         req<CFLCU_NotifyNewsRequestRequest>([&](CFLCU_NotifyNewsRequestRequest& m) {
+         cutest::req<CFLCU_NotifyNewsRequestRequest>([&](CFLCU_NotifyNewsRequestRequest& m) {
              m._flag = -2147483647 - 1;
              strcpy(m._newsId, id1023.c_str());
          }),
          "_flag=-2147483648&_newsId=" + id1023},
-        {"new phone subscription", req<CFLCUPhoneSubscribeRequest>(),
+        {"new phone subscription", cutest::req<CFLCUPhoneSubscribeRequest>(),
          "userId=0&phoneId=&appId=0&push_type=&is_subscribe=0&language=&timefmt=&dbOper=0"},
         {"phone subscription: userId unsigned, the others signed",
-         req<CFLCUPhoneSubscribeRequest>([](CFLCUPhoneSubscribeRequest& m) {
+         cutest::req<CFLCUPhoneSubscribeRequest>([](CFLCUPhoneSubscribeRequest& m) {
              m._userId = 4294967295u;
              strcpy(m._phoneId, "p1");
              m._appId = -2;
@@ -70,18 +51,18 @@ TEST(NewsSmsRequests, FramesBothWays) {
              m._dbOper = -1;
          }),
          "userId=4294967295&phoneId=p1&appId=-2&push_type=apns&is_subscribe=1&language=en&timefmt=24&dbOper=-1"},
-        {"new SMS query: times as the digit 0", req<CFLCUQuerySMSRequest>(),
+        {"new SMS query: times as the digit 0", cutest::req<CFLCUQuerySMSRequest>(),
          "type=0&begintime=0&endtime=0&deviceCode="},
-        {"SMS query: the widest values", req<CFLCUQuerySMSRequest>([&](CFLCUQuerySMSRequest& m) {
+        {"SMS query: the widest values", cutest::req<CFLCUQuerySMSRequest>([&](CFLCUQuerySMSRequest& m) {
              m.type = -1;
              m.beginTime = 18446744073709551615ull;
              m.endTime = 5000000000ull;
              strcpy(m.deviceCode, code63.c_str());
          }),
          "type=4294967295&begintime=18446744073709551615&endtime=5000000000&deviceCode=" + code63},
-        {"new SMS record", req<CFLCUSaveSMSRequest>(),
+        {"new SMS record", cutest::req<CFLCUSaveSMSRequest>(),
          "id=0&userId=0&msgtype=0&content=&deviceCode=&devName=&phone=&time=0&IsSucceed=0&IsDelivery=0"},
-        {"SMS record: a time within 32 bits travels whole", req<CFLCUSaveSMSRequest>([](CFLCUSaveSMSRequest& m) {
+        {"SMS record: a time within 32 bits travels whole", cutest::req<CFLCUSaveSMSRequest>([](CFLCUSaveSMSRequest& m) {
              m.msgID = 4294967295u;
              m.userID = 2;
              m.msgType = -1;
@@ -98,8 +79,10 @@ TEST(NewsSmsRequests, FramesBothWays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::unique_ptr<CFLMessage> m(c.make());
-        expect_frame_both_ways(*m, c.body);
+        std::unique_ptr<CFLMessageRequest> m(c.make());
+        // The copy's received body is emptied: the SMS requests put their
+        // pairs behind what the body holds.
+        cutest::expect_request_both_ways(*m, c.body, true, cutest::CopyBody::Emptied);
     }
 }
 
