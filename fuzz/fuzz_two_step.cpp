@@ -64,6 +64,10 @@
 
 namespace {
 
+// memcmp over n bytes, where n == 0 may come with a null pointer (an empty
+// payload): memcmp itself must not be handed null even for zero bytes.
+bool sameBytes(const void* a, const void* b, size_t n) { return n == 0 || memcmp(a, b, n) == 0; }
+
 void check(bool ok) {
     if (!ok) __builtin_trap();
 }
@@ -142,7 +146,7 @@ void areas_notice(std::vector<char>& body) {
     int cuts = 0;
     for (size_t j = 0; j < body.size(); ++j)
         if (padded[j] != body[j]) check(padded[j] == 0 && body[j] == '&' && ++cuts <= 2);
-    check(memcmp(padded.data() + body.size(), kBehind, sizeof kBehind) == 0);
+    check(sameBytes(padded.data() + body.size(), kBehind, sizeof kBehind));
     check(probe.getEncodeBuf() == nullptr);
     batch<CFLNotifyAreasRequest>(body, has_amp(probe._deviceId));
 }
@@ -189,7 +193,7 @@ void monitor_plan(std::vector<char>& body) {
     CFLCUUploadMonitorRequest back;
     check(back.decode(bytes(again), (int)again.size()) == 0);
     check(back._userId == m._userId && back.getXmlLen() == m.getXmlLen() &&
-          memcmp(back.getXml(), m.getXml(), m.getXmlLen()) == 0);
+          sameBytes(back.getXml(), m.getXml(), m.getXmlLen()));
 }
 
 // ---- the interrogation record saves ----------------------------------------------
@@ -344,7 +348,7 @@ void text_survives(T& m, const std::vector<char>& text, void (T::*set)(const cha
     T back;
     check(back.decode(bytes(copy), (int)copy.size()) == 0);
     size_t n = text.empty() ? 0 : strnlen(text.data(), text.size());
-    check((back.*len)() == n && memcmp((back.*get)(), text.data(), n) == 0);
+    check((back.*len)() == n && sameBytes((back.*get)(), text.data(), n));
 }
 
 // The start task: cut in place (only NULs at "&" and "="), then its own
@@ -390,7 +394,7 @@ void matrix_control(std::vector<char>& body, cfl::PairTrim trim) {
           back._splitNum == m._splitNum && back._tvType == m._tvType && back._screenId == m._screenId &&
           back._tvWallDBId == m._tvWallDBId && back._alarmLevel == m._alarmLevel && back._zoder == m._zoder &&
           back._subWinNo == m._subWinNo && back.getTaskLen() == m.getTaskLen() &&
-          memcmp(back.getTask(), m.getTask(), m.getTaskLen()) == 0);
+          sameBytes(back.getTask(), m.getTask(), m.getTaskLen()));
     size_t n = body.empty() ? 0 : strnlen(body.data(), body.size());
     if (trim == cfl::PairTrim::Both && loses_to_trim(body.data(), n)) return;
     text_survives(m, body, &T::setTask, &T::getTask, &T::getTaskLen);
@@ -456,7 +460,7 @@ void cu_tv_wall_config(std::vector<char>& body) {
     std::vector<char> copy(enc.begin(), enc.end());
     CFLCUGetTVWallConfigRequest back;
     check(back.decode(bytes(copy), (int)copy.size()) == 0);
-    check(back.getDataLen() == body.size() && memcmp(back.getData(), body.data(), body.size()) == 0);
+    check(back.getDataLen() == body.size() && sameBytes(back.getData(), body.data(), body.size()));
 }
 
 // ---- the shared decoder ------------------------------------------------------------
@@ -486,8 +490,8 @@ struct Fields {
         delete[] encodeBuf;
     }
     bool same(const Fields& o) const {
-        return id == o.id && memcmp(name, o.name, sizeof name) == 0 && str == o.str && count == o.count &&
-               memcmp(data, o.data, count) == 0;
+        return id == o.id && sameBytes(name, o.name, sizeof name) && str == o.str && count == o.count &&
+               sameBytes(data, o.data, count);
     }
 };
 
@@ -623,7 +627,7 @@ void vorlan(std::vector<char>& body) {
     CFLVorlanPicInPicRequest back;
     check(back.decode(bytes(again), (int)again.size()) == 0);
     check(back._clientId == m._clientId && strcmp(back._matrixId, m._matrixId) == 0);
-    check(back.getXMLLen() == m.getXMLLen() && memcmp(back.getXMLdata(), m.getXMLdata(), m.getXMLLen()) == 0);
+    check(back.getXMLLen() == m.getXMLLen() && sameBytes(back.getXMLdata(), m.getXMLdata(), m.getXMLLen()));
 }
 
 // The count-and-data answers: the copy becomes the encoded body, the data
@@ -652,7 +656,7 @@ void count_data(std::vector<char>& body) {
     std::vector<char> copy(enc.begin(), enc.end());
     CFLCUGetPicInfoResponse back;
     check(back.decode(bytes(copy), (int)copy.size()) == 0);
-    check(back.getDataLen() == body.size() && memcmp(back.getData(), body.data(), body.size()) == 0);
+    check(back.getDataLen() == body.size() && sameBytes(back.getData(), body.data(), body.size()));
 }
 
 // The information notice: the decoded payload is no longer than the body,
@@ -672,7 +676,7 @@ void notify_information(std::vector<char>& body) {
     CFLCUNotifyInformationRequest back;
     check(back.decode(bytes(again), (int)again.size()) == 0);
     check(back._code == m._code && back._count == m._count && back._dataLen == payload.size());
-    check(payload.empty() || memcmp(back._data, payload.data(), payload.size()) == 0);
+    check(payload.empty() || sameBytes(back._data, payload.data(), payload.size()));
 }
 
 // ---- the data blocks of the searches and the face operations ------------------------
@@ -704,7 +708,7 @@ void data_block(const std::vector<char>& received, bool textsCarryAmp(const T&))
     std::vector<char> copy(enc.begin(), enc.end());
     T back;
     check(back.decode(bytes(copy), (int)copy.size()) == 0);
-    check(back._dataLen == n && memcmp(back._data, bytes(body), n) == 0);
+    check(back._dataLen == n && sameBytes(back._data, bytes(body), n));
 }
 
 template <class T>
@@ -750,7 +754,7 @@ void detect_face(std::vector<char>& body) {
     check(back.decode(bytes(copy), (int)copy.size()) == 0);
     check(strcmp(back._devId, m._devId) == 0 && back._picHeight == m._picHeight && back._picWidth == m._picWidth);
     check(back.getPicDataLen() == (int32)pic.size());
-    check(pic.empty() || memcmp(back.getPicData(), pic.data(), pic.size()) == 0);
+    check(pic.empty() || sameBytes(back.getPicData(), pic.data(), pic.size()));
 }
 
 // The SMS query answer: read on a private copy, its length never passes
@@ -769,7 +773,7 @@ void sms_answer(std::vector<char>& body) {
     CFLCUQuerySMSResponse back;
     check(back.decode(bytes(again), (int)again.size()) == 0);
     check(back.getDataLen() == m.getDataLen() && strlen(back.getData()) == m.getDataLen() &&
-          memcmp(back.getData(), m.getData(), m.getDataLen()) == 0);
+          sameBytes(back.getData(), m.getData(), m.getDataLen()));
 }
 
 // The FiveUnion data answers: read on a private copy, the text behind
@@ -786,7 +790,7 @@ void five_union_data(std::vector<char>& body) {
     CFLGetFiveUnionInfoResponse back;
     check(back.decode(bytes(again), (int)again.size()) == 0);
     check(back.code == m.code && back.getXMLLen() == m.getXMLLen() &&
-          memcmp(back.getXMLdata(), m.getXMLdata(), m.getXMLLen()) == 0);
+          sameBytes(back.getXMLdata(), m.getXMLdata(), m.getXMLLen()));
 }
 
 }  // namespace
