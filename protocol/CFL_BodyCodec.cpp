@@ -205,31 +205,45 @@ size_t splitList(const char* value, const ListValue& f, const std::function<bool
 
 // ---- pairs --------------------------------------------------------------------
 
-void walkPairs(const char* text, int len, int pairBufSize,
-               const std::function<void(const char* key, const char* value)>& fn, PairTrim trim,
-               const char* rawKey) {
-    walkPairs(
-        text, len, pairBufSize,
-        [&fn](const char* key, const char* value, const PairPlace&) {
-            fn(key, value);
-            return true;
-        },
-        trim, rawKey);
+namespace {
+
+// The characters the pair walker trims, as String::trim does: blank, tab,
+// CR, LF, backspace and form feed.
+bool trimmed_char(char c) {
+    const uint64_t kTrimmed = 1ull << ' ' | 1ull << '\t' | 1ull << '\r' | 1ull << '\n' | 1ull << 8 | 1ull << 12;
+    return (unsigned char)c <= ' ' && (kTrimmed >> (unsigned char)c & 1) != 0;
 }
 
-void walkPairs(const char* text, int len, int pairBufSize,
-               const std::function<bool(const char* key, const char* value, const PairPlace& at)>& fn,
-               PairTrim trim, const char* rawKey) {
+// Trims the n characters at s (followed by a byte the walker owns) in place
+// without moving them: terminates the kept text, sets n to its length and
+// returns where it begins. The same text as String::trim leaves.
+char* trim_span(char* s, size_t& n) {
+    size_t begin = 0;
+    while (begin < n && trimmed_char(s[begin])) ++begin;
+    size_t end = n;
+    while (end > begin && trimmed_char(s[end - 1])) --end;
+    s[end] = 0;
+    n = end - begin;
+    return s + begin;
+}
+
+// The pair walk behind walkPairs(): fn(key, keyLen, value, at) for every
+// pair, returning false to end the walk. Templated so that the readers call
+// it without a std::function of their own; the key's length comes with it.
+template <class Fn>
+void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const char* rawKey, Fn&& fn) {
     if (text == nullptr || len <= 0 || pairBufSize == 1 || pairBufSize < 0) return;
     const char* nul = (const char*)memchr(text, 0, (size_t)len);
     if (nul) len = (int)(nul - text);
     if (pairBufSize == 0) pairBufSize = len + 1;
-    // The pair buffer: on the stack for the usual line sizes.
+    // The pair buffer: no pair is longer than the text, and the buffer lies
+    // on the stack unless both are large.
+    int room = pairBufSize < len + 1 ? pairBufSize : len + 1;
     char small[4096];
     std::vector<char> large;
     char* pairBuf = small;
-    if (pairBufSize > (int)sizeof small) {
-        large.resize((size_t)pairBufSize);
+    if (room > (int)sizeof small) {
+        large.resize((size_t)room);
         pairBuf = large.data();
     }
     int pos = 0;
@@ -248,21 +262,46 @@ void walkPairs(const char* text, int len, int pairBufSize,
         int start = pos;
         pos = next;
 
-        char* eq = strchr(pairBuf, '=');
-        if (eq == nullptr) continue;
-        *eq = 0;
-        char* key = String::trim(pairBuf);
+        // Keys are short: the "=" is found faster byte by byte than by a
+        // library call per pair.
+        char* eq = pairBuf;
+        while (eq < pairBuf + n && *eq != '=') ++eq;
+        if (eq == pairBuf + n) continue;
+        size_t keyLen = (size_t)(eq - pairBuf);
+        char* key = trim_span(pairBuf, keyLen);
         PairPlace at{start, start + (int)(eq - pairBuf) + 1, end == len};
         if (rawKey != nullptr && strcmp(key, rawKey) == 0) {
             std::string rest(text + at.valueOffset, (size_t)(len - at.valueOffset));
             char* value = trim == PairTrim::Both ? String::trim(&rest[0]) : &rest[0];
             at.last = true;
-            fn(key, value, at);
+            fn(key, keyLen, value, at);
             return;
         }
-        char* value = trim == PairTrim::Both ? String::trim(eq + 1) : eq + 1;
-        if (!fn(key, value, at)) return;
+        char* value = eq + 1;
+        if (trim == PairTrim::Both) {
+            size_t valueLen = (size_t)(n - (eq + 1 - pairBuf));
+            value = trim_span(value, valueLen);
+        }
+        if (!fn(key, keyLen, value, at)) return;
     }
+}
+
+}  // namespace
+
+void walkPairs(const char* text, int len, int pairBufSize,
+               const std::function<void(const char* key, const char* value)>& fn, PairTrim trim,
+               const char* rawKey) {
+    walk_pairs(text, len, pairBufSize, trim, rawKey, [&fn](const char* key, size_t, const char* value, const PairPlace&) {
+        fn(key, value);
+        return true;
+    });
+}
+
+void walkPairs(const char* text, int len, int pairBufSize,
+               const std::function<bool(const char* key, const char* value, const PairPlace& at)>& fn,
+               PairTrim trim, const char* rawKey) {
+    walk_pairs(text, len, pairBufSize, trim, rawKey,
+               [&fn](const char* key, size_t, const char* value, const PairPlace& at) { return fn(key, value, at); });
 }
 
 PairFormatter::PairFormatter(int lineSize, PairCut cut)
@@ -460,51 +499,104 @@ int UrlFormWriter::finish(int contentType, BodyOverflow overflow) {
 
 namespace {
 
-// FNV-1a over a key's text.
-uint32_t key_hash(const char* key) {
-    uint32_t h = 2166136261u;
-    for (const unsigned char* p = (const unsigned char*)key; *p; ++p) h = (h ^ *p) * 16777619u;
-    return h;
+// A digest of a key of len characters: its first and last eight (all of a
+// key of up to 16; shorter keys by overlapping loads of four, or bytes) and
+// its length, mixed. Keys that differ only in the middle of a longer key may
+// share it; they are told apart in full.
+uint32_t key_digest(const char* key, size_t len) {
+    uint64_t head = 0;
+    uint64_t tail = 0;
+    if (len >= 8) {
+        memcpy(&head, key, 8);
+        memcpy(&tail, key + len - 8, 8);
+    } else if (len >= 4) {
+        uint32_t a, b;
+        memcpy(&a, key, 4);
+        memcpy(&b, key + len - 4, 4);
+        head = a;
+        tail = b;
+    } else if (len > 0) {
+        head = (unsigned char)key[0] | (uint64_t)(unsigned char)key[len / 2] << 8;
+        tail = (unsigned char)key[len - 1];
+    }
+    uint64_t h = head * 0x9E3779B97F4A7C15ull ^ tail * 0xC2B2AE3D27D4EB4Full ^ len;
+    return (uint32_t)(h >> 32) ^ (uint32_t)h;
 }
+
+// The most bindings a list kept for the next reader of a thread may hold.
+const size_t kKeptBindings = 256;
 
 }  // namespace
 
+std::vector<UrlFormReader::Binding>& UrlFormReader::spareBindings() {
+    thread_local std::vector<Binding> spare;
+    return spare;
+}
+
 UrlFormReader::UrlFormReader(HTTPCommon& frame, int pairBufSize)
     : m_frame(frame), m_pairBufSize(pairBufSize), m_trim(PairTrim::Both), m_rawKey(nullptr) {
-    m_bindings.reserve(32);
+    // The list a reader of this thread left behind, if any (a reader used
+    // inside another one's conversion finds none and makes its own).
+    m_bindings.swap(spareBindings());
+    if (m_bindings.capacity() < 64) m_bindings.reserve(64);
+}
+
+UrlFormReader::~UrlFormReader() {
+    m_bindings.clear();
+    std::vector<Binding>& spare = spareBindings();
+    if (m_bindings.capacity() <= kKeptBindings && m_bindings.capacity() > spare.capacity()) spare.swap(m_bindings);
+}
+
+UrlFormReader::Binding::Binding(const char* key_, std::function<void(const char*)>&& fn_,
+                                std::function<void()>&& absent_)
+    : key(key_), fn(std::move(fn_)), absent(std::move(absent_)) {}
+
+UrlFormReader::Binding& UrlFormReader::add(const char* key, std::function<void(const char*)>&& fn,
+                                           std::function<void()>&& absent) {
+    size_t self = m_bindings.size();
+    m_bindings.emplace_back(key, std::move(fn), std::move(absent));
+    Binding& b = m_bindings.back();
+    b.len = strlen(key);
+    b.hash = key_digest(key, b.len);
+    b.first = self;
+    uint64_t& word = m_digestBits[b.hash % 512 / 64];
+    uint64_t bit = 1ull << (b.hash % 64);
+    if (word & bit) {
+        for (size_t i = 0; i < self; ++i) {
+            const Binding& o = m_bindings[i];
+            if (o.hash == b.hash && o.len == b.len && memcmp(o.key, key, b.len) == 0) {
+                b.first = i;
+                break;
+            }
+        }
+    }
+    word |= bit;
+    return b;
 }
 
 void UrlFormReader::bind(const char* key, std::function<void(const char*)> fn, std::function<void()> absent) {
-    Binding b{key, std::move(fn)};
-    b.absent = std::move(absent);
-    b.hash = key_hash(key);
-    noteRepeat(b);
-    m_bindings.push_back(std::move(b));
+    add(key, std::move(fn), std::move(absent));
 }
 
-void UrlFormReader::noteRepeat(const Binding& b) {
-    if (m_repeatedKeys) return;
-    for (const Binding& o : m_bindings)
-        if (o.hash == b.hash && strcmp(o.key, b.key) == 0) {
-            m_repeatedKeys = true;
-            return;
-        }
-}
-
-UrlFormReader::Binding* UrlFormReader::find(const char* key) {
-    uint32_t h = key_hash(key);
-    if (!m_repeatedKeys && m_next < m_bindings.size()) {
-        Binding& b = m_bindings[m_next];
-        if (b.hash == h && strcmp(b.key, key) == 0) {
-            ++m_next;
-            return &b;
-        }
+UrlFormReader::Binding* UrlFormReader::find(const char* key, size_t keyLen) {
+    size_t n = m_bindings.size();
+    if (n == 0) return nullptr;
+    // The binding after the last one found, compared at once.
+    const Binding& hint = m_bindings[m_next];
+    if (hint.len == keyLen && memcmp(hint.key, key, keyLen) == 0) {
+        size_t first = hint.first;
+        m_next = m_next + 1 == n ? 0 : m_next + 1;
+        return &m_bindings[first];
     }
-    for (size_t i = 0; i < m_bindings.size(); ++i) {
-        Binding& b = m_bindings[i];
-        if (b.hash == h && strcmp(b.key, key) == 0) {
-            m_next = i + 1;
-            return &b;
+    // Then the others, from the one after it round to the one before it.
+    uint32_t h = key_digest(key, keyLen);
+    size_t i = m_next;
+    for (size_t tried = 1; tried < n; ++tried) {
+        i = i + 1 == n ? 0 : i + 1;
+        const Binding& b = m_bindings[i];
+        if (b.hash == h && b.len == keyLen && memcmp(b.key, key, keyLen) == 0) {
+            m_next = i + 1 == n ? 0 : i + 1;
+            return &m_bindings[b.first];
         }
     }
     return nullptr;
@@ -516,12 +608,9 @@ UrlFormReader& UrlFormReader::val(const char* key, qrn::DStr& field) {
 }
 
 void UrlFormReader::bindList(const char* key, size_t cap, std::function<void(const char*, size_t)> item) {
-    Binding b{key, nullptr};
+    Binding& b = add(key, nullptr, nullptr);
     b.item = std::move(item);
     b.cap = cap;
-    b.hash = key_hash(key);
-    noteRepeat(b);
-    m_bindings.push_back(std::move(b));
 }
 
 UrlFormReader& UrlFormReader::list(const char* key, std::vector<std::string>& out, size_t width) {
@@ -542,9 +631,9 @@ int UrlFormReader::readBody(const char* body, int len) {
     }
     m_next = 0;
     size_t tailKeyLen = m_tailKey ? strlen(m_tailKey) : 0;
-    walkPairs(
-        body, len, m_pairBufSize,
-        [&](const char* key, const char* value, const PairPlace& at) {
+    walk_pairs(
+        body, len, m_pairBufSize, m_trim, m_rawKey,
+        [&](const char* key, size_t keyLen, const char* value, const PairPlace& at) {
             if (m_tailKey) {
                 // The tail is looked for in the body itself: the walk's text
                 // ends at the first NUL, the data runs on to len.
@@ -556,7 +645,7 @@ int UrlFormReader::readBody(const char* body, int len) {
                 }
                 if (at.last) return false;
             }
-            Binding* b = find(key);
+            Binding* b = find(key, keyLen);
             if (b == nullptr) return true;
             b->seen = true;
             if (!b->item)
@@ -564,8 +653,7 @@ int UrlFormReader::readBody(const char* body, int len) {
             else if (b->count < b->cap)
                 b->item(value, b->count++);
             return true;
-        },
-        m_trim, m_rawKey);
+        });
     for (Binding& b : m_bindings)
         if (b.absent && !b.seen) b.absent();
     return 0;
@@ -999,8 +1087,6 @@ int keepCopy(const char* data, int len, char*& buf, int& bufLen) {
 // ---- two-step decoding -------------------------------------------------------------
 
 namespace {
-
-bool trimmed_char(char c) { return c == '\t' || c == ' ' || c == '\r' || c == '\n' || c == 8 || c == 12; }
 
 // Narrows (p, n) to its text without the trimmed characters at both ends.
 void trim_view(const char*& p, int& n) {

@@ -734,6 +734,7 @@ private:
 class UrlFormReader {
 public:
     UrlFormReader(HTTPCommon& frame, int pairBufSize);
+    ~UrlFormReader();
 
     // Binds key to a member; the conversion follows the member's type
     // (convertValue; char arrays: bounded text copy; std::string and
@@ -860,6 +861,7 @@ private:
     void bindList(const char* key, size_t cap, std::function<void(const char*, size_t)> item);
 
     struct Binding {
+        Binding(const char* key_, std::function<void(const char*)>&& fn_, std::function<void()>&& absent_);
         const char* key;
         std::function<void(const char*)> fn;
         // Repeated keys: entry setter, cap and occurrences in this body.
@@ -871,14 +873,21 @@ private:
         // Run before the walk of every body (a list emptied first).
         std::function<void()> start = nullptr;
         bool seen = false;
-        // A hash of the key, so that a received key is compared in full
-        // only with the bindings it may match.
+        // The key's length and a digest of it, so that a received key is
+        // compared in full only with the bindings it may match.
+        size_t len = 0;
         uint32_t hash = 0;
+        // The first binding of the same key: the one its pairs go to.
+        size_t first = 0;
     };
-    // The first binding of key (the one a pair of it goes to), or null.
-    Binding* find(const char* key);
-    // Notes whether b's key repeats the key of an earlier binding.
-    void noteRepeat(const Binding& b);
+    Binding& add(const char* key, std::function<void(const char*)>&& fn, std::function<void()>&& absent);
+    // The binding a pair of key goes to (the first one of that key), or
+    // null. The search starts at the binding after the last one found and
+    // wraps round: bodies mostly hold their keys in binding order.
+    Binding* find(const char* key, size_t keyLen);
+    // Binding lists kept per thread between readers, so that a read does not
+    // allocate its list again.
+    static std::vector<Binding>& spareBindings();
 
     HTTPCommon& m_frame;
     int m_pairBufSize;
@@ -887,12 +896,11 @@ private:
     const char* m_tailKey = nullptr;
     std::function<void(const char*, int)> m_tailFn;
     std::vector<Binding> m_bindings;
-    // Where the binding after the last one found lies: bodies mostly hold
-    // their keys in binding order, so that one is tried first.
+    // Where the next search starts: the binding after the last one found.
     size_t m_next = 0;
-    // Whether some binding repeats the key of an earlier one (then the
-    // quick try above is not used, so the first binding still wins).
-    bool m_repeatedKeys = false;
+    // One bit per digest value (mod 512) of the keys bound so far: a new key
+    // whose bit is clear repeats none of them.
+    uint64_t m_digestBits[8] = {};
 };
 
 // ---- one-pair readers that probe the body -------------------------------------

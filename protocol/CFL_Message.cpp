@@ -1,5 +1,6 @@
 #include "protocol/CFL_Message.h"
 
+#include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -35,19 +36,66 @@ static_assert(sizeof CFL_ALL_PROTOCOL_UNITS / sizeof CFL_ALL_PROTOCOL_UNITS[0] =
               "the operation table has 505 rows");
 
 // Rows 1 to 504 take part in the searches; row 0 stands for "no row".
-const CFL_OPERATION_UNIT* row_of_code(uint32 code) {
-    for (int i = 1; i < kRowCount; ++i)
-        if ((uint32)CFL_ALL_PROTOCOL_UNITS[i]._opType == code) return &CFL_ALL_PROTOCOL_UNITS[i];
-    return nullptr;
+// Every received frame looks its row up twice by name and every sent one
+// once by code, so both go through hash tables built once on first use
+// instead of walking the rows: open addressing over 1024 slots (about twice
+// the rows), each slot the index of a row, 0 for an empty slot. A name or
+// code that two rows share finds the first of them, as the walk did.
+class RowIndex {
+public:
+    RowIndex() {
+        for (int i = 1; i < kRowCount; ++i) {
+            m_nameLen[i] = strlen(CFL_ALL_PROTOCOL_UNITS[i]._opStr);
+            uint32_t slot = name_hash(CFL_ALL_PROTOCOL_UNITS[i]._opStr, m_nameLen[i]);
+            while (m_byName[slot] != 0 && !same_name(m_byName[slot], CFL_ALL_PROTOCOL_UNITS[i]._opStr, m_nameLen[i]))
+                slot = (slot + 1) % kSlots;
+            if (m_byName[slot] == 0) m_byName[slot] = (uint16_t)i;
+            uint32 code = (uint32)CFL_ALL_PROTOCOL_UNITS[i]._opType;
+            slot = code_hash(code);
+            while (m_byCode[slot] != 0 && (uint32)CFL_ALL_PROTOCOL_UNITS[m_byCode[slot]]._opType != code)
+                slot = (slot + 1) % kSlots;
+            if (m_byCode[slot] == 0) m_byCode[slot] = (uint16_t)i;
+        }
+    }
+    const CFL_OPERATION_UNIT* byName(const char* name, size_t len) const {
+        for (uint32_t slot = name_hash(name, len); m_byName[slot] != 0; slot = (slot + 1) % kSlots)
+            if (same_name(m_byName[slot], name, len)) return &CFL_ALL_PROTOCOL_UNITS[m_byName[slot]];
+        return nullptr;
+    }
+    const CFL_OPERATION_UNIT* byCode(uint32 code) const {
+        for (uint32_t slot = code_hash(code); m_byCode[slot] != 0; slot = (slot + 1) % kSlots)
+            if ((uint32)CFL_ALL_PROTOCOL_UNITS[m_byCode[slot]]._opType == code)
+                return &CFL_ALL_PROTOCOL_UNITS[m_byCode[slot]];
+        return nullptr;
+    }
+
+private:
+    static const uint32_t kSlots = 1024;
+    static_assert(kSlots > 2 * kRowCount - 2, "the tables stay at most half full");
+    // FNV-1a of the name's bytes.
+    static uint32_t name_hash(const char* name, size_t len) {
+        uint32_t h = 2166136261u;
+        for (size_t i = 0; i < len; ++i) h = (h ^ (unsigned char)name[i]) * 16777619u;
+        return h % kSlots;
+    }
+    static uint32_t code_hash(uint32 code) { return (uint32_t)(code * 2654435761u) >> 22; }
+    bool same_name(int row, const char* name, size_t len) const {
+        return m_nameLen[row] == len && memcmp(CFL_ALL_PROTOCOL_UNITS[row]._opStr, name, len) == 0;
+    }
+
+    uint16_t m_byName[kSlots] = {};
+    uint16_t m_byCode[kSlots] = {};
+    size_t m_nameLen[kRowCount] = {};
+};
+
+const RowIndex& row_index() {
+    static const RowIndex index;
+    return index;
 }
 
-const CFL_OPERATION_UNIT* row_of_name(const char* name, size_t len) {
-    for (int i = 1; i < kRowCount; ++i) {
-        const char* n = CFL_ALL_PROTOCOL_UNITS[i]._opStr;
-        if (strlen(n) == len && memcmp(n, name, len) == 0) return &CFL_ALL_PROTOCOL_UNITS[i];
-    }
-    return nullptr;
-}
+const CFL_OPERATION_UNIT* row_of_code(uint32 code) { return row_index().byCode(code); }
+
+const CFL_OPERATION_UNIT* row_of_name(const char* name, size_t len) { return row_index().byName(name, len); }
 
 const char* name_of_code(uint32 code) {
     const CFL_OPERATION_UNIT* row = row_of_code(code);
