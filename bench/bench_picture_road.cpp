@@ -14,6 +14,7 @@
 //     time for one frame.
 // The last lines give the ratios in the form "<what>: <ratio>".
 #include <benchmark/benchmark.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -206,7 +207,25 @@ PlainPts* g_plainPts = nullptr;
 
 std::string g_frame;  // the bytes of one picture frame, as the PTS sends them
 
+// How the pair's reading thread waits for bytes.
+enum class ReadWait {
+    // As the unit's receiver reads its connections: a read that does not
+    // block, of up to 64 KiB, again at once while it brings bytes, and a
+    // 10 ms sleep when it brings none. No thread waits on the socket, so the
+    // writer never pays for waking one: the baseline of the throughput
+    // benchmarks, where only what the unit does with the bytes differs.
+    LikeTheUnit,
+    // Blocked in poll() until bytes arrive: the wire's own latency, for the
+    // latency benchmark. Its throughput is no fair baseline: depending on
+    // whether the reader keeps up with the writer (it varies from process to
+    // process on a shared machine) every frame may pay a wake-up of the
+    // reader in the writer's send(), about 140k instead of 500k frames/s.
+    Blocking,
+};
+
 struct RawPair {
+    explicit RawPair(ReadWait w) : wait(w) {}
+    ReadWait wait;
     int out = -1;
     int in = -1;
     std::thread reader;
@@ -231,11 +250,17 @@ struct RawPair {
         reader = std::thread([this] {
             std::vector<char> buf(65536);
             while (!stop.load()) {
-                pollfd p = {in, POLLIN, 0};
-                if (::poll(&p, 1, 50) <= 0) continue;
-                ssize_t n = ::read(in, buf.data(), buf.size());
-                if (n <= 0) break;
-                bytes.fetch_add(n);
+                if (wait == ReadWait::Blocking) {
+                    pollfd p = {in, POLLIN, 0};
+                    if (::poll(&p, 1, 50) <= 0) continue;
+                }
+                ssize_t n = ::recv(in, buf.data(), buf.size(), MSG_DONTWAIT);
+                if (n > 0) {
+                    bytes.fetch_add(n);
+                    continue;
+                }
+                if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) break;
+                if (wait == ReadWait::LikeTheUnit) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
         });
         return in >= 0;
@@ -257,7 +282,8 @@ struct RawPair {
     }
 };
 
-RawPair* g_raw = nullptr;
+RawPair* g_raw = nullptr;      // throughput: read like the unit
+RawPair* g_rawWire = nullptr;  // latency: a reader blocked in poll()
 
 // One batch through the plain pair: its time in ns, or -1.
 long long plainBatchNs() {
@@ -322,9 +348,9 @@ void BM_Latency(benchmark::State& state) {
         }
         unit.push_back(g_lastLatencyNs.load());
         long long start = nowNs();
-        long long bytes = g_raw->bytes.load() + (long long)g_frame.size();
-        g_raw->send(g_frame);
-        if (!g_raw->waitBytes(bytes)) {
+        long long bytes = g_rawWire->bytes.load() + (long long)g_frame.size();
+        g_rawWire->send(g_frame);
+        if (!g_rawWire->waitBytes(bytes)) {
             state.SkipWithError("bytes lost");
             break;
         }
@@ -388,7 +414,8 @@ int main(int argc, char** argv) {
     if (EAS_Init(config) != 0) return 1;
     g_peer = new loopback::PtsPeer;
     g_plainPts = new PlainPts;
-    g_raw = new RawPair;
+    g_raw = new RawPair(ReadWait::LikeTheUnit);
+    g_rawWire = new RawPair(ReadWait::Blocking);
     PtsInfo info;
     memset(&info, 0, sizeof info);
     strcpy(info._ip, "127.0.0.1");
@@ -400,7 +427,7 @@ int main(int argc, char** argv) {
         info._serverId = 2;
         info._port = g_plainPts->port;
         int plainId = EAS_AddPTS(info);
-        up = plainId > 0 && g_plainPts->acceptAndLogin() && waitOnline(plainId) && g_raw->open();
+        up = plainId > 0 && g_plainPts->acceptAndLogin() && waitOnline(plainId) && g_raw->open() && g_rawWire->open();
     }
     int rc = 0;
     if (!up) {
@@ -430,7 +457,9 @@ int main(int argc, char** argv) {
             printf("latency p99, unit / receiver's 10 ms sleep: %.3f\n", v / 10000.0);
     }
     g_raw->close();
+    g_rawWire->close();
     delete g_raw;
+    delete g_rawWire;
     delete g_peer;  // before the unit's engine stops
     EAS_Clean();
     delete g_plainPts;

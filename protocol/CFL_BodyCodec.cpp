@@ -523,6 +523,16 @@ uint32_t key_digest(const char* key, size_t len) {
     return (uint32_t)(h >> 32) ^ (uint32_t)h;
 }
 
+// Whether the bound key (a C string of len characters) is the received key
+// of as many characters. Keys are short: compared here rather than through a
+// library call per pair.
+bool same_key(const char* bound, size_t len, const char* key, size_t keyLen) {
+    if (len != keyLen) return false;
+    for (size_t i = 0; i < len; ++i)
+        if (bound[i] != key[i]) return false;
+    return true;
+}
+
 // The most bindings a list kept for the next reader of a thread may hold.
 const size_t kKeptBindings = 256;
 
@@ -564,7 +574,7 @@ UrlFormReader::Binding& UrlFormReader::add(const char* key, std::function<void(c
     if (word & bit) {
         for (size_t i = 0; i < self; ++i) {
             const Binding& o = m_bindings[i];
-            if (o.hash == b.hash && o.len == b.len && memcmp(o.key, key, b.len) == 0) {
+            if (o.hash == b.hash && same_key(o.key, o.len, key, b.len)) {
                 b.first = i;
                 break;
             }
@@ -583,7 +593,7 @@ UrlFormReader::Binding* UrlFormReader::find(const char* key, size_t keyLen) {
     if (n == 0) return nullptr;
     // The binding after the last one found, compared at once.
     const Binding& hint = m_bindings[m_next];
-    if (hint.len == keyLen && memcmp(hint.key, key, keyLen) == 0) {
+    if (same_key(hint.key, hint.len, key, keyLen)) {
         size_t first = hint.first;
         m_next = m_next + 1 == n ? 0 : m_next + 1;
         return &m_bindings[first];
@@ -594,7 +604,7 @@ UrlFormReader::Binding* UrlFormReader::find(const char* key, size_t keyLen) {
     for (size_t tried = 1; tried < n; ++tried) {
         i = i + 1 == n ? 0 : i + 1;
         const Binding& b = m_bindings[i];
-        if (b.hash == h && b.len == keyLen && memcmp(b.key, key, keyLen) == 0) {
+        if (b.hash == h && same_key(b.key, b.len, key, keyLen)) {
             m_next = i + 1 == n ? 0 : i + 1;
             return &m_bindings[b.first];
         }
