@@ -1,17 +1,19 @@
 // The picture road: a PTS sends "funNotifyPtsPictureInfo" frames, the unit's
 // receiver thread cuts and reads them and hands each to the host's picture
 // callback. Beside it, a plain TCP socket pair on loopback moves the same
-// frame bytes to a reading thread. Every benchmark alternates the two batch
-// by batch, so that both see the same load of this shared machine:
-//   - BM_Throughput: batches of 2048 pictures sent by a plain PTS socket
+// frame bytes to a reading thread, which for the throughput benchmarks reads
+// its socket as the unit's receiver does (see ReadWait). Every benchmark
+// alternates the two batch by batch, so that both see the same load of this
+// shared machine:
+//   - BM_Throughput: batches of 16384 pictures sent by a plain PTS socket
 //     that writes the prepared frame bytes, one write per frame, exactly as
 //     the plain pair's writer does: the unit's receiving road alone;
 //   - BM_ThroughputBuildingEach: the same, the pictures sent by the example
 //     PTS peer, which builds, serializes and sends each one through the
 //     library (its sending road runs in this process too);
 //   - BM_Latency: one picture at a time from the example peer, the time from
-//     send to callback (median and 99th percentile), beside the plain pair's
-//     time for one frame.
+//     send to callback (median and 99th percentile), beside the time of one
+//     frame through a second pair whose reader waits in poll().
 // The last lines give the ratios in the form "<what>: <ratio>".
 #include <benchmark/benchmark.h>
 #include <errno.h>
