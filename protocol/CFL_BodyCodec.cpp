@@ -214,22 +214,24 @@ bool trimmed_char(char c) {
     return (unsigned char)c <= ' ' && (kTrimmed >> (unsigned char)c & 1) != 0;
 }
 
-// Trims the n characters at s (followed by a byte the walker owns) in place
-// without moving them: terminates the kept text, sets n to its length and
-// returns where it begins. The same text as String::trim leaves.
-char* trim_span(char* s, size_t& n) {
-    size_t begin = 0;
-    while (begin < n && trimmed_char(s[begin])) ++begin;
+// The trimmed part of the n characters at s: sets begin and n to where it
+// starts and how long it is. The same text as String::trim leaves.
+void trim_bounds(const char* s, size_t& begin, size_t& n) {
+    size_t b = 0;
+    while (b < n && trimmed_char(s[b])) ++b;
     size_t end = n;
-    while (end > begin && trimmed_char(s[end - 1])) --end;
-    s[end] = 0;
-    n = end - begin;
-    return s + begin;
+    while (end > b && trimmed_char(s[end - 1])) --end;
+    begin = b;
+    n = end - b;
 }
 
 // The pair walk behind walkPairs(): fn(key, keyLen, value, at) for every
 // pair, returning false to end the walk. Templated so that the readers call
 // it without a std::function of their own; the key's length comes with it.
+// Each pair is copied into the pair buffer, where its key and value are
+// terminated; the "=" and the trimmed ends are found in the text itself,
+// which is not being written (reading bytes just copied would wait for the
+// copy's stores).
 template <class Fn>
 void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const char* rawKey, Fn&& fn) {
     if (text == nullptr || len <= 0 || pairBufSize == 1 || pairBufSize < 0) return;
@@ -248,39 +250,44 @@ void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const
     }
     int pos = 0;
     while (pos < len) {
-        const char* amp = (const char*)memchr(text + pos, '&', (size_t)(len - pos));
+        const char* pair = text + pos;
+        const char* amp = (const char*)memchr(pair, '&', (size_t)(len - pos));
         int end = len;
         int next = len;
-        if (amp != nullptr && amp > text + pos) {
+        if (amp != nullptr && amp > pair) {
             end = (int)(amp - text);
             next = end + 1;
         }
         int n = end - pos;
         if (n > pairBufSize - 1) n = pairBufSize - 1;
-        memcpy(pairBuf, text + pos, (size_t)n);
-        pairBuf[n] = 0;
         int start = pos;
         pos = next;
 
-        // Keys are short: the "=" is found faster byte by byte than by a
-        // library call per pair.
-        char* eq = pairBuf;
-        while (eq < pairBuf + n && *eq != '=') ++eq;
-        if (eq == pairBuf + n) continue;
-        size_t keyLen = (size_t)(eq - pairBuf);
-        char* key = trim_span(pairBuf, keyLen);
-        PairPlace at{start, start + (int)(eq - pairBuf) + 1, end == len};
+        const char* eqAt = n > 0 ? (const char*)memchr(pair, '=', (size_t)n) : nullptr;
+        if (eqAt == nullptr) continue;
+        int eq = (int)(eqAt - pair);
+        memcpy(pairBuf, pair, (size_t)n);
+        pairBuf[n] = 0;
+        size_t keyBegin = 0;
+        size_t keyLen = (size_t)eq;
+        trim_bounds(pair, keyBegin, keyLen);
+        char* key = pairBuf + keyBegin;
+        key[keyLen] = 0;
+        PairPlace at{start, start + eq + 1, end == len};
         if (rawKey != nullptr && strcmp(key, rawKey) == 0) {
-            std::string rest(text + at.valueOffset, (size_t)(len - at.valueOffset));
-            char* value = trim == PairTrim::Both ? String::trim(&rest[0]) : &rest[0];
+            std::string tail(text + at.valueOffset, (size_t)(len - at.valueOffset));
+            char* value = trim == PairTrim::Both ? String::trim(&tail[0]) : &tail[0];
             at.last = true;
             fn(key, keyLen, value, at);
             return;
         }
-        char* value = eq + 1;
+        char* value = pairBuf + eq + 1;
         if (trim == PairTrim::Both) {
-            size_t valueLen = (size_t)(n - (eq + 1 - pairBuf));
-            value = trim_span(value, valueLen);
+            size_t valueBegin = 0;
+            size_t valueLen = (size_t)(n - eq - 1);
+            trim_bounds(pair + eq + 1, valueBegin, valueLen);
+            value += valueBegin;
+            value[valueLen] = 0;
         }
         if (!fn(key, keyLen, value, at)) return;
     }
@@ -302,6 +309,16 @@ void walkPairs(const char* text, int len, int pairBufSize,
                PairTrim trim, const char* rawKey) {
     walk_pairs(text, len, pairBufSize, trim, rawKey,
                [&fn](const char* key, size_t, const char* value, const PairPlace& at) { return fn(key, value, at); });
+}
+
+void walkPairs(const char* text, int len, int pairBufSize,
+               void (*fn)(void* ctx, const char* key, size_t keyLen, const char* value), void* ctx,
+               PairTrim trim) {
+    walk_pairs(text, len, pairBufSize, trim, nullptr,
+               [fn, ctx](const char* key, size_t keyLen, const char* value, const PairPlace&) {
+                   fn(ctx, key, keyLen, value);
+                   return true;
+               });
 }
 
 PairFormatter::PairFormatter(int lineSize, PairCut cut)
@@ -524,13 +541,9 @@ uint32_t key_digest(const char* key, size_t len) {
 }
 
 // Whether the bound key (a C string of len characters) is the received key
-// of as many characters. Keys are short: compared here rather than through a
-// library call per pair.
+// of as many characters.
 bool same_key(const char* bound, size_t len, const char* key, size_t keyLen) {
-    if (len != keyLen) return false;
-    for (size_t i = 0; i < len; ++i)
-        if (bound[i] != key[i]) return false;
-    return true;
+    return len == keyLen && memcmp(bound, key, len) == 0;
 }
 
 // The most bindings a list kept for the next reader of a thread may hold.
@@ -582,10 +595,6 @@ UrlFormReader::Binding& UrlFormReader::add(const char* key, std::function<void(c
     }
     word |= bit;
     return b;
-}
-
-void UrlFormReader::bind(const char* key, std::function<void(const char*)> fn, std::function<void()> absent) {
-    add(key, std::move(fn), std::move(absent));
 }
 
 UrlFormReader::Binding* UrlFormReader::find(const char* key, size_t keyLen) {
@@ -658,10 +667,13 @@ int UrlFormReader::readBody(const char* body, int len) {
             Binding* b = find(key, keyLen);
             if (b == nullptr) return true;
             b->seen = true;
-            if (!b->item)
+            if (b->item) {
+                if (b->count < b->cap) b->item(value, b->count++);
+            } else if (b->invoke) {
+                b->invoke(b->call, value);
+            } else {
                 b->fn(value);
-            else if (b->count < b->cap)
-                b->item(value, b->count++);
+            }
             return true;
         });
     for (Binding& b : m_bindings)

@@ -133,6 +133,7 @@
 #include <string.h>
 
 #include <functional>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -269,8 +270,37 @@ std::string fieldText(const char (&field)[N]) {
 //     declared over int, so every number it may send is a defined value);
 //   - bool: a non-zero number; floating point by strtod.
 // A text that is no number gives 0.
+//
+// Most values are plain digits: a text of 1 to 19 digits and nothing else
+// is converted here, to the value the library calls above give it (it fits
+// 64 bits, so every rule above keeps it or its low bits); any other text
+// goes to them.
+inline bool plainDecimal(const char* s, uint64_t& out) {
+    uint64_t v = 0;
+    int i = 0;
+    for (; i < 19; ++i) {
+        unsigned d = (unsigned)(unsigned char)s[i] - '0';
+        if (d > 9) break;
+        v = v * 10 + d;
+    }
+    if (i == 0 || s[i] != 0) return false;
+    out = v;
+    return true;
+}
 template <class T>
 void convertValue(const char* value, T& field) {
+    if constexpr (std::is_integral<T>::value) {
+        uint64_t v;
+        if (plainDecimal(value, v)) {
+            if constexpr (std::is_same<T, bool>::value)
+                field = v != 0;
+            else if constexpr (sizeof(T) == 8)
+                field = (T)v;
+            else
+                field = (T)(uint32_t)v;
+            return;
+        }
+    }
     if constexpr (std::is_floating_point<T>::value) {
         field = (T)strtod(value, nullptr);
     } else if constexpr (std::is_enum<T>::value) {
@@ -537,6 +567,12 @@ struct PairPlace {
 void walkPairs(const char* text, int len, int pairBufSize,
                const std::function<bool(const char* key, const char* value, const PairPlace& at)>& fn,
                PairTrim trim = PairTrim::Both, const char* rawKey = nullptr);
+
+// walkPairs() for a reader that tells its keys apart by their length first:
+// fn(ctx, key, keyLen, value) for every pair, through a plain function.
+void walkPairs(const char* text, int len, int pairBufSize,
+               void (*fn)(void* ctx, const char* key, size_t keyLen, const char* value), void* ctx,
+               PairTrim trim = PairTrim::Both);
 
 // Formats pairs "key=value&" into a text. Each pair is formatted in a line
 // of lineSize bytes: a longer pair loses the end of its value, never its
@@ -857,12 +893,33 @@ public:
     int readBody(const char* body, int len);
 
 private:
-    void bind(const char* key, std::function<void(const char*)> fn, std::function<void()> absent = nullptr);
+    // Room for a conversion kept in its binding itself.
+    static constexpr size_t kCallRoom = 16;
+    // Binds key to a conversion. The member setters above are small
+    // callables that copy as bytes: they are kept in the binding and called
+    // through a plain function, with nothing to move, manage or destroy per
+    // read; any other conversion is held in a std::function.
+    template <class F>
+    void bind(const char* key, F&& fn, std::function<void()> absent = nullptr) {
+        using Fn = typename std::decay<F>::type;
+        if constexpr (sizeof(Fn) <= kCallRoom && alignof(Fn) <= alignof(void*) &&
+                      std::is_trivially_copyable<Fn>::value && std::is_trivially_destructible<Fn>::value &&
+                      std::is_invocable<const Fn&, const char*>::value) {
+            Binding& b = add(key, nullptr, std::move(absent));
+            ::new ((void*)b.call) Fn(std::forward<F>(fn));
+            b.invoke = [](const void* call, const char* v) { (*std::launder(static_cast<const Fn*>(call)))(v); };
+        } else {
+            add(key, std::function<void(const char*)>(std::forward<F>(fn)), std::move(absent));
+        }
+    }
     void bindList(const char* key, size_t cap, std::function<void(const char*, size_t)> item);
 
     struct Binding {
         Binding(const char* key_, std::function<void(const char*)>&& fn_, std::function<void()>&& absent_);
         const char* key;
+        // The conversion: kept in call and run by invoke, or held in fn.
+        void (*invoke)(const void* call, const char* value) = nullptr;
+        alignas(void*) unsigned char call[kCallRoom];
         std::function<void(const char*)> fn;
         // Repeated keys: entry setter, cap and occurrences in this body.
         std::function<void(const char*, size_t)> item = nullptr;

@@ -2,6 +2,8 @@
 #include <string.h>
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -241,6 +243,85 @@ TEST(WalkPairs, PlacesOfPairsAndValues) {
         return strcmp(k, "b") != 0;
     });
     EXPECT_EQ(calls, 2);
+}
+
+// The walk read as plainly as it is stated: each pair copied out, its "="
+// searched in the copy, key and value trimmed as strings.
+struct WalkSeen {
+    std::string key, value;
+    int pair, at;
+    bool last;
+    bool operator==(const WalkSeen& o) const {
+        return key == o.key && value == o.value && pair == o.pair && at == o.at && last == o.last;
+    }
+};
+
+std::string trim_walk_blanks(const std::string& s) {
+    const char* blanks = " \t\r\n\b\f";
+    size_t b = s.find_first_not_of(blanks);
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(blanks) - b + 1);
+}
+
+std::vector<WalkSeen> plain_walk(const std::string& t, int pairBufSize, cfl::PairTrim trim, const char* rawKey) {
+    std::vector<WalkSeen> out;
+    int len = (int)strnlen(t.data(), t.size());
+    if (len <= 0 || pairBufSize == 1 || pairBufSize < 0) return out;
+    if (pairBufSize == 0) pairBufSize = len + 1;
+    int pos = 0;
+    while (pos < len) {
+        size_t amp = t.find('&', (size_t)pos);
+        int end = len, next = len;
+        if (amp != std::string::npos && (int)amp < len && (int)amp > pos) end = (int)amp, next = end + 1;
+        std::string pair = t.substr((size_t)pos, (size_t)std::min(end - pos, pairBufSize - 1));
+        int start = pos;
+        pos = next;
+        size_t eq = pair.find('=');
+        if (eq == std::string::npos) continue;
+        std::string key = trim_walk_blanks(pair.substr(0, eq));
+        int at = start + (int)eq + 1;
+        if (rawKey != nullptr && key == rawKey) {
+            std::string value = t.substr((size_t)at, (size_t)(len - at));
+            out.push_back({key, trim == cfl::PairTrim::Both ? trim_walk_blanks(value) : value, start, at, true});
+            return out;
+        }
+        std::string value = pair.substr(eq + 1);
+        out.push_back({key, trim == cfl::PairTrim::Both ? trim_walk_blanks(value) : value, start, at, end == len});
+    }
+    return out;
+}
+
+// Every text of up to six characters over "a", "b", " ", "=" and "&" (empty
+// pairs, "&&", "=" first, blanks around both sides, cuts by a small pair
+// buffer) and a few longer ones walk as the plain reading says.
+TEST(WalkPairs, SameAsThePlainReadingForEveryShortText) {
+    std::vector<std::string> texts = {"a=1&&x=y", "n=1&xml= <a&b=c/>", " k = v & j= w&", "a=1\0b=2", "&&&=&", "=&="};
+    texts[3] = std::string("a=1\0b=2", 7);
+    const char alphabet[] = {'a', 'b', ' ', '=', '&'};
+    for (int n = 1; n <= 6; ++n) {
+        std::string t((size_t)n, 'a');
+        for (long code = 0, all = (long)std::pow(5, n); code < all; ++code) {
+            long c = code;
+            for (int i = 0; i < n; ++i, c /= 5) t[(size_t)i] = alphabet[c % 5];
+            texts.push_back(t);
+        }
+    }
+    for (const std::string& t : texts)
+        for (int pairBuf : {0, 3, 64})
+            for (cfl::PairTrim trim : {cfl::PairTrim::Both, cfl::PairTrim::KeyOnly})
+                for (const char* rawKey : {(const char*)nullptr, "a"}) {
+                    std::vector<WalkSeen> got;
+                    cfl::walkPairs(
+                        t.data(), (int)t.size(), pairBuf,
+                        [&](const char* k, const char* v, const cfl::PairPlace& at) {
+                            got.push_back({k, v, at.pairOffset, at.valueOffset, at.last});
+                            return true;
+                        },
+                        trim, rawKey);
+                    ASSERT_TRUE(got == plain_walk(t, pairBuf, trim, rawKey))
+                        << "\"" << t << "\" pair buffer " << pairBuf << (trim == cfl::PairTrim::Both ? " trimmed" : "")
+                        << (rawKey ? " raw a" : "");
+                }
 }
 
 TEST(UrlFormReader, ShapesAndLengths) {

@@ -242,6 +242,45 @@ TEST(Numbers, ReadBackBitForBit) {
     EXPECT_EQ(b, -1);
 }
 
+// Plain digit texts are converted without the library calls: the same value
+// for every type as the calls give, at every length around the 19 digits the
+// short way takes, and for the texts it must leave to them.
+TEST(Numbers, PlainDigitsAsTheLibraryReadsThem) {
+    std::vector<std::string> texts = {"0", "7", "007", "65535", "65536", "2147483648", "4294967295", "4294967296",
+                                      "9223372036854775807", "9223372036854775808", "9999999999999999999",
+                                      "18446744073709551615", "18446744073709551616", "99999999999999999999",
+                                      "", " 5", "5 ", "+5", "-5", "-0", "12a", "1.5", "0x10", "\t9"};
+    for (int n = 1; n <= 21; ++n) texts.push_back(std::string((size_t)n, '9'));
+    for (int n = 1; n <= 21; ++n) texts.push_back("1" + std::string((size_t)n - 1, '0'));
+    for (const std::string& t : texts) {
+        const char* v = t.c_str();
+        unsigned long ul = strtoul(v, nullptr, 10);
+        const char* p = v;
+        while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+        int16_t i16 = 1;
+        uint32_t u32 = 1;
+        int32_t i32 = 1;
+        uint64_t u64 = 1;
+        int64_t i64 = 1;
+        bool flag = false;
+        Mode mode = Mode::A;
+        cfl::convertValue(v, i16);
+        cfl::convertValue(v, u32);
+        cfl::convertValue(v, i32);
+        cfl::convertValue(v, u64);
+        cfl::convertValue(v, i64);
+        cfl::convertValue(v, flag);
+        cfl::convertValue(v, mode);
+        EXPECT_EQ(i16, (int16_t)(uint32_t)ul) << t;
+        EXPECT_EQ(u32, (uint32_t)ul) << t;
+        EXPECT_EQ(i32, (int32_t)(uint32_t)ul) << t;
+        EXPECT_EQ(u64, (uint64_t)strtoull(v, nullptr, 10)) << t;
+        EXPECT_EQ(i64, *p == '-' ? (int64_t)strtoll(v, nullptr, 10) : (int64_t)strtoull(v, nullptr, 10)) << t;
+        EXPECT_EQ(flag, ul != 0) << t;
+        EXPECT_EQ((int)mode, (int)(uint32_t)ul) << t;
+    }
+}
+
 // ---- growable texts ---------------------------------------------------------------
 
 TEST(GrowableTexts, WrittenAndReadWhole) {
