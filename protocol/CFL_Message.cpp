@@ -161,20 +161,32 @@ int CFLMessage::parseLineInside(char* data) {
     const char* colon = strchr(data, ':');
     if (colon == nullptr || colon == data) return -1;
     const char* text = colon + 1;
-    cfl::walkPairs(text, (int)strlen(text), 256, [this](const char* key, const char* value) {
-        if (strcmp(key, "unit") == 0)
-            unitNameToType(value);
-        else if (strcmp(key, "session") == 0)
-            _session = (uint32)strtoul(value, nullptr, 10);
-        else if (strcmp(key, "sequence") == 0)
-            _sequence = (uint32)strtoul(value, nullptr, 10);
-        else if (strcmp(key, "distributedSession") == 0)
-            _distributedSession = (uint64)qrn::DStr(value).asInt64();
-        else if (strcmp(key, "id") == 0)
-            _id = (uint32)strtoul(value, nullptr, 10);
-        else if (strcmp(key, "operation") == 0)
-            operationStrToInt(value);
-    });
+    // The six keys differ in length: one compare tells each.
+    auto pair = [](void* ctx, const char* key, size_t keyLen, const char* value) {
+        CFLMessage* m = static_cast<CFLMessage*>(ctx);
+        switch (keyLen) {
+            case 4:
+                if (memcmp(key, "unit", 4) == 0) m->unitNameToType(value);
+                break;
+            case 7:
+                if (memcmp(key, "session", 7) == 0) m->_session = (uint32)strtoul(value, nullptr, 10);
+                break;
+            case 8:
+                if (memcmp(key, "sequence", 8) == 0) m->_sequence = (uint32)strtoul(value, nullptr, 10);
+                break;
+            case 18:
+                if (memcmp(key, "distributedSession", 18) == 0)
+                    m->_distributedSession = (uint64)qrn::DStr(value).asInt64();
+                break;
+            case 2:
+                if (memcmp(key, "id", 2) == 0) m->_id = (uint32)strtoul(value, nullptr, 10);
+                break;
+            case 9:
+                if (memcmp(key, "operation", 9) == 0) m->operationStrToInt(value);
+                break;
+        }
+    };
+    cfl::walkPairs(text, (int)strlen(text), 256, pair, this);
     return 0;
 }
 
@@ -212,10 +224,30 @@ int CFLMessage::attachLargeBody(char* body, int len) {
     return cfl::keepCopy(body, len, _largeBody, _largeBodyLen);
 }
 
+namespace {
+
+// The first "\r\n\r\n" in the len bytes at data, or null: each line feed
+// is met once, and the one that ends a CR LF followed by another CR LF marks
+// it (a search by the whole four bytes sets up more than a head is long).
+const char* find_blank_line(const char* data, size_t len) {
+    if (len < 4) return nullptr;
+    const char* end = data + len;
+    const char* p = data + 1;
+    while (end - p >= 3) {
+        const char* lf = (const char*)memchr(p, '\n', (size_t)(end - p - 2));
+        if (lf == nullptr) return nullptr;
+        if (lf[-1] == '\r' && lf[1] == '\r' && lf[2] == '\n') return lf - 1;
+        p = lf + 1;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 CFLMessage* CFLMessage::createPDUFromStream(char* data, int len, int& retLen) {
     if (data == nullptr || len <= 0) return nullptr;
     // The head: up to and including the first blank line, read within len.
-    const char* end = (const char*)memmem(data, (size_t)len, "\r\n\r\n", 4);
+    const char* end = find_blank_line(data, (size_t)len);
     if (end == nullptr || end == data) return nullptr;
     size_t headLen = (size_t)(end - data) + 4;
     if (headLen > 1023) headLen = 1023;

@@ -211,6 +211,34 @@ TEST(CreatePdu, RequestsResponsesAndUnknown) {
     delete m;
 }
 
+// The head ends at the first blank line found within len: no cut of a frame
+// before its blank line's last byte is read as a message, the whole frame is,
+// and a blank line at the very start is no head.
+TEST(CreatePdu, HeadEndsAtTheFirstBlankLineWithinLen) {
+    CFLHeartBeatRequest hb;
+    hb._sequence = 5;
+    std::string f = frame_of(hb);
+    size_t headEnd = f.find("\r\n\r\n") + 4;
+    for (size_t n = 1; n < headEnd; ++n) {
+        std::vector<char> cut(f.begin(), f.begin() + (long)n);
+        int ret = 12345;
+        EXPECT_EQ(CFLMessage::createPDUFromStream(cut.data(), (int)n, ret), nullptr) << n;
+        EXPECT_EQ(ret, 12345) << n;
+    }
+    for (std::string framed : {f, f + "\r\n\r\n" + f}) {
+        int ret = 0;
+        CFLMessage* m = CFLMessage::createPDUFromStream(&framed[0], (int)framed.size(), ret);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(ret, (int)f.size());
+        EXPECT_EQ(m->_sequence, 5u);
+        delete m;
+    }
+    std::string blank = "\r\n\r\n" + f;
+    int ret = 12345;
+    EXPECT_EQ(CFLMessage::createPDUFromStream(&blank[0], (int)blank.size(), ret), nullptr);
+    EXPECT_EQ(ret, 12345);
+}
+
 TEST(CreatePdu, ShortBodiesByShape) {
     // Content-Length 100 with 40 bytes: a plain class refuses with -1, the
     // unknown packet (large body aware) with -2.
