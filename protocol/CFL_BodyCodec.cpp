@@ -542,8 +542,24 @@ uint32_t key_digest(const char* key, size_t len) {
 
 // Whether the bound key (a C string of len characters) is the received key
 // of as many characters.
+// Whether the len bytes at a and b (sizeof(Word) <= len <= 2 * sizeof(Word))
+// are the same: two words each, the second one ending at the last byte.
+template <class Word>
+bool same_by_words(const char* a, const char* b, size_t len) {
+    Word a0, b0, a1, b1;
+    memcpy(&a0, a, sizeof a0);
+    memcpy(&b0, b, sizeof b0);
+    memcpy(&a1, a + len - sizeof a1, sizeof a1);
+    memcpy(&b1, b + len - sizeof b1, sizeof b1);
+    return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+}
+
 bool same_key(const char* bound, size_t len, const char* key, size_t keyLen) {
-    return len == keyLen && memcmp(bound, key, len) == 0;
+    if (len != keyLen) return false;
+    // Most keys have 4 to 16 characters.
+    if (len >= 8 && len <= 16) return same_by_words<uint64_t>(bound, key, len);
+    if (len >= 4 && len < 8) return same_by_words<uint32_t>(bound, key, len);
+    return memcmp(bound, key, len) == 0;
 }
 
 // The most bindings a list kept for the next reader of a thread may hold.
@@ -574,12 +590,12 @@ UrlFormReader::Binding::Binding(const char* key_, std::function<void(const char*
                                 std::function<void()>&& absent_)
     : key(key_), fn(std::move(fn_)), absent(std::move(absent_)) {}
 
-UrlFormReader::Binding& UrlFormReader::add(const char* key, std::function<void(const char*)>&& fn,
+UrlFormReader::Binding& UrlFormReader::add(const char* key, size_t keyLen, std::function<void(const char*)>&& fn,
                                            std::function<void()>&& absent) {
     size_t self = m_bindings.size();
     m_bindings.emplace_back(key, std::move(fn), std::move(absent));
     Binding& b = m_bindings.back();
-    b.len = strlen(key);
+    b.len = keyLen;
     b.hash = key_digest(key, b.len);
     b.first = self;
     uint64_t& word = m_digestBits[b.hash % 512 / 64];
@@ -627,7 +643,7 @@ UrlFormReader& UrlFormReader::val(const char* key, qrn::DStr& field) {
 }
 
 void UrlFormReader::bindList(const char* key, size_t cap, std::function<void(const char*, size_t)> item) {
-    Binding& b = add(key, nullptr, nullptr);
+    Binding& b = add(key, strlen(key), nullptr, nullptr);
     b.item = std::move(item);
     b.cap = cap;
 }

@@ -905,11 +905,11 @@ private:
         if constexpr (sizeof(Fn) <= kCallRoom && alignof(Fn) <= alignof(void*) &&
                       std::is_trivially_copyable<Fn>::value && std::is_trivially_destructible<Fn>::value &&
                       std::is_invocable<const Fn&, const char*>::value) {
-            Binding& b = add(key, nullptr, std::move(absent));
+            Binding& b = add(key, strlen(key), nullptr, std::move(absent));
             ::new ((void*)b.call) Fn(std::forward<F>(fn));
             b.invoke = [](const void* call, const char* v) { (*std::launder(static_cast<const Fn*>(call)))(v); };
         } else {
-            add(key, std::function<void(const char*)>(std::forward<F>(fn)), std::move(absent));
+            add(key, strlen(key), std::function<void(const char*)>(std::forward<F>(fn)), std::move(absent));
         }
     }
     void bindList(const char* key, size_t cap, std::function<void(const char*, size_t)> item);
@@ -937,7 +937,10 @@ private:
         // The first binding of the same key: the one its pairs go to.
         size_t first = 0;
     };
-    Binding& add(const char* key, std::function<void(const char*)>&& fn, std::function<void()>&& absent);
+    // keyLen: strlen(key), taken where the key is bound (a literal's length
+    // is known there at compile time).
+    Binding& add(const char* key, size_t keyLen, std::function<void(const char*)>&& fn,
+                 std::function<void()>&& absent);
     // The binding a pair of key goes to (the first one of that key), or
     // null. The search starts at the binding after the last one found and
     // wraps round: bodies mostly hold their keys in binding order.
