@@ -572,29 +572,47 @@ std::vector<UrlFormReader::Binding>& UrlFormReader::spareBindings() {
     return spare;
 }
 
+std::vector<UrlFormReader::Extra>& UrlFormReader::spareExtras() {
+    thread_local std::vector<Extra> spare;
+    return spare;
+}
+
 UrlFormReader::UrlFormReader(HTTPCommon& frame, int pairBufSize)
     : m_frame(frame), m_pairBufSize(pairBufSize), m_trim(PairTrim::Both), m_rawKey(nullptr) {
     // The list a reader of this thread left behind, if any (a reader used
     // inside another one's conversion finds none and makes its own).
     m_bindings.swap(spareBindings());
     if (m_bindings.capacity() < 64) m_bindings.reserve(64);
+    m_extras.swap(spareExtras());
 }
 
 UrlFormReader::~UrlFormReader() {
     m_bindings.clear();
     std::vector<Binding>& spare = spareBindings();
     if (m_bindings.capacity() <= kKeptBindings && m_bindings.capacity() > spare.capacity()) spare.swap(m_bindings);
+    m_extras.clear();
+    std::vector<Extra>& spareExtra = spareExtras();
+    if (m_extras.capacity() <= kKeptBindings && m_extras.capacity() > spareExtra.capacity()) spareExtra.swap(m_extras);
 }
 
-UrlFormReader::Binding::Binding(const char* key_, std::function<void(const char*)>&& fn_,
-                                std::function<void()>&& absent_)
-    : key(key_), fn(std::move(fn_)), absent(std::move(absent_)) {}
+UrlFormReader::Binding::Binding(const char* key_, std::function<void(const char*)>&& fn_)
+    : key(key_), fn(std::move(fn_)) {}
+
+UrlFormReader::Extra& UrlFormReader::extraOf(Binding& b) {
+    if (b.extra < 0) {
+        m_extras.emplace_back();
+        m_extras.back().binding = (size_t)(&b - m_bindings.data());
+        b.extra = (int)(m_extras.size() - 1);
+    }
+    return m_extras[(size_t)b.extra];
+}
 
 UrlFormReader::Binding& UrlFormReader::add(const char* key, size_t keyLen, std::function<void(const char*)>&& fn,
                                            std::function<void()>&& absent) {
     size_t self = m_bindings.size();
-    m_bindings.emplace_back(key, std::move(fn), std::move(absent));
+    m_bindings.emplace_back(key, std::move(fn));
     Binding& b = m_bindings.back();
+    if (absent) extraOf(b).absent = std::move(absent);
     b.len = keyLen;
     b.hash = key_digest(key, b.len);
     b.first = self;
@@ -644,8 +662,9 @@ UrlFormReader& UrlFormReader::val(const char* key, qrn::DStr& field) {
 
 void UrlFormReader::bindList(const char* key, size_t cap, std::function<void(const char*, size_t)> item) {
     Binding& b = add(key, strlen(key), nullptr, nullptr);
-    b.item = std::move(item);
-    b.cap = cap;
+    Extra& e = extraOf(b);
+    e.item = std::move(item);
+    e.cap = cap;
 }
 
 UrlFormReader& UrlFormReader::list(const char* key, std::vector<std::string>& out, size_t width) {
@@ -653,16 +672,16 @@ UrlFormReader& UrlFormReader::list(const char* key, std::vector<std::string>& ou
     bind(key, [&out, keep](const char* v) {
         if (*v) out.push_back(std::string(v, strnlen(v, keep)));
     });
-    m_bindings.back().start = [&out] { out.clear(); };
+    extraOf(m_bindings.back()).start = [&out] { out.clear(); };
     return *this;
 }
 
 int UrlFormReader::readBody(const char* body, int len) {
     if (body == nullptr || len < 0) return -1;
-    for (Binding& b : m_bindings) {
-        b.count = 0;
-        b.seen = false;
-        if (b.start) b.start();
+    for (Binding& b : m_bindings) b.seen = false;
+    for (Extra& e : m_extras) {
+        e.count = 0;
+        if (e.start) e.start();
     }
     m_next = 0;
     size_t tailKeyLen = m_tailKey ? strlen(m_tailKey) : 0;
@@ -683,8 +702,9 @@ int UrlFormReader::readBody(const char* body, int len) {
             Binding* b = find(key, keyLen);
             if (b == nullptr) return true;
             b->seen = true;
-            if (b->item) {
-                if (b->count < b->cap) b->item(value, b->count++);
+            Extra* e = b->extra >= 0 ? &m_extras[(size_t)b->extra] : nullptr;
+            if (e != nullptr && e->item) {
+                if (e->count < e->cap) e->item(value, e->count++);
             } else if (b->invoke) {
                 b->invoke(b->call, value);
             } else {
@@ -692,8 +712,8 @@ int UrlFormReader::readBody(const char* body, int len) {
             }
             return true;
         });
-    for (Binding& b : m_bindings)
-        if (b.absent && !b.seen) b.absent();
+    for (Extra& e : m_extras)
+        if (e.absent && !m_bindings[e.binding].seen) e.absent();
     return 0;
 }
 

@@ -915,28 +915,36 @@ private:
     void bindList(const char* key, size_t cap, std::function<void(const char*, size_t)> item);
 
     struct Binding {
-        Binding(const char* key_, std::function<void(const char*)>&& fn_, std::function<void()>&& absent_);
+        Binding(const char* key_, std::function<void(const char*)>&& fn_);
         const char* key;
         // The conversion: kept in call and run by invoke, or held in fn.
         void (*invoke)(const void* call, const char* value) = nullptr;
         alignas(void*) unsigned char call[kCallRoom];
         std::function<void(const char*)> fn;
-        // Repeated keys: entry setter, cap and occurrences in this body.
-        std::function<void(const char*, size_t)> item = nullptr;
-        size_t cap = 0;
-        size_t count = 0;
-        // Set when the body holds no pair of the key (valOr).
-        std::function<void()> absent = nullptr;
-        // Run before the walk of every body (a list emptied first).
-        std::function<void()> start = nullptr;
-        bool seen = false;
         // The key's length and a digest of it, so that a received key is
         // compared in full only with the bindings it may match.
         size_t len = 0;
         uint32_t hash = 0;
+        bool seen = false;
+        // Its entry in m_extras, or -1.
+        int extra = -1;
         // The first binding of the same key: the one its pairs go to.
         size_t first = 0;
     };
+    // What a few bindings need beside their conversion, kept apart so that
+    // the others stay small.
+    struct Extra {
+        size_t binding = 0;
+        // Repeated keys: entry setter, cap and occurrences in this body.
+        std::function<void(const char*, size_t)> item;
+        size_t cap = 0;
+        size_t count = 0;
+        // Set when the body holds no pair of the key (valOr).
+        std::function<void()> absent;
+        // Run before the walk of every body (a list emptied first).
+        std::function<void()> start;
+    };
+    Extra& extraOf(Binding& b);
     // keyLen: strlen(key), taken where the key is bound (a literal's length
     // is known there at compile time).
     Binding& add(const char* key, size_t keyLen, std::function<void(const char*)>&& fn,
@@ -948,6 +956,7 @@ private:
     // Binding lists kept per thread between readers, so that a read does not
     // allocate its list again.
     static std::vector<Binding>& spareBindings();
+    static std::vector<Extra>& spareExtras();
 
     HTTPCommon& m_frame;
     int m_pairBufSize;
@@ -956,6 +965,7 @@ private:
     const char* m_tailKey = nullptr;
     std::function<void(const char*, int)> m_tailFn;
     std::vector<Binding> m_bindings;
+    std::vector<Extra> m_extras;
     // Where the next search starts: the binding after the last one found.
     size_t m_next = 0;
     // One bit per digest value (mod 512) of the keys bound so far: a new key
