@@ -587,12 +587,18 @@ UrlFormReader::UrlFormReader(HTTPCommon& frame, int pairBufSize)
 }
 
 UrlFormReader::~UrlFormReader() {
-    m_bindings.clear();
-    std::vector<Binding>& spare = spareBindings();
-    if (m_bindings.capacity() <= kKeptBindings && m_bindings.capacity() > spare.capacity()) spare.swap(m_bindings);
-    m_extras.clear();
-    std::vector<Extra>& spareExtra = spareExtras();
-    if (m_extras.capacity() <= kKeptBindings && m_extras.capacity() > spareExtra.capacity()) spareExtra.swap(m_extras);
+    // The bindings stay for the next reader of the thread; what their
+    // conversions hold (captures of this reader's message) is let go now.
+    dropBindings(m_bound);
+    for (size_t i = 0; i < m_bound; ++i) m_bindings[i].fn = nullptr;
+    for (Extra& e : m_extras) e = Extra(e.binding);
+    // The extras go with the bindings whose indices they hold. Of readers
+    // nested in another one's conversion the outer one, ending last, leaves
+    // its list.
+    if (m_bindings.capacity() <= kKeptBindings && m_extras.capacity() <= kKeptBindings) {
+        spareBindings().swap(m_bindings);
+        spareExtras().swap(m_extras);
+    }
 }
 
 UrlFormReader::Binding::Binding(const char* key_, std::function<void(const char*)>&& fn_)
@@ -607,9 +613,48 @@ UrlFormReader::Extra& UrlFormReader::extraOf(Binding& b) {
     return m_extras[(size_t)b.extra];
 }
 
+void UrlFormReader::dropBindings(size_t n) {
+    if (n >= m_bindings.size()) return;
+    m_bindings.erase(m_bindings.begin() + (std::ptrdiff_t)n, m_bindings.end());
+    if (m_digested > n) {
+        m_digested = 0;
+        memset(m_digestBits, 0, sizeof m_digestBits);
+    }
+    // The extras of the bindings kept, in their order, each binding told
+    // where its own one now lies.
+    size_t kept = 0;
+    for (size_t i = 0; i < m_extras.size(); ++i) {
+        if (m_extras[i].binding >= n) continue;
+        if (kept != i) m_extras[kept] = std::move(m_extras[i]);
+        m_bindings[m_extras[kept].binding].extra = (int)kept;
+        ++kept;
+    }
+    m_extras.resize(kept);
+}
+
 UrlFormReader::Binding& UrlFormReader::add(const char* key, size_t keyLen, std::function<void(const char*)>&& fn,
                                            std::function<void()>&& absent) {
-    size_t self = m_bindings.size();
+    size_t self = m_bound++;
+    if (self < m_bindings.size()) {
+        // A binding left by the previous reader, whose keys up to this one
+        // were the same: its length, digest and first binding of the key
+        // hold as they are, only the conversions are this reader's.
+        Binding& kept = m_bindings[self];
+        if (same_key(kept.key, kept.len, key, keyLen)) {
+            kept.key = key;
+            kept.invoke = nullptr;
+            kept.fn = std::move(fn);
+            if (absent) extraOf(kept).absent = std::move(absent);
+            return kept;
+        }
+        dropBindings(self);
+    }
+    // The digest bits of the bindings taken over, which the check for a
+    // repeated key needs.
+    for (; m_digested < self; ++m_digested) {
+        uint32_t h = m_bindings[m_digested].hash;
+        m_digestBits[h % 512 / 64] |= 1ull << (h % 64);
+    }
     m_bindings.emplace_back(key, std::move(fn));
     Binding& b = m_bindings.back();
     if (absent) extraOf(b).absent = std::move(absent);
@@ -628,6 +673,7 @@ UrlFormReader::Binding& UrlFormReader::add(const char* key, size_t keyLen, std::
         }
     }
     word |= bit;
+    m_digested = self + 1;
     return b;
 }
 
@@ -672,12 +718,13 @@ UrlFormReader& UrlFormReader::list(const char* key, std::vector<std::string>& ou
     bind(key, [&out, keep](const char* v) {
         if (*v) out.push_back(std::string(v, strnlen(v, keep)));
     });
-    extraOf(m_bindings.back()).start = [&out] { out.clear(); };
+    extraOf(m_bindings[m_bound - 1]).start = [&out] { out.clear(); };
     return *this;
 }
 
 int UrlFormReader::readBody(const char* body, int len) {
     if (body == nullptr || len < 0) return -1;
+    dropBindings(m_bound);
     for (Binding& b : m_bindings) b.seen = false;
     for (Extra& e : m_extras) {
         e.count = 0;

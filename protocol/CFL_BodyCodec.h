@@ -934,7 +934,8 @@ private:
     // What a few bindings need beside their conversion, kept apart so that
     // the others stay small.
     struct Extra {
-        size_t binding = 0;
+        explicit Extra(size_t binding_ = 0) : binding(binding_) {}
+        size_t binding;
         // Repeated keys: entry setter, cap and occurrences in this body.
         std::function<void(const char*, size_t)> item;
         size_t cap = 0;
@@ -953,8 +954,13 @@ private:
     // null. The search starts at the binding after the last one found and
     // wraps round: bodies mostly hold their keys in binding order.
     Binding* find(const char* key, size_t keyLen);
+    // Drops the bindings from index n on, with their extras.
+    void dropBindings(size_t n);
     // Binding lists kept per thread between readers, so that a read does not
-    // allocate its list again.
+    // allocate its list again. A list is kept with its bindings: the next
+    // reader of the thread that binds the same keys in the same order (the
+    // next message of the same class, mostly) takes each binding over,
+    // putting in only its own conversions (see add()).
     static std::vector<Binding>& spareBindings();
     static std::vector<Extra>& spareExtras();
 
@@ -966,11 +972,15 @@ private:
     std::function<void(const char*, int)> m_tailFn;
     std::vector<Binding> m_bindings;
     std::vector<Extra> m_extras;
+    // The bindings of this reader: m_bindings[0, m_bound). Those behind are
+    // left from the thread's previous reader, until taken over or dropped.
+    size_t m_bound = 0;
     // Where the next search starts: the binding after the last one found.
     size_t m_next = 0;
-    // One bit per digest value (mod 512) of the keys bound so far: a new key
-    // whose bit is clear repeats none of them.
+    // One bit per digest value (mod 512) of the keys of m_bindings[0,
+    // m_digested): a new key whose bit is clear repeats none of them.
     uint64_t m_digestBits[8] = {};
+    size_t m_digested = 0;
 };
 
 // ---- one-pair readers that probe the body -------------------------------------

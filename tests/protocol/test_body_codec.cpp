@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "frames.h"
@@ -177,6 +178,72 @@ TEST(UrlFormReader, ConvertsByMemberType) {
     EXPECT_DOUBLE_EQ(x.d, 2.5);
     EXPECT_STREQ(x.text, "abcde") << "cut to the field";
     EXPECT_STREQ(x.salt, "123");
+}
+
+// Readers of one thread take over the bindings the previous one left when
+// they bind the same keys in the same order. Every reader here, run after
+// any other one on the same thread, reads what it reads on a thread of its
+// own: keys shared up to a point, the same texts at other addresses, a
+// repeated key, an absent value or a list start on one side only, a reader
+// nested in another one's conversion, none at all.
+TEST(UrlFormReader, ReadsTheSameAfterAnyOtherReaderOfItsThread) {
+    struct Out {
+        int a = -1, b = -1, e = -1;
+        char c[8] = "keep";
+        int d[3] = {-1, -1, -1};
+        std::vector<std::string> l = {"old"};
+        std::string nested;
+        std::string text() const {
+            std::string t = std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(e) + "," + c;
+            for (int v : d) t += "," + std::to_string(v);
+            for (const std::string& v : l) t += ",l:" + v;
+            return t + ",n:" + nested;
+        }
+    };
+    static const std::string sameTexts[] = {"a", "b", "c"};
+    using Recipe = std::function<void(cfl::UrlFormReader&, Out&)>;
+    std::vector<Recipe> recipes = {
+        [](cfl::UrlFormReader& r, Out& o) { r.val("a", o.a).val("b", o.b).valOr("c", o.c, "none").list("d", o.d); },
+        [](cfl::UrlFormReader& r, Out& o) { r.val("a", o.a).val("b", o.b).val("c", o.c).val("e", o.e); },
+        [](cfl::UrlFormReader& r, Out& o) {
+            r.val(sameTexts[0].c_str(), o.a).val(sameTexts[1].c_str(), o.b).valOr(sameTexts[2].c_str(), o.c);
+        },
+        [](cfl::UrlFormReader& r, Out& o) { r.val("a", o.a).val("a", o.b).list("d", o.d, 2).val("e", o.e); },
+        [](cfl::UrlFormReader& r, Out& o) {
+            r.list("l", o.l, 3).val("a", o.a).on("n", [&o](const char* v) {
+                Probe inner;
+                int a = -1, b = -1;
+                std::string f = request_frame("http://h:1/x", "application/octet-stream", asynch("x"),
+                                              std::string("b=") + v + "&a=7");
+                cfl::UrlFormReader(inner, 64).val("a", a).val("b", b).read(&f[0], (int)f.size(), cfl::Shape::Plain);
+                o.nested = std::to_string(a) + "/" + std::to_string(b);
+            });
+        },
+        [](cfl::UrlFormReader&, Out&) {},
+        [](cfl::UrlFormReader& r, Out& o) { r.val("a", o.a); },
+    };
+    const std::string bodies[] = {"a=1&b=2&d=10&d=11&d=12&d=13&e=5&l=x&l=&l=yy&n=4&c=cc", "b=3&e=6&a=8"};
+    auto run = [&](size_t recipe, const std::string& body) {
+        Probe p;
+        Out o;
+        std::string f = request_frame("http://h:1/x", "application/octet-stream", asynch("x"), body);
+        cfl::UrlFormReader r(p, 128);
+        recipes[recipe](r, o);
+        r.read(&f[0], (int)f.size(), cfl::Shape::Plain);
+        return o.text();
+    };
+    for (const std::string& body : bodies) {
+        std::vector<std::string> alone(recipes.size());
+        for (size_t i = 0; i < recipes.size(); ++i) std::thread([&] { alone[i] = run(i, body); }).join();
+        std::thread([&] {
+            for (size_t first = 0; first < recipes.size(); ++first)
+                for (size_t then = 0; then < recipes.size(); ++then) {
+                    run(first, body);
+                    EXPECT_EQ(run(then, body), alone[then]) << "reader " << then << " after " << first << ": " << body;
+                    EXPECT_EQ(run(then, body), alone[then]) << "reader " << then << " twice: " << body;
+                }
+        }).join();
+    }
 }
 
 TEST(UrlFormReader, PairRules) {
