@@ -8,6 +8,7 @@
 #define EASUNITCOMMON_H
 
 #include <stddef.h>
+#include <string.h>
 #include <time.h>
 
 #include <condition_variable>
@@ -67,9 +68,14 @@ inline bool EasRefreshDue(time_t& last, int interval) {
 
 // Copies a fixed-width text field into another: at most the narrower width
 // less one characters, never read past the source field, always terminated.
+// The destination's bytes behind the terminator are left as they are: the
+// callers fill records they have just cleared.
 template <size_t D, size_t S>
 inline void EasCopyField(char (&dst)[D], const char (&src)[S]) {
-    cfl::copyText(dst, src, (int)S);
+    static_assert(D > 0, "a field holds at least its terminator");
+    size_t n = strnlen(src, D - 1 < S ? D - 1 : S);
+    memcpy(dst, src, n);
+    dst[n] = 0;
 }
 
 // A work item from the unit's pool (count 0).

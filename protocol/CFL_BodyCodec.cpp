@@ -2,6 +2,9 @@
 
 #include <stdio.h>
 #include <string.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <tinyxml.h>
 
@@ -225,6 +228,34 @@ void trim_bounds(const char* s, size_t& begin, size_t& n) {
     n = end - b;
 }
 
+// Where the pair at text[from] ends: the first "&" in [from, len), or len.
+// eq receives where its first "=" lies (before that "&"), or len when it has
+// none. One pass over the pair: sixteen characters at a time where the
+// processor compares them at once, the rest one by one.
+size_t scan_pair(const char* text, size_t from, size_t len, size_t& eq) {
+    eq = len;
+    size_t i = from;
+#if defined(__SSE2__)
+    const __m128i amp = _mm_set1_epi8('&');
+    const __m128i equals = _mm_set1_epi8('=');
+    for (; i + 16 <= len; i += 16) {
+        __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+        unsigned a = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(block, amp));
+        unsigned e = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(block, equals));
+        if (eq == len && e != 0) {
+            unsigned first = (unsigned)__builtin_ctz(e);
+            if (a == 0 || first < (unsigned)__builtin_ctz(a)) eq = i + first;
+        }
+        if (a != 0) return i + (size_t)__builtin_ctz(a);
+    }
+#endif
+    for (; i < len; ++i) {
+        if (text[i] == '&') return i;
+        if (text[i] == '=' && eq == len) eq = i;
+    }
+    return len;
+}
+
 // The pair walk behind walkPairs(): fn(key, keyLen, value, at) for every
 // pair, returning false to end the walk. Templated so that the readers call
 // it without a std::function of their own; the key's length comes with it.
@@ -251,21 +282,30 @@ void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const
     int pos = 0;
     while (pos < len) {
         const char* pair = text + pos;
-        const char* amp = (const char*)memchr(pair, '&', (size_t)(len - pos));
         int end = len;
         int next = len;
-        if (amp != nullptr && amp > pair) {
-            end = (int)(amp - text);
-            next = end + 1;
+        size_t eqAt = (size_t)len;
+        // A pair that begins with "&" runs to the end of the text.
+        bool toTheEnd = *pair == '&';
+        if (!toTheEnd) {
+            size_t amp = scan_pair(text, (size_t)pos, (size_t)len, eqAt);
+            if (amp < (size_t)len) {
+                end = (int)amp;
+                next = end + 1;
+            }
         }
         int n = end - pos;
         if (n > pairBufSize - 1) n = pairBufSize - 1;
         int start = pos;
         pos = next;
 
-        const char* eqAt = n > 0 ? (const char*)memchr(pair, '=', (size_t)n) : nullptr;
-        if (eqAt == nullptr) continue;
-        int eq = (int)(eqAt - pair);
+        if (toTheEnd) {
+            const char* at = n > 0 ? (const char*)memchr(pair, '=', (size_t)n) : nullptr;
+            if (at != nullptr) eqAt = (size_t)(at - text);
+        }
+        // An "=" behind the part that fits the pair buffer is none.
+        if (eqAt >= (size_t)start + (size_t)n) continue;
+        int eq = (int)eqAt - start;
         memcpy(pairBuf, pair, (size_t)n);
         pairBuf[n] = 0;
         size_t keyBegin = 0;
@@ -589,8 +629,8 @@ UrlFormReader::UrlFormReader(HTTPCommon& frame, int pairBufSize)
 UrlFormReader::~UrlFormReader() {
     // The bindings stay for the next reader of the thread; what their
     // conversions hold (captures of this reader's message) is let go now.
-    dropBindings(m_bound);
-    for (size_t i = 0; i < m_bound; ++i) m_bindings[i].fn = nullptr;
+    for (size_t i = 0; i < m_bound; ++i)
+        if (m_bindings[i].fn) m_bindings[i].fn = nullptr;
     for (Extra& e : m_extras) e = Extra(e.binding);
     // The extras go with the bindings whose indices they hold. Of readers
     // nested in another one's conversion the outer one, ending last, leaves
@@ -601,8 +641,7 @@ UrlFormReader::~UrlFormReader() {
     }
 }
 
-UrlFormReader::Binding::Binding(const char* key_, std::function<void(const char*)>&& fn_)
-    : key(key_), fn(std::move(fn_)) {}
+UrlFormReader::Binding::Binding(const char* key_) : key(key_) {}
 
 UrlFormReader::Extra& UrlFormReader::extraOf(Binding& b) {
     if (b.extra < 0) {
@@ -613,72 +652,49 @@ UrlFormReader::Extra& UrlFormReader::extraOf(Binding& b) {
     return m_extras[(size_t)b.extra];
 }
 
-void UrlFormReader::dropBindings(size_t n) {
-    if (n >= m_bindings.size()) return;
-    m_bindings.erase(m_bindings.begin() + (std::ptrdiff_t)n, m_bindings.end());
-    if (m_digested > n) {
-        m_digested = 0;
-        memset(m_digestBits, 0, sizeof m_digestBits);
-    }
-    // The extras of the bindings kept, in their order, each binding told
-    // where its own one now lies.
-    size_t kept = 0;
-    for (size_t i = 0; i < m_extras.size(); ++i) {
-        if (m_extras[i].binding >= n) continue;
-        if (kept != i) m_extras[kept] = std::move(m_extras[i]);
-        m_bindings[m_extras[kept].binding].extra = (int)kept;
-        ++kept;
-    }
-    m_extras.resize(kept);
-}
-
-UrlFormReader::Binding& UrlFormReader::add(const char* key, size_t keyLen, std::function<void(const char*)>&& fn,
-                                           std::function<void()>&& absent) {
+UrlFormReader::Binding& UrlFormReader::place(const char* key, size_t keyLen) {
     size_t self = m_bound++;
+    Binding* b;
     if (self < m_bindings.size()) {
-        // A binding left by the previous reader, whose keys up to this one
-        // were the same: its length, digest and first binding of the key
-        // hold as they are, only the conversions are this reader's.
-        Binding& kept = m_bindings[self];
-        if (same_key(kept.key, kept.len, key, keyLen)) {
-            kept.key = key;
-            kept.invoke = nullptr;
-            kept.fn = std::move(fn);
-            if (absent) extraOf(kept).absent = std::move(absent);
-            return kept;
-        }
-        dropBindings(self);
+        // A binding the previous reader of the thread left: its place is
+        // taken over and everything in it set anew. Its std::function was
+        // emptied when that reader ended, and its extra (emptied too) serves
+        // this binding if it needs one.
+        b = &m_bindings[self];
+        b->key = key;
+        b->invoke = nullptr;
+    } else {
+        m_bindings.emplace_back(key);
+        b = &m_bindings.back();
     }
-    // The digest bits of the bindings taken over, which the check for a
-    // repeated key needs.
-    for (; m_digested < self; ++m_digested) {
-        uint32_t h = m_bindings[m_digested].hash;
-        m_digestBits[h % 512 / 64] |= 1ull << (h % 64);
-    }
-    m_bindings.emplace_back(key, std::move(fn));
-    Binding& b = m_bindings.back();
-    if (absent) extraOf(b).absent = std::move(absent);
-    b.len = keyLen;
-    b.hash = key_digest(key, b.len);
-    b.first = self;
-    uint64_t& word = m_digestBits[b.hash % 512 / 64];
-    uint64_t bit = 1ull << (b.hash % 64);
+    b->len = keyLen;
+    b->hash = key_digest(key, keyLen);
+    b->first = self;
+    uint64_t& word = m_digestBits[b->hash % 512 / 64];
+    uint64_t bit = 1ull << (b->hash % 64);
     if (word & bit) {
         for (size_t i = 0; i < self; ++i) {
             const Binding& o = m_bindings[i];
-            if (o.hash == b.hash && same_key(o.key, o.len, key, b.len)) {
-                b.first = i;
+            if (o.hash == b->hash && same_key(o.key, o.len, key, keyLen)) {
+                b->first = i;
                 break;
             }
         }
     }
     word |= bit;
-    m_digested = self + 1;
+    return *b;
+}
+
+UrlFormReader::Binding& UrlFormReader::add(const char* key, size_t keyLen, std::function<void(const char*)>&& fn,
+                                           std::function<void()>&& absent) {
+    Binding& b = place(key, keyLen);
+    b.fn = std::move(fn);
+    if (absent) extraOf(b).absent = std::move(absent);
     return b;
 }
 
 UrlFormReader::Binding* UrlFormReader::find(const char* key, size_t keyLen) {
-    size_t n = m_bindings.size();
+    size_t n = m_bound;
     if (n == 0) return nullptr;
     // The binding after the last one found, compared at once.
     const Binding& hint = m_bindings[m_next];
@@ -724,8 +740,8 @@ UrlFormReader& UrlFormReader::list(const char* key, std::vector<std::string>& ou
 
 int UrlFormReader::readBody(const char* body, int len) {
     if (body == nullptr || len < 0) return -1;
-    dropBindings(m_bound);
-    for (Binding& b : m_bindings) b.seen = false;
+    for (size_t i = 0; i < m_bound; ++i) m_bindings[i].seen = false;
+    // (The extras of bindings behind m_bound hold nothing.)
     for (Extra& e : m_extras) {
         e.count = 0;
         if (e.start) e.start();

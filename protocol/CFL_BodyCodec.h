@@ -900,22 +900,28 @@ private:
     // through a plain function, with nothing to move, manage or destroy per
     // read; any other conversion is held in a std::function.
     template <class F>
-    void bind(const char* key, F&& fn, std::function<void()> absent = nullptr) {
+    void bind(const char* key, F&& fn) {
         using Fn = typename std::decay<F>::type;
         if constexpr (sizeof(Fn) <= kCallRoom && alignof(Fn) <= alignof(void*) &&
                       std::is_trivially_copyable<Fn>::value && std::is_trivially_destructible<Fn>::value &&
                       std::is_invocable<const Fn&, const char*>::value) {
-            Binding& b = add(key, strlen(key), nullptr, std::move(absent));
+            Binding& b = place(key, strlen(key));
             ::new ((void*)b.call) Fn(std::forward<F>(fn));
             b.invoke = [](const void* call, const char* v) { (*std::launder(static_cast<const Fn*>(call)))(v); };
         } else {
-            add(key, strlen(key), std::function<void(const char*)>(std::forward<F>(fn)), std::move(absent));
+            add(key, strlen(key), std::function<void(const char*)>(std::forward<F>(fn)), nullptr);
         }
+    }
+    // The same with a conversion for a key the body does not hold.
+    template <class F>
+    void bind(const char* key, F&& fn, std::function<void()> absent) {
+        bind(key, std::forward<F>(fn));
+        if (absent) extraOf(m_bindings[m_bound - 1]).absent = std::move(absent);
     }
     void bindList(const char* key, size_t cap, std::function<void(const char*, size_t)> item);
 
     struct Binding {
-        Binding(const char* key_, std::function<void(const char*)>&& fn_);
+        explicit Binding(const char* key_);
         const char* key;
         // The conversion: kept in call and run by invoke, or held in fn.
         void (*invoke)(const void* call, const char* value) = nullptr;
@@ -950,17 +956,17 @@ private:
     // is known there at compile time).
     Binding& add(const char* key, size_t keyLen, std::function<void(const char*)>&& fn,
                  std::function<void()>&& absent);
+    // The binding of key, without a conversion yet: a new one at the end of
+    // the list or the next one the thread's previous reader left.
+    Binding& place(const char* key, size_t keyLen);
     // The binding a pair of key goes to (the first one of that key), or
     // null. The search starts at the binding after the last one found and
     // wraps round: bodies mostly hold their keys in binding order.
     Binding* find(const char* key, size_t keyLen);
-    // Drops the bindings from index n on, with their extras.
-    void dropBindings(size_t n);
     // Binding lists kept per thread between readers, so that a read does not
-    // allocate its list again. A list is kept with its bindings: the next
-    // reader of the thread that binds the same keys in the same order (the
-    // next message of the same class, mostly) takes each binding over,
-    // putting in only its own conversions (see add()).
+    // allocate its list again. A list is kept with its bindings, emptied of
+    // what their conversions hold: the next reader of the thread sets each
+    // one anew in its place instead of making it (see add()).
     static std::vector<Binding>& spareBindings();
     static std::vector<Extra>& spareExtras();
 
@@ -973,14 +979,14 @@ private:
     std::vector<Binding> m_bindings;
     std::vector<Extra> m_extras;
     // The bindings of this reader: m_bindings[0, m_bound). Those behind are
-    // left from the thread's previous reader, until taken over or dropped.
+    // left from the thread's previous reader (nothing of them is read), until
+    // set anew or dropped.
     size_t m_bound = 0;
     // Where the next search starts: the binding after the last one found.
     size_t m_next = 0;
-    // One bit per digest value (mod 512) of the keys of m_bindings[0,
-    // m_digested): a new key whose bit is clear repeats none of them.
+    // One bit per digest value (mod 512) of the keys bound so far: a new key
+    // whose bit is clear repeats none of them.
     uint64_t m_digestBits[8] = {};
-    size_t m_digested = 0;
 };
 
 // ---- one-pair readers that probe the body -------------------------------------

@@ -171,7 +171,10 @@ int CFLCmdParser::startLargeMessage(CFLMessage* msg, int contentLength, const ch
 
 void CFLCmdParser::noteSmallMessage() {
     if (_smallPacketCount <= kComfortCount) ++_smallPacketCount;
-    if (elapsedSince(_bodyLastAllocateMemTicket) > kComfortMs || _smallPacketCount > kComfortCount) {
+    // Without a body buffer there is nothing to let go: the clock is read
+    // only while there is.
+    if (_body == nullptr) return;
+    if (_smallPacketCount > kComfortCount || elapsedSince(_bodyLastAllocateMemTicket) > kComfortMs) {
         delete[] _body;
         _body = nullptr;
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -201,6 +202,7 @@ TEST(UrlFormReader, ReadsTheSameAfterAnyOtherReaderOfItsThread) {
         }
     };
     static const std::string sameTexts[] = {"a", "b", "c"};
+    static char reusedKeys[2][4];
     using Recipe = std::function<void(cfl::UrlFormReader&, Out&)>;
     std::vector<Recipe> recipes = {
         [](cfl::UrlFormReader& r, Out& o) { r.val("a", o.a).val("b", o.b).valOr("c", o.c, "none").list("d", o.d); },
@@ -221,6 +223,18 @@ TEST(UrlFormReader, ReadsTheSameAfterAnyOtherReaderOfItsThread) {
         },
         [](cfl::UrlFormReader&, Out&) {},
         [](cfl::UrlFormReader& r, Out& o) { r.val("a", o.a); },
+        // Keys in storage that the next reader rewrites: the same addresses
+        // with other texts.
+        [](cfl::UrlFormReader& r, Out& o) {
+            strcpy(reusedKeys[0], "a");
+            strcpy(reusedKeys[1], "b");
+            r.val(reusedKeys[0], o.a).val(reusedKeys[1], o.b);
+        },
+        [](cfl::UrlFormReader& r, Out& o) {
+            strcpy(reusedKeys[0], "e");
+            strcpy(reusedKeys[1], "a");
+            r.val(reusedKeys[0], o.e).val(reusedKeys[1], o.b);
+        },
     };
     const std::string bodies[] = {"a=1&b=2&d=10&d=11&d=12&d=13&e=5&l=x&l=&l=yy&n=4&c=cc", "b=3&e=6&a=8"};
     auto run = [&](size_t recipe, const std::string& body) {
@@ -360,7 +374,7 @@ std::vector<WalkSeen> plain_walk(const std::string& t, int pairBufSize, cfl::Pai
 
 // Every text of up to six characters over "a", "b", " ", "=" and "&" (empty
 // pairs, "&&", "=" first, blanks around both sides, cuts by a small pair
-// buffer) and a few longer ones walk as the plain reading says.
+// buffer) and random longer ones walk as the plain reading says.
 TEST(WalkPairs, SameAsThePlainReadingForEveryShortText) {
     std::vector<std::string> texts = {"a=1&&x=y", "n=1&xml= <a&b=c/>", " k = v & j= w&", "a=1\0b=2", "&&&=&", "=&="};
     texts[3] = std::string("a=1\0b=2", 7);
@@ -373,8 +387,15 @@ TEST(WalkPairs, SameAsThePlainReadingForEveryShortText) {
             texts.push_back(t);
         }
     }
+    // Longer texts, with pairs across and beyond sixteen-character blocks.
+    std::mt19937 rng(7);
+    for (int k = 0; k < 3000; ++k) {
+        std::string t((size_t)(16 + rng() % 90), 'a');
+        for (char& c : t) c = alphabet[rng() % 7 < 3 ? 0 : rng() % 5];
+        texts.push_back(t);
+    }
     for (const std::string& t : texts)
-        for (int pairBuf : {0, 3, 64})
+        for (int pairBuf : {0, 3, 20, 64})
             for (cfl::PairTrim trim : {cfl::PairTrim::Both, cfl::PairTrim::KeyOnly})
                 for (const char* rawKey : {(const char*)nullptr, "a"}) {
                     std::vector<WalkSeen> got;
