@@ -415,11 +415,15 @@ int HTTPCommon::parseLine(char* /*line*/) { return 0; }
 int HTTPCommon::packetLine() { return 0; }
 
 void HTTPCommon::reset() {
-    // The fields from method to _buffer lie one after the other in their
+    // The fields from method to _body lie one after the other in their
     // order of declaration: one clear covers them all, then the ones that do
-    // not start at zero are set. _bodyLen and what follows it lie behind.
+    // not start at zero are set. _buffer behind them is only made empty: the
+    // writer clears what lies behind each frame it writes, and a record that
+    // is only read never needs its 9 KiB cleared. _bodyLen and what follows
+    // lie behind.
     char* first = reinterpret_cast<char*>(&method);
-    memset(first, 0, (size_t)(reinterpret_cast<char*>(_buffer) + sizeof(_buffer) - first));
+    memset(first, 0, (size_t)(reinterpret_cast<char*>(_body) + sizeof(_body) - first));
+    _buffer[0] = 0;
     method = -1;
     maxForwards = -1;
     contentType = -1;
@@ -467,13 +471,10 @@ char* HTTPCommon::toStream(int& len) {
 }
 
 char* HTTPCommon::encode(bool copyHeldBody) {
-    // Every byte behind the frame is zero when this returns. Only what the
-    // previous frame left can be other than zero: its _buffLen bytes, or its
-    // head text when its body was not copied; for a new record nothing. The
-    // head is written as a terminated text over it, and what the new frame
-    // does not cover is cleared at the end.
-    size_t used = _buffLen > 0 && (size_t)_buffLen <= sizeof(_buffer) ? (size_t)_buffLen
-                                                                     : strnlen(_buffer, sizeof(_buffer));
+    // Every byte behind the frame is zero when this returns. The head is
+    // written as a terminated text over what the buffer held (a previous
+    // frame, or nothing known for a new or reset record), and all that the
+    // new frame does not cover is cleared at the end.
     _buffer[0] = 0;
     _buffLen = 0;
     if (contentLength == 0) contentLength = (int)strnlen(_body, sizeof(_body));
@@ -501,7 +502,7 @@ char* HTTPCommon::encode(bool copyHeldBody) {
         memcpy(_buffer + head, _body, (size_t)contentLength);
         end += (size_t)contentLength;
     }
-    if (used > end) memset(_buffer + end, 0, used - end);
+    memset(_buffer + end, 0, sizeof(_buffer) - end);
     _buffLen = (int)head + contentLength;
     return _buffer;
 }

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,31 @@ TEST(FrameWriter, RewrittenRecordHasOnlyZerosBehindTheFrame) {
             EXPECT_EQ(std::string(p + r.getLength() - r.contentLength, (size_t)r.contentLength), body.substr(0, (size_t)r.contentLength));
         }
     }
+}
+
+// A record made in memory that held other bytes (as a heap block used
+// before) reads as empty and writes only zeros behind its frame; so does one
+// reset after a longer frame.
+TEST(FrameWriter, RecordInUsedMemoryHasOnlyZerosBehindTheFrame) {
+    std::vector<unsigned char> mem(sizeof(TestRequest) + alignof(TestRequest), 0x5a);
+    void* at = mem.data() + (alignof(TestRequest) - (uintptr_t)mem.data() % alignof(TestRequest)) % alignof(TestRequest);
+    TestRequest& r = *new (at) TestRequest;
+    EXPECT_STREQ(r.getString(), "");
+    EXPECT_EQ(r.getLength(), 0);
+    for (const char* body : {"a-first-body-of-some-length", "abc"}) {
+        SCOPED_TRACE(body);
+        r.method = 2;
+        SET(r, url, "/x");
+        r.setBody(body, (int)strlen(body));
+        r.contentLength = (int)strlen(body);
+        ASSERT_NE(r.toStream(), nullptr);
+        EXPECT_EQ(std::string(r.getString() + r.getLength() - 3), std::string(body).substr(strlen(body) - 3));
+        EXPECT_TRUE(r.zeroFrom((size_t)r.getLength()));
+        r.reset();
+        EXPECT_STREQ(r.getString(), "");
+        EXPECT_EQ(r.getLength(), 0);
+    }
+    r.~TestRequest();
 }
 
 TEST(FrameWriter, ToStreamWithLengthCopiesTheHeldBody) {
