@@ -256,9 +256,13 @@ size_t scan_pair(const char* text, size_t from, size_t len, size_t& eq) {
     return len;
 }
 
-// The pair walk behind walkPairs(): fn(key, keyLen, value, at) for every
-// pair, returning false to end the walk. Templated so that the readers call
-// it without a std::function of their own; the key's length comes with it.
+// The pair walk behind walkPairs(): fn(key, keyLen, keyText, value,
+// valueLen, at) for every pair, returning false to end the walk. Templated
+// so that the readers call it without a std::function of their own; the
+// lengths of the key and the value (which hold no NUL) come with them, and
+// keyText is the key where it stands in the text (not terminated), for a
+// reader that only compares it: the terminated key lies in the copy just
+// written, and loading words of it would wait for the copy's stores.
 // Each pair is copied into the pair buffer, where its key and value are
 // terminated; the "=" and the trimmed ends are found in the text itself,
 // which is not being written (reading bytes just copied would wait for the
@@ -318,18 +322,18 @@ void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const
             std::string tail(text + at.valueOffset, (size_t)(len - at.valueOffset));
             char* value = trim == PairTrim::Both ? String::trim(&tail[0]) : &tail[0];
             at.last = true;
-            fn(key, keyLen, value, at);
+            fn(key, keyLen, pair + keyBegin, value, strlen(value), at);
             return;
         }
         char* value = pairBuf + eq + 1;
+        size_t valueLen = (size_t)(n - eq - 1);
         if (trim == PairTrim::Both) {
             size_t valueBegin = 0;
-            size_t valueLen = (size_t)(n - eq - 1);
             trim_bounds(pair + eq + 1, valueBegin, valueLen);
             value += valueBegin;
             value[valueLen] = 0;
         }
-        if (!fn(key, keyLen, value, at)) return;
+        if (!fn(key, keyLen, pair + keyBegin, value, valueLen, at)) return;
     }
 }
 
@@ -338,7 +342,7 @@ void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const
 void walkPairs(const char* text, int len, int pairBufSize,
                const std::function<void(const char* key, const char* value)>& fn, PairTrim trim,
                const char* rawKey) {
-    walk_pairs(text, len, pairBufSize, trim, rawKey, [&fn](const char* key, size_t, const char* value, const PairPlace&) {
+    walk_pairs(text, len, pairBufSize, trim, rawKey, [&fn](const char* key, size_t, const char*, const char* value, size_t, const PairPlace&) {
         fn(key, value);
         return true;
     });
@@ -348,14 +352,16 @@ void walkPairs(const char* text, int len, int pairBufSize,
                const std::function<bool(const char* key, const char* value, const PairPlace& at)>& fn,
                PairTrim trim, const char* rawKey) {
     walk_pairs(text, len, pairBufSize, trim, rawKey,
-               [&fn](const char* key, size_t, const char* value, const PairPlace& at) { return fn(key, value, at); });
+               [&fn](const char* key, size_t, const char*, const char* value, size_t, const PairPlace& at) {
+                   return fn(key, value, at);
+               });
 }
 
 void walkPairs(const char* text, int len, int pairBufSize,
                void (*fn)(void* ctx, const char* key, size_t keyLen, const char* value), void* ctx,
                PairTrim trim) {
     walk_pairs(text, len, pairBufSize, trim, nullptr,
-               [fn, ctx](const char* key, size_t keyLen, const char* value, const PairPlace&) {
+               [fn, ctx](const char* key, size_t keyLen, const char*, const char* value, size_t, const PairPlace&) {
                    fn(ctx, key, keyLen, value);
                    return true;
                });
@@ -670,7 +676,7 @@ UrlFormReader::Binding& UrlFormReader::place(const char* key, size_t keyLen) {
     b->len = keyLen;
     b->hash = key_digest(key, keyLen);
     b->first = self;
-    uint64_t& word = m_digestBits[b->hash % 512 / 64];
+    uint64_t& word = m_digestBits[b->hash / 64 % kDigestWords];
     uint64_t bit = 1ull << (b->hash % 64);
     if (word & bit) {
         for (size_t i = 0; i < self; ++i) {
@@ -693,17 +699,21 @@ UrlFormReader::Binding& UrlFormReader::add(const char* key, size_t keyLen, std::
     return b;
 }
 
-UrlFormReader::Binding* UrlFormReader::find(const char* key, size_t keyLen) {
-    size_t n = m_bound;
-    if (n == 0) return nullptr;
+inline UrlFormReader::Binding* UrlFormReader::find(const char* key, size_t keyLen) {
+    if (m_bound == 0) return nullptr;
     // The binding after the last one found, compared at once.
     const Binding& hint = m_bindings[m_next];
     if (same_key(hint.key, hint.len, key, keyLen)) {
         size_t first = hint.first;
-        m_next = m_next + 1 == n ? 0 : m_next + 1;
+        m_next = m_next + 1 == m_bound ? 0 : m_next + 1;
         return &m_bindings[first];
     }
-    // Then the others, from the one after it round to the one before it.
+    return findFurther(key, keyLen);
+}
+
+UrlFormReader::Binding* UrlFormReader::findFurther(const char* key, size_t keyLen) {
+    // The others, from the one after the hint round to the one before it.
+    size_t n = m_bound;
     uint32_t h = key_digest(key, keyLen);
     size_t i = m_next;
     for (size_t tried = 1; tried < n; ++tried) {
@@ -738,8 +748,47 @@ UrlFormReader& UrlFormReader::list(const char* key, std::vector<std::string>& ou
     return *this;
 }
 
+void UrlFormTable::add(const char* key, size_t offset, void (*set)(void*, const char*, size_t)) {
+    Row r{key, strlen(key), 0, rows.size(), offset, set};
+    r.hash = key_digest(key, r.len);
+    for (const Row& o : rows)
+        if (o.hash == r.hash && same_key(o.key, o.len, key, r.len)) {
+            r.first = o.first;
+            break;
+        }
+    rows.push_back(r);
+}
+
+int UrlFormReader::readTable(const char* body, int len) {
+    const std::vector<UrlFormTable::Row>& rows = m_table->rows;
+    size_t n = rows.size();
+    size_t next = 0;
+    walk_pairs(body, len, m_pairBufSize, m_trim, m_rawKey,
+               [&](const char*, size_t keyLen, const char* key, const char* value, size_t valueLen, const PairPlace&) {
+                   if (n == 0) return false;
+                   // The row after the last one found first, then the others
+                   // round from it, as the bindings are searched.
+                   size_t i = next;
+                   if (!same_key(rows[i].key, rows[i].len, key, keyLen)) {
+                       uint32_t h = key_digest(key, keyLen);
+                       size_t tried = 1;
+                       for (; tried < n; ++tried) {
+                           i = i + 1 == n ? 0 : i + 1;
+                           if (rows[i].hash == h && same_key(rows[i].key, rows[i].len, key, keyLen)) break;
+                       }
+                       if (tried == n) return true;
+                   }
+                   next = i + 1 == n ? 0 : i + 1;
+                   const UrlFormTable::Row& to = rows[rows[i].first];
+                   to.set(m_object + to.offset, value, valueLen);
+                   return true;
+               });
+    return 0;
+}
+
 int UrlFormReader::readBody(const char* body, int len) {
     if (body == nullptr || len < 0) return -1;
+    if (m_table != nullptr) return readTable(body, len);
     for (size_t i = 0; i < m_bound; ++i) m_bindings[i].seen = false;
     // (The extras of bindings behind m_bound hold nothing.)
     for (Extra& e : m_extras) {
@@ -750,7 +799,7 @@ int UrlFormReader::readBody(const char* body, int len) {
     size_t tailKeyLen = m_tailKey ? strlen(m_tailKey) : 0;
     walk_pairs(
         body, len, m_pairBufSize, m_trim, m_rawKey,
-        [&](const char* key, size_t keyLen, const char* value, const PairPlace& at) {
+        [&](const char*, size_t keyLen, const char* key, const char* value, size_t valueLen, const PairPlace& at) {
             if (m_tailKey) {
                 // The tail is looked for in the body itself: the walk's text
                 // ends at the first NUL, the data runs on to len.
@@ -769,7 +818,7 @@ int UrlFormReader::readBody(const char* body, int len) {
             if (e != nullptr && e->item) {
                 if (e->count < e->cap) e->item(value, e->count++);
             } else if (b->invoke) {
-                b->invoke(b->call, value);
+                b->invoke(b->call, value, valueLen);
             } else {
                 b->fn(value);
             }

@@ -247,6 +247,13 @@ template <size_t N>
 void copyText(char (&dst)[N], const char* src, int srcLen = -1) {
     copyText(dst, (int)N, src, srcLen);
 }
+// copyText() for a source of n characters without a NUL among them.
+inline void copyTextOfLength(char* dst, int width, const char* src, size_t n) {
+    if (dst == nullptr || width < 1) return;
+    if (n > (size_t)(width - 1)) n = (size_t)(width - 1);
+    memmove(dst, src, n);
+    memset(dst + n, 0, (size_t)width - n);
+}
 // The salt: at most its first three characters.
 void copySalt(char (&salt)[4], const char* value);
 
@@ -766,6 +773,45 @@ private:
     bool m_append = false;
 };
 
+// Bindings made once for a class and shared by all its objects: each row a
+// key and where its member lies in the object, with the conversion by the
+// member's type (as UrlFormReader::val). formTable() in CFL_FormFields.h
+// builds one from a field list; UrlFormReader::rows() reads through it.
+struct UrlFormTable {
+    struct Row {
+        const char* key;
+        size_t len;
+        uint32_t hash;
+        // The first row of the same key: the one its pairs go to.
+        size_t first;
+        // The member's place in the object.
+        size_t offset;
+        void (*set)(void* member, const char* value, size_t len);
+    };
+    std::vector<Row> rows;
+    // False when a member could not be given a place (its readers then bind
+    // the list as usual).
+    bool usable = true;
+    // Appends the row of key (a text that lives as long as the table).
+    void add(const char* key, size_t offset, void (*set)(void* member, const char* value, size_t len));
+};
+
+// The conversion of a table row by the member's type: texts of fixed width
+// and numbers; other members have no row.
+template <class T>
+struct TableMember {
+    static constexpr bool kText = std::is_array<T>::value && std::rank<T>::value == 1 &&
+                                  std::is_same<typename std::remove_extent<T>::type, char>::value;
+    static constexpr bool kNumber = std::is_arithmetic<T>::value || std::is_enum<T>::value;
+    static constexpr bool kTakes = kText || kNumber;
+    static void set(void* member, const char* value, size_t len) {
+        if constexpr (kText)
+            copyTextOfLength(static_cast<char*>(member), (int)sizeof(T), value, len);
+        else if constexpr (kNumber)
+            convertValue(value, *static_cast<T*>(member));
+    }
+};
+
 // Reads a URL-form body: bindings of keys to members, then read().
 class UrlFormReader {
 public:
@@ -783,7 +829,7 @@ public:
     }
     template <size_t N>
     UrlFormReader& val(const char* key, char (&field)[N]) {
-        bind(key, [&field](const char* v) { copyText(field, v); });
+        bind(key, [&field](const char* v, size_t n) { copyTextOfLength(field, (int)N, v, n); });
         return *this;
     }
     UrlFormReader& val(const char* key, std::string& field) {
@@ -886,6 +932,14 @@ public:
         return *this;
     }
 
+    // Reads the members of object through table instead of bindings (a
+    // reader takes one or the other).
+    UrlFormReader& rows(const UrlFormTable& table, void* object) {
+        m_table = &table;
+        m_object = static_cast<char*>(object);
+        return *this;
+    }
+
     // Parses the frame, applies the shape and, when the body is inline,
     // walks its pairs. Returns the bytes used or -1 / -2.
     int read(char* data, int len, Shape shape, bool readInlineOfLarge = false);
@@ -904,10 +958,18 @@ private:
         using Fn = typename std::decay<F>::type;
         if constexpr (sizeof(Fn) <= kCallRoom && alignof(Fn) <= alignof(void*) &&
                       std::is_trivially_copyable<Fn>::value && std::is_trivially_destructible<Fn>::value &&
-                      std::is_invocable<const Fn&, const char*>::value) {
+                      (std::is_invocable<const Fn&, const char*>::value ||
+                       std::is_invocable<const Fn&, const char*, size_t>::value)) {
             Binding& b = place(key, strlen(key));
             ::new ((void*)b.call) Fn(std::forward<F>(fn));
-            b.invoke = [](const void* call, const char* v) { (*std::launder(static_cast<const Fn*>(call)))(v); };
+            if constexpr (std::is_invocable<const Fn&, const char*, size_t>::value)
+                b.invoke = [](const void* call, const char* v, size_t n) {
+                    (*std::launder(static_cast<const Fn*>(call)))(v, n);
+                };
+            else
+                b.invoke = [](const void* call, const char* v, size_t) {
+                    (*std::launder(static_cast<const Fn*>(call)))(v);
+                };
         } else {
             add(key, strlen(key), std::function<void(const char*)>(std::forward<F>(fn)), nullptr);
         }
@@ -923,8 +985,9 @@ private:
     struct Binding {
         explicit Binding(const char* key_);
         const char* key;
-        // The conversion: kept in call and run by invoke, or held in fn.
-        void (*invoke)(const void* call, const char* value) = nullptr;
+        // The conversion: kept in call and run by invoke (with the value's
+        // length), or held in fn.
+        void (*invoke)(const void* call, const char* value, size_t len) = nullptr;
         alignas(void*) unsigned char call[kCallRoom];
         std::function<void(const char*)> fn;
         // The key's length and a digest of it, so that a received key is
@@ -963,6 +1026,10 @@ private:
     // null. The search starts at the binding after the last one found and
     // wraps round: bodies mostly hold their keys in binding order.
     Binding* find(const char* key, size_t keyLen);
+    // The search behind a hint that failed.
+    Binding* findFurther(const char* key, size_t keyLen);
+    // readBody() through the table.
+    int readTable(const char* body, int len);
     // Binding lists kept per thread between readers, so that a read does not
     // allocate its list again. A list is kept with its bindings, emptied of
     // what their conversions hold: the next reader of the thread sets each
@@ -978,15 +1045,19 @@ private:
     std::function<void(const char*, int)> m_tailFn;
     std::vector<Binding> m_bindings;
     std::vector<Extra> m_extras;
+    // The table read through instead of bindings, and the object.
+    const UrlFormTable* m_table = nullptr;
+    char* m_object = nullptr;
     // The bindings of this reader: m_bindings[0, m_bound). Those behind are
     // left from the thread's previous reader (nothing of them is read), until
     // set anew or dropped.
     size_t m_bound = 0;
     // Where the next search starts: the binding after the last one found.
     size_t m_next = 0;
-    // One bit per digest value (mod 512) of the keys bound so far: a new key
+    // One bit per digest value (mod 2048) of the keys bound so far: a new key
     // whose bit is clear repeats none of them.
-    uint64_t m_digestBits[8] = {};
+    static constexpr size_t kDigestWords = 32;
+    uint64_t m_digestBits[kDigestWords] = {};
 };
 
 // ---- one-pair readers that probe the body -------------------------------------

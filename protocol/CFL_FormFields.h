@@ -341,6 +341,48 @@ UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
     return r;
 }
 
+// The table of a field list (see UrlFormTable): built once, from the first
+// object read, for a list that names the same members in the same order for
+// every object of Msg. Its rows hold where each member lies in the object;
+// a list with an entry through a modifier, or a member of a type the table
+// does not convert, or one that lies outside the object, gives a table that
+// is not usable.
+template <class List, class Msg>
+const UrlFormTable& formTable(Msg& m) {
+    static const UrlFormTable table = [&m] {
+        UrlFormTable t;
+        const char* base = reinterpret_cast<const char*>(&m);
+        List::each(m, [&t, base](const char* key, auto&& entry, auto&&...) {
+            using E = std::remove_cv_t<std::remove_reference_t<decltype(entry)>>;
+            if constexpr (!IsFieldWrapper<E>::value && TableMember<E>::kTakes) {
+                const char* at = reinterpret_cast<const char*>(&entry);
+                if (at >= base && at + sizeof(E) <= base + sizeof(Msg))
+                    t.add(key, (size_t)(at - base), &TableMember<E>::set);
+                else
+                    t.usable = false;
+            } else {
+                t.usable = false;
+            }
+        });
+        return t;
+    }();
+    return table;
+}
+
+// readForm() through the list's table: the same reading without binding the
+// members anew for every frame, for the lists formTable() takes (any other
+// list is bound as readForm() binds it).
+template <class List, class Msg>
+int readFormByTable(Msg& m, int pairBufSize, char* data, int len, Shape shape = Shape::Plain) {
+    const UrlFormTable& table = formTable<List>(m);
+    UrlFormReader r(m, pairBufSize);
+    if (table.usable)
+        r.rows(table, &m);
+    else
+        readFields<List>(r, m);
+    return r.read(data, len, shape);
+}
+
 // A message's whole URL-form body from its list, for the classes whose
 // writer and reader differ only in their sizes: writeForm() replaces the
 // body with the pairs, each formatted in a line of lineSize bytes and cut by

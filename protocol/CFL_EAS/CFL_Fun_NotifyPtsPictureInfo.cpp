@@ -1,10 +1,10 @@
 #include "protocol/CFL_EAS/CFL_Fun_NotifyPtsPictureInfo.h"
 
-#include <stdlib.h>
 #include <string.h>
 
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_Factory.h"
+#include "protocol/CFL_FormFields.h"
 
 CFLNotifyPtsPictureInfoRequest::CFLNotifyPtsPictureInfoRequest()
     : devChnId(0),
@@ -35,89 +35,63 @@ CFLNotifyPtsPictureInfoRequest::CFLNotifyPtsPictureInfoRequest()
 }
 CFLNotifyPtsPictureInfoRequest::~CFLNotifyPtsPictureInfoRequest() {}
 
+namespace {
+
+// The pairs of a picture record in wire order, written and read alike.
+struct PicturePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("devid", m.devId);
+        f("devChnId", m.devChnId);
+        f("chnId", m.chnId);
+        f("devName", m.devName);
+        f("devChnName", m.devChnName);
+        f("carNum", m.carNum);
+        f("carNumType", m.carNumType);
+        f("carNumColor", m.carNumColor);
+        f("carSpeed", m.carSpeed);
+        f("carType", m.carType);
+        f("carColor", m.carColor);
+        f("carLen", m.carLen);
+        f("carDirect", m.carDirect);
+        f("wayId", m.wayId);
+        f("captureTime", m.captureTime);
+        f("picGroupStoreID", m.picGroupStoreID);
+        f("isNeedStore", m.isNeedStore);
+        f("isStored", m.isStoraged);
+        f("millisecond", m.milliSecond);
+        f("captureOrg", m.captureOrg);
+        f("optOrg", m.optOrg);
+        f("opteUser", m.opteUser);
+        f("optNote", m.optNote);
+        f("img0Path", m.img0Path);
+        f("img1Path", m.img1Path);
+        f("img2Path", m.img2Path);
+        f("img3Path", m.img3Path);
+        f("img4Path", m.img4Path);
+        f("img5Path", m.img5Path);
+        f("img6Path", m.img6Path);
+        f("img7Path", m.img7Path);
+        f("imgPlatePath", m.imgPlatePath);
+        f("carLog", m.carLog);
+        f("iLeft", m.iLeft);
+        f("iTop", m.iTop);
+        f("iRight", m.iRight);
+        f("iBottom", m.iBottom);
+    }
+};
+
+}  // namespace
+
 int CFLNotifyPtsPictureInfoRequest::serialize() {
-    return cfl::UrlFormWriter(*this, 1152)
-        .text("devid", devId)
-        .u32("devChnId", (uint32)devChnId)
-        .text("chnId", chnId)
-        .text("devName", devName)
-        .text("devChnName", devChnName)
-        .text("carNum", carNum)
-        .u32("carNumType", (uint32)carNumType)
-        .u32("carNumColor", (uint32)carNumColor)
-        .u32("carSpeed", (uint32)carSpeed)
-        .u32("carType", (uint32)carType)
-        .u32("carColor", (uint32)carColor)
-        .u32("carLen", (uint32)carLen)
-        .u32("carDirect", (uint32)carDirect)
-        .u32("wayId", (uint32)wayId)
-        .u64("captureTime", captureTime)
-        .u64("picGroupStoreID", picGroupStoreID)
-        .u32("isNeedStore", (uint32)isNeedStore)
-        .u32("isStored", (uint32)isStoraged)
-        .u32("millisecond", (uint32)milliSecond)
-        .text("captureOrg", captureOrg)
-        .text("optOrg", optOrg)
-        .text("opteUser", opteUser)
-        .text("optNote", optNote)
-        .text("img0Path", img0Path)
-        .text("img1Path", img1Path)
-        .text("img2Path", img2Path)
-        .text("img3Path", img3Path)
-        .text("img4Path", img4Path)
-        .text("img5Path", img5Path)
-        .text("img6Path", img6Path)
-        .text("img7Path", img7Path)
-        .text("imgPlatePath", imgPlatePath)
-        .u32("carLog", (uint32)carLog)
-        .u32("iLeft", (uint32)iLeft)
-        .u32("iTop", (uint32)iTop)
-        .u32("iRight", (uint32)iRight)
-        .last()
-        .u32("iBottom", (uint32)iBottom)
-        .finish();
+    cfl::UrlFormWriter w(*this, 1152);
+    return cfl::writeFields<PicturePairs>(w, *this);
 }
 
+// The unit reads a picture record per frame on its receiving road: through
+// the list's table, without binding the members anew each time.
 int CFLNotifyPtsPictureInfoRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, 1024)
-        .val("devid", devId)
-        .val("devChnId", devChnId)
-        .val("chnId", chnId)
-        .val("devName", devName)
-        .val("devChnName", devChnName)
-        .val("carNum", carNum)
-        .val("carNumType", carNumType)
-        .val("carNumColor", carNumColor)
-        .val("carSpeed", carSpeed)
-        .val("carType", carType)
-        .val("carColor", carColor)
-        .val("carLen", carLen)
-        .val("carDirect", carDirect)
-        .val("wayId", wayId)
-        .val("captureTime", captureTime)
-        .on("picGroupStoreID", [this](const char* v) { picGroupStoreID = strtoul(v, nullptr, 10); })
-        .val("isNeedStore", isNeedStore)
-        .val("isStored", isStoraged)
-        .val("millisecond", milliSecond)
-        .val("captureOrg", captureOrg)
-        .val("optOrg", optOrg)
-        .val("opteUser", opteUser)
-        .val("optNote", optNote)
-        .val("img0Path", img0Path)
-        .val("img1Path", img1Path)
-        .val("img2Path", img2Path)
-        .val("img3Path", img3Path)
-        .val("img4Path", img4Path)
-        .val("img5Path", img5Path)
-        .val("img6Path", img6Path)
-        .val("img7Path", img7Path)
-        .val("imgPlatePath", imgPlatePath)
-        .val("carLog", carLog)
-        .val("iLeft", iLeft)
-        .val("iTop", iTop)
-        .val("iRight", iRight)
-        .val("iBottom", iBottom)
-        .read(data, len, cfl::Shape::Plain);
+    return cfl::readFormByTable<PicturePairs>(*this, 1024, data, len);
 }
 
 CFLNotifyPtsPictureInfoResponse::CFLNotifyPtsPictureInfoResponse() : _result(0) {

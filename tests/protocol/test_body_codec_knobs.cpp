@@ -825,3 +825,92 @@ TEST(HeadOnly, ContentLengthRule) {
 }
 
 }  // namespace
+
+namespace {
+
+// A field list read through its table reads what the same list bound for
+// every frame reads: keys out of order, repeated (the last value wins),
+// unknown, cut by the pair buffer, trimmed, texts cut to their fields.
+struct TableReq : Req {
+    uint32_t u = 9;
+    uint32_t u2 = 9;  // a second binding of "u": never reached
+    int16_t narrow = 9;
+    uint64_t big = 9;
+    double d = 9;
+    char t[6] = "keep";
+    char wide[40] = "keep";
+};
+struct TablePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("u", m.u), f("n", m.narrow), f("big", m.big), f("d", m.d), f("t", m.t), f("w", m.wide), f("u", m.u2);
+    }
+};
+struct OtherTablePairs {  // the same members, under other keys
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("x", m.u), f("t", m.narrow);
+    }
+};
+struct ModifiedPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("u", m.u), f("t", cfl::resetIfAbsent(m.t));
+    }
+};
+uint32_t g_outside = 5;
+struct OutsidePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("u", m.u), f("g", g_outside);
+    }
+};
+
+std::string table_fields(const TableReq& r) {
+    return std::to_string(r.u) + "," + std::to_string(r.u2) + "," + std::to_string(r.narrow) + "," + std::to_string(r.big) + "," +
+           std::to_string(r.d) + "," + r.t + "," + r.wide;
+}
+
+}  // namespace
+
+TEST(FieldLists, TableReadsAsTheBoundList) {
+    const char* bodies[] = {
+        "u=1&n=65535&big=18446744073709551615&d=2.5&t=abcdefgh&w=x",
+        "w= spaced out &t=&d=1e3&big=7&n=-2&u=4294967297",
+        "u=1&u=2&zz=3&t=a&t=b",
+        "u=123456789012&w=a-rather-long-value-that-the-pair-buffer-cuts&n=3",
+        "&&u=5",
+        "",
+    };
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body);
+        std::string f = request_to(body);
+        TableReq bound, tabled;
+        ASSERT_EQ(cfl::readForm<TablePairs>(bound, 24, &f[0], (int)f.size()), (int)f.size());
+        ASSERT_EQ(cfl::readFormByTable<TablePairs>(tabled, 24, &f[0], (int)f.size()), (int)f.size());
+        EXPECT_EQ(table_fields(tabled), table_fields(bound));
+        // A second object of the class reads through the same table.
+        TableReq again;
+        ASSERT_EQ(cfl::readFormByTable<TablePairs>(again, 24, &f[0], (int)f.size()), (int)f.size());
+        EXPECT_EQ(table_fields(again), table_fields(bound));
+    }
+    TableReq r;
+    EXPECT_TRUE(cfl::formTable<TablePairs>(r).usable);
+    EXPECT_EQ(cfl::formTable<TablePairs>(r).rows.size(), 7u);
+    EXPECT_EQ(cfl::formTable<TablePairs>(r).rows[6].first, 0u) << "a repeated key goes to its first row";
+    std::string f = request_to("x=3&t=4");
+    ASSERT_GT(cfl::readFormByTable<OtherTablePairs>(r, 64, &f[0], (int)f.size()), 0);
+    EXPECT_EQ(r.u, 3u);
+    EXPECT_EQ(r.narrow, 4) << "each list has its own table";
+    // Lists the table does not take are bound as usual.
+    EXPECT_FALSE(cfl::formTable<ModifiedPairs>(r).usable);
+    EXPECT_FALSE(cfl::formTable<OutsidePairs>(r).usable);
+    f = request_to("u=8&g=6");
+    ASSERT_GT(cfl::readFormByTable<OutsidePairs>(r, 64, &f[0], (int)f.size()), 0);
+    EXPECT_EQ(r.u, 8u);
+    EXPECT_EQ(g_outside, 6u);
+    f = request_to("u=2");
+    strcpy(r.t, "gone");
+    ASSERT_GT(cfl::readFormByTable<ModifiedPairs>(r, 64, &f[0], (int)f.size()), 0);
+    EXPECT_STREQ(r.t, "") << "the modifier still applies";
+}
