@@ -471,10 +471,15 @@ char* HTTPCommon::toStream(int& len) {
 }
 
 char* HTTPCommon::encode(bool copyHeldBody) {
-    // Every byte behind the frame is zero when this returns. The head is
-    // written as a terminated text over what the buffer held (a previous
-    // frame, or nothing known for a new or reset record), and all that the
-    // new frame does not cover is cleared at the end.
+    // Every byte behind the frame is zero when this returns. What lies
+    // behind the new frame before is known after a frame this writer wrote:
+    // zeros behind its _buffLen bytes (behind its head when its body was not
+    // copied). Without one (a new or reset record, whose buffer is only
+    // empty, or one whose last frame was refused) the whole rest is cleared.
+    // The head is written as a terminated text over it.
+    size_t used = sizeof(_buffer);
+    if (_buffLen > 0)
+        used = (size_t)_buffLen <= sizeof(_buffer) ? (size_t)_buffLen : strnlen(_buffer, sizeof(_buffer));
     _buffer[0] = 0;
     _buffLen = 0;
     if (contentLength == 0) contentLength = (int)strnlen(_body, sizeof(_body));
@@ -502,7 +507,7 @@ char* HTTPCommon::encode(bool copyHeldBody) {
         memcpy(_buffer + head, _body, (size_t)contentLength);
         end += (size_t)contentLength;
     }
-    memset(_buffer + end, 0, sizeof(_buffer) - end);
+    if (used > end) memset(_buffer + end, 0, used - end);
     _buffLen = (int)head + contentLength;
     return _buffer;
 }
