@@ -150,15 +150,13 @@ int setInlineBody(HTTPCommon& frame, const char* text, int len) {
 
 void copyText(char* dst, int width, const char* src, int srcLen) {
     if (dst == nullptr || width < 1) return;
-    int n = 0;
+    size_t n = 0;
     if (src != nullptr) {
         int limit = width - 1;
         if (srcLen >= 0 && srcLen < limit) limit = srcLen;
-        n = (int)strnlen(src, (size_t)limit);
-        memmove(dst, src, (size_t)n);
+        n = strnlen(src, (size_t)limit);
     }
-    // The rest of the field is cleared, as a bounded strncpy leaves it.
-    memset(dst + n, 0, (size_t)(width - n));
+    copyTextOfLength(dst, width, src, n);
 }
 
 void copySalt(char (&salt)[4], const char* value) { copyText(salt, value); }
@@ -699,32 +697,34 @@ UrlFormReader::Binding& UrlFormReader::add(const char* key, size_t keyLen, std::
     return b;
 }
 
-inline UrlFormReader::Binding* UrlFormReader::find(const char* key, size_t keyLen) {
-    if (m_bound == 0) return nullptr;
-    // The binding after the last one found, compared at once.
-    const Binding& hint = m_bindings[m_next];
-    if (same_key(hint.key, hint.len, key, keyLen)) {
-        size_t first = hint.first;
-        m_next = m_next + 1 == m_bound ? 0 : m_next + 1;
-        return &m_bindings[first];
+namespace {
+
+// The index of the row a pair of key goes to (the first row of its key), or
+// n for none: the row after the last one found (next) is compared first,
+// then the others round from it, and next moves behind the row found. For
+// the bindings of a reader and the rows of a table alike.
+template <class Row>
+size_t search_rows(const Row* rows, size_t n, size_t& next, const char* key, size_t keyLen) {
+    if (n == 0) return n;
+    size_t i = next;
+    if (!same_key(rows[i].key, rows[i].len, key, keyLen)) {
+        uint32_t h = key_digest(key, keyLen);
+        size_t tried = 1;
+        for (; tried < n; ++tried) {
+            i = i + 1 == n ? 0 : i + 1;
+            if (rows[i].hash == h && same_key(rows[i].key, rows[i].len, key, keyLen)) break;
+        }
+        if (tried == n) return n;
     }
-    return findFurther(key, keyLen);
+    next = i + 1 == n ? 0 : i + 1;
+    return rows[i].first;
 }
 
-UrlFormReader::Binding* UrlFormReader::findFurther(const char* key, size_t keyLen) {
-    // The others, from the one after the hint round to the one before it.
-    size_t n = m_bound;
-    uint32_t h = key_digest(key, keyLen);
-    size_t i = m_next;
-    for (size_t tried = 1; tried < n; ++tried) {
-        i = i + 1 == n ? 0 : i + 1;
-        const Binding& b = m_bindings[i];
-        if (b.hash == h && same_key(b.key, b.len, key, keyLen)) {
-            m_next = i + 1 == n ? 0 : i + 1;
-            return &m_bindings[b.first];
-        }
-    }
-    return nullptr;
+}  // namespace
+
+UrlFormReader::Binding* UrlFormReader::find(const char* key, size_t keyLen) {
+    size_t i = search_rows(m_bindings.data(), m_bound, m_next, key, keyLen);
+    return i < m_bound ? &m_bindings[i] : nullptr;
 }
 
 UrlFormReader& UrlFormReader::val(const char* key, qrn::DStr& field) {
@@ -760,28 +760,14 @@ void UrlFormTable::add(const char* key, size_t offset, void (*set)(void*, const 
 }
 
 int UrlFormReader::readTable(const char* body, int len) {
-    const std::vector<UrlFormTable::Row>& rows = m_table->rows;
-    size_t n = rows.size();
+    const UrlFormTable::Row* rows = m_table->rows.data();
+    size_t n = m_table->rows.size();
     size_t next = 0;
     walk_pairs(body, len, m_pairBufSize, m_trim, m_rawKey,
                [&](const char*, size_t keyLen, const char* key, const char* value, size_t valueLen, const PairPlace&) {
-                   if (n == 0) return false;
-                   // The row after the last one found first, then the others
-                   // round from it, as the bindings are searched.
-                   size_t i = next;
-                   if (!same_key(rows[i].key, rows[i].len, key, keyLen)) {
-                       uint32_t h = key_digest(key, keyLen);
-                       size_t tried = 1;
-                       for (; tried < n; ++tried) {
-                           i = i + 1 == n ? 0 : i + 1;
-                           if (rows[i].hash == h && same_key(rows[i].key, rows[i].len, key, keyLen)) break;
-                       }
-                       if (tried == n) return true;
-                   }
-                   next = i + 1 == n ? 0 : i + 1;
-                   const UrlFormTable::Row& to = rows[rows[i].first];
-                   to.set(m_object + to.offset, value, valueLen);
-                   return true;
+                   size_t i = search_rows(rows, n, next, key, keyLen);
+                   if (i < n) rows[i].set(m_object + rows[i].offset, value, valueLen);
+                   return n > 0;
                });
     return 0;
 }

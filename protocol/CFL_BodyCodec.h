@@ -247,11 +247,13 @@ template <size_t N>
 void copyText(char (&dst)[N], const char* src, int srcLen = -1) {
     copyText(dst, (int)N, src, srcLen);
 }
-// copyText() for a source of n characters without a NUL among them.
+// copyText() for a source of n characters without a NUL among them (the
+// first width - 1 of them are kept); the rest of the field is cleared, as a
+// bounded strncpy leaves it.
 inline void copyTextOfLength(char* dst, int width, const char* src, size_t n) {
     if (dst == nullptr || width < 1) return;
     if (n > (size_t)(width - 1)) n = (size_t)(width - 1);
-    memmove(dst, src, n);
+    if (n > 0) memmove(dst, src, n);
     memset(dst + n, 0, (size_t)width - n);
 }
 // The salt: at most its first three characters.
@@ -933,7 +935,8 @@ public:
     }
 
     // Reads the members of object through table instead of bindings (a
-    // reader takes one or the other).
+    // reader takes one or the other: bindings made beside a table are not
+    // read).
     UrlFormReader& rows(const UrlFormTable& table, void* object) {
         m_table = &table;
         m_object = static_cast<char*>(object);
@@ -1026,14 +1029,12 @@ private:
     // null. The search starts at the binding after the last one found and
     // wraps round: bodies mostly hold their keys in binding order.
     Binding* find(const char* key, size_t keyLen);
-    // The search behind a hint that failed.
-    Binding* findFurther(const char* key, size_t keyLen);
     // readBody() through the table.
     int readTable(const char* body, int len);
     // Binding lists kept per thread between readers, so that a read does not
     // allocate its list again. A list is kept with its bindings, emptied of
     // what their conversions hold: the next reader of the thread sets each
-    // one anew in its place instead of making it (see add()).
+    // one anew in its place instead of making it (see place()).
     static std::vector<Binding>& spareBindings();
     static std::vector<Extra>& spareExtras();
 
@@ -1049,8 +1050,8 @@ private:
     const UrlFormTable* m_table = nullptr;
     char* m_object = nullptr;
     // The bindings of this reader: m_bindings[0, m_bound). Those behind are
-    // left from the thread's previous reader (nothing of them is read), until
-    // set anew or dropped.
+    // left from the thread's previous reader (nothing of them is read) until
+    // a later reader sets them anew.
     size_t m_bound = 0;
     // Where the next search starts: the binding after the last one found.
     size_t m_next = 0;
