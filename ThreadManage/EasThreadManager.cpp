@@ -9,21 +9,10 @@
 #include "PTSHandler/PTSHandle.h"
 #include "ThreadManage/EasUnitCommon.h"
 #include "Utils/ObjectPool.h"
+#include "protocol/MessageEngine.h"
 #include "protocol/MessageLayer.h"
 
-namespace {
-
-// True when every receiver thread of the engine runs.
-bool receiversRunning() {
-    if (g_vec_receiver.empty()) return false;
-    for (CNetReceiver* receiver : g_vec_receiver)
-        if (!receiver->isRunning()) return false;
-    return true;
-}
-
-}  // namespace
-
-CEasThreadManager::CEasThreadManager() : m_pPCSHandler(nullptr), m_pPTSHandler(nullptr) {}
+CEasThreadManager::CEasThreadManager() : m_pPCSHandler(nullptr), m_pPTSHandler(nullptr), m_bEngineHeld(false) {}
 
 CEasThreadManager::~CEasThreadManager() {
     m_pPCSHandler = nullptr;
@@ -31,8 +20,11 @@ CEasThreadManager::~CEasThreadManager() {
 }
 
 int CEasThreadManager::CreateThreadModel() {
-    CMessageLayer::StartEngine(1);
-    bool receiver = receiversRunning();
+    if (!m_bEngineHeld) {
+        CMessageLayer::StartEngine(1);
+        m_bEngineHeld = true;
+    }
+    bool receiver = EngineReceiversRunning();
 
     CPCSHandler* pcs = new (std::nothrow) CPCSHandler;
     CPTSHandle* pts = new (std::nothrow) CPTSHandle;
@@ -62,6 +54,8 @@ int CEasThreadManager::DestroyThreadModel() {
     // After the handlers: every work item they held went back to a live pool.
     Singleton<CObjectPool<CEasPdu> >::unInstance();
     Singleton<CObjectPool<CCarPicInfo> >::unInstance();
-    CMessageLayer::StopEngine();
+    // The unit's own hold only: a host's hold keeps the engine running.
+    if (m_bEngineHeld) CMessageLayer::StopEngine();
+    m_bEngineHeld = false;
     return 0;
 }

@@ -17,9 +17,10 @@
 #     FERRIN_API outside a comment, as every message class has;
 #   - every header those include with #include "...", followed to the end;
 #   - all headers of the base library (zuvodirurad_standin/).
-# The headers matching FERRIN_PRIVATE_HEADERS (the body-style toolkit and the
-# unit's internals) are never installed: a header that hosts get must not
-# include one of them, and the install stops naming the header that does.
+# The headers matching FERRIN_PRIVATE_HEADERS (the body-style toolkit, the
+# receiver engine's state and the unit's internals) are never installed: a
+# header that hosts get must not include one of them, and the install stops
+# naming the header that does.
 # Include the toolkit from a message's .cpp, never from its .h. The shared
 # message bases (CFL_Message.h, CFL_SaltMessages.h) are exported and are
 # installed with the classes that derive from them.
@@ -29,6 +30,7 @@ set(FERRIN_PRIVATE_HEADERS
   protocol/CFL_*Codec.h       # the body-style codecs
   protocol/CFL_Factory.h      # factory instantiation for the operation table
   protocol/CFL_FormFields.h   # field lists stated once for both directions
+  protocol/MessageEngine.h    # the receiver engine's state
   ThreadManage/* PCSHandler/* PTSHandler/* MemmoryPool/* VoziParser/*  # the unit
 )
 

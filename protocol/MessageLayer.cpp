@@ -1,5 +1,6 @@
 #include "protocol/MessageLayer.h"
 
+#include <errno.h>
 #include <string.h>
 
 #include <algorithm>
@@ -10,14 +11,16 @@
 #include "HTTP/ZQ_HTTP.h"
 #include "QB_API/QB_OS.h"
 #include "protocol/CFL_Message.h"
+#include "protocol/MessageEngine.h"
 
 // ---- the engine's process-wide state --------------------------------------------
 //
-// Lock order: g_thread_mtx (the poll lock) before g_layer_mtx, g_ud_mtx and
-// g_vec_mtx, which are never held together; a layer's own map locks
-// innermost. Every handler callback runs with the poll lock held, and a
-// handler may delete a layer or queue user data from inside one: the locks
-// are recursive, so the deletion takes the poll lock again.
+// Lock order: g_engine_mtx (StartEngine and StopEngine only) first, then
+// g_thread_mtx (the poll lock) before g_layer_mtx, g_ud_mtx and g_vec_mtx,
+// which are never held together; a layer's own map locks innermost. Every
+// handler callback runs with the poll lock held, and a handler may delete a
+// layer or queue user data from inside one: the locks are recursive, so the
+// deletion takes the poll lock again.
 
 std::map<uint32, CMessageLayer*> g_layer_map;
 std::deque<UserDataInfo> g_ud_vec;
@@ -30,6 +33,14 @@ qrn::DMutex g_vec_mtx;
 IDGenerator g_MLIDG;
 
 namespace {
+
+// The holds on the engine (StartEngine calls not yet matched by a
+// StopEngine) and the receiver list, under g_engine_mtx; SendMsg reads the
+// count atomically.
+qrn::DMutex g_engine_mtx;
+int g_engine_holds = 0;
+
+bool engineRunning() { return __atomic_load_n(&g_engine_holds, __ATOMIC_ACQUIRE) > 0; }
 
 // Clients inside Connect() whose new connection has not been reported
 // closed; under the poll lock. The transport polls a new connection from the
@@ -51,6 +62,17 @@ HTTPCommon* frameOf(CFLMessage* msg) { return msg != nullptr ? dynamic_cast<HTTP
 int frameLength(CFLMessage* msg) {
     HTTPCommon* frame = frameOf(msg);
     return frame != nullptr ? frame->getLength() : 0;
+}
+
+// Memory a pending message holds: its object, at least the message record
+// and the frame record every message that can be sent is made of, and the
+// buffers it owns for a large body (its own copy and the frame the layer
+// assembled from it).
+size_t heldMemory(const CFLMessage* msg) {
+    size_t held = sizeof(CFLMessage) + sizeof(HTTPCommon);
+    if (msg->_largeBody != nullptr && msg->_largeBodyLen > 0) held += (size_t)msg->_largeBodyLen;
+    if (msg->_sendBuffer != nullptr && msg->_sendBufLen > 0) held += (size_t)msg->_sendBufLen;
+    return held;
 }
 
 // Whether send id a was given out no later than send id b. A transport
@@ -223,12 +245,16 @@ int CMessageLayer::Connect(const char* ip, int port, int timeout) {
     if (timeout < 0) timeout = 0;
     m_client->SetSelectTimeout(timeout / 1000, (timeout % 1000) * 1000);
     int result = m_client->Connect(ip, port);  // blocks without any engine lock
+    int reason = errno;
     m_client->SetSelectTimeout(0, 0);
     // Published under the poll lock, so that a close report is either seen
     // here or comes afterwards and clears the flag.
     qrn::DMutexGuard poll(&g_thread_mtx);
     bool closedMeanwhile = g_connecting.erase(this) == 0;
-    if (result < 0 || closedMeanwhile) return -1;
+    if (result < 0 || closedMeanwhile) {
+        errno = result < 0 ? reason : ECONNRESET;
+        return -1;
+    }
     setConnected(true);
     return 0;
 }
@@ -275,7 +301,7 @@ int CMessageLayer::Close() {
 // ---- sending ----------------------------------------------------------------------
 
 int CMessageLayer::SendMsg(CFLMessage* msg, bool reuse) {
-    if (m_TPObject == nullptr || msg == nullptr || !IsConnected()) return -1;
+    if (!engineRunning() || m_TPObject == nullptr || msg == nullptr || !IsConnected()) return -1;
     HTTPCommon* frame = frameOf(msg);
     if (frame == nullptr) return -1;
     if (!reuse) {
@@ -401,6 +427,13 @@ bool CMessageLayer::SendLimitReached() {
     return m_maxSendBuffSize > 0 && m_sendBufferLength >= m_maxSendBuffSize;
 }
 
+size_t CMessageLayer::PendingMemory() {
+    qrn::DMutexGuard map(&m_map_mtx);
+    size_t held = 0;
+    for (const MsgMap::value_type& entry : m_msg_map) held += heldMemory(entry.second);
+    return held;
+}
+
 void CMessageLayer::SetMaxDataQueueLength(int num) {
     if (num <= 0) return;
     if (m_client != nullptr)
@@ -502,13 +535,17 @@ int CMessageLayer::onPDUWithBody(int, int, CFLMessage* pdu, char* body) {
 // ---- the receiver engine ----------------------------------------------------------------
 
 void CMessageLayer::StartEngine(int num) {
-    ITPObject::Startup();
-    {
-        qrn::DMutexGuard list(&g_vec_mtx);
-        g_tpo_vec.clear();
+    qrn::DMutexGuard engine(&g_engine_mtx);
+    if (g_engine_holds == 0) {
+        ITPObject::Startup();
+        {
+            qrn::DMutexGuard list(&g_vec_mtx);
+            g_tpo_vec.clear();
+        }
+        g_vec_receiver.clear();
     }
-    g_vec_receiver.clear();
-    for (int i = 0; i < num; ++i) {
+    __atomic_store_n(&g_engine_holds, g_engine_holds + 1, __ATOMIC_RELEASE);
+    while ((int)g_vec_receiver.size() < num) {
         CNetReceiver* receiver = new (std::nothrow) CNetReceiver;
         if (receiver == nullptr) break;
         receiver->start();
@@ -522,6 +559,10 @@ void CMessageLayer::StartEngine(int num) {
 }
 
 void CMessageLayer::StopEngine() {
+    qrn::DMutexGuard engine(&g_engine_mtx);
+    if (g_engine_holds == 0) return;
+    __atomic_store_n(&g_engine_holds, g_engine_holds - 1, __ATOMIC_RELEASE);
+    if (g_engine_holds > 0) return;
     for (CNetReceiver* receiver : g_vec_receiver) {
         receiver->stop();
         delete receiver;
@@ -532,6 +573,14 @@ void CMessageLayer::StopEngine() {
         g_tpo_vec.clear();
     }
     ITPObject::Cleanup();
+}
+
+bool EngineReceiversRunning() {
+    qrn::DMutexGuard engine(&g_engine_mtx);
+    if (g_engine_holds == 0 || g_vec_receiver.empty()) return false;
+    for (CNetReceiver* receiver : g_vec_receiver)
+        if (!receiver->isRunning()) return false;
+    return true;
 }
 
 void CMessageLayer::SendUserData(uint32 layerId, void* userData) {

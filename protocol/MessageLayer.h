@@ -8,13 +8,19 @@
 // messages, timers and user data to its IMessageHandler.
 //
 // The receiver engine (StartEngine/StopEngine) runs the network side of every
-// layer on a few receiver threads, one for the DAV unit. A receiver polls the
-// transport objects one at a time while it holds the poll lock, so every
-// onConnect, onClose, onMessage and onTimeout of every handler runs on a
-// receiver thread with the poll lock held; onUserData runs on a receiver
-// thread before its next poll, under the poll lock as well. No transport
-// lock, no engine list lock and no map lock of a layer is held while a
-// handler runs.
+// layer on a few receiver threads, one for the DAV unit. It is shared, not
+// owned: every StartEngine holds it and every StopEngine lets go of one
+// hold, and it stops only when its last holder stops it. The DAV unit holds
+// it from EAS_Init to EAS_Clean, so a host that opens layers of its own
+// starts the engine as well (before or after EAS_Init), keeps them working
+// across the unit's start and shutdown, and stops it after deleting them.
+// While nobody holds the engine, SendMsg refuses (-1): no answer could be
+// received. A receiver polls the transport objects one at a time while it
+// holds the poll lock, so every onConnect, onClose, onMessage and onTimeout
+// of every handler runs on a receiver thread with the poll lock held;
+// onUserData runs on a receiver thread before its next poll, under the poll
+// lock as well. No transport lock, no engine list lock and no map lock of a
+// layer is held while a handler runs.
 //
 // Typical use of a client:
 //
@@ -145,7 +151,9 @@ public:
     // transport made it, so its messages and its close may be reported
     // before Connect() returns. 0, or -1 when there is no client object, the
     // connect failed, or the new connection was reported closed meanwhile
-    // (the layer then stays unconnected).
+    // (the layer then stays unconnected); after a failed connect errno holds
+    // the reason the transport left (ECONNRESET for a connection closed
+    // meanwhile).
     int Connect(const char* ip, int port, int timeout);
     // Listening server only: listens on ip:port. 0, or -1.
     int Listen(const char* ip, int port);
@@ -160,11 +168,11 @@ public:
     // Sends msg as one frame (header and inline body, or header and large
     // body) and holds a reference to it until the transport has written it.
     // With reuse the frame built by the last send is sent again. 0 on
-    // success; -1 without transport object, message or connection, or when
-    // the frame cannot be built; -2 when the pending-byte limit is reached;
-    // -3 for reuse of a large body never sent; the transport's negative
-    // result when it refuses the send. The caller keeps its own reference
-    // either way. Any thread.
+    // success; -1 while the engine is not running, without transport
+    // object, message or connection, or when the frame cannot be built; -2
+    // when the pending-byte limit is reached; -3 for reuse of a large body
+    // never sent; the transport's negative result when it refuses the send.
+    // The caller keeps its own reference either way. Any thread.
     int SendMsg(CFLMessage* msg, bool reuse);
     // Starts a repeat timer: onTimeout(layer, id, context) after delay ms,
     // then every interval ms, until CancelTimer. Returns its id; 0 without a
@@ -181,16 +189,26 @@ public:
     void SetMaxSendBufferSize(int size);
     // True while that limit is reached, so that SendMsg refuses with -2.
     FERRIN_LOCAL bool SendLimitReached();
+    // Memory the sends not yet written hold: for each, its message object
+    // (counted as the message and frame records every message that can be
+    // sent is made of, a lower bound for the classes that add fields) and
+    // the large-body buffers it owns.
+    FERRIN_LOCAL size_t PendingMemory();
     // Limit on queued sends per connection in the transport (num > 0).
     void SetMaxDataQueueLength(int num);
     // Socket send and receive buffer sizes (each applied when > 0).
     void SetSocketBufferSize(int snd_size, int rcv_size);
 
-    // Starts the transport library and num receiver threads (none for
-    // num <= 0). Once, before the first layer is made.
+    // Holds the engine (see the top of this file). The first hold starts the
+    // transport library with an empty poll list, before the holder makes
+    // its first layer; every hold then starts receiver threads until the
+    // engine runs num of them (none for num <= 0), so it runs as many as the
+    // largest num asked for since it started. Never from a callback.
     static void StartEngine(int num);
-    // Stops and deletes every receiver thread, then releases the transport
-    // library. Once, after every layer is deleted; never from a callback.
+    // Lets go of one hold; nothing without one. The last hold stops and
+    // deletes every receiver thread, empties the poll list and releases the
+    // transport library: the holder deletes its layers first. Never from a
+    // callback.
     static void StopEngine();
     // Queues userData for the handler of layer layerId; a receiver hands it
     // to onUserData before its next poll. Dropped when no such layer exists
@@ -241,39 +259,5 @@ private:
     ServerTimerMap m_timer_map;
     qrn::DMutex m_timer_map_mtx;   // guards m_timer_map
 };
-
-// ---- the receiver engine's state (internal, not exported) ----------------------
-
-// One queued user-data entry.
-struct UserDataInfo {
-    uint32 layerId;
-    void* userData;  // not owned
-};
-
-// A receiver thread: each run() hands out the queued user data, then polls
-// one transport object under the poll lock (see MessageLayer.cpp).
-class CNetReceiver : public ThreadBase {
-public:
-    CNetReceiver() : ThreadBase(0), m_count(0) {}
-    ~CNetReceiver() override { stop(); }
-    // One step of the receiver loop; always 0.
-    int run() override;
-
-    int m_count;  // non-zero polls left in the current cycle
-};
-
-// Every layer made by the main constructor, by id; under g_layer_mtx.
-extern std::map<uint32, CMessageLayer*> g_layer_map;
-// Queued user data, first in first out; under g_ud_mtx.
-extern std::deque<UserDataInfo> g_ud_vec;
-// The transport objects to poll, in polling order; under g_vec_mtx.
-extern std::deque<ITPObject*> g_tpo_vec;
-// The receiver threads; StartEngine and StopEngine only.
-extern std::deque<CNetReceiver*> g_vec_receiver;
-extern qrn::DMutex g_layer_mtx;
-extern qrn::DMutex g_ud_mtx;
-extern qrn::DMutex g_thread_mtx;  // the poll lock
-extern qrn::DMutex g_vec_mtx;
-extern IDGenerator g_MLIDG;  // layer ids from 1
 
 #endif

@@ -77,7 +77,7 @@ void setBufferSizes(int fd, int sndBuf, int rcvBuf) {
 }
 
 // Waits up to ms for a non-blocking connect on fd to finish; true when it
-// succeeded.
+// succeeded, else errno tells why (ETIMEDOUT when it did not finish).
 bool waitConnected(int fd, int64_t ms) {
     const int64_t deadline = monotonicUs() + ms * 1000;
     for (;;) {
@@ -89,10 +89,12 @@ bool waitConnected(int fd, int64_t ms) {
         p.revents = 0;
         int rc = ::poll(&p, 1, static_cast<int>(left > INT_MAX ? INT_MAX : left));
         if (rc < 0 && errno == EINTR) continue;
+        if (rc == 0) errno = ETIMEDOUT;
         if (rc <= 0) return false;
         int err = 0;
         socklen_t len = sizeof err;
         if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0) return false;
+        if (err != 0) errno = err;
         return err == 0;
     }
 }
@@ -305,9 +307,11 @@ void TPCore::reap() {
 }
 
 int TPCore::connect(const char* ip, int port) {
-    if (!ip || port <= 0) return -1;
-    addrinfo* ai = numericAddress(ip, port, false);
-    if (!ai) return -1;
+    addrinfo* ai = ip && port > 0 && port <= 65535 ? numericAddress(ip, port, false) : nullptr;
+    if (!ai) {
+        errno = EINVAL;  // not a numeric address, or no port
+        return -1;
+    }
     unsigned gen;
     int64_t waitMs;
     int sndBuf, rcvBuf;
@@ -331,14 +335,17 @@ int TPCore::connect(const char* ip, int port) {
         int rc = ::connect(fd, ai->ai_addr, ai->ai_addrlen);
         ok = rc == 0 || (errno == EINPROGRESS && waitConnected(fd, waitMs));
     }
+    const int reason = errno;
     freeaddrinfo(ai);
     if (!ok) {
         if (fd >= 0) ::close(fd);
+        errno = reason;
         return -1;
     }
     Guard g(m_mutex);
     if (gen != m_gen) {  // Close() or a later Connect() came meanwhile
         ::close(fd);
+        errno = ECANCELED;
         return -1;
     }
     try {
@@ -349,6 +356,7 @@ int TPCore::connect(const char* ip, int port) {
         m_conns.push_back(std::move(c));
     } catch (const std::bad_alloc&) {
         ::close(fd);
+        errno = ENOMEM;
         return -1;
     }
     return 0;

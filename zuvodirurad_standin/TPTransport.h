@@ -163,8 +163,10 @@ public:
     // dropped), then connects to ip:port (numeric IPv4/IPv6 text only, no
     // name lookup), blocking for at most the select time-out without holding
     // the object's lock. 0 on success, -1 on failure, time-out, or when
-    // Close() or another Connect() overtook it meanwhile. Needs no Close()
-    // after the peer closed the previous connection.
+    // Close() or another Connect() overtook it meanwhile; errno then tells
+    // why (the socket's error, ETIMEDOUT, EINVAL for an address that is not
+    // numeric or a port outside 1..65535, ECANCELED when overtaken). Needs no
+    // Close() after the peer closed the previous connection.
     int Connect(const char* ip, int port) override;
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "layer_support.h"
+#include "protocol/MessageEngine.h"
 
 namespace {
 
@@ -38,26 +39,32 @@ CFLHeartBeatRequest* heartbeat(uint32 seq) {
 }
 
 // A listening layer that accepts every connection, answers every request
-// with 200 and deletes an accepted connection in its own onClose.
+// with 200 and deletes an accepted connection in its own onClose. Whoever
+// takes a connection out of the live list under the lock deletes it: its
+// onClose, or the destructor, which first stops accepting under that lock.
 class EchoServer {
 public:
     EchoServer() {
         listener.connectHook = [this](CMessageLayer* layer, const PeerInfo* peer) {
-            CMessageLayer* conn = layer->NewConnect(peer, &conns);
             std::lock_guard<std::mutex> g(mu);
-            live.push_back(conn);
+            if (stopping) return;
+            live.push_back(layer->NewConnect(peer, &conns));
         };
         conns.messageHook = [](CMessageLayer* conn, CFLMessage* msg, char*) {
             CFLMessageRequest* req = dynamic_cast<CFLMessageRequest*>(msg);
             if (req != nullptr) send(conn, req->createResponse(200, "OK"));
         };
         conns.closeHook = [this](CMessageLayer* conn) {
+            bool mine = false;
             {
                 std::lock_guard<std::mutex> g(mu);
-                for (size_t i = 0; i < live.size(); ++i)
-                    if (live[i] == conn) live.erase(live.begin() + (long)i);
+                for (size_t i = 0; i < live.size() && !mine; ++i) {
+                    if (live[i] != conn) continue;
+                    live.erase(live.begin() + (long)i);
+                    mine = true;
+                }
             }
-            delete conn;  // from its own onClose
+            if (mine) delete conn;  // from its own onClose
         };
         layer = new CMessageLayer(CMessageLayer::SERVER, &listener, nullptr);
         for (int i = 0; i < 20 && port == 0; ++i) {
@@ -71,6 +78,7 @@ public:
         std::vector<CMessageLayer*> rest;
         {
             std::lock_guard<std::mutex> g(mu);
+            stopping = true;
             rest.swap(live);
         }
         for (CMessageLayer* c : rest) delete c;
@@ -87,6 +95,7 @@ public:
 
 private:
     std::mutex mu;
+    bool stopping = false;  // under mu
     std::vector<CMessageLayer*> live;
 };
 
@@ -210,6 +219,40 @@ TEST_F(EngineTest, TwoReceiversShareTheLayersAndStopEngineEndsThem) {
     sleepMs(40);
     EXPECT_EQ(r.count("timeout"), 0u);
     delete idle;
+}
+
+// The engine is shared: every start holds it, every stop lets go of one
+// hold, and only the last stop ends it; a later start with more threads adds
+// them; a stop without a hold does nothing; while nobody holds the engine a
+// send is refused, since no answer could be received.
+TEST_F(EngineTest, StartsAndStopsAreCountedAndTheLastStopEndsTheEngine) {
+    CMessageLayer::StartEngine(0);  // a holder that polls by hand
+    EXPECT_FALSE(EngineReceiversRunning());
+    CMessageLayer::StartEngine(1);  // another one, with a thread
+    EXPECT_TRUE(EngineReceiversRunning());
+    {
+        EchoServer server;
+        Recorder r;
+        CMessageLayer* client = new CMessageLayer(CMessageLayer::CLIENT, &r, nullptr);
+        ASSERT_EQ(client->Connect("127.0.0.1", server.port, 1000), 0);
+        CMessageLayer::StopEngine();  // one holder lets go
+        EXPECT_TRUE(EngineReceiversRunning());
+        ASSERT_EQ(send(client, heartbeat(1)), 0);
+        EXPECT_TRUE(r.waitCount("message", 1)) << "the other holder's layers are still served";
+        delete client;
+        ASSERT_TRUE(eventually([&] { return server.liveCount() == 0; }));
+    }
+    CMessageLayer::StopEngine();  // the last hold
+    EXPECT_FALSE(EngineReceiversRunning());
+    CMessageLayer::StopEngine();  // no hold: nothing
+
+    int port = 0;
+    Fd listener(rawListen(&port));
+    Recorder r;
+    CMessageLayer* layer = new CMessageLayer(CMessageLayer::CLIENT, &r, nullptr);
+    ASSERT_EQ(layer->Connect("127.0.0.1", port, 1000), 0);
+    EXPECT_EQ(send(layer, heartbeat(2)), -1) << "no engine runs";
+    delete layer;
 }
 
 TEST_F(EngineTest, HandlersDeleteOtherLayersFromInsideCallbacks) {

@@ -54,14 +54,17 @@ CFLUnknownPacketRequest* inlineRequest(int bodyLen, uint32 seq = 0) {
 
 // A listening layer on 127.0.0.1 that accepts every connection with its
 // own recorder; the accepted layers are deleted before the listening one.
+// Accepting and recording happen under one lock, which the destructor
+// takes to stop accepting before it takes what was accepted: a connection
+// the receiver offers meanwhile is left to the listening layer, never
+// recorded after the take and so never left behind.
 class Server {
 public:
     Server() {
         listener.connectHook = [this](CMessageLayer* layer, const PeerInfo* peer) {
-            if (!accept) return;
-            CMessageLayer* conn = layer->NewConnect(peer, &conns);
             std::lock_guard<std::mutex> g(mu);
-            accepted.push_back(conn);
+            if (!accept || stopping) return;
+            accepted.push_back(layer->NewConnect(peer, &conns));
         };
         layer = new CMessageLayer(CMessageLayer::SERVER, &listener, nullptr);
         for (int i = 0; i < 20 && port == 0; ++i) {
@@ -72,6 +75,10 @@ public:
         }
     }
     ~Server() {
+        {
+            std::lock_guard<std::mutex> g(mu);
+            stopping = true;
+        }
         for (CMessageLayer* c : take()) delete c;
         delete layer;
     }
@@ -108,6 +115,7 @@ public:
 
 private:
     std::mutex mu;
+    bool stopping = false;  // under mu
     std::vector<CMessageLayer*> accepted;
 };
 
