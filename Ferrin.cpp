@@ -59,8 +59,10 @@ FERRIN_API int EAS_Init(const SDK_Config& config) {
         std::lock_guard<std::mutex> life(g_lifeMutex);
         if (g_state.load() != kDown) return -1;  // one thread model per process
         qrn::DBaseLib::Init(nullptr);
-        CPCSHandler::m_pcsRefreshTime = config.pcsRefreshTime;
-        CPTSHandle::iPtsRefreshTime = config.ptsRefreshTime;
+        // A negative interval counts as 0 (a check at every new second),
+        // never as a check at every pass of the worker.
+        CPCSHandler::m_pcsRefreshTime = config.pcsRefreshTime > 0 ? config.pcsRefreshTime : 0;
+        CPTSHandle::iPtsRefreshTime = config.ptsRefreshTime > 0 ? config.ptsRefreshTime : 0;
         if (Singleton<CEasThreadManager>::instance()->CreateThreadModel() != 0) {
             destroyModel();
             qrn::DBaseLib::Uninit();

@@ -25,8 +25,8 @@ typedef unsigned long long pic_uint32;
 
 // Argument of EAS_Init.
 struct SDK_Config {
-    int pcsRefreshTime;  // seconds between refresh checks of the PCS connection
-    int ptsRefreshTime;  // seconds between refresh checks of each PTS connection
+    int pcsRefreshTime;  // seconds between refresh checks of the PCS connection (negative: 0)
+    int ptsRefreshTime;  // seconds between refresh checks of each PTS connection (negative: 0)
     char logLevel;       // carried only; nothing in the unit reads it
 };
 
@@ -135,21 +135,32 @@ typedef int (*fPictureCallBack)(int ptsId, void* picture, int size, void* user);
 
 extern "C" {
 
-// Starts the unit with the two refresh intervals of config. 0; -1 when its
-// threads could not be started (the unit stays down), when it is started
-// already, or from inside a callback.
+// Starts the unit with the two refresh intervals of config (a negative
+// interval counts as 0: a check at every new second). It takes a hold on
+// the connection layer's receiver engine (CMessageLayer::StartEngine), which
+// its receiver thread runs. 0; -1 when its threads could not be started (the
+// unit stays down), when it is started already, or from inside a callback.
 FERRIN_API int EAS_Init(const SDK_Config& config);
 // Stops the unit and frees everything it holds; the callbacks stay
-// installed. 0; -1 (nothing happens) from inside a callback.
+// installed. It lets go of the unit's hold on the receiver engine: the
+// engine is shared, so it goes on running for a host that holds it too
+// (one StartEngine of the host's own, not yet stopped), and the host's own
+// connection layers keep sending and receiving. 0; -1 (nothing happens)
+// from inside a callback.
 FERRIN_API int EAS_Clean();
 // Stores the PCS address, port and the unit's own server id; the unit
-// connects and registers on its own; a later call replaces the PCS. -1 when
-// the unit is not started or pcsIP is null or not terminated within 64
-// bytes, else 0.
+// connects and registers on its own; a later call replaces the PCS. The
+// address is numeric IPv4 or IPv6 text (no name is looked up) and the port
+// within 1..65535: an address or port that can never be connected is
+// logged once, with the reason, and then never tried until a later call
+// gives a usable one (the result is 0 all the same). -1 when the unit is
+// not started or pcsIP is null or not terminated within 64 bytes, else 0.
 FERRIN_API int EAS_RegisterPCS(char* pcsIP, int port, int easServerId);
-// Adds a PTS (replacing one with the same _serverId). The new engine id
-// (1 or more), or -1 when the unit is not started or an address is not
-// terminated within its field.
+// Adds a PTS (replacing one with the same _serverId). Its addresses and port
+// are taken like those of EAS_RegisterPCS: one that can never be connected
+// is logged once and never tried (the other, if usable, still is). The new
+// engine id (1 or more), or -1 when the unit is not started or an address
+// is not terminated within its field.
 FERRIN_API int EAS_AddPTS(const PtsInfo& ptsInfo);
 // Deletes the PTS with this server id. -1 when the unit is not started,
 // else 0 (also when no PTS matched).

@@ -1,5 +1,6 @@
 #include "PCSHandler/PCSHandler.h"
 
+#include <errno.h>
 #include <string.h>
 
 #include <new>
@@ -52,9 +53,11 @@ CPCSHandler::CPCSHandler()
       m_IReconnectID(0),
       m_pcsPort(0),
       measServerid(0),
+      m_bUsable(false),
       m_bPending(false),
       m_iPendingPort(0),
       m_iPendingServerId(0),
+      m_bPendingUsable(false),
       m_bRegistered(false) {
     memset(m_pcsIp, 0, sizeof m_pcsIp);
     memset(m_szPendingIp, 0, sizeof m_szPendingIp);
@@ -107,10 +110,15 @@ int CPCSHandler::GetPESOperation(uint32 operation) {
 
 int CPCSHandler::RegisterPcs(const char* pcsIP, int port, int easServerId) {
     if (pcsIP == nullptr || strnlen(pcsIP, sizeof m_szPendingIp) >= sizeof m_szPendingIp) return -1;
+    const char* problem = EasAddressProblem(pcsIP, port);
+    if (problem != nullptr)
+        EAS_LOG(4, "PCS[%s : %d] can never be connected: %s; no connect until another address is registered",
+                pcsIP, port, problem);
     qrn::DMutexGuard guard(&m_mtxPending);
     cfl::copyText(m_szPendingIp, pcsIP);
     m_iPendingPort = port;
     m_iPendingServerId = easServerId;
+    m_bPendingUsable = problem == nullptr;
     m_bPending = true;
     return 0;
 }
@@ -199,6 +207,7 @@ void CPCSHandler::ApplyPendingRegistration() {
     char ip[sizeof m_szPendingIp];
     int port;
     int serverId;
+    bool usable;
     {
         qrn::DMutexGuard guard(&m_mtxPending);
         if (!m_bPending) return;
@@ -206,6 +215,7 @@ void CPCSHandler::ApplyPendingRegistration() {
         memcpy(ip, m_szPendingIp, sizeof ip);
         port = m_iPendingPort;
         serverId = m_iPendingServerId;
+        usable = m_bPendingUsable;
     }
     CMessageLayer* old;
     {
@@ -218,10 +228,12 @@ void CPCSHandler::ApplyPendingRegistration() {
 
     m_lRegisTimerID = -1;  // the timers died with the old connection object
     m_lHbTimerID = -1;
+    m_stall.Reset(nullptr);
     m_bRegistered = false;
     memcpy(m_pcsIp, ip, sizeof m_pcsIp);
     m_pcsPort = port;
     measServerid = serverId;
+    m_bUsable = usable;
 
     CMessageLayer* layer = EasNewConnection(this);
     {
@@ -233,10 +245,13 @@ void CPCSHandler::ApplyPendingRegistration() {
 
 int CPCSHandler::ConnecttoPcs() {
     CMessageLayer* layer = m_pMsgLayer;
-    if (layer == nullptr || layer->IsConnected()) return -1;
+    // An address that can never be connected was reported when it was given.
+    if (layer == nullptr || layer->IsConnected() || !m_bUsable) return -1;
     int result = layer->Connect(m_pcsIp, m_pcsPort, kConnectTimeoutMs);
     if (result < 0) {
-        EAS_LOG(4, "Connect to PCS[%s : %d] failed", m_pcsIp, m_pcsPort);
+        char buf[128];
+        const char* reason = EasReasonText(errno, buf, sizeof buf);
+        EAS_LOG(4, "Connect to PCS[%s : %d] failed: %s", m_pcsIp, m_pcsPort, reason);
         return result;
     }
     HandleRegisterToPcs(layer);
@@ -247,18 +262,22 @@ int CPCSHandler::DealPdu(uint64, IPdu* ipdu) {
     CEasPdu* pdu = dynamic_cast<CEasPdu*>(ipdu);
     if (pdu == nullptr || pdu->GetPduType() == 2 || pdu->GetOperation() != EAS_PCS_PECCANCY_ALARM) return 0;
     pdu->SetEngineId(1);
-    NotifyPdu(pdu, m_pMsgLayer);
+    NotifyPdu(pdu, m_pMsgLayer, true);
     return 0;
 }
 
 // ---- sending ----------------------------------------------------------------------------------
 
-int CPCSHandler::NotifyPdu(CEasPdu* pdu, CMessageLayer* layer) {
+int CPCSHandler::NotifyPdu(CEasPdu* pdu, CMessageLayer* layer, bool wait) {
     if (pdu == nullptr) return -1;
     pdu->addRef();
     int result = -1;
     if (layer != nullptr && pdu->GetCFLMessage() != nullptr) {
-        EasSend(layer, pdu->GetCFLMessage());  // not sent while the connection is down
+        // Not sent while the connection is down.
+        if (wait)
+            EasSendWaiting(layer, pdu->GetCFLMessage());
+        else
+            EasSend(layer, pdu->GetCFLMessage());
         result = 0;
     }
     pdu->release();
@@ -399,6 +418,12 @@ int CPCSHandler::onTimeout(CMessageLayer* layer, TimerId, long context) {
             NotifyPdu(pdu, layer);
         } else if (context == kRegisterTimer) {
             HandleRegisterToPcs(layer);
+        } else if (context == kEasStallTimer && m_stall.Check(layer)) {
+            // The PCS read nothing through all the checks: close and start
+            // afresh like after any close.
+            EAS_LOG(4, "PCS[%s] reads nothing: connection closed", m_pcsIp);
+            layer->Close();
+            onClose(layer);
         }
     } catch (...) {
     }
@@ -414,6 +439,7 @@ int CPCSHandler::onClose(CMessageLayer* layer) {
     }
     m_lRegisTimerID = -1;
     m_lHbTimerID = -1;
+    m_stall.Reset(layer);
     m_bRegistered = false;
     if (layer != nullptr) layer->Close();
     return 0;
@@ -422,11 +448,8 @@ int CPCSHandler::onClose(CMessageLayer* layer) {
 int CPCSHandler::onUserData(CMessageLayer* layer, void* userData) {
     if (userData == &g_replacedNotice) {
         ReportService(SERVICE_OFFLINE);
-    } else if (userData == EasStalledNotice() && EasStillStalled(layer)) {
-        // The PCS stopped reading: close and start afresh like after any close.
-        EAS_LOG(4, "PCS[%s] reads nothing: connection closed", m_pcsIp);
-        layer->Close();
-        onClose(layer);
+    } else if (userData == EasStalledNotice() && layer != nullptr) {
+        m_stall.Notice(layer);
     }
     return 0;
 }

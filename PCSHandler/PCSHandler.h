@@ -25,6 +25,7 @@
 #include "DMutex.h"
 #include "Ferrin.h"
 #include "QB_API/platform.h"
+#include "ThreadManage/EasUnitCommon.h"
 #include "Utils/IDGenerator.h"
 #include "Utils/PlateChain.h"
 #include "protocol/MessageLayer.h"
@@ -54,13 +55,14 @@ public:
     // Receiver thread: register answers, PTS-list notifications (answered
     // 200 "OK" and reported, inline or as a large body). 0.
     int onMessage(CMessageLayer* layer, CFLMessage* msg, char* body) override;
-    // Receiver thread: heartbeat (1000) and re-register (1002) timers. 0.
+    // Receiver thread: heartbeat (1000) and re-register (1002) timers, and
+    // the stall checks (kEasStallTimer): a PCS that reads nothing gets its
+    // connection closed and handled as any close. 0.
     int onTimeout(CMessageLayer* layer, TimerId id, long context) override;
     // Receiver thread: the notice that a connected PCS connection was
-    // replaced by a new address, reported as offline; the notice that the
-    // PCS stopped reading (a send refused for the connection's limit on
-    // unwritten bytes), upon which the connection is closed and handled as
-    // any close. 0.
+    // replaced by a new address, reported as offline; the notice that sends
+    // were refused for the connection's limits, which starts the stall
+    // checks. 0.
     int onUserData(CMessageLayer* layer, void* userData) override;
 
     // Queues pdu (the caller's reference) on the normal queue unless the
@@ -70,8 +72,11 @@ public:
     // Host thread: stores the PCS address (numeric text, NUL within its 64
     // bytes), port and the unit's own server id; the PCS worker creates the
     // connection object on its next pass (replacing, closing and deleting an
-    // earlier one) and connects at its next refresh check. 0, or -1 (nothing
-    // changes) for a null or over-long address.
+    // earlier one) and connects at its next refresh check. An address or
+    // port that can never be connected (EasAddressProblem) is logged once,
+    // here, with the reason, and takes effect all the same, but no connect
+    // is made for it until a later call gives a usable one. 0, or -1
+    // (nothing changes) for a null or over-long address.
     int RegisterPcs(const char* pcsIP, int port, int easServerId);
     // Host thread: builds a "cuDpAlarm" request from the record, logs it and
     // queues it on chain 1, where the PCS worker sends it; while the PCS
@@ -109,8 +114,10 @@ protected:
     int DealUnRegisterToPcs(CEasPdu* pdu);
     int DealNotifyPtsList(CMessageLayer* layer, CEasPdu* pdu, char* data, int len);
     // Sends pdu at once on layer: 0, or -1 without a work item or layer.
-    // The work item goes back to its pool when nobody else holds it.
-    int NotifyPdu(CEasPdu* pdu, CMessageLayer* layer);
+    // With wait (the PCS worker only) a send that the connection's limits
+    // refuse waits for them (EasSendWaiting). The work item goes back to its
+    // pool when nobody else holds it.
+    int NotifyPdu(CEasPdu* pdu, CMessageLayer* layer, bool wait = false);
     void ApplyPendingRegistration();
     void DropOldestAlarms();
     void ReportService(int status);
@@ -125,6 +132,8 @@ protected:
     char m_pcsIp[64];               // the address in effect
     int m_pcsPort;
     int measServerid;               // the unit's own server id, sent in "register"
+    bool m_bUsable;                 // m_pcsIp and m_pcsPort can be connected to
+    CEasStallWatch m_stall;         // receiver thread (and the worker while no connection object exists)
 
     // Guards m_pMsgLayer against host-thread readers; the worker swaps the
     // pointer under it and deletes the old object outside it.
@@ -135,6 +144,7 @@ protected:
     char m_szPendingIp[64];
     int m_iPendingPort;
     int m_iPendingServerId;
+    bool m_bPendingUsable;
     // Receiver thread: a 2xx answer was taken on the current connection.
     bool m_bRegistered;
 

@@ -1,5 +1,7 @@
 #include "PTSHandler/BasePTS.h"
 
+#include <errno.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <new>
@@ -63,6 +65,8 @@ CBasePTS::CBasePTS(int enginId, int svrId, const char* ip, const char* ipy, int 
       m_logintime(0),
       m_iEnginId(enginId),
       m_iSvrId(svrId),
+      m_bIpUsable(false),
+      m_bIpyUsable(false),
       m_nPicPort(0),
       m_nPicPortY(0),
       m_iPort(port),
@@ -75,6 +79,14 @@ CBasePTS::CBasePTS(int enginId, int svrId, const char* ip, const char* ipy, int 
       m_bRetired(false) {
     cfl::copyText(m_szPtsIp, ip, (int)sizeof m_szPtsIp);
     cfl::copyText(m_szPtsIpy, ipy, (int)sizeof m_szPtsIpy);
+    const char* problem = EasAddressProblem(m_szPtsIp, m_iPort);
+    m_bIpUsable = problem == nullptr;
+    if (!m_bIpUsable) EAS_LOG(4, "PTS[%s : %d] can never be connected: %s", m_szPtsIp, m_iPort, problem);
+    if (m_szPtsIpy[0] != 0) {
+        problem = EasAddressProblem(m_szPtsIpy, m_iPort);
+        m_bIpyUsable = problem == nullptr;
+        if (!m_bIpyUsable) EAS_LOG(4, "PTS[%s : %d] can never be connected: %s", m_szPtsIpy, m_iPort, problem);
+    }
     {
         Account& a = account();
         qrn::DMutexGuard guard(&a.mutex);
@@ -145,13 +157,24 @@ int CBasePTS::HeartBeat() {
 
 int CBasePTS::ConnectToPts() {
     if (m_pMsgLayer == nullptr || m_pMsgLayer->IsConnected() || IsRetired()) return -1;
-    int result = m_pMsgLayer->Connect(m_szPtsIp, m_iPort, kConnectTimeoutMs);
-    if (result == 0) return LoginAfterConnect();
-    if (m_szPtsIpy[0] != 0 && !IsRetired()) {
+    // Addresses that can never be connected were reported when they were given.
+    if (!m_bIpUsable && !m_bIpyUsable) return -1;
+    int result = -1;
+    char why[192] = "";
+    char buf[128];
+    if (m_bIpUsable) {
+        result = m_pMsgLayer->Connect(m_szPtsIp, m_iPort, kConnectTimeoutMs);
+        if (result == 0) return LoginAfterConnect();
+        snprintf(why, sizeof why, "%s", EasReasonText(errno, buf, sizeof buf));
+    }
+    if (m_bIpyUsable && !IsRetired()) {
         result = m_pMsgLayer->Connect(m_szPtsIpy, m_iPort, kConnectTimeoutMs);
         if (result == 0) return LoginAfterConnect();
+        size_t used = strlen(why);
+        snprintf(why + used, sizeof why - used, "%s%s: %s", used > 0 ? "; " : "", m_szPtsIpy,
+                 EasReasonText(errno, buf, sizeof buf));
     }
-    EAS_LOG(4, "Connect to PTS[%s : %d] failed", m_szPtsIp, m_iPort);
+    EAS_LOG(4, "Connect to PTS[%s : %d] failed: %s", m_szPtsIp, m_iPort, why);
     return result;
 }
 
@@ -305,8 +328,17 @@ int CBasePTS::DealPTSLoginRes(CMessageLayer* layer, CEasPdu* pdu) {
 int CBasePTS::onTimeout(CMessageLayer* layer, TimerId, long context) {
     if (IsRetired() || layer == nullptr || !layer->IsConnected()) return 0;
     try {
-        if (context == kReloginTimer && m_loginStep == Login_Prepare) HandleLoginPts();
-        else if (context == kHeartbeatTimer && m_loginStep == Login_OK) SendHeartbeat();
+        if (context == kReloginTimer && m_loginStep == Login_Prepare) {
+            HandleLoginPts();
+        } else if (context == kHeartbeatTimer && m_loginStep == Login_OK) {
+            SendHeartbeat();
+        } else if (context == kEasStallTimer && m_stall.Check(layer)) {
+            // The PTS read nothing through all the checks: close and start
+            // afresh like after any close.
+            EAS_LOG(4, "PTS[%s] reads nothing: connection closed", m_szPtsIp);
+            layer->Close();
+            onClose(layer);
+        }
     } catch (...) {
     }
     return 0;
@@ -335,6 +367,7 @@ int CBasePTS::onClose(CMessageLayer* layer) {
     }
     m_lReloginTimerID = -1;
     m_lHbTimerID = -1;
+    m_stall.Reset(layer);
     m_loginStep = Login_Prepare;
     ReportService(SERVICE_OFFLINE);
     // Answers to requests of the closed connection never come.
@@ -343,11 +376,8 @@ int CBasePTS::onClose(CMessageLayer* layer) {
 }
 
 int CBasePTS::onUserData(CMessageLayer* layer, void* userData) {
-    if (IsRetired() || userData != EasStalledNotice() || !EasStillStalled(layer)) return 0;
-    // The PTS stopped reading: close and start afresh like after any close.
-    EAS_LOG(4, "PTS[%s] reads nothing: connection closed", m_szPtsIp);
-    layer->Close();
-    onClose(layer);
+    if (IsRetired() || userData != EasStalledNotice() || layer == nullptr) return 0;
+    m_stall.Notice(layer);
     return 0;
 }
 

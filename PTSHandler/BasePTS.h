@@ -24,6 +24,7 @@
 #include "DMutex.h"
 #include "Ferrin.h"
 #include "QB_API/platform.h"
+#include "ThreadManage/EasUnitCommon.h"
 #include "protocol/MessageLayer.h"
 
 class CEasPdu;
@@ -36,7 +37,9 @@ class CBasePTS : public IMessageHandler {
 public:
     // Copies both addresses (bounded by 64 bytes), creates the client
     // connection (not connected), copies the unit's PTS account and
-    // allocates the picture record. pPTSHandle is not owned.
+    // allocates the picture record. An address (with the port) that can
+    // never be connected (EasAddressProblem) is logged once, here, with the
+    // reason, and never tried. pPTSHandle is not owned.
     CBasePTS(int enginId, int svrId, const char* ip, const char* ipy, int port, CPTSHandle* pPTSHandle);
     // Deletes the connection first (waits for a poll in progress; no
     // callback reaches this object afterwards), then releases the pending
@@ -53,9 +56,9 @@ public:
     int onClose(CMessageLayer* layer) override;
     int onMessage(CMessageLayer* layer, CFLMessage* msg, char* body) override;
     int onTimeout(CMessageLayer* layer, TimerId id, long context) override;
-    // The notice that the PTS stopped reading (a send refused for the
-    // connection's limit on unwritten bytes): the connection is closed and
-    // handled as any close.
+    // The notice that sends were refused for the connection's limits starts
+    // the stall checks (kEasStallTimer in onTimeout): a PTS that reads
+    // nothing gets its connection closed and handled as any close.
     int onUserData(CMessageLayer* layer, void* userData) override;
 
     // Stops every report of this object to the host and closes its
@@ -119,6 +122,8 @@ protected:
     int m_iSvrId;
     char m_szPtsIp[64];
     char m_szPtsIpy[64];            // empty when none
+    bool m_bIpUsable;               // m_szPtsIp (with m_iPort) can be connected to
+    bool m_bIpyUsable;              // m_szPtsIpy likewise; false when empty
     int m_nPicPort;
     int m_nPicPortY;
     int m_iPort;
@@ -128,6 +133,7 @@ protected:
     int m_loginStep;                // LoginStep
     long m_lReloginTimerID;         // -1 when none runs
     long m_lHbTimerID;              // -1 when none runs
+    CEasStallWatch m_stall;         // receiver thread
     ItsPictureInfo* m_pItsPicInfo;  // owned, reused for every picture
     qrn::DMutex m_mtxmapPdu;        // guards m_mapPdu
     ReqPduMap m_mapPdu;

@@ -1,5 +1,13 @@
 #include "ThreadManage/EasUnitCommon.h"
 
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <sys/socket.h>
+
+#include <chrono>
+
+#include "QB_API/QB_OS.h"
+
 namespace {
 
 // Depth of host callbacks running on this thread.
@@ -44,3 +52,75 @@ void CEasReportGate::leave(unsigned long long generation) {
 }
 
 void* EasStalledNotice() { return &g_stalledNotice; }
+
+// ---- addresses --------------------------------------------------------------------------
+
+// The same test as the transport's: IPv4 in dotted form, else IPv6 numeric
+// text, never a name lookup.
+const char* EasAddressProblem(const char* ip, int port) {
+    in_addr v4;
+    bool numeric = inet_pton(AF_INET, ip, &v4) == 1;
+    if (!numeric && ip[0] != 0) {
+        addrinfo hints;
+        memset(&hints, 0, sizeof hints);
+        hints.ai_family = AF_INET6;
+        hints.ai_socktype = SOCK_STREAM;
+        hints.ai_flags = AI_NUMERICHOST;
+        addrinfo* res = nullptr;
+        numeric = getaddrinfo(ip, nullptr, &hints, &res) == 0;
+        if (res != nullptr) freeaddrinfo(res);
+    }
+    if (!numeric) return "not a numeric IPv4 or IPv6 address";
+    if (port < 1 || port > 65535) return "port out of range (1..65535)";
+    return nullptr;
+}
+
+const char* EasReasonText(int err, char* buf, size_t size) {
+    return strerror_r(err, buf, size);  // the GNU form: the text, in buf or fixed
+}
+
+// ---- sending and the stall checks ------------------------------------------------------
+
+int EasSendWaiting(CMessageLayer* layer, CFLMessage* msg) {
+    typedef std::chrono::steady_clock Clock;
+    int result = EasSend(layer, msg);
+    if (result != -2) return result;
+    const Clock::time_point start = Clock::now();
+    Clock::time_point noticed = start;
+    while (result == -2 && layer->IsConnected()) {
+        Clock::time_point now = Clock::now();
+        if (now - start >= std::chrono::milliseconds(kEasSendWaitMs)) break;
+        // A notice now and then: the checks may have ended on one that came
+        // while the connection took sends for a moment.
+        if (now - noticed >= std::chrono::milliseconds(kEasStallCheckMs)) {
+            noticed = now;
+            result = EasSend(layer, msg);
+        } else {
+            result = EasPendingFull(layer) ? -2 : layer->SendMsg(msg, false);
+        }
+        if (result == -2) QB_OS::sleep(1);
+    }
+    return result;
+}
+
+void CEasStallWatch::Notice(CMessageLayer* layer) {
+    if (m_timer != -1 || !EasStillStalled(layer)) return;
+    TimerId id = layer->SetTimer(kEasStallCheckMs, kEasStallCheckMs, (int)kEasStallTimer);
+    if (id <= 0) return;
+    m_timer = id;
+    m_checks = 0;
+}
+
+bool CEasStallWatch::Check(CMessageLayer* layer) {
+    if (m_timer == -1) return false;
+    bool refusing = EasStillStalled(layer);
+    if (refusing && ++m_checks < kEasStallChecks) return false;
+    Reset(layer);
+    return refusing;
+}
+
+void CEasStallWatch::Reset(CMessageLayer* layer) {
+    if (m_timer != -1 && layer != nullptr) layer->CancelTimer(m_timer);
+    m_timer = -1;
+    m_checks = 0;
+}

@@ -2,8 +2,9 @@
 // marker of a running host callback, the heartbeat interval rule, the
 // refresh check's clock rule, bounded copies between fixed-width fields,
 // work items from the pool, the answer status test, the call of a host
-// callback and the gate of every report, and the unit's client connections
-// with their limit on unwritten bytes.
+// callback and the gate of every report, the check of the addresses the host
+// gives, and the unit's client connections with their limits on what they
+// keep unwritten and the watch that closes one whose peer reads nothing.
 #ifndef EASUNITCOMMON_H
 #define EASUNITCOMMON_H
 
@@ -154,12 +155,39 @@ private:
     static void leave(unsigned long long generation);
 };
 
+// ---- addresses the host gives -------------------------------------------------------
+
+// Why the unit can never connect to ip:port, or null when it can try: ip
+// must be numeric IPv4 or IPv6 text (the transport looks no name up) and the
+// port within 1..65535. ip is not null.
+const char* EasAddressProblem(const char* ip, int port);
+
+// The system's text for error number err (strerror), written into buf when
+// it is not a fixed text.
+const char* EasReasonText(int err, char* buf, size_t size);
+
 // ---- the unit's client connections -----------------------------------------------
 
 // Bytes a PCS or PTS connection may have sent and not yet written before a
-// further send is refused (-2): a peer that stops reading cannot make the
-// unit hold more than this.
+// further send is refused (-2), and the memory those sends may hold (their
+// message objects and large-body buffers, see CMessageLayer::PendingMemory):
+// a peer that stops reading cannot make the unit hold more than this.
 const int kEasMaxPendingBytes = 4 << 20;
+const size_t kEasMaxPendingMemory = 8 << 20;
+
+// A peer is taken to read nothing when its connection still refuses sends
+// for those limits at each of kEasStallChecks checks, kEasStallCheckMs apart,
+// each made on the receiver thread right after that connection's own
+// acknowledgements were taken (its timer fires inside its own poll). So a
+// peer that reads is never cut, however busy the receiver is with other
+// connections. The timer context kEasStallTimer is not used by the handlers.
+const int kEasStallCheckMs = 500;
+const int kEasStallChecks = 4;
+const long kEasStallTimer = 1005;
+// How long a worker thread waits for a connection to take a send that the
+// limits refuse: past the checks above, by which time a peer that reads
+// nothing has been cut off.
+const int kEasSendWaitMs = kEasStallCheckMs * (kEasStallChecks + 1);
 
 // A client connection for handler (see EasSend); null when out of memory.
 inline CMessageLayer* EasNewConnection(IMessageHandler* handler) {
@@ -169,24 +197,57 @@ inline CMessageLayer* EasNewConnection(IMessageHandler* handler) {
 }
 
 // The user data by which EasSend tells a connection's handler, on the
-// receiver thread, that its peer has stopped reading.
+// receiver thread, that sends to its peer were refused for the limits; the
+// handler hands it to its CEasStallWatch.
 void* EasStalledNotice();
 
-// Sends msg on layer (not for reuse): the SendMsg result. A send refused for
-// the pending-byte limit (-2) also queues EasStalledNotice() for the layer's
-// handler, which then closes the connection (EasStillStalled) and handles it
-// as any close, so that the refresh check reconnects. Any thread.
+// Whether layer refuses sends for the unit's limits on what it keeps
+// unwritten (bytes or memory).
+inline bool EasPendingFull(CMessageLayer* layer) {
+    return layer->SendLimitReached() || layer->PendingMemory() >= kEasMaxPendingMemory;
+}
+
+// Sends msg on layer (not for reuse): the SendMsg result, or -2 while the
+// limits refuse it. A refusal (-2) also queues EasStalledNotice() for the
+// layer's handler. Any thread.
 inline int EasSend(CMessageLayer* layer, CFLMessage* msg) {
-    int result = layer->SendMsg(msg, false);
+    int result = EasPendingFull(layer) ? -2 : layer->SendMsg(msg, false);
     if (result == -2) CMessageLayer::SendUserData(layer->ID(), EasStalledNotice());
     return result;
 }
 
-// Receiver thread, for the stalled notice: whether layer is still connected
-// and still refuses sends for its limit (a notice that arrives after a
-// reconnection, or after the peer read again, closes nothing).
+// EasSend for a worker thread, which may wait: while the limits refuse msg
+// and layer stays connected, tries again every millisecond for up to
+// kEasSendWaitMs, until the receiver has taken the acknowledgements of what
+// the peer read (or the watch cut the connection off). The last result.
+int EasSendWaiting(CMessageLayer* layer, CFLMessage* msg);
+
+// Receiver thread: whether layer is still connected and still refuses sends
+// for the limits (a notice that arrives after a reconnection, or after the
+// peer read again, closes nothing).
 inline bool EasStillStalled(CMessageLayer* layer) {
-    return layer != nullptr && layer->IsConnected() && layer->SendLimitReached();
+    return layer != nullptr && layer->IsConnected() && EasPendingFull(layer);
 }
+
+// The stall checks of one connection, driven by its handler on the receiver
+// thread: Notice() for EasStalledNotice(), Check() for a timer of context
+// kEasStallTimer, Reset() when the connection closes or its object goes.
+class CEasStallWatch {
+public:
+    CEasStallWatch() : m_timer(-1), m_checks(0) {}
+    // Starts the checks on layer when it still refuses sends and no checks
+    // run yet.
+    void Notice(CMessageLayer* layer);
+    // One check: true when layer refused sends at every check, so its peer
+    // reads nothing and the handler closes the connection. The checks end
+    // then, and as soon as a check finds the connection taking sends again.
+    bool Check(CMessageLayer* layer);
+    // Stops the checks (their timer on layer, when layer is given).
+    void Reset(CMessageLayer* layer);
+
+private:
+    long m_timer;   // -1 when no checks run
+    int m_checks;   // checks done that found the connection refusing
+};
 
 #endif

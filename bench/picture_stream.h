@@ -8,9 +8,10 @@
 // twenty thousand.
 //
 // Threads: run() is called on one thread (the sender); the callback runs on
-// the unit's receiver thread. Make the stream after the PTS is online and
-// destroy it before the unit is cleaned; it installs its own picture
-// callback for its lifetime.
+// the unit's receiver thread; stop() and the callback's delay may be set
+// from any thread. Make the stream after the PTS is online and destroy it
+// before the unit is cleaned; it installs its own picture callback for its
+// lifetime.
 #ifndef BENCH_PICTURE_STREAM_H
 #define BENCH_PICTURE_STREAM_H
 
@@ -35,19 +36,34 @@ public:
     explicit PictureStream(loopback::PtsPeer& pts) : m_pts(pts) { EAS_SetPictureCallBack(&PictureStream::onPicture, this); }
     ~PictureStream() { EAS_SetPictureCallBack(nullptr, nullptr); }
 
+    // Makes every picture callback take this long (a slow host), 0 by
+    // default.
+    void setCallbackDelayUs(int us) { m_delayUs.store(us); }
+    // Makes run() send no more pictures and return once those sent have
+    // arrived.
+    void stop() { m_stop.store(true); }
+    // Runs fn once, inside the next picture callback (a host that acts on a
+    // picture on the receiver thread).
+    void runInNextCallback(const std::function<void()>& fn) {
+        std::lock_guard<std::mutex> g(m_mu);
+        m_once = fn;
+    }
+
     // Sends n more pictures, keeping at most window of them sent and not yet
-    // received, and waits until all have arrived. progress (if set) is
+    // received, and waits until all have arrived (or, after stop(), those
+    // sent). progress (if set) is
     // called on this thread whenever the number received passes a multiple
     // of every pictures. False when a picture came twice, out of order or
     // not at all (nothing for stallMs), with the reason in error().
     bool run(long long n, long long window, long long every = 0,
              const std::function<void(long long received)>& progress = nullptr, int stallMs = 10000) {
-        const long long end = m_sent + n;
+        long long end = m_sent + n;
         long long nextReport = every > 0 ? (m_received.load() / every + 1) * every : -1;
         Clock::time_point lastMove = Clock::now();
         long long lastSeen = m_received.load();
         while (m_received.load() < end) {
             if (failed()) return false;
+            if (m_stop.load()) end = m_sent;
             long long got = m_received.load();
             if (got != lastSeen) {
                 lastSeen = got;
@@ -111,6 +127,14 @@ private:
             self->fail("picture " + std::string(p->carNum) + " came where S" + std::to_string(expected) + " was due");
         else
             self->m_received.store(expected + 1);
+        std::function<void()> once;
+        {
+            std::lock_guard<std::mutex> g(self->m_mu);
+            once.swap(self->m_once);
+        }
+        if (once) once();
+        int delay = self->m_delayUs.load();
+        if (delay > 0) std::this_thread::sleep_for(std::chrono::microseconds(delay));
         return 0;
     }
 
@@ -124,8 +148,11 @@ private:
     long long m_sent = 0;
     std::atomic<long long> m_received{0};
     std::atomic<bool> m_failed{false};
+    std::atomic<int> m_delayUs{0};
+    std::atomic<bool> m_stop{false};
     std::mutex m_mu;
     std::string m_error;
+    std::function<void()> m_once;  // under m_mu
 };
 
 }  // namespace soak

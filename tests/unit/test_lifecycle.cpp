@@ -95,6 +95,85 @@ TEST(UnitLifecycle, InitReportsThreadsThatCannotStart) {
 #endif
 }
 
+// A negative refresh interval counts as 0: a check at every new second, not
+// a connect at every pass of the workers.
+TEST(UnitLifecycle, NegativeRefreshIntervalsCountAsZero) {
+    LogCapture log;
+    log.install();
+    SDK_Config config = quickConfig();
+    config.pcsRefreshTime = -5;
+    config.ptsRefreshTime = -1;
+    ASSERT_EQ(EAS_Init(config), 0);
+    int port = freeLoopbackPort();  // nobody listens there
+    char ip[] = "127.0.0.1";
+    ASSERT_EQ(EAS_RegisterPCS(ip, port, 1), 0);
+    PtsInfo info;
+    memset(&info, 0, sizeof info);
+    strcpy(info._ip, "127.0.0.1");
+    info._port = port;
+    ASSERT_GT(EAS_AddPTS(info), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    EXPECT_EQ(EAS_Clean(), 0);
+    LogCapture::uninstall();
+    int pcs = 0, pts = 0;
+    for (const LogCapture::Line& l : log.lines()) {
+        pcs += l.text.rfind("Connect to PCS[", 0) == 0;
+        pts += l.text.rfind("Connect to PTS[", 0) == 0;
+    }
+    EXPECT_GE(pcs, 1);
+    EXPECT_LE(pcs, 4) << "one attempt per second";
+    EXPECT_GE(pts, 1);
+    EXPECT_LE(pts, 4);
+}
+
+// The receiver engine is shared: a host that runs connection layers of its
+// own holds it too, whether it starts it before EAS_Init or after. The
+// unit's connections work while the host holds it, the host's keep working
+// after EAS_Clean, and once the host lets go as well a send is refused.
+TEST(UnitLifecycle, HostLayersKeepWorkingAcrossTheUnitsStartAndShutdown) {
+    for (bool hostFirst : {true, false}) {
+        SCOPED_TRACE(hostFirst ? "the host starts the engine first" : "the unit starts it first");
+        int baseline = CFLMessage::GetCFLMsgCount();
+        HostRecorder host;
+        host.install();
+        if (hostFirst) CMessageLayer::StartEngine(1);
+        ASSERT_EQ(EAS_Init(quickConfig()), 0);
+        std::unique_ptr<PcsPeer> pcs(new PcsPeer);
+        if (!hostFirst) CMessageLayer::StartEngine(1);
+        std::unique_ptr<PcsPeer> hostPeer(new PcsPeer);  // answers the host's heartbeats
+        layertest::Recorder recorder;
+        CMessageLayer* mine = new CMessageLayer(CMessageLayer::CLIENT, &recorder, nullptr);
+        ASSERT_EQ(mine->Connect("127.0.0.1", hostPeer->port(), 2000), 0);
+
+        char ip[] = "127.0.0.1";
+        ASSERT_EQ(EAS_RegisterPCS(ip, pcs->port(), 501), 0);
+        EXPECT_TRUE(host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE) == 1; },
+                                 kWaitMs));
+        AlarmInfo alarm;
+        memset(&alarm, 0, sizeof alarm);
+        ASSERT_EQ(EAS_SendAlarm2PCS(&alarm), 0);
+        EXPECT_TRUE(pcs->waitFor([&] { return pcs->alarms.size() == 1; }, kWaitMs)) << "the unit's connection works";
+        pcs.reset();
+        ASSERT_EQ(EAS_Clean(), 0);
+
+        CFLHeartBeatRequest* beat = new CFLHeartBeatRequest;
+        strcpy(beat->_destIp, "127.0.0.1");
+        beat->_sequence = 7;
+        EXPECT_EQ(sendMessage(mine, beat), 0);
+        EXPECT_TRUE(recorder.waitCount("message", 1, kWaitMs)) << "the answer reached the host's layer";
+
+        CMessageLayer::StopEngine();  // the host's hold, the last one
+        ASSERT_TRUE(mine->IsConnected());
+        beat = new CFLHeartBeatRequest;
+        strcpy(beat->_destIp, "127.0.0.1");
+        EXPECT_EQ(sendMessage(mine, beat), -1) << "no engine could receive the answer";
+        delete mine;
+        hostPeer.reset();
+        HostRecorder::uninstall();
+        EXPECT_EQ(CFLMessage::GetCFLMsgCount(), baseline);
+    }
+}
+
 typedef UnitTest UnitCallbacks;
 
 // What the hooks of a test record; shared with the hooks, which may run

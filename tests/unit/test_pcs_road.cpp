@@ -11,6 +11,8 @@
 #include "Utils/ObjectPool.h"
 #include "Utils/PlateChain.h"
 #include "Utils/Singleton.h"
+#include "bench/picture_stream.h"
+#include "protocol/CFL_EAS/CFL_Fun_NotifyPtsList.h"
 #include "protocol/MessageLayer/layer_support.h"
 #include "unit_fixture.h"
 
@@ -104,7 +106,8 @@ TEST_F(PcsRoad, UnreachablePcsIsLoggedAndRetried) {
     int port = freeLoopbackPort();  // nobody listens there
     char ip[] = "127.0.0.1";
     ASSERT_EQ(EAS_RegisterPCS(ip, port, 501), 0);
-    const std::string line = "Connect to PCS[127.0.0.1 : " + std::to_string(port) + "] failed";
+    // The line gives the system's reason.
+    const std::string line = "Connect to PCS[127.0.0.1 : " + std::to_string(port) + "] failed: Connection refused";
     for (int i = 0; i < 400 && log.count(4, line) < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_GE(log.count(4, line), 2) << "one line per refresh check";
     host.snapshot([&] { EXPECT_TRUE(host.services.empty()); });
@@ -287,8 +290,9 @@ AlarmInfo bulkyAlarm(int type) {
 }
 
 // A PCS that reads "register" and nothing more: what the unit has sent and
-// not written stays bounded; once a send is refused for it, the connection
-// is closed, reported offline and opened again by the refresh check.
+// not written stays bounded; once sends are refused for it through the
+// stall checks, the connection is closed, reported offline and opened again
+// by the refresh check.
 TEST_F(PcsRoad, PcsThatStopsReadingIsClosedAndConnectedAgain) {
     int port = 0;
     layertest::Fd listener(layertest::rawListen(&port));
@@ -309,8 +313,11 @@ TEST_F(PcsRoad, PcsThatStopsReadingIsClosedAndConnectedAgain) {
             offline = host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_OFFLINE) > 0; }, 1);
         }
     }
+    // The stall checks take their time after the first refused send.
+    if (!offline)
+        offline = host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_OFFLINE) > 0; }, kWaitMs);
     ASSERT_TRUE(offline) << "the connection to the PCS that reads nothing was closed";
-    // About 4 MiB of alarms wait to be written, and the alarm queue is capped.
+    // A few MiB of alarms wait to be written, and the alarm queue is capped.
     EXPECT_LT(peak, 3000) << "live messages";
     EXPECT_EQ(log.count(4, "PCS[127.0.0.1] reads nothing: connection closed"), 1);
     EXPECT_EQ(log.count(4, "PCS[127.0.0.1] OFFLINE!!!!!"), 1);
@@ -319,6 +326,116 @@ TEST_F(PcsRoad, PcsThatStopsReadingIsClosedAndConnectedAgain) {
     ASSERT_GE(second.get(), 0) << "the refresh check connects again";
     EXPECT_NE(layertest::recvFor(second.get(), kWaitMs, 1).find("register"), std::string::npos);
 }
+
+// A PCS that pushes PTS lists and never reads: every list gets its answer,
+// a message object of about 23 KB carrying a frame of about 200 bytes. What
+// the unit holds for the connection stays within a few MiB (not the
+// thousands of answers that 4 MiB of frames would be) until the connection
+// is cut off as one that reads nothing.
+TEST_F(PcsRoad, PcsThatNeverReadsCannotMakeTheUnitHoldMoreThanAFewMiB) {
+    int port = 0;
+    layertest::Fd listener(layertest::rawListen(&port));
+    ASSERT_GE(listener.get(), 0);
+    int small = 4096;
+    setsockopt(listener.get(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    char ip[] = "127.0.0.1";
+    ASSERT_EQ(EAS_RegisterPCS(ip, port, 501), 0);
+    layertest::Fd peer(layertest::rawAccept(listener.get(), kWaitMs));
+    ASSERT_GE(peer.get(), 0);
+
+    CFLNotifyPtsListRequest list;
+    const char body[] = "size=10&xml=";
+    list.setBody(body, (int)strlen(body));
+    list.contentLength = (int)strlen(body);
+    std::string batch;
+    for (int i = 0; i < 100; ++i) {
+        list._sequence = (uint32)i;
+        batch += layertest::frameBytes(list);
+    }
+    const size_t answerSize = sizeof(CFLNotifyPtsListResponse);
+    int peak = 0;
+    bool offline = false;
+    auto isOffline = [&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_OFFLINE) > 0; };
+    for (int sent = 0; sent < 30000 && !offline; sent += 100) {
+        if (!layertest::sendAll(peer.get(), batch)) break;  // cut off meanwhile
+        peak = std::max(peak, CFLMessage::GetCFLMsgCount() - baseline);
+        offline = host.waitFor(isOffline, 0);
+    }
+    for (int i = 0; i < 800 && !offline; ++i) {
+        peak = std::max(peak, CFLMessage::GetCFLMsgCount() - baseline);
+        offline = host.waitFor(isOffline, 10);
+    }
+    ASSERT_TRUE(offline) << "the connection to the PCS that reads nothing was closed";
+    EXPECT_LE(peak * answerSize, (size_t)12 << 20)
+        << peak << " live messages of " << answerSize << " bytes each at the peak";
+    EXPECT_EQ(log.count(4, "PCS[127.0.0.1] reads nothing: connection closed"), 1);
+}
+
+// An alarm with every text field at its full width: a frame of about 6 KB.
+AlarmInfo fullAlarm(int type) {
+    AlarmInfo a = bulkyAlarm(type);
+    memset(a._deviceId, 'd', sizeof a._deviceId - 1);
+    memset(a._ptsIp, 'p', sizeof a._ptsIp - 1);
+    memset(a._ptsIpy, 'q', sizeof a._ptsIpy - 1);
+    for (char(&url)[256] : a._picUrl) memset(url, 'u', sizeof url - 1);
+    memset(a._message, 'm', sizeof a._message - 1);
+    return a;
+}
+
+// The receiver is busy with a PTS that streams pictures to a host callback
+// that takes 1 ms each, so the PCS connection is polled (and its writes
+// acknowledged) only now and then; the host sends a burst of alarms from one
+// of its threads, or from inside a picture callback, which keeps the
+// receiver away from the PCS for as long as the burst takes. The PCS reads
+// and answers everything: it is never cut off as one that reads nothing,
+// and every alarm arrives, in order.
+class PcsBusyReceiver : public UnitTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PcsBusyReceiver, ReadingPcsGetsEveryAlarm) {
+    const bool fromCallback = GetParam();
+    const int kAlarms = 1000;
+    registerPcs();
+    addOnline(*pts, 10);
+    soak::PictureStream stream(*pts);
+    stream.setCallbackDelayUs(1000);
+    bool streamed = false;
+    std::thread streamer([&] { streamed = stream.run(1000000, 256); });
+
+    auto burst = [kAlarms] {
+        AlarmInfo a = fullAlarm(0);
+        for (int i = 0; i < kAlarms; ++i) {
+            a._type = i;
+            EXPECT_EQ(EAS_SendAlarm2PCS(&a), 0);
+        }
+    };
+    if (fromCallback) {
+        stream.runInNextCallback(burst);
+    } else {
+        burst();
+    }
+    const std::string cut = "PCS[127.0.0.1] reads nothing: connection closed";
+    bool all = false;
+    for (int waited = 0; !all && waited < 60000 && log.count(4, cut) == 0; waited += 100)
+        all = pcs->waitFor([&] { return pcs->alarms.size() == (size_t)kAlarms; }, 100);
+    stream.stop();
+    streamer.join();
+    EXPECT_TRUE(streamed) << stream.error();
+    pcs->snapshot([&] {
+        EXPECT_TRUE(all) << pcs->alarms.size() << " of " << kAlarms << " alarms arrived";
+        for (size_t i = 0; i < pcs->alarms.size(); ++i) {
+            if (pcs->alarms[i].type == (int)i) continue;
+            ADD_FAILURE() << "alarm " << i << " is " << pcs->alarms[i].type;
+            break;
+        }
+    });
+    EXPECT_EQ(log.count(4, cut), 0);
+    host.snapshot([&] { EXPECT_EQ(host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_OFFLINE), 0); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Burst, PcsBusyReceiver, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "FromAPictureCallback" : "FromAHostThread");
+                         });
 
 // A PCS that drops connection attempts holds the PCS worker in a connect of
 // up to 5 s: alarms given meanwhile are logged and dropped at once, none of
@@ -338,7 +455,7 @@ TEST_F(PcsRoad, AlarmsWhileThePcsWorkerIsConnectingAreDroppedAtOnce) {
     ASSERT_NE(chain, nullptr);
     EXPECT_EQ(chain->GetDequeSize(), 0);
     EXPECT_EQ(log.count(6, "<<alarm:  Peccancy alarm to PCS, type[3], plateNum[], ptsIP[],ptsIPY[]!!"), 400);
-    EXPECT_EQ(log.count(4, "Connect to PCS[127.0.0.1 : " + std::to_string(stalled.port()) + "] failed"), 0)
+    EXPECT_FALSE(log.anyContains("Connect to PCS[127.0.0.1 : " + std::to_string(stalled.port()) + "] failed"))
         << "the alarms came while the worker was connecting";
     stalled.close();
 }
@@ -410,6 +527,43 @@ TEST_F(PcsRoad, AddressThatIsNullOrNotTerminatedIsRefused) {
     memset(longest, 0, sizeof longest);
     memset(longest, '1', 63);
     EXPECT_EQ(EAS_RegisterPCS(longest, pcs->port(), 1), 0) << "63 characters fit";
+}
+
+// An address or port that can never be connected is reported once, when it
+// is given, with the reason, and never tried while it is in effect (cases
+// with dwell stay in effect through a refresh check); a usable address then
+// replaces it as usual.
+TEST_F(PcsRoad, AddressThatCanNeverBeConnectedIsReportedOnceAndNeverTried) {
+    const char* kAddress = "not a numeric IPv4 or IPv6 address";
+    const char* kPort = "port out of range (1..65535)";
+    const struct {
+        const char* ip;
+        int port;
+        const char* reason;
+        bool dwell;
+    } cases[] = {
+        {"", 9000, kAddress, false},
+        {"localhost", 9000, kAddress, true},
+        {"pcs-7.example", 9000, kAddress, false},
+        {"10.0.0", 9000, kAddress, false},  // a short form the transport refuses too
+        {"127.0.0.1", 0, kPort, false},
+        {"127.0.0.1", -1, kPort, false},
+        {"127.0.0.1", 65536, kPort, true},  // would wrap to port 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("[") + c.ip + "]:" + std::to_string(c.port));
+        char ip[64];
+        strcpy(ip, c.ip);
+        EXPECT_EQ(EAS_RegisterPCS(ip, c.port, 501), 0);
+        EXPECT_EQ(log.count(4, "PCS[" + std::string(c.ip) + " : " + std::to_string(c.port) +
+                                   "] can never be connected: " + c.reason +
+                                   "; no connect until another address is registered"),
+                  1);
+        if (c.dwell) std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+        EXPECT_FALSE(log.anyContains("Connect to PCS[")) << "no connect was made";
+    }
+    registerPcs();
+    EXPECT_FALSE(log.anyContains("Connect to PCS["));
 }
 
 }  // namespace

@@ -217,13 +217,14 @@ TEST_F(PtsRoad, SecondAddressIsTriedWhenTheFirstRefuses) {
     ASSERT_GT(id, 0);
     ASSERT_TRUE(host.waitFor([&] { return host.countService(id, MSGTYPE_PTS_STATUS, SERVICE_ONLINE) == 1; },
                              kWaitMs));
-    EXPECT_EQ(log.count(4, "Connect to PTS[127.0.0.2 : " + std::to_string(pts->port()) + "] failed"), 0);
+    EXPECT_FALSE(log.anyContains("Connect to PTS[127.0.0.2 : " + std::to_string(pts->port()) + "] failed"));
 }
 
 TEST_F(PtsRoad, UnreachablePtsIsLoggedOncePerRefreshCheck) {
     int port = freeLoopbackPort();
     ASSERT_GT(EAS_AddPTS(ptsInfo(10, port, "127.0.0.1", "")), 0);
-    const std::string line = "Connect to PTS[127.0.0.1 : " + std::to_string(port) + "] failed";
+    // The line gives the system's reason.
+    const std::string line = "Connect to PTS[127.0.0.1 : " + std::to_string(port) + "] failed: Connection refused";
     for (int i = 0; i < 400 && log.count(4, line) < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     int lines = log.count(4, line);
@@ -280,6 +281,28 @@ TEST_F(PtsRoad, AddressThatIsNotTerminatedIsRefused) {
     memset(info._ipy, '2', sizeof info._ipy);
     EXPECT_EQ(EAS_AddPTS(info), -1);
     EXPECT_EQ(EAS_AddPTS(ptsInfo(10, pts->port())), 1) << "a refused add takes no engine id";
+}
+
+// An address (with the port) that can never be connected is reported once,
+// when the PTS is added, and never tried: a PTS whose first address is a
+// name comes online through its second one; one whose port is out of range
+// is never tried at all.
+TEST_F(PtsRoad, AddressThatCanNeverBeConnectedIsReportedOnceAndNeverTried) {
+    const std::string port = std::to_string(pts->port());
+    int id = EAS_AddPTS(ptsInfo(10, pts->port(), "localhost", "127.0.0.1"));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(log.count(4, "PTS[localhost : " + port + "] can never be connected: not a numeric IPv4 or IPv6 address"),
+              1);
+    ASSERT_TRUE(host.waitFor([&] { return host.countService(id, MSGTYPE_PTS_STATUS, SERVICE_ONLINE) == 1; },
+                             kWaitMs));
+
+    EXPECT_GT(EAS_AddPTS(ptsInfo(11, 70000, "127.0.0.1", "127.0.0.2")), 0);
+    for (const char* ip : {"127.0.0.1", "127.0.0.2"}) {
+        const std::string line = std::string("PTS[") + ip + " : 70000] can never be connected: port out of range";
+        EXPECT_EQ(log.count(4, line + " (1..65535)"), 1);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1300));  // through a refresh check
+    EXPECT_FALSE(log.anyContains("Connect to PTS[")) << "no connect was made";
 }
 
 // A refused login: level-6 line, the relogin 20 s later, online once.
