@@ -743,14 +743,17 @@ int HTTPCommon::parseCommon(const char* head) {
 // starts a header line, which runs to the next CR. The first line of the
 // head is never a header.
 //
-// The fields that describe the body (its length, compression and the
-// lengths before compression and Base64) belong to each head: they start at
-// 0, which is what a head without them means (the writer leaves out the
-// three that are 0), so that a record read again never takes them from the
-// frame before. A body length that is not a plain decimal, in any of the
-// head's "Content-Length" lines, leaves contentLength at kUnreadableLength.
+// The fields that describe the body (its length, its type, compression and
+// the lengths before compression and Base64) belong to each head: they
+// start as in a new record (0; type -1 with an empty text), which is what a
+// head without them means (the writer leaves out those that are 0 or
+// unset), so that a record read again never takes them from the frame
+// before. A body length that is not a plain decimal, in any of the head's
+// "Content-Length" lines, leaves contentLength at kUnreadableLength.
 void HTTPCommon::parseHeaders(const char* head, const char* limit) {
     contentLength = 0;
+    contentType = -1;
+    contentTypeString[0] = 0;
     contentCompressType = 0;
     contentBefCompressLength = 0;
     contentBefBase64Length = 0;

@@ -26,8 +26,8 @@
 // past them. The record is not reset first: header fields that the frame
 // does not carry keep their values, so read into a new record. What
 // describes the body is the frame's own, also in a record read again: the
-// body (empty without one), its length and the compression fields, which a
-// head without them sets to 0. "Content-Length" must be a plain decimal
+// body (empty without one), its length, its content type and the
+// compression fields, which a head without them sets as in a new record. "Content-Length" must be a plain decimal
 // (digits only, blanks around it allowed): a head with any other value
 // (a sign, a blank inside, other characters, nothing) is refused, as the
 // end of its frame cannot be known; a value beyond the int range reads as
@@ -122,8 +122,9 @@ public:
     int fromStream(char* data);
     // Reads the header lines of a terminated head text into the fields;
     // names compare without regard to case, unknown ones go to parseLine().
-    // The body's length and compression fields start at 0; a Content-Length
-    // that is not a plain decimal leaves contentLength -1. Returns 0.
+    // The body's length, content type and compression fields start as in a
+    // new record (0, type -1 with an empty text); a Content-Length that is
+    // not a plain decimal leaves contentLength -1. Returns 0.
     int parseCommon(const char* head);
     // Appends the 52 headers of the header table to the text in _buffer,
     // then calls packetLine(): 0, or -1 when the frame must be refused.

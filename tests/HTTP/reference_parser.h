@@ -193,6 +193,8 @@ public:
         const Name* rows = names(count);
         // The body's own fields start at 0 in every head.
         this->contentLength = 0;
+        this->contentType = -1;
+        this->contentTypeString[0] = 0;
         this->contentCompressType = 0;
         this->contentBefCompressLength = 0;
         this->contentBefBase64Length = 0;

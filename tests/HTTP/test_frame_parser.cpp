@@ -306,7 +306,8 @@ TEST(FrameParser, ContentLengthValues) {
 // record); a refused head changes no body field.
 TEST(FrameParser, RecordReadAgainKeepsNoBodyOfTheFrameBefore) {
     TestResponse r;
-    std::string first = "HTTP/1.1 200 OK\r\nContent-Length: 12\r\nContent-Compress-TYPE: 1\r\n"
+    std::string first = "HTTP/1.1 200 OK\r\nContent-Length: 12\r\nContent-Type: application/json\r\n"
+                        "Content-Compress-TYPE: 1\r\n"
                         "Content-BeforeCompress-Length: 900\r\nContent-BeforeBase64-Length: 80\r\n"
                         "From: a\r\n\r\nsalt=abc&x=1";
     ASSERT_EQ(parse(r, first), (int)first.size());
@@ -314,6 +315,8 @@ TEST(FrameParser, RecordReadAgainKeepsNoBodyOfTheFrameBefore) {
     EXPECT_EQ(parse(r, empty), (int)empty.size());
     EXPECT_EQ(r.bodyLen(), 0);
     EXPECT_STREQ(r.getBody(), "");
+    EXPECT_EQ(r.contentType, -1);
+    EXPECT_STREQ(r.contentTypeString, "");
     EXPECT_EQ(r.contentCompressType, 0);
     EXPECT_EQ(r.contentBefCompressLength, 0);
     EXPECT_EQ(r.befBase64(), 0);

@@ -333,8 +333,12 @@ TEST_F(CmdParserTest, OddContentLengthsAreNeverDeliveredAsAnotherLength) {
         fresh();
         feed(layertest::rawHead(std::string(c.value), op, 1) + c.behind);
         EXPECT_EQ(seqs(), c.delivered) << "\"" << c.value << "\"";
-        if (!rec.cuts.empty() && rec.cuts[0].seq == 1) EXPECT_EQ(rec.cuts[0].body, body) << c.value;
-        if (c.error != 0) EXPECT_GE(rec.countErrors(c.error), 1) << "\"" << c.value << "\"";
+        if (!rec.cuts.empty() && rec.cuts[0].seq == 1) {
+            EXPECT_EQ(rec.cuts[0].body, body) << c.value;
+        }
+        if (c.error != 0) {
+            EXPECT_GE(rec.countErrors(c.error), 1) << "\"" << c.value << "\"";
+        }
         parser.reset();
         EXPECT_EQ(CFLMessage::GetCFLMsgCount(), baseline) << "\"" << c.value << "\"";
     }
