@@ -20,6 +20,9 @@ const int kHeadSize = 2048;
 const int kLargeBody = 8192;
 // Rows of the header table.
 const int kHeaderRows = 52;
+// contentLength after a head whose "Content-Length" is not a plain decimal:
+// such a frame is refused, as its end cannot be known.
+const int kUnreadableLength = -1;
 
 struct MethodRow {
     int code;
@@ -291,6 +294,23 @@ int positional(Span s) {
     return (int)value;
 }
 
+// A length a peer announces: true, with value set, for one or more decimal
+// digits and nothing else; a value above INT_MAX reads as INT_MAX, so a
+// length too large for the field is taken as too large, never as its low
+// bits. False (value untouched) for any other text: a sign, a blank inside,
+// another character, nothing at all.
+bool plainLength(Span s, int& value) {
+    if (s.n == 0) return false;
+    int64_t v = 0;
+    for (size_t i = 0; i < s.n; ++i) {
+        unsigned d = (unsigned)(unsigned char)s.p[i] - '0';
+        if (d > 9) return false;
+        if (v <= INT_MAX) v = v * 10 + d;  // once above, it stays above
+    }
+    value = v > INT_MAX ? INT_MAX : (int)v;
+    return true;
+}
+
 bool equalsText(Span s, const char* text) { return strlen(text) == s.n && memcmp(s.p, text, s.n) == 0; }
 
 char foldCase(char c) { return c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c; }
@@ -318,6 +338,11 @@ unsigned nameHash(const char* name, size_t len) {
 struct HTTPCommon::HeaderRow {
     enum Kind { kText, kNumber, kContentType };
     enum When { kAlways, kPositive, kNotEmpty };
+    // How a number is read: positionally (String::str2int); as a length,
+    // where a plain decimal is clamped to INT_MAX and other text is read
+    // positionally; or as the body's length, where only a plain decimal is
+    // taken and other text refuses the head.
+    enum Read { kPositional, kLength, kBodyLength };
     struct Field {
         char* text;
         size_t size;
@@ -329,30 +354,32 @@ struct HTTPCommon::HeaderRow {
     Kind kind;
     When when;
     Field (*field)(HTTPCommon&);
+    Read read;
 };
 
 #define HTTP_TEXT(name, member) \
     {name, sizeof(name) - 1, HeaderRow::kText, HeaderRow::kNotEmpty, \
-     [](HTTPCommon& r) { return HeaderRow::Field{r.member, sizeof(r.member), nullptr}; }}
-#define HTTP_NUMBER(name, member, when) \
+     [](HTTPCommon& r) { return HeaderRow::Field{r.member, sizeof(r.member), nullptr}; }, HeaderRow::kPositional}
+#define HTTP_NUMBER(name, member, when, read) \
     {name, sizeof(name) - 1, HeaderRow::kNumber, HeaderRow::when, \
-     [](HTTPCommon& r) { return HeaderRow::Field{nullptr, 0, &r.member}; }}
+     [](HTTPCommon& r) { return HeaderRow::Field{nullptr, 0, &r.member}; }, HeaderRow::read}
 
 // The 52 headers in the order the writer writes them; the parser stores a
 // header of the same name (in any case) into the same field.
 const HTTPCommon::HeaderRow HTTPCommon::s_headerRows[] = {
-    HTTP_NUMBER("Content-Length", contentLength, kAlways),
+    HTTP_NUMBER("Content-Length", contentLength, kAlways, kBodyLength),
     {"Content-Type", sizeof("Content-Type") - 1, HeaderRow::kContentType, HeaderRow::kAlways,
-     [](HTTPCommon& r) { return HeaderRow::Field{r.contentTypeString, sizeof(r.contentTypeString), &r.contentType}; }},
-    HTTP_NUMBER("Content-Compress-TYPE", contentCompressType, kPositive),
-    HTTP_NUMBER("Content-BeforeCompress-Length", contentBefCompressLength, kPositive),
-    HTTP_NUMBER("Content-BeforeBase64-Length", contentBefBase64Length, kPositive),
+     [](HTTPCommon& r) { return HeaderRow::Field{r.contentTypeString, sizeof(r.contentTypeString), &r.contentType}; },
+     HeaderRow::kPositional},
+    HTTP_NUMBER("Content-Compress-TYPE", contentCompressType, kPositive, kPositional),
+    HTTP_NUMBER("Content-BeforeCompress-Length", contentBefCompressLength, kPositive, kLength),
+    HTTP_NUMBER("Content-BeforeBase64-Length", contentBefBase64Length, kPositive, kLength),
     HTTP_TEXT("From", from),
     HTTP_TEXT("To", to),
     HTTP_TEXT("Call-ID", callID),
     HTTP_TEXT("Contact", contact),
     HTTP_TEXT("CSeq", cseq),
-    HTTP_NUMBER("Max-Forwards", maxForwards, kPositive),
+    HTTP_NUMBER("Max-Forwards", maxForwards, kPositive, kPositional),
     HTTP_TEXT("Date", date),
     HTTP_TEXT("X-Client-Address", xClientAddress),
     HTTP_TEXT("X-Transaction-ID", xTransactionID),
@@ -385,14 +412,14 @@ const HTTPCommon::HeaderRow HTTPCommon::s_headerRows[] = {
     HTTP_TEXT("LocationEx", locationEx),
     HTTP_TEXT("Vary", vary),
     HTTP_TEXT("Expires", expires),
-    HTTP_NUMBER("Bandwidth", bandwidth, kPositive),
-    HTTP_NUMBER("Blocksize", blockSize, kPositive),
+    HTTP_NUMBER("Bandwidth", bandwidth, kPositive, kPositional),
+    HTTP_NUMBER("Blocksize", blockSize, kPositive, kPositional),
     HTTP_TEXT("Cache-Control", _x_Cache_Control),
     HTTP_TEXT("x-Accept-Retransmit", _x_Accept_Retransmit),
     HTTP_TEXT("x-Accept-Dynamic-Rate", _x_Accept_Dynamic_Rate),
     HTTP_TEXT("x-Dynamic-Rate", _x_Dynamic_Rate),
     HTTP_TEXT("Public", rtsp_public),
-    HTTP_NUMBER("Token", rtsp_token, kPositive),
+    HTTP_NUMBER("Token", rtsp_token, kPositive, kPositional),
     HTTP_TEXT("Require", rtsp_require),
 };
 
@@ -602,12 +629,10 @@ int HTTPCommon::fromStream(char* data, int len) {
     char head[kHeadSize];
     memcpy(head, data, (size_t)pos);
     head[pos] = 0;
-    if (parseHead(head) != 0) return -1;
-    if (contentLength <= 0) return pos;
+    if (parseHead(head) != 0 || contentLength < 0) return -1;
     int n = len - pos < contentLength ? len - pos : contentLength;
     if (n > (int)sizeof(_body)) n = (int)sizeof(_body);
-    memcpy(_body, data + pos, (size_t)n);
-    _bodyLen = n;
+    takeBody(data + pos, (size_t)n);
     return pos + n;
 }
 
@@ -621,14 +646,25 @@ int HTTPCommon::fromStream(char* data) {
     head[pos] = 0;
     int result = parseHead(head);
     if (result != 0) return result;
-    if (contentLength > 0) {
-        size_t n = text - (size_t)pos;
-        if (n > (size_t)contentLength) n = (size_t)contentLength;
-        if (n > sizeof(_body)) n = sizeof(_body);
-        memcpy(_body, data + pos, n);
-        _bodyLen = (int)n;
-    }
+    if (contentLength < 0) return -1;
+    size_t n = text - (size_t)pos;
+    if (n > (size_t)contentLength) n = (size_t)contentLength;
+    if (n > sizeof(_body)) n = sizeof(_body);
+    takeBody(data + pos, n);
     return 0;
+}
+
+// The n (at most 8192) bytes at data become the body, not terminated. What
+// the body held before is cleared behind them, as far as it reached (its
+// _bodyLen, or its text when that is longer), so that the record reads as a
+// new one would: a shorter body still reads as a terminated text, and a
+// frame without body leaves it empty.
+void HTTPCommon::takeBody(const char* data, size_t n) {
+    size_t held = strnlen(_body, sizeof(_body));
+    if (_bodyLen > 0 && (size_t)_bodyLen > held) held = (size_t)_bodyLen <= sizeof(_body) ? (size_t)_bodyLen : sizeof(_body);
+    memcpy(_body, data, n);
+    if (held > n) memset(_body + n, 0, held - n);
+    _bodyLen = (int)n;
 }
 
 // The header names, hashed by nameHash() with linear probing.
@@ -656,11 +692,13 @@ const HTTPCommon::HeaderRow* HTTPCommon::findHeader(const char* name, size_t len
     }
 }
 
-// One header line of at most kHeaderLineSize - 1 characters: trimmed, split
-// at its first ":" into a name and a value of at most kHeaderPartSize - 1
-// characters each, both trimmed. A name of the table stores the value into
-// its field; any other line goes whole to parseLine().
-void HTTPCommon::readHeaderLine(const char* text, size_t len) {
+// One header line, cut to len (at most kHeaderLineSize - 1) of its wholeLen
+// characters: trimmed, split at its first ":" into a name and a value of at
+// most kHeaderPartSize - 1 characters each, both trimmed. A name of the
+// table stores the value into its field; any other line goes whole to
+// parseLine(). The body's length is judged on the whole value, uncut: false
+// when it is not a plain decimal (the field is then left as it is).
+bool HTTPCommon::readHeaderLine(const char* text, size_t len, size_t wholeLen) {
     Span line = trimmed(Span{text, len});
     const char* colon = (const char*)memchr(line.p, ':', line.n);
     const HeaderRow* row = nullptr;
@@ -674,20 +712,26 @@ void HTTPCommon::readHeaderLine(const char* text, size_t len) {
         char copy[kHeaderLineSize];
         copyField(copy, line);
         parseLine(copy);
-        return;
+        return true;
     }
     if (row->kind == HeaderRow::kContentType) {
         contentType = -1;
         for (int code = CONTENT_TYPE_XML; code <= CONTENT_TYPE_MULTIPART; ++code)
             if (equalsText(value, contentTypeText(code))) contentType = code;
         copyField(contentTypeString, value);
-        return;
+        return true;
     }
     HeaderRow::Field f = row->field(*this);
-    if (row->kind == HeaderRow::kNumber)
-        *f.number = positional(value);
-    else
+    if (row->kind == HeaderRow::kText) {
         copyField(f.text, f.size, value);
+        return true;
+    }
+    if (row->read == HeaderRow::kBodyLength) {
+        Span whole = trimmed(Span{colon + 1, (size_t)(text + wholeLen - (colon + 1))});
+        return plainLength(whole, *f.number);
+    }
+    if (row->read == HeaderRow::kPositional || !plainLength(value, *f.number)) *f.number = positional(value);
+    return true;
 }
 
 int HTTPCommon::parseCommon(const char* head) {
@@ -698,7 +742,22 @@ int HTTPCommon::parseCommon(const char* head) {
 // Every "\r\n" of the head text [head, limit) up to the first "\r\n\r\n"
 // starts a header line, which runs to the next CR. The first line of the
 // head is never a header.
+//
+// The fields that describe the body (its length, its type, compression and
+// the lengths before compression and Base64) belong to each head: they
+// start as in a new record (0; type -1 with an empty text), which is what a
+// head without them means (the writer leaves out those that are 0 or
+// unset), so that a record read again never takes them from the frame
+// before. A body length that is not a plain decimal, in any of the head's
+// "Content-Length" lines, leaves contentLength at kUnreadableLength.
 void HTTPCommon::parseHeaders(const char* head, const char* limit) {
+    contentLength = 0;
+    contentType = -1;
+    contentTypeString[0] = 0;
+    contentCompressType = 0;
+    contentBefCompressLength = 0;
+    contentBefBase64Length = 0;
+    bool lengthRead = true;
     const char* p = findCrlf(head, limit);
     // Each "\r\n" is met in turn, so the first one followed by another is
     // the end of the head.
@@ -706,10 +765,12 @@ void HTTPCommon::parseHeaders(const char* head, const char* limit) {
         const char* line = p + 2;
         const char* cr = (const char*)memchr(line, '\r', (size_t)(limit - line));
         size_t n = (size_t)((cr != nullptr ? cr : limit) - line);
-        readHeaderLine(line, n < (size_t)kHeaderLineSize - 1 ? n : (size_t)kHeaderLineSize - 1);
+        if (!readHeaderLine(line, n < (size_t)kHeaderLineSize - 1 ? n : (size_t)kHeaderLineSize - 1, n))
+            lengthRead = false;
         if (cr == nullptr) break;
         p = limit - cr >= 2 && cr[1] == '\n' ? cr : findCrlf(cr + 1, limit);
     }
+    if (!lengthRead) contentLength = kUnreadableLength;
 }
 
 // ---- the two kinds --------------------------------------------------------------

@@ -23,8 +23,16 @@
 // Nothing is ever cut in the middle of a line.
 //
 // Reading: fromStream(data, len) reads one frame from len bytes and never
-// past them. The record is not reset first: fields that the frame does not
-// carry keep their values, so read into a new record.
+// past them. The record is not reset first: header fields that the frame
+// does not carry keep their values, so read into a new record. What
+// describes the body is the frame's own, also in a record read again: the
+// body (empty without one), its length, its content type and the
+// compression fields, which a head without them sets as in a new record. "Content-Length" must be a plain decimal
+// (digits only, blanks around it allowed): a head with any other value
+// (a sign, a blank inside, other characters, nothing) is refused, as the
+// end of its frame cannot be known; a value beyond the int range reads as
+// 2147483647, never as its low bits. The lengths before compression and
+// Base64 are clamped the same way.
 //
 // Ownership and threading: a record is reference counted through its virtual
 // QB_IAddRefAble base (count 0 when new) and is used by one thread at a time.
@@ -99,19 +107,24 @@ public:
     // Reads one frame from the len bytes at data (read as text: a NUL ends
     // it). Returns the bytes used (head plus copied body), -100 when no
     // complete head of at most 2047 characters lies within them (also for a
-    // null data), -1 when parseHead refuses the head or len is negative. The
-    // body copy is min(contentLength, bytes present, 8192) bytes, not
-    // terminated; a result below head + contentLength means the body has not
-    // fully arrived or is a large body.
+    // null data), -1 when parseHead refuses the head, its Content-Length is
+    // not a plain decimal or len is negative (the body is then unchanged).
+    // The body copy is min(contentLength, bytes present, 8192) bytes, not
+    // terminated, with what an earlier body left behind it cleared; a
+    // result below head + contentLength means the body has not fully arrived
+    // or is a large body.
     int fromStream(char* data, int len);
     // The same over a terminated text without a length: the parseHead
-    // result when it is not 0 (-100 without a complete head), else 0 after
-    // copying min(contentLength, 8192) body bytes, never more than the text
-    // that follows the head.
+    // result when it is not 0 (-100 without a complete head), -1 for a
+    // Content-Length that is not a plain decimal, else 0 after copying
+    // min(contentLength, 8192) body bytes, never more than the text that
+    // follows the head.
     int fromStream(char* data);
     // Reads the header lines of a terminated head text into the fields;
     // names compare without regard to case, unknown ones go to parseLine().
-    // Returns 0.
+    // The body's length, content type and compression fields start as in a
+    // new record (0, type -1 with an empty text); a Content-Length that is
+    // not a plain decimal leaves contentLength -1. Returns 0.
     int parseCommon(const char* head);
     // Appends the 52 headers of the header table to the text in _buffer,
     // then calls packetLine(): 0, or -1 when the frame must be refused.
@@ -198,7 +211,8 @@ private:
     FERRIN_LOCAL char* encode(bool copyHeldBody);
     // The row of a header name in either case, or null.
     FERRIN_LOCAL static const HeaderRow* findHeader(const char* name, size_t len);
-    FERRIN_LOCAL void readHeaderLine(const char* text, size_t len);
+    FERRIN_LOCAL bool readHeaderLine(const char* text, size_t len, size_t wholeLen);
+    FERRIN_LOCAL void takeBody(const char* data, size_t n);
 };
 
 // A request record: the first line is the verb of method, url and the

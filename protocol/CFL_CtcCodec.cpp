@@ -74,11 +74,6 @@ bool ctcAccepts(const char* text, int len, int minLen) {
     return text != nullptr && len >= 0 && len >= minLen && len <= kMaxPeerAllocation;
 }
 
-int ctcDecode(const char* text, int len, const std::function<int(CTCXml& doc)>& read, const CtcErrorStyle& style) {
-    if (text != nullptr && len == 0) return 0;
-    return ctcLoad(text, len, read, style);
-}
-
 int ctcWriteInline(HTTPCommon& frame, int contentType, const std::function<int(CTCXml& doc)>& build,
                    const CtcErrorStyle& style) {
     if (ctcEncodeBody(frame, build, style) < 0) return -1;

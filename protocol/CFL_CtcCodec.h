@@ -138,11 +138,6 @@ int ctcLoad(const char* text, int len, const std::function<int(CTCXml& doc)>& re
 // Whether ctcLoad() takes these arguments: a text, a len from minLen (and 0)
 // up to kMaxPeerAllocation.
 bool ctcAccepts(const char* text, int len, int minLen = 0);
-// ctcLoad() for a message's decode(data, len) of a received body: an empty
-// body (len 0) holds no records, so nothing is read and the result is 0. A
-// null text, a negative len or one above kMaxPeerAllocation still give -1.
-int ctcDecode(const char* text, int len, const std::function<int(CTCXml& doc)>& read,
-              const CtcErrorStyle& style = kCtcFail);
 
 // A message whose body is a document in the frame's inline body.
 // ctcWriteInline() builds it (ctcEncodeBody(): refused, never cut, when it

@@ -161,6 +161,7 @@ int CFLMessage::parseLineInside(char* data) {
     const char* colon = strchr(data, ':');
     if (colon == nullptr || colon == data) return -1;
     const char* text = colon + 1;
+    _distributedSession = 0;  // left out of the line when it is 0
     // The six keys differ in length: one compare tells each.
     auto pair = [](void* ctx, const char* key, size_t keyLen, const char* value) {
         CFLMessage* m = static_cast<CFLMessage*>(ctx);

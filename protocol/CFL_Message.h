@@ -58,7 +58,10 @@ public:
     virtual int getType() = 0;
     // Reads one frame of len bytes at data: the bytes used, or negative.
     virtual int deserialize(char* data, int len) = 0;
-    // Reads a "CFL_Asynch" header line: 0, or -1 when data is none.
+    // Reads a "CFL_Asynch" header line: 0, or -1 when data is none. Keys
+    // the line lacks leave their fields as they are, except
+    // "distributedSession", which the writer leaves out when it is 0: a
+    // line without it sets _distributedSession to 0.
     virtual int parseLineInside(char* data);
     // Appends the "CFL_Asynch" header line to the text in buffer, never past
     // buffer_len bytes including the terminator. Returns 0.

@@ -62,8 +62,6 @@ int walkPugi(const char* text, int len, const std::string& list, const char* nam
 
 int readServerList(const char* xml, int len, const char* name, ServerListDoc doc, const ServerFn& fn) {
     if (xml == nullptr || name == nullptr || len < 0 || len > kMaxPeerAllocation) return -1;
-    // The text ends at its first NUL: an empty one lists no servers.
-    if (strnlen(xml, (size_t)len) == 0) return 0;
     try {
         std::string list = std::string(name) + "List";
         if (doc == ServerListDoc::Ctc) return walkCtc(xml, len, list, name, fn);

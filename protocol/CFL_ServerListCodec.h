@@ -47,9 +47,10 @@ struct ListedServer {
 };
 
 // How the document is read, and what a document that cannot be read gives:
-//   Ctc:  CTCXml; a text it cannot load (or anything it throws) gives -1;
+//   Ctc:  CTCXml; a text it cannot load (an empty one too, or anything it
+//         throws) gives -1;
 //   Pugi: pugixml with the default options; a text that does not parse
-//         reads as a document without the list (-2).
+//         (an empty one too) reads as a document without the list (-2).
 enum class ServerListDoc { Ctc, Pugi };
 
 // Reads the list of servers named name (list element name + "List") from
@@ -57,7 +58,7 @@ enum class ServerListDoc { Ctc, Pugi };
 // fn(server, budget) for every server element in document order; budget
 // is the one cap (kMaxPeerAllocation) of what this call may add, shared by
 // all its servers. Results:
-//    0  every server element read; also for an empty text (no servers);
+//    0  every server element read;
 //   -1  null xml, negative len or one above kMaxPeerAllocation (nothing
 //       read); a CTCXml failure (Ctc); out of memory;
 //   -2  no list element, or one without a first server element;

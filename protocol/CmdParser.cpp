@@ -38,13 +38,26 @@ uint32_t elapsedSince(int tick) { return (uint32_t)qrn::DTime::GetTick() - (uint
 
 HTTPCommon* frameOf(CFLMessage* msg) { return dynamic_cast<HTTPCommon*>(msg); }
 
+// Reads the head of either kind of frame and never refuses it: a head whose
+// Content-Length is not a plain decimal, which every message class refuses,
+// is read as a frame of its head alone, since where its body would end
+// cannot be known.
+class HeadProbe : public HTTPResponse {
+public:
+    int parseHead(const char* head) override {
+        HTTPResponse::parseHead(head);
+        if (contentLength < 0) contentLength = 0;
+        return 0;
+    }
+};
+
 // For a frame at data that its class refused: whether the class has been
 // given every byte of the frame that it can read (head and min(Content-Length,
 // 8192) body bytes), so that the refusal is final. Then drop is the frame
 // bytes present in data and skip the body bytes still to come. False for a
 // frame that is not complete yet or whose head cannot be read at all.
 bool refusedFrameExtent(char* data, int len, int& drop, int& skip) {
-    HTTPResponse probe;  // reads the head of either kind of frame, never refuses it
+    HeadProbe probe;
     int used = probe.fromStream(data, len);
     if (used < 0) return false;
     int head = used - probe.getBodyLen();

@@ -18,7 +18,10 @@
 //     (Pdu_Error_Buf_Allocate) and its body bytes are skipped, so the frame
 //     behind it is still read;
 //   - a complete frame that its message class refuses to read is dropped
-//     (Pdu_Error_Parse_Failed) and the frame behind it is still read;
+//     (Pdu_Error_Parse_Failed) and the frame behind it is still read; a
+//     head whose Content-Length is not a plain decimal is refused by every
+//     class and dropped alone (its end cannot be known), and one announcing
+//     more than the int range is taken as too large (see above);
 //   - bytes that hold no readable head stay buffered until the limit above
 //     drops them.
 // No allocation failure aborts or throws: it becomes an error report.

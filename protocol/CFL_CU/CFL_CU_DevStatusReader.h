@@ -13,9 +13,9 @@ namespace cfl {
 // "Id" to its "Status" (a signed decimal, the low 32 bits kept; a repeated
 // id keeps the later status). 0; -1 for a null text, a negative len or one
 // above the allocation cap (map untouched then), a text that does not parse
-// or entries that would pass the cap (the entries read so far stay); -2 when
-// the document has no "DevStatus"; noItem when "DevStatus" holds no "item".
-// len 0 gives an empty map and 0.
+// (an empty one too) or entries that would pass the cap (the entries read
+// so far stay); -2 when the document has no "DevStatus"; noItem when
+// "DevStatus" holds no "item".
 int readDeviceStatus(const char* data, int len, mapDevStatus& map, int noItem);
 
 }  // namespace cfl

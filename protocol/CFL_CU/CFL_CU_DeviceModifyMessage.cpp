@@ -124,23 +124,19 @@ void CFLCUDeviceModifyMessageRequest::encodexml(DEV_FULL_CHANNEL_INFO& info) {
 int CFLCUDeviceModifyMessageRequest::dencode(char* data, int len) {
     if (data == nullptr || len < 0 || len > cfl::kMaxPeerAllocation) return -1;
     try {
-        const TiXmlElement* device = nullptr;
+        int n = (int)strnlen(data, (size_t)len);
+        int at = cfl::findBytes(data, n, kKey, (int)kKeyLen);
+        if (at < 0) return -2;  // also an empty text: it holds no device
+        // Whether it parsed whole is not asked: a device read as far as the
+        // text holds one is taken.
         TiXmlDocument doc;
-        if (len > 0) {
-            int n = (int)strnlen(data, (size_t)len);
-            int at = cfl::findBytes(data, n, kKey, (int)kKeyLen);
-            if (at < 0) return -2;
-            // Whether it parsed whole is not asked: a device read as far as
-            // the text holds one is taken.
-            cfl::parseTinyXml(doc, data + at + kKeyLen, n - at - (int)kKeyLen);
-            device = doc.FirstChildElement();
-            if (device == nullptr) return -2;
-        }
+        cfl::parseTinyXml(doc, data + at + kKeyLen, n - at - (int)kKeyLen);
+        const TiXmlElement* device = doc.FirstChildElement();
+        if (device == nullptr) return -2;
         Dev* dev = new (std::nothrow) Dev();
         if (dev == nullptr) return -1;
         delete dfc_info.pdevinfo;
         dfc_info.pdevinfo = dev;
-        if (device == nullptr) return 0;  // an empty body: an empty device
         cfl::readAttributes(*device, *dev, kDevice);
         if (const char* op = device->Attribute("op")) cfl::convertValue(op, _op);
         cfl::RecordBudget budget;

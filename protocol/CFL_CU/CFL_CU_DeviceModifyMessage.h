@@ -100,10 +100,9 @@ public:
     // attributes (absent ones zero), "op" goes into _op when present, and
     // each "channel" child, read into a zeroed record, replaces the map's
     // entry of its "channelno"; entries no channel names stay. 0; -2 without
-    // "xml=" or without an element (nothing changed); -1 for a null text, a
-    // negative len or one above 64 MiB, or when memory runs out or the
-    // channels read would pass 64 MiB (what was read stays). len 0 gives a
-    // new empty device record and 0.
+    // "xml=" (an empty text too) or without an element (nothing changed); -1
+    // for a null text, a negative len or one above 64 MiB, or when memory
+    // runs out or the channels read would pass 64 MiB (what was read stays).
     int dencode(char* data, int len);
     char* getEncodeBuf() { return _encodeBuf; }
     int getEncodeLen() { return _encodeLen; }

@@ -54,9 +54,9 @@ public:
     // Appends the "Id" of every "CMS" element of the top-level "CMSList" of
     // the document at xml (the text ends at its first NUL or after len
     // bytes) to _serverList, in document order, as an unsigned number (0
-    // when absent or no number). The list is not emptied first. 0 (also for
-    // an empty text); -1 for a null xml, a negative len, or once the ids
-    // read would pass 64 MiB; -2 for a text that does not parse, or without
+    // when absent or no number). The list is not emptied first. 0; -1 for a
+    // null xml, a negative len, or once the ids read would pass 64 MiB; -2
+    // for a text that does not parse (an empty one too), or without
     // "CMSList" or a "CMS" in it.
     int decode(const char* xml, int len);
 
@@ -98,9 +98,9 @@ public:
     // _serverMap, which is not emptied first (an id already there keeps its
     // entry and collects the new addresses behind the old ones), with each
     // "TcpListenInfo" entry that has a host and a port other than 0 (the
-    // host cut to 63 characters). 0 (also for an empty text); -1 for a null
-    // xml, a negative len, another type, or once the servers read would
-    // pass 64 MiB; -2 for a text that does not parse, or without the list
+    // host cut to 63 characters). 0; -1 for a null xml, a negative len,
+    // another type, or once the servers read would pass 64 MiB; -2 for a
+    // text that does not parse (an empty one too), or without the list
     // element or a server element in it. What was added before a failure
     // stays.
     int decode(const char* xml, int len, int type);

@@ -61,7 +61,6 @@ int CFLCUGetDynRelChnResponse::encode() {
 
 int CFLCUGetDynRelChnResponse::decode(const char* buffer, int length) {
     if (buffer == nullptr || length < 0 || length > cfl::kMaxPeerAllocation) return -1;
-    if (length == 0) return 0;
     try {
         xml::xml_document doc;
         if (!cfl::loadDocument(doc, buffer, length)) return -1;

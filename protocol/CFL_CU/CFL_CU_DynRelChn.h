@@ -59,9 +59,9 @@ public:
     // Appends the text of every "_cameraId" under the document's "root" to
     // _infoVec, in document order ("" for one without text); the list is not
     // emptied first, and a document without "root" appends nothing. Reads
-    // the length bytes at buffer (a NUL ends the text earlier). 0 (also for
-    // length 0); -1 with _infoVec unchanged for a null buffer, a negative
-    // length, one above the allocation cap or a text that does not parse;
+    // the length bytes at buffer (a NUL ends the text earlier). 0; -1 with
+    // _infoVec unchanged for a null buffer, a negative length, one above the
+    // allocation cap or a text that does not parse (an empty one too);
     // -1 with the entries read so far kept when they would pass the
     // allocation cap or memory runs out.
     int decode(const char* buffer, int length);

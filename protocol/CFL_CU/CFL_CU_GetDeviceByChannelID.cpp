@@ -38,7 +38,7 @@ int cfl::readDeviceStatus(const char* data, int len, mapDevStatus& map, int noIt
     if (data == nullptr || len < 0 || len > cfl::kMaxPeerAllocation) return -1;
     map.clear();
     cfl::RecordBudget budget;
-    return cfl::ctcDecode(data, len, [&map, &budget, noItem](CTCXml& doc) {
+    return cfl::ctcLoad(data, len, [&map, &budget, noItem](CTCXml& doc) {
         if (!doc.hasChild("DevStatus")) return -2;
         return cfl::ctcLevel(doc, "DevStatus", cfl::Presence::Required, [&map, &budget, noItem](CTCXml& d) {
             if (!d.hasChild("item")) return noItem;

@@ -45,9 +45,9 @@ public:
     // the entry of its "Id" to its "Status" (a signed decimal; a repeated id
     // keeps the later status). A non-zero flag returns 0 at once, the map as
     // it was. 0; -1 for a null text, a negative len or one above 64 MiB, a
-    // text that does not parse, a "DevStatus" without "item" or when the
-    // entries would pass 64 MiB (the entries read so far stay); -2 when the
-    // document has no "DevStatus". len 0 gives an empty map and 0.
+    // text that does not parse (an empty one too, the map then empty), a
+    // "DevStatus" without "item" or when the entries would pass 64 MiB (the
+    // entries read so far stay); -2 when the document has no "DevStatus".
     int decode(const char* data, int len, int flag);
 
     mapDevStatus _statusMap;

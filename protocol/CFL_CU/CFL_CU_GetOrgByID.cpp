@@ -185,8 +185,6 @@ int CFLCUGetOrgByIDResponse::encode(char* orgxml) {
 int CFLCUGetOrgByIDResponse::dencode(char* data, int len) {
     if (data == nullptr || len < 0 || len > cfl::kMaxPeerAllocation) return -1;
     try {
-        // An empty body: an empty document and no record.
-        if (len == 0) return cfl::ownText(std::string(), _orgxml, _orgxmllen) < 0 ? -1 : 0;
         TiXmlDocument doc;
         if (!cfl::parseTinyXml(doc, data, len)) return -1;
         const TiXmlElement* org = doc.FirstChildElement("orgxml");

@@ -74,9 +74,9 @@ public:
     // text of "orgxml" becomes _orgxml, the records of the "vrpi" element
     // that follows it are appended, and _sequence takes the last record's
     // sequence when the list is not empty. 0; -1 for a null text, a negative
-    // len or one above 64 MiB, a text that does not parse, no "orgxml" (the
-    // old _orgxml kept), or no "vrpi" behind it (_orgxml then freed and
-    // null). len 0 leaves _orgxml an empty text and appends nothing.
+    // len or one above 64 MiB, a text that does not parse (an empty one
+    // too), no "orgxml" (the old _orgxml kept), or no "vrpi" behind it
+    // (_orgxml then freed and null).
     int dencode(char* data, int len);
 
     char* _orgxml;                            // the document read by dencode(), owned, terminated

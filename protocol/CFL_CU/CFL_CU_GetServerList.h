@@ -68,8 +68,8 @@ public:
     //   31 MCDALARM, 32 MCDGATE, 33 MCDLED, 34 MCDPE, 40 FQS, 44 SCS_CC,
     //   47 OSS, 70 UpdateServer, 103 MGW, 105 DGW, 106 PATROL, 123 OSSM,
     //   129 MXS, 137 CMU.
-    // Returns 0 (also for an empty text); -1 for a null xml, a negative len,
-    // a type not named above, a document that does not load, or once the
+    // Returns 0; -1 for a null xml, a negative len, a type not named above,
+    // a document that does not load (an empty text too), or once the
     // servers read would pass 64 MiB; -2 when the document has no list
     // element or the list no server element. What was added before a
     // failure stays.

@@ -90,7 +90,6 @@ int CFLCUSetPtzCfgRequest::encode() {
 
 int CFLCUSetPtzCfgRequest::decode(const std::string& text) {
     if (text.size() > (size_t)cfl::kMaxPeerAllocation) return -1;
-    if (strnlen(text.c_str(), text.size()) == 0) return 0;
     try {
         xml::xml_document doc;
         if (!cfl::loadDocument(doc, text.data(), (int)text.size())) return -1;

@@ -79,8 +79,8 @@ public:
     // printed (memory, the allocation cap).
     int encode();
     // Reads a "PtzCfgInfo" document: the text's size bytes, ending earlier at
-    // a NUL. -1 with nothing changed when it does not parse (or passes the
-    // allocation cap); 0 with nothing changed for an empty text or a
+    // a NUL. -1 with nothing changed when it does not parse (an empty text
+    // too) or passes the allocation cap; 0 with nothing changed for a
     // document whose root is another element; otherwise 0, "devCode" and
     // "cfg" giving their texts and "channelNo" its number, a missing element
     // the empty text or 0. Line ends inside the texts arrive normalised to

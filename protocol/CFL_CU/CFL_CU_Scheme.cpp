@@ -107,7 +107,7 @@ CFLCuGetSchemeListResponse::~CFLCuGetSchemeListResponse() { delete[] _encodebuf;
 int CFLCuGetSchemeListResponse::encode() { return kSchemes.encodeTo(_encodebuf, _encodelen, _schemeList); }
 
 int CFLCuGetSchemeListResponse::decode(char* data, int len) {
-    return cfl::ctcDecode(data, len, [this](CTCXml& doc) { return kSchemes.read(doc, _schemeList); });
+    return cfl::ctcLoad(data, len, [this](CTCXml& doc) { return kSchemes.read(doc, _schemeList); });
 }
 
 // ---- cuGetSchemeInfo ----

@@ -68,10 +68,10 @@ public:
     // 64 MiB.
     int encode();
     // Appends the schemes of a document of len bytes (an earlier NUL ends
-    // it) to _schemeList, each text cut to its field. 0, also for len 0 and
-    // for a "Scheme" without entries (nothing added); -1 for a null text, a
-    // negative or oversized len, a text that does not parse or has no root
-    // "Scheme" (the entries appended before stay).
+    // it) to _schemeList, each text cut to its field. 0, also for a
+    // "Scheme" without entries (nothing added); -1 for a null text, a
+    // negative or oversized len, a text that does not parse (an empty one
+    // too) or has no root "Scheme" (the entries appended before stay).
     int decode(char* data, int len);
 
     SchemeList _schemeList;

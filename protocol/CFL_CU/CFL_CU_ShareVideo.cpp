@@ -57,7 +57,7 @@ int CFLCUShareVideoRequest::encode() {
 // Both lists take one budget: what a peer's document makes us keep is capped
 // as a whole.
 int CFLCUShareVideoRequest::decode(char* text, int len) {
-    return cfl::ctcDecode(text, len, [this](CTCXml& doc) {
+    return cfl::ctcLoad(text, len, [this](CTCXml& doc) {
         cfl::RecordBudget budget;
         int r = videoRows().read(doc, *this, budget);
         if (r < 0) return r;

@@ -61,9 +61,9 @@ public:
     // _message and _name (cut at 255 and 63 characters), then appends a
     // record per "VideoList" to _videoList (a record without "planID" or
     // "playbackTime" has 0 there) and an id per "userIdList" to _userId; the
-    // lists are not emptied first. 0 (also for len 0, which reads nothing);
-    // -1 for a null text, a negative len or one above 64 MiB, a text that
-    // does not parse, a missing "Video", "Message", "Name" or "userId", or
+    // lists are not emptied first. 0; -1 for a null text, a negative len or
+    // one above 64 MiB, a text that does not parse (an empty one too), a
+    // missing "Video", "Message", "Name" or "userId", or
     // once the records read would pass 64 MiB: what was read before stays.
     int decode(char* text, int len);
 

@@ -73,7 +73,7 @@ CFLCUQueryTVWallTaskListResponse::~CFLCUQueryTVWallTaskListResponse() {
 int CFLCUQueryTVWallTaskListResponse::encode() { return kTasks.encodeTo(_encodebuf, _encodelen, _taskList); }
 
 int CFLCUQueryTVWallTaskListResponse::decode(char* text, int len) {
-    return cfl::ctcDecode(text, len, [this](CTCXml& doc) { return kTasks.read(doc, _taskList); });
+    return cfl::ctcLoad(text, len, [this](CTCXml& doc) { return kTasks.read(doc, _taskList); });
 }
 
 // ---- gettvwalltaskinfo ----

@@ -67,9 +67,9 @@ public:
     // earlier NUL ends it) and appends one task per top-level "Task", in
     // document order; tasks already in the list stay. "sortPRI" is read only
     // when present (-1 otherwise), an absent "id", "name" or "des" reads 0
-    // or empty. len 0 appends nothing and gives 0. -1 for a null text, a
-    // negative len or one above 64 MiB, a text that does not parse, or once
-    // the tasks read would pass 64 MiB (the tasks read before stay).
+    // or empty. 0; -1 for a null text, a negative len or one above 64 MiB, a
+    // text that does not parse (an empty one too), or once the tasks read
+    // would pass 64 MiB (the tasks read before stay).
     int decode(char* text, int len);
 
     char* _encodebuf;                         // the encoded document, owned, or null

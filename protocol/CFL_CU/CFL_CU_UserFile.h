@@ -50,9 +50,9 @@ public:
     // as it was. The map is emptied first, then every "item" of "DevStatus"
     // sets the entry of its "Id" to its "Status" (a later id replaces an
     // earlier one). 0; -1 for a null text, a negative len or one above
-    // 64 MiB, a text that does not parse or entries that would pass 64 MiB
-    // (the entries read so far stay); -2 without "DevStatus" or without any
-    // "item".
+    // 64 MiB, a text that does not parse (an empty one too) or entries that
+    // would pass 64 MiB (the entries read so far stay); -2 without
+    // "DevStatus" or without any "item".
     int decode(const char* text, int len, int type);
 
     mapDevStatus _statusMap;  // device id -> status

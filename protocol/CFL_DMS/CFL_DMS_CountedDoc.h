@@ -33,10 +33,10 @@ public:
     CountedDoc(const char* element, const CtcList<R>& items) : m_element(element), m_items(items) {}
 
     // The answers: the counted element is the root. encode(): 0, or -1 with
-    // buf and len unchanged when the document cannot be built. decode(): 0
-    // (also for an empty body, which reads nothing); -1 for a null text, a
-    // negative or oversized len, or a document that does not read (a missing
-    // root among them; records appended before stay).
+    // buf and len unchanged when the document cannot be built. decode(): 0;
+    // -1 for a null text, a negative or oversized len, or a document that
+    // does not read (an empty text and a missing root among them; records
+    // appended before stay).
     template <class L>
     int encode(char*& buf, int& len, uint32_t count, const L& list) const {
         return ctcEncode(buf, len, [&](CTCXml& d) {
@@ -46,7 +46,7 @@ public:
     }
     template <class L>
     int decode(const char* data, int len, uint32_t& count, L& list) const {
-        return ctcDecode(data, len, [&](CTCXml& d) { return read(d, Presence::Required, count, list); }) < 0 ? -1 : 0;
+        return ctcLoad(data, len, [&](CTCXml& d) { return read(d, Presence::Required, count, list); }) < 0 ? -1 : 0;
     }
 
     // The notices: root "xml" holding "other" (the rows of the message M)
@@ -66,7 +66,7 @@ public:
     }
     template <class M, size_t N, class L>
     int decodeNotice(const char* data, int len, M& m, const CtcRow<M> (&other)[N], uint32_t& count, L& list) const {
-        return ctcDecode(data, len, [&](CTCXml& d) {
+        return ctcLoad(data, len, [&](CTCXml& d) {
             return ctcLevel(d, "xml", Presence::Required, [&](CTCXml& x) {
                 ctcReadRecord(x, "other", m, other, Presence::Optional);
                 return read(x, Presence::Optional, count, list);

@@ -64,10 +64,10 @@ public:
     // when the document cannot be built.
     int encode();
     // Reads a document of len bytes (an earlier NUL ends it): _count, and
-    // the plans appended behind those held. 0, also for an empty body
-    // (nothing read); -1 for a null text, a negative or oversized len, a
-    // text that does not load or lacks the root "STORE" (plans appended
-    // before stay). A missing "StoreList" adds nothing.
+    // the plans appended behind those held. 0; -1 for a null text, a
+    // negative or oversized len, a text that does not load (an empty one
+    // too) or lacks the root "STORE" (plans appended before stay). A
+    // missing "StoreList" adds nothing.
     int decode(char* data, int len);
 
     IscsiStorePlanList _storePlanList;

@@ -57,10 +57,10 @@ public:
     // when the document cannot be built.
     int encode();
     // Reads a document of len bytes (an earlier NUL ends it): _count, and
-    // the entries appended behind those held. 0, also for an empty body
-    // (nothing read); -1 for a null text, a negative or oversized len, a
-    // text that does not load or lacks the root "MDS" (entries appended
-    // before stay). A missing "MDSList" adds nothing.
+    // the entries appended behind those held. 0; -1 for a null text, a
+    // negative or oversized len, a text that does not load (an empty one
+    // too) or lacks the root "MDS" (entries appended before stay). A
+    // missing "MDSList" adds nothing.
     int decode(char* data, int len);
 
     MdsInfoList _mdsCfgList;

@@ -143,8 +143,8 @@ public:
     // the old ones), then each of its addresses that has a host and a port
     // other than 0 (the host cut to 63 characters). The kinds:
     //   3 CMS, 4 DMS, 11 PES, 12 PCS, 13 PTS, 15 ASC, 16 ADS, 21 ADP, 103 MGW.
-    // Returns 0 (also for an empty text); -1 for a null buf, a negative len,
-    // a type not named above, a document that does not load, or once the
+    // Returns 0; -1 for a null buf, a negative len, a type not named above,
+    // a document that does not load (an empty text too), or once the
     // servers read would pass 64 MiB; -2 when the document has no list of
     // the kind or the list no server. What was added before a failure stays.
     int decode(const char* buf, int len, int type);

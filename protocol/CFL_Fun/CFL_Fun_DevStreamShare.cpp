@@ -51,7 +51,7 @@ int CFLGetDevStreamInfoResponse::encode() {
 }
 
 int CFLGetDevStreamInfoResponse::decode(char* buf, int len) {
-    return cfl::ctcDecode(buf, len, [this](CTCXml& doc) { return kAnswerStreams.read(doc, _streamInfoList); });
+    return cfl::ctcLoad(buf, len, [this](CTCXml& doc) { return kAnswerStreams.read(doc, _streamInfoList); });
 }
 
 // ---- devStreamNotify ----
@@ -73,7 +73,7 @@ int CFLDevStreamInfoNotifyRequest::encode() {
 }
 
 int CFLDevStreamInfoNotifyRequest::decode(char* buf, int len) {
-    return cfl::ctcDecode(buf, len, [this](CTCXml& doc) {
+    return cfl::ctcLoad(buf, len, [this](CTCXml& doc) {
         return cfl::ctcLevel(doc, "xml", Presence::Required, [this](CTCXml& d) {
             cfl::ctcReadRecord(d, "other", *this, kNoticeDevice, Presence::Optional);
             return kNoticeStreams.read(d, _streamInfoList);
@@ -101,7 +101,7 @@ int CFLFunShareVideoRequest::encode() {
 }
 
 int CFLFunShareVideoRequest::decode(char* buf, int len) {
-    return cfl::ctcDecode(buf, len, [this](CTCXml& doc) {
+    return cfl::ctcLoad(buf, len, [this](CTCXml& doc) {
         cfl::RecordBudget budget;
         return videoRows().read(doc, *this, budget);
     });

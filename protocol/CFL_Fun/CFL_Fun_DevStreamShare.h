@@ -41,9 +41,9 @@ public:
     // the text's length). 0, or -1 with the old buffer and length kept.
     int encode();
     // Appends the streams of a document of len bytes (an earlier NUL ends
-    // it) to _streamInfoList; the list is not emptied first. 0 (also for an
-    // empty body, which adds nothing); -1 for a null buf, a negative len or
-    // one above 64 MiB, a text that does not parse or has no root "STREAM",
+    // it) to _streamInfoList; the list is not emptied first. 0; -1 for a
+    // null buf, a negative len or one above 64 MiB, a text that does not
+    // parse (an empty one too) or has no root "STREAM",
     // or once the records read would pass 64 MiB (entries appended before
     // stay).
     int decode(char* buf, int len);

@@ -84,7 +84,7 @@ int encodeList(const cfl::CtcList<R>& kind, const L& list, char*& buf, int32& le
 }
 template <class R, class L>
 int decodeList(const cfl::CtcList<R>& kind, L& list, const char* data, int len) {
-    return cfl::ctcDecode(data, len, [&](CTCXml& doc) { return kind.read(doc, list); }) < 0 ? -1 : 0;
+    return cfl::ctcLoad(data, len, [&](CTCXml& doc) { return kind.read(doc, list); }) < 0 ? -1 : 0;
 }
 
 }  // namespace

@@ -45,9 +45,9 @@ public:
     // old buffer kept when the document cannot be built.
     int encode();
     // Appends the servers of a document of len bytes (an earlier NUL ends
-    // it) to _essInfoList. 0 (also for an empty body, which adds nothing);
-    // -1 for a null text, a negative or oversized len or a document that
-    // does not read (entries appended before stay).
+    // it) to _essInfoList. 0; -1 for a null text, a negative or oversized
+    // len or a document that does not read, an empty text among them
+    // (entries appended before stay).
     int decode(char* data, int len);
 
     EssInfoList _essInfoList;

@@ -182,7 +182,7 @@ int CFLIscsiPlaybackByTimeRequest::encode() {
 }
 
 int CFLIscsiPlaybackByTimeRequest::decode(char* data, int len) {
-    return cfl::ctcDecode(data, len, [this](CTCXml& doc) {
+    return cfl::ctcLoad(data, len, [this](CTCXml& doc) {
         return cfl::ctcLevel(doc, "xml", Presence::Required, [this](CTCXml& d) {
             cfl::ctcReadRecord(d, "other", *this, kStreamRows, Presence::Optional);
             return playbackBlocks().read(d, _blocInfoList);

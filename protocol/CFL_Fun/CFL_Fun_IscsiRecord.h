@@ -89,9 +89,9 @@ public:
     int encode();
     // Reads a document of len bytes (an earlier NUL ends it): the stream
     // fields when "other" is there, and the blocks of "BLOCK" appended to
-    // _blocInfoList. 0 (also for an empty body, which changes nothing); -1
-    // for a null text, a negative or oversized len or a document that does
-    // not read (blocks appended before stay).
+    // _blocInfoList. 0; -1 for a null text, a negative or oversized len or
+    // a document that does not read, an empty text among them (blocks
+    // appended before stay).
     int decode(char* data, int len);
 
     uint32 _streamId;            // "other"/"id"

@@ -98,10 +98,10 @@ public:
     // Reads a document of len bytes at buf (an earlier NUL ends it) into
     // _type, _date (at most 9 characters) and the end of _camaraIDList
     // (each id at most 63 characters; the list is not emptied first, and
-    // "count" is not read). 0 (also for len 0, which reads nothing); -1 for
-    // a null buf, a negative len or one above 64 MiB, a text that does not
-    // parse or has no "Record", or once the ids read would pass 64 MiB:
-    // what was read before stays.
+    // "count" is not read). 0; -1 for a null buf, a negative len or one
+    // above 64 MiB, a text that does not parse (an empty one too) or has no
+    // "Record", or once the ids read would pass 64 MiB: what was read
+    // before stays.
     int decode(char* buf, int len);
 
     int32 _type;                           // attribute "type" of "Record"

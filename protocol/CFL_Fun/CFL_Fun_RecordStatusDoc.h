@@ -88,13 +88,13 @@ int encode(M& m) {
 }
 
 // Reads a document of len bytes at buf (an earlier NUL ends it) into _type,
-// _date and the end of _camaraIDList (not emptied first). 0, also for len 0
-// (nothing read); -1 for a null buf, a negative len or one above 64 MiB, a
-// text that does not parse or has no "Record", or once the ids would pass
-// 64 MiB: what was read before stays.
+// _date and the end of _camaraIDList (not emptied first). 0; -1 for a null
+// buf, a negative len or one above 64 MiB, a text that does not parse (an
+// empty one too) or has no "Record", or once the ids would pass 64 MiB:
+// what was read before stays.
 template <class M>
 int decode(M& m, const char* buf, int len) {
-    return ctcDecode(buf, len, [&m](CTCXml& doc) {
+    return ctcLoad(buf, len, [&m](CTCXml& doc) {
         return ctcLevel(doc, "Record", Presence::Required, [&m](CTCXml& d) {
             ctcReadRows(d, m, recordRows<M>());
             return cameras().read(d, m._camaraIDList);

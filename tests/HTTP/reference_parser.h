@@ -132,11 +132,10 @@ public:
         memcpy(head, data, (size_t)pos);
         head[pos] = 0;
         if (refParseHead(head) != 0) return -1;
-        if (this->contentLength <= 0) return pos;
+        if (this->contentLength < 0) return -1;
         int n = len - pos < this->contentLength ? len - pos : this->contentLength;
         if (n > (int)sizeof(this->_body)) n = (int)sizeof(this->_body);
-        memcpy(this->_body, data + pos, (size_t)n);
-        this->_bodyLen = n;
+        takeBody(data + pos, (size_t)n);
         return pos + n;
     }
 
@@ -151,14 +150,36 @@ public:
         head[pos] = 0;
         int result = refParseHead(head);
         if (result != 0) return result;
-        if (this->contentLength > 0) {
-            size_t n = text - (size_t)pos;
-            if (n > (size_t)this->contentLength) n = (size_t)this->contentLength;
-            if (n > sizeof(this->_body)) n = sizeof(this->_body);
-            memcpy(this->_body, data + pos, n);
-            this->_bodyLen = (int)n;
-        }
+        if (this->contentLength < 0) return -1;
+        size_t n = text - (size_t)pos;
+        if (n > (size_t)this->contentLength) n = (size_t)this->contentLength;
+        if (n > sizeof(this->_body)) n = sizeof(this->_body);
+        takeBody(data + pos, n);
         return 0;
+    }
+
+    // The body becomes the n bytes; what the body held before (its length,
+    // or its text when longer) is zeroed behind them.
+    void takeBody(const char* from, size_t n) {
+        size_t held = strnlen(this->_body, sizeof(this->_body));
+        if (this->_bodyLen > 0 && (size_t)this->_bodyLen > held) held = (size_t)this->_bodyLen;
+        if (held > sizeof(this->_body)) held = sizeof(this->_body);
+        memcpy(this->_body, from, n);
+        for (size_t i = n; i < held; ++i) this->_body[i] = 0;
+        this->_bodyLen = (int)n;
+    }
+
+    // A length: only digits, and at least one; its value clamped to INT_MAX.
+    static bool digitsOnly(const char* text, int& value) {
+        if (text[0] == 0) return false;
+        long long v = 0;
+        for (const char* p = text; *p != 0; ++p) {
+            if (*p < '0' || *p > '9') return false;
+            v = v * 10 + (*p - '0');
+            if (v > INT_MAX) v = (long long)INT_MAX + 1;
+        }
+        value = v > INT_MAX ? INT_MAX : (int)v;
+        return true;
     }
 
     int refParseHead(const char* head) { return kResponse ? responseHead(head) : requestHead(head); }
@@ -170,6 +191,14 @@ public:
         const char* pos = head;
         int count = 0;
         const Name* rows = names(count);
+        // The body's own fields start at 0 in every head.
+        this->contentLength = 0;
+        this->contentType = -1;
+        this->contentTypeString[0] = 0;
+        this->contentCompressType = 0;
+        this->contentBefCompressLength = 0;
+        this->contentBefBase64Length = 0;
+        bool badLength = false;
         for (;;) {
             const char* p = strstr(pos, "\r\n");
             if (p == nullptr || p == end) break;
@@ -198,6 +227,15 @@ public:
                 for (int code = 1; code <= 8; ++code)
                     if (strcmp(value, contentTypeText(code)) == 0) this->contentType = code;
                 QB_OS::strncpy(this->contentTypeString, value, sizeof(this->contentTypeString));
+            } else if (row == 0) {
+                // Content-Length: the whole value behind the first ":" up to
+                // the CR, trimmed, must be digits.
+                std::string whole(pos, strcspn(pos, "\r"));
+                whole = whole.substr(whole.find(':') + 1);
+                String::trim(&whole[0]);
+                if (!digitsOnly(whole.c_str(), this->contentLength)) badLength = true;
+            } else if (row == 3 || row == 4) {
+                if (!digitsOnly(value, *number(row))) *number(row) = String::str2int(value);
             } else if (rows[row].kind == Name::kNumber) {
                 *number(row) = String::str2int(value);
             } else {
@@ -206,6 +244,7 @@ public:
                 QB_OS::strncpy(field, value, size);
             }
         }
+        if (badLength) this->contentLength = -1;
         return 0;
     }
 

@@ -221,15 +221,127 @@ TEST(FrameParser, ContentLengthRules) {
     }
     {
         TestResponse r;
-        std::string h = head + "-5\r\n\r\n";  // positional value of "-5" is negative
-        EXPECT_EQ(parse(r, h + "abc"), (int)h.size());
-        EXPECT_EQ(r.bodyLen(), 0);
-    }
-    {
-        TestResponse r;
         std::string h = "HTTP/1.1 200 OK\r\n\r\n";  // no Content-Length
         EXPECT_EQ(parse(r, h + "abc"), (int)h.size());
     }
+}
+
+// The value of "Content-Length" as a peer may write it: a plain decimal is
+// taken (blanks around it trimmed, a value beyond the int range clamped to
+// 2147483647, never its low bits), anything else refuses the head, by both
+// variants of the reader, with the body untouched.
+TEST(FrameParser, ContentLengthValues) {
+    const int kRefused = -2;  // contentLength column: the head is refused
+    struct Case {
+        const char* lines;  // the head's Content-Length line(s)
+        int contentLength;
+    } cases[] = {
+        {"Content-Length: 450", 450},
+        {"Content-Length:450", 450},
+        {"Content-Length: \t 450 \t", 450},
+        {"content-length: 0450", 450},
+        {"Content-Length: 0", 0},
+        {"Content-Length: 2147483647", 2147483647},
+        {"Content-Length: 2147483648", 2147483647},
+        {"Content-Length: 4294967746", 2147483647},            // 2^32 + 450
+        {"Content-Length: 18446744073709552066", 2147483647},  // 2^64 + 450
+        {"Content-Length: 000000000000000000000000000000000000450", 450},
+        {"Content-Length: 99999999999999999999999999999999999999999999", 2147483647},
+        {"Content-Length: -1", kRefused},
+        {"Content-Length: -0", kRefused},
+        {"Content-Length: +450", kRefused},
+        {"Content-Length: 12abc", kRefused},
+        {"Content-Length: 1a", kRefused},
+        {"Content-Length: 4 50", kRefused},
+        {"Content-Length: 0x1C2", kRefused},
+        {"Content-Length: 450,450", kRefused},
+        {"Content-Length: ", kRefused},
+        {"Content-Length:", kRefused},
+        {"Content-Length: \x08", kRefused},
+        {"Content-Length: \xd9\xa4", kRefused},  // a digit of another script
+        {"Content-Length: 5\r\nContent-Length: -1", kRefused},  // any line of the head
+        {"Content-Length: -1\r\nContent-Length: 5", kRefused},
+    };
+    const std::string body(500, 'b');
+    for (const Case& c : cases) {
+        std::string h = std::string("HTTP/1.1 200 OK\r\n") + c.lines + "\r\n\r\n";
+        TestResponse r;
+        int got = parse(r, h + body);
+        TestResponse t;
+        std::string text = h + body;
+        int gotText = t.fromStream(&text[0]);
+        if (c.contentLength == kRefused) {
+            EXPECT_EQ(got, -1) << c.lines;
+            EXPECT_EQ(gotText, -1) << c.lines;
+            EXPECT_EQ(r.bodyLen(), 0) << c.lines;
+            EXPECT_EQ(t.bodyLen(), 0) << c.lines;
+            continue;
+        }
+        int copied = c.contentLength < (int)body.size() ? c.contentLength : (int)body.size();
+        EXPECT_EQ(got, (int)h.size() + copied) << c.lines;
+        EXPECT_EQ(r.contentLength, c.contentLength) << c.lines;
+        EXPECT_EQ(r.bodyLen(), copied) << c.lines;
+        EXPECT_EQ(gotText, 0) << c.lines;
+        EXPECT_EQ(t.contentLength, c.contentLength) << c.lines;
+    }
+    // A value longer than a header value's 127 characters is judged whole.
+    TestResponse r;
+    EXPECT_EQ(parse(r, "HTTP/1.1 200 OK\r\nContent-Length: 5" + std::string(300, ' ') + "x\r\n\r\nabcde"), -1);
+    // The lengths before compression and Base64 are clamped the same way;
+    // other text keeps its positional value.
+    TestResponse z;
+    EXPECT_GT(parse(z, "HTTP/1.1 200 OK\r\nContent-BeforeCompress-Length: 4294967746\r\n"
+                       "Content-BeforeBase64-Length: 18446744073709552066\r\n\r\n"),
+              0);
+    EXPECT_EQ(z.contentBefCompressLength, 2147483647);
+    EXPECT_EQ(z.befBase64(), 2147483647);
+    EXPECT_GT(parse(z, "HTTP/1.1 200 OK\r\nContent-BeforeCompress-Length: 1a\r\n\r\n"), 0);
+    EXPECT_EQ(z.contentBefCompressLength, 59);
+}
+
+// A record read again takes what describes the body from each frame alone:
+// a frame without body leaves it empty, a shorter body reads as a text of
+// its own length, and a head without a length or compression fields means
+// 0 for them. Other header fields keep their values (read into a new
+// record); a refused head changes no body field.
+TEST(FrameParser, RecordReadAgainKeepsNoBodyOfTheFrameBefore) {
+    TestResponse r;
+    std::string first = "HTTP/1.1 200 OK\r\nContent-Length: 12\r\nContent-Type: application/json\r\n"
+                        "Content-Compress-TYPE: 1\r\n"
+                        "Content-BeforeCompress-Length: 900\r\nContent-BeforeBase64-Length: 80\r\n"
+                        "From: a\r\n\r\nsalt=abc&x=1";
+    ASSERT_EQ(parse(r, first), (int)first.size());
+    std::string empty = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
+    EXPECT_EQ(parse(r, empty), (int)empty.size());
+    EXPECT_EQ(r.bodyLen(), 0);
+    EXPECT_STREQ(r.getBody(), "");
+    EXPECT_EQ(r.contentType, -1);
+    EXPECT_STREQ(r.contentTypeString, "");
+    EXPECT_EQ(r.contentCompressType, 0);
+    EXPECT_EQ(r.contentBefCompressLength, 0);
+    EXPECT_EQ(r.befBase64(), 0);
+    EXPECT_STREQ(r.from, "a");  // not carried: kept
+
+    ASSERT_EQ(parse(r, first), (int)first.size());
+    std::string shorter = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n\r\nxyz";
+    EXPECT_EQ(parse(r, shorter), (int)shorter.size());
+    EXPECT_STREQ(r.getBody(), "xyz");
+    EXPECT_EQ(std::string(r.getBody(), 12), std::string("xyz") + std::string(9, '\0'));
+
+    std::string noLength = "HTTP/1.1 200 OK\r\n\r\nnext frame";
+    EXPECT_EQ(parse(r, noLength), (int)noLength.size() - 10);
+    EXPECT_EQ(r.contentLength, 0);
+    EXPECT_EQ(r.bodyLen(), 0);
+
+    ASSERT_EQ(parse(r, first), (int)first.size());
+    EXPECT_EQ(parse(r, "HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\n"), -1);
+    EXPECT_EQ(std::string(r.getBody(), (size_t)r.bodyLen()), "salt=abc&x=1");
+
+    // The text variant too.
+    std::string text = empty;
+    EXPECT_EQ(r.fromStream(&text[0]), 0);
+    EXPECT_EQ(r.bodyLen(), 0);
+    EXPECT_STREQ(r.getBody(), "");
 }
 
 TEST(FrameParser, ReadsOnlyTheBytesGiven) {

@@ -317,11 +317,8 @@ TEST(CtcCodec, LoadStaysWithinItsLength) {
     EXPECT_EQ(cfl::ctcLoad(doc.data(), -1, read), -1);
     EXPECT_EQ(cfl::ctcLoad(doc.data(), 0, read, cfl::kCtcFail, 1), -1);
     EXPECT_EQ(list.size(), 3u);
-    // A message's decoder: an empty body is no records, not a failure.
-    EXPECT_EQ(cfl::ctcDecode(doc.data(), 0, read), 0);
-    EXPECT_EQ(cfl::ctcDecode(nullptr, 0, read), -1);
-    EXPECT_EQ(cfl::ctcDecode(doc.data(), -1, read), -1);
-    EXPECT_EQ(cfl::ctcDecode(doc.data(), 3, read), -1);
+    // An empty text is no document: the helper cannot load it.
+    EXPECT_EQ(cfl::ctcLoad(doc.data(), 0, read), -1);
     EXPECT_EQ(list.size(), 3u);
 }
 

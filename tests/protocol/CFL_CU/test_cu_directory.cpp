@@ -354,7 +354,7 @@ TEST(Directory, RelatedCamerasDocument) {
         {"an element without its end tag", open.c_str(), (int)open.size(), -1, {}},
         {"cut inside the document", one.c_str(), 20, -1, {}},
         {"no root", other.c_str(), (int)other.size(), 0, {}},
-        {"length 0", one.c_str(), 0, 0, {}},
+        {"length 0: no document", one.c_str(), 0, -1, {}},
         {"negative length", one.c_str(), -1, -1, {}},
         {"null", nullptr, 5, -1, {}},
     };

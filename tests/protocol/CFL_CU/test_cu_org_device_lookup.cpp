@@ -290,7 +290,7 @@ TEST(OrgDeviceLookup, OrganisationDocumentRefused) {
         {"no orgxml", "<vrpi>1|1|1|1|1|,</vrpi>", -2, -1, "held", 0},
         {"no XML", "<orgxml>a</orgxml", -2, -1, "held", 0},
         {"a negative length", good, -1, -1, "held", 0},
-        {"an empty body", good, 0, 0, "", 0},
+        {"an empty body: no document", good, 0, -1, "held", 0},
         {"a NUL ends the text", "<orgxml>a</orgxml><vrpi></vrpi>" + std::string(1, '\0') + "<vrpi/>", -2, 0, "a", 0},
         {"the length ends the text", good, (int)good.size() - 1, -1, "held", 0},
         {"a whole one", good, -2, 0, "o", 1},
@@ -335,7 +335,7 @@ TEST(OrgDeviceLookup, DeviceStates) {
         {"no DevStatus", "<Status><item Id=\"A\" Status=\"1\"/></Status>", -2, 0, -2, {}},
         {"DevStatus without item", "<DevStatus><other/></DevStatus>", -2, 0, -1, {}},
         {"no XML", "<DevStatus><item", -2, 0, -1, {}},
-        {"an empty body", two, 0, 0, 0, {}},
+        {"an empty body: no document", two, 0, 0, -1, {}},
         {"a negative length", two, -1, 0, -1, old},
         {"a negative length with a flag", two, -1, 1, -1, old},
         {"the length ends the text", two, (int)two.size() - 1, 0, -1, {}},
@@ -564,7 +564,7 @@ TEST(OrgDeviceLookup, DeviceChangeRead) {
         {"xml= behind a NUL", std::string("a\0xml=<device id=\"d\"/>", 22), -2, -2, nullptr, 7, {}},
         {"the length ends the text", "xml=<device id=\"e\"/>", 4, -2, nullptr, 7, {}},
         {"a negative length", "xml=<device/>", -1, -1, nullptr, 7, {}},
-        {"an empty body: an empty device", "xml=<device/>", 0, 0, "", 7, {}},
+        {"an empty body: no xml=", "xml=<device/>", 0, -2, nullptr, 7, {}},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -129,7 +129,7 @@ TEST(PtzCfg, SetRequestDecode) {
         {"no cfg empties it", "<PtzCfgInfo><devCode>d</devCode></PtzCfgInfo>", 0, "d", "", 0},
         {"another root changes nothing", "<Other><devCode>x</devCode><cfg>y</cfg></Other>", 0, "old", "old", 1},
         {"not well formed", "<PtzCfgInfo><cfg>x</PtzCfgInfo>", -1, "old", "old", 1},
-        {"an empty text", "", 0, "old", "old", 1},
+        {"an empty text is no document", "", -1, "old", "old", 1},
         {"a NUL ends the text", withNul("<PtzCfgInfo><cfg>x</cfg></PtzCfgInfo>", "<broken"), 0, "", "x", 0},
         {"a NUL inside the document", withNul("<PtzCfgInfo><cfg>x", "</cfg></PtzCfgInfo>"), -1, "old", "old", 1},
         {"the channel's bits, CDATA and line ends",

@@ -217,7 +217,7 @@ TEST(RecordStatusPlus, DecodeRefusesAndReadsWithinItsLength) {
         {"no XML", "not xml", -2, -1, 0},
         {"no Record", "<Other/>", -2, -1, 0},
         {"cut short", doc.substr(0, doc.size() - 3), -2, -1, 0},
-        {"empty", "", -2, 0, 0},
+        {"empty: no document", "", -2, -1, 0},
         {"negative length", doc, -1, -1, 0},
         {"within its length", doc + "<junk", (int)doc.size(), 0, 1},
         {"an earlier NUL", doc + std::string(1, '\0') + "<junk", -2, 0, 1},

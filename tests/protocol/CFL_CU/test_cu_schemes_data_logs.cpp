@@ -469,7 +469,7 @@ TEST(SchemeList, Decoding) {
         {"no root", "<Schemes><SchemeList/></Schemes>", kWhole, -1, 0},
         {"not XML", "Scheme", kWhole, -1, 0},
         {"a document cut by len", "<Scheme><SchemeList/></Scheme>", 20, -1, 0},
-        {"len 0", "<Scheme><SchemeList/></Scheme>", 0, 0, 0},
+        {"len 0: no document", "<Scheme><SchemeList/></Scheme>", 0, -1, 0},
         {"negative len", "<Scheme><SchemeList/></Scheme>", -1, -1, 0},
     };
     for (const Case& c : cases) {

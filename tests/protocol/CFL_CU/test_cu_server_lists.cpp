@@ -172,7 +172,7 @@ TEST(ServerLists, ServerListDecode) {
         {"types outside the table: 5", dms, 5, -1, "", ""},
         {"types outside the table: 14", dms, 14, -1, "", ""},
         {"a text that does not load", "<DMSList><DMS Id=\"1\">", 4, -1, "", ""},
-        {"an empty text lists nothing", "", 4, 0, "", ""},
+        {"an empty text does not load", "", 4, -1, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -215,7 +215,7 @@ TEST(ServerLists, DomainServersDecode) {
         {"a type outside 4, 15 and 16", ads, 13, -1, ""},
         {"a list without servers", list("ADS", ""), 16, -2, ""},
         {"a text that does not parse", "<ADSList><ADS Id=\"a\">", 16, -2, ""},
-        {"an empty text lists nothing", "", 16, 0, ""},
+        {"an empty text does not parse", "", 16, -2, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -247,7 +247,7 @@ TEST(ServerLists, DomainCmsDecode) {
         {"no CMS in the list", list("CMS", "<DMS Id=\"1\"/>"), -2, {}},
         {"no CMSList", list("DMS", "<CMS Id=\"1\"/>"), -2, {}},
         {"a text that does not parse", "<CMSList><CMS Id=\"1\"/>", -2, {}},
-        {"an empty text lists nothing", "", 0, {}},
+        {"an empty text does not parse", "", -2, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

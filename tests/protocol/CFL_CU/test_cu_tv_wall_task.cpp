@@ -133,7 +133,7 @@ TEST(TVWallTaskList, DecodeShapesAndRefusals) {
         {"other elements skipped", "<x/><Task id=\"1\"/><y><Task id=\"2\"/></y><Task id=\"3\"/>", kWhole, 0,
          {task(1, -1, "", ""), task(3, -1, "", "")}},
         {"within len", "<Task id=\"1\"/><Task id=\"2\"/>", 14, 0, {task(1, -1, "", "")}},
-        {"len 0", "<Task id=\"1\"/>", 0, 0, {}},
+        {"len 0: no document", "<Task id=\"1\"/>", 0, -1, {}},
         {"negative len", "<Task id=\"1\"/>", -2, -1, {}},
         {"not a document", "<Task id=\"1\">", kWhole, -1, {}},
     };

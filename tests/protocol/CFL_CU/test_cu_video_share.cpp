@@ -249,7 +249,7 @@ TEST(ShareVideo, DecodeOfPeerDocuments) {
         {"no userId: the videos read stay", "<Video>" + texts + "<VideoList id='a'/></Video>", -1, 1, 0},
         {"no Name", "<Video><Message>m</Message></Video>" + users, -1, 0, 0},
         {"not XML", "<Video>", -1, 0, 0},
-        {"empty text", "", 0, 0, 0},
+        {"empty text: no document", "", -1, 0, 0},
         {"userId first", users + "<Video>" + texts + "</Video>", 0, 0, 1},
         {"other elements skipped", "<Video>" + texts + "<X/><VideoList/><VideoList/></Video>" + users, 0, 2, 1},
     };

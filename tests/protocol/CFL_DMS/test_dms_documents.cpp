@@ -183,7 +183,7 @@ TEST(MdsDocuments, NoticeRoundTripsAndMissingParts) {
          "old", 0, 1, 63},
         {"no xml root", "<MDS count='3'/>", -1, "old", 9, 0, 0},
         {"no document", "xml", -1, "old", 9, 0, 0},
-        {"an empty body", "", 0, "old", 9, 0, 0},
+        {"an empty body: no document", "", -1, "old", 9, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

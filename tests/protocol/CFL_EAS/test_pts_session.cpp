@@ -94,6 +94,32 @@ TEST(LoginPts, ResponseNeedsAllThreeElements) {
     }
 }
 
+// A response object that a host reads twice: the second frame is judged on
+// its own bytes, as a new object would judge it. An empty body is refused
+// (no element of the good frame before is taken again), and a header line
+// without "distributedSession" means 0.
+TEST(LoginPts, ReusedResponseReadsOnlyTheNewFrame) {
+    CFLLoginPtsResponse good;
+    good._sessionkey = 77;
+    good._heartbeat = 30;
+    good._distributedSession = 5;
+    strcpy(good._salt, "ab");
+    std::string first = serialized(good);
+    std::string empty = response_frame(kXml, asynch("funLoginPts", 8), "");
+
+    CFLLoginPtsResponse fresh;
+    EXPECT_EQ(fresh.deserialize(&empty[0], (int)empty.size()), -1);
+
+    CFLLoginPtsResponse reused;
+    ASSERT_EQ(reused.deserialize(&first[0], (int)first.size()), (int)first.size());
+    EXPECT_EQ(reused._distributedSession, 5u);
+    EXPECT_EQ(reused.deserialize(&empty[0], (int)empty.size()), -1);
+    EXPECT_EQ(reused.getBodyLen(), 0);
+    EXPECT_STREQ(reused.getBody(), "");
+    EXPECT_EQ(reused._sequence, 8u);
+    EXPECT_EQ(reused._distributedSession, 0u);
+}
+
 TEST(EasHeartbeat, RequestBothWays) {
     CFLEASHeartBeatRequest m;
     m._sessionkey = 77;

@@ -200,7 +200,7 @@ TEST(DevStreamShare, DecodersRefuseWhatTheyCannotRead) {
         EXPECT_EQ(d(doc, -1), -1);
         EXPECT_EQ(d(doc, 64 * 1024 * 1024 + 1), -1) << "above the 64 MiB cap, nothing read";
         EXPECT_EQ(d(garbage, (int)strlen(garbage)), -1);
-        EXPECT_EQ(d(doc, 0), 0) << "an empty body holds no records";
+        EXPECT_EQ(d(doc, 0), -1) << "an empty body is no document";
     }
 }
 

@@ -131,7 +131,7 @@ TEST(EssInfo, DecodeEdges) {
         {"other children skipped", "<ESS><X/><ESSList/><X/><ESSList/></ESS>", 0, 2},
         {"no ESS root", "<BLOCK/>", -1, 0},
         {"no document", "ESS", -1, 0},
-        {"empty body", "", 0, 0},
+        {"empty body: no document", "", -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

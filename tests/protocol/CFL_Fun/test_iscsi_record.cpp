@@ -163,7 +163,7 @@ TEST(IscsiPlayback, DecodeEdges) {
     EXPECT_EQ(m.decode(nullptr, 5), -1);
     EXPECT_EQ(m.decode(&doc[0], -1), -1);
     m._streamId = 5;
-    EXPECT_EQ(m.decode(&doc[0], 0), 0) << "an empty body holds nothing";
+    EXPECT_EQ(m.decode(&doc[0], 0), -1) << "an empty body is no document";
     EXPECT_EQ(m._streamId, 5u);
 }
 

@@ -242,12 +242,17 @@ inline std::string rawFrame(const std::string& verbLine, const std::string& head
     return verbLine + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n" + headers + "\r\n" + body;
 }
 
-// A request head of operation op that announces contentLength body bytes,
-// written by hand (the frame writer refuses lengths it cannot add up).
-inline std::string rawHead(long long contentLength, const std::string& op, uint32 seq = 0) {
-    return "POST http://127.0.0.1:9000/" + op + " HTTP/1.1\r\nContent-Length: " + std::to_string(contentLength) +
+// A request head of operation op whose Content-Length value is the text
+// contentLength, written by hand (the frame writer refuses lengths it cannot
+// add up and writes only plain numbers).
+inline std::string rawHead(const std::string& contentLength, const std::string& op, uint32 seq = 0) {
+    return "POST http://127.0.0.1:9000/" + op + " HTTP/1.1\r\nContent-Length: " + contentLength +
            "\r\nContent-Type: application/octet-stream\r\nCFL_Asynch:operation=" + op +
            "&session=0&sequence=" + std::to_string(seq) + "&unit=UnKnown&id=0\r\n\r\n";
+}
+// The same announcing contentLength body bytes.
+inline std::string rawHead(long long contentLength, const std::string& op, uint32 seq = 0) {
+    return rawHead(std::to_string(contentLength), op, seq);
 }
 
 inline std::string asynchLine(const std::string& op, uint32 seq) {

@@ -304,6 +304,46 @@ TEST_F(CmdParserTest, HugeContentLengthAllocatesNothing) {
     EXPECT_EQ(seqs(), (std::vector<uint32>{3}));
 }
 
+// Heads whose Content-Length is not a length the frame really has: a value
+// beyond the int range is too large (its frame is never delivered, and what
+// follows is skipped as its body), never its low bits; a value that is not
+// a plain decimal refuses the head, which is dropped alone, so a frame that
+// follows it is read. A plain value is delivered as it announces.
+TEST_F(CmdParserTest, OddContentLengthsAreNeverDeliveredAsAnotherLength) {
+    const std::string op = "invalidOperation";
+    const std::string body = pattern(450);
+    struct Case {
+        const char* value;
+        std::string behind;  // the bytes behind the head
+        std::vector<uint32> delivered;
+        int error;  // reported
+    } cases[] = {
+        {"450", body + heartbeatFrame(9), {1, 9}, 0},
+        {" 450 ", body + heartbeatFrame(9), {1, 9}, 0},
+        {"4294967746", body + heartbeatFrame(9), {}, Pdu_Error_Buf_Allocate},
+        {"18446744073709552066", body + heartbeatFrame(9), {}, Pdu_Error_Buf_Allocate},
+        {"2147483648", body + heartbeatFrame(9), {}, Pdu_Error_Buf_Allocate},
+        {"-1", heartbeatFrame(9), {9}, Pdu_Error_Parse_Failed},
+        {"+450", heartbeatFrame(9), {9}, Pdu_Error_Parse_Failed},
+        {"12abc", heartbeatFrame(9), {9}, Pdu_Error_Parse_Failed},
+        {"", heartbeatFrame(9), {9}, Pdu_Error_Parse_Failed},
+        {"-1", body, {}, Pdu_Error_Parse_Failed},
+    };
+    for (const Case& c : cases) {
+        fresh();
+        feed(layertest::rawHead(std::string(c.value), op, 1) + c.behind);
+        EXPECT_EQ(seqs(), c.delivered) << "\"" << c.value << "\"";
+        if (!rec.cuts.empty() && rec.cuts[0].seq == 1) {
+            EXPECT_EQ(rec.cuts[0].body, body) << c.value;
+        }
+        if (c.error != 0) {
+            EXPECT_GE(rec.countErrors(c.error), 1) << "\"" << c.value << "\"";
+        }
+        parser.reset();
+        EXPECT_EQ(CFLMessage::GetCFLMsgCount(), baseline) << "\"" << c.value << "\"";
+    }
+}
+
 TEST_F(CmdParserTest, ResetWhileCollectingReleasesThePendingMessage) {
     feed(unknownHead(20000, 1) + pattern(5000));
     EXPECT_EQ(CFLMessage::GetCFLMsgCount(), baseline + 1);
