@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "protocol/MessageLayer/layer_support.h"
 #include "unit_fixture.h"
 
 namespace unittest {
@@ -303,6 +304,70 @@ TEST_F(PtsRoad, AddressThatCanNeverBeConnectedIsReportedOnceAndNeverTried) {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1300));  // through a refresh check
     EXPECT_FALSE(log.anyContains("Connect to PTS[")) << "no connect was made";
+}
+
+// A PTS whose picture heads announce a Content-Length that is not the
+// length of their frame: a value beyond the int range is too large (the
+// frame is never delivered, whatever follows it is taken as its body), never
+// read as its low bits; a value that is not a plain decimal refuses the head
+// alone, so the well-formed picture behind it is the only one the host gets.
+// Before, "+450" and "-1" gave the host an all-empty record and the wrapped
+// values delivered the first 450 bytes as a picture.
+TEST_F(PtsRoad, PictureHeadsWithOddContentLengthsNeverReachTheHost) {
+    CFLNotifyPtsPictureInfoRequest good;
+    strcpy(good._destIp, "127.0.0.1");
+    good._destPort = 9000;
+    strcpy(good.carNum, "GOOD-1");
+    good.carSpeed = 62;
+    const std::string goodFrame = layertest::frameBytes(good);
+    ASSERT_FALSE(goodFrame.empty());
+    // 450 bytes of picture pairs: what a wrapped length used to deliver.
+    std::string pairs = "carNum=WRAPPED&carSpeed=99&devName=";
+    pairs += std::string(450 - pairs.size(), 'x');
+    struct Case {
+        const char* value;
+        std::string behind;  // the bytes behind the odd head
+        bool goodArrives;
+    } cases[] = {
+        {"-1", goodFrame, true},
+        {"+450", goodFrame, true},
+        {"12abc", goodFrame, true},
+        {"4294967746", pairs + goodFrame, false},
+        {"18446744073709552066", pairs + goodFrame, false},
+    };
+    int serverId = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        int port = 0;
+        layertest::Fd listener(layertest::rawListen(&port));
+        ASSERT_GE(listener.get(), 0);
+        int id = EAS_AddPTS(ptsInfo(serverId++, port));
+        ASSERT_GT(id, 0);
+        layertest::Fd peer(layertest::rawAccept(listener.get(), kWaitMs));
+        ASSERT_GE(peer.get(), 0);
+        ASSERT_TRUE(layertest::sendAll(peer.get(), layertest::rawHead(c.value, "funNotifyPtsPictureInfo", 7) + c.behind));
+        auto fromThis = [&] {
+            int n = 0;
+            for (const PictureEvent& e : host.pictures) n += e.ptsId == id;
+            return n;
+        };
+        if (c.goodArrives) {
+            ASSERT_TRUE(host.waitFor([&] { return fromThis() >= 1; }, kWaitMs));
+        } else {
+            host.waitFor([&] { return fromThis() >= 1; }, 500);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // a picture behind it would be here by now
+        host.snapshot([&] {
+            int n = 0;
+            for (const PictureEvent& e : host.pictures) {
+                if (e.ptsId != id) continue;
+                ++n;
+                EXPECT_STREQ(e.copy.carNum, "GOOD-1") << "only the well-formed picture reaches the host";
+            }
+            EXPECT_EQ(n, c.goodArrives ? 1 : 0);
+        });
+        EXPECT_EQ(EAS_DeletePTS(id), 0);
+    }
 }
 
 // A refused login: level-6 line, the relogin 20 s later, online once.
