@@ -47,7 +47,7 @@ done | xargs -P "$jobs" -I{} bash -c '
   name=$(basename "$1")
   llvm-profdata merge -sparse "$2/profiles/$name"-*.profraw -o "$2/$name.profdata"
   llvm-cov export -format=lcov -skip-expansions -instr-profile="$2/$name.profdata" "$1" >"$2/$name.lcov"' _ {} "$out"
-"$build/fuzz/make_row_seeds" --classes >"$out/classes.txt"
+LLVM_PROFILE_FILE="$out/classes.profraw" "$build/fuzz/make_row_seeds" --classes >"$out/classes.txt"
 cat "$out"/census/*.txt 2>/dev/null | sort -u >"$out/read.txt" || true
 
 python3 - "$out" "$(pwd)" <<'PY'

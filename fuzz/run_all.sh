@@ -34,9 +34,10 @@ run_one() {
   [ -d "$seeds/$name" ] && cp -r "$seeds/$name/." "$work/"
   [ -f "$here/$name.dict" ] && dict=(-dict="$here/$name.dict")
   if [ "$seconds" -gt 0 ]; then budget=(-max_total_time="$seconds"); else budget=(-runs=0); fi
-  local profile=${FERRIN_FUZZ_PROFILES:+$FERRIN_FUZZ_PROFILES/$name-%p.profraw}
+  local profile=()
+  [ -n "${FERRIN_FUZZ_PROFILES:-}" ] && profile=(LLVM_PROFILE_FILE="$FERRIN_FUZZ_PROFILES/$name-%p.profraw")
   local status=0
-  if ! LLVM_PROFILE_FILE=$profile ASAN_OPTIONS=detect_leaks=1 "$bin" "${dict[@]}" "${budget[@]}" -max_len=20000 \
+  if ! env "${profile[@]}" ASAN_OPTIONS=detect_leaks=1 "$bin" "${dict[@]}" "${budget[@]}" -max_len=20000 \
        -print_final_stats=0 "$work" >"$work.log" 2>&1; then
     status=1
   fi
