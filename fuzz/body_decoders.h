@@ -7,9 +7,9 @@
 // input's length, a terminated copy for a member without a length, a
 // std::string, or for a member with a kind or flag argument the first byte
 // as that argument and the rest as the text), then has the object write
-// itself again. A row's seed is what the class's own writer produces for a
-// new object (the envelope of encode() where the class has one, else the
-// body of its frame). Classes that read through a base's member with hooks
+// itself again. A row's seeds are what the class's own writer produces for a
+// new object and for one that row_fillers.h fills (the envelope of encode()
+// where the class has one, else the body of its frame). Classes that read through a base's member with hooks
 // of their own (the large-message and JSON bases) have a row each; a base
 // member that reads alike for every class appears once.
 #ifndef FUZZ_BODY_DECODERS_H
@@ -19,6 +19,7 @@
 #include <string.h>
 
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "protocol/CFLPublicFun.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
 #include "protocol/MessageHelper.h"
+#include "row_fillers.h"
 #include "protocol/CFL_Alarm/CFL_Alarm_QueryAlarm.h"
 #include "protocol/CFL_Alarm/CFL_Alarm_ReportAlarm.h"
 #include "protocol/CFL_Alarm/CFL_Alarm_TransferAlarm.h"
@@ -207,27 +209,35 @@ bool decodeWith(F f, const char* text, int len) {
     return true;
 }
 
-template <class T, class F>
-std::string seedWith(F f) {
+// The body a new object writes, or a filled one (empty when row_fillers.h
+// fills nothing of the class).
+template <class T>
+std::string bodyOf(bool filled) {
     T m;
-    return inputOf(f, ownBody(m, 0));
+    if (filled && !rowfill::fill(m)) return std::string();
+    return ownBody(m, 0);
 }
 
 struct Row {
     const char* name;
     bool (*decode)(const char* text, int len);
-    std::string (*seed)();  // null: no seed
+    std::string (*seed)(bool filled);  // the reader's input for body(); null: no seed
+    std::string (*body)(bool filled);  // the class's own body; null for the others
+    const std::type_info* type;        // the message class; null for the others
 };
 
 // A row for class T read by its member F, and one for a member F of several
 // overloads, picked by its parameter list.
 #define FUZZ_BODY(T, F)                                                              \
     {#T "::" #F, [](const char* t, int n) { return bodies::decodeWith<T>(&T::F, t, n); }, \
-     [] { return bodies::seedWith<T>(&T::F); }}
+     [](bool filled) { return bodies::inputOf(&T::F, bodies::bodyOf<T>(filled)); }, &bodies::bodyOf<T>, &typeid(T)}
 #define FUZZ_BODY_AS(T, F, PARAMS)                                                        \
     {#T "::" #F #PARAMS,                                                                  \
      [](const char* t, int n) { return bodies::decodeWith<T>(static_cast<int(T::*) PARAMS>(&T::F), t, n); }, \
-     [] { return bodies::seedWith<T>(static_cast<int(T::*) PARAMS>(&T::F)); }}
+     [](bool filled) {                                                                    \
+         return bodies::inputOf(static_cast<int(T::*) PARAMS>(&T::F), bodies::bodyOf<T>(filled)); \
+     },                                                                                   \
+     &bodies::bodyOf<T>, &typeid(T)}
 
 const Row kRows[] = {
     FUZZ_BODY(CFLQueryAlarmResponse, Decode),
@@ -389,6 +399,7 @@ const Row kRows[] = {
     FUZZ_BODY(CFLFunVQDSTaskRequest, decode),
     FUZZ_BODY(CFL_CU_LargeMessageResponse_Test, decode),
     FUZZ_BODY(CFL_LargeMessageRequest_Test, decode),
+    FUZZ_BODY(CFLLargeMessageRequest, decode),
     FUZZ_BODY_AS(CFLMCDReportDevDataRequest, decode, (const char*, int)),
     FUZZ_BODY_AS(CFLMCDReportDevDataRequest, decode, (const std::string&)),
     FUZZ_BODY_AS(CFLMCDReportDevListRequest, decode, (const char*, int)),
@@ -411,21 +422,21 @@ const Row kRows[] = {
          UrlHelper().FromStream(b.data());
          return true;
      },
-     nullptr},
+     nullptr, nullptr, nullptr},
     {"XmlHelper::FromStream(char*)",
      [](const char* t, int n) {
          std::vector<char> b = copyOf(t, n, true);
          XmlHelper().FromStream(b.data());
          return true;
      },
-     nullptr},
+     nullptr, nullptr, nullptr},
     {"MessageOptionBody::fromStream(const char*)",
      [](const char* t, int n) {
          std::vector<char> b = copyOf(t, n, true);
          MessageOptionBody().fromStream(b.data());
          return true;
      },
-     nullptr},
+     nullptr, nullptr, nullptr},
     // The first byte is the room for the password (a buffer of exactly that
     // size), which must not be passed.
     {"DecodeKelPassword",
@@ -436,11 +447,13 @@ const Row kRows[] = {
          int r = DecodeKelPassword(src.data(), n - 1, dst.data(), (int)dst.size());
          return r <= (int)dst.size();
      },
-     [] {
+     [](bool filled) {
+         if (filled) return std::string();
          char text[128] = {0};
          int n = EncodeKelPassword("pw-1", 4, text, sizeof text, '1');
          return std::string(1, (char)64) + std::string(text, n > 0 ? (size_t)n : 0);
-     }},
+     },
+     nullptr, nullptr},
 };
 
 const size_t kRowCount = sizeof kRows / sizeof kRows[0];

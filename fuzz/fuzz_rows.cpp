@@ -30,9 +30,7 @@ struct HeadCache {
     const std::string& get(int index, const CFL_OPERATION_UNIT& row, uint8_t flags) {
         int kind = (flags & rowframes::kAnswer) ? ((flags & rowframes::kCode500) ? 2 : 1) : 0;
         if (!made[kind][(size_t)index]) {
-            std::string frame = rowframes::defaultFrame(row, kind != 0, kind == 2 ? 500 : 200);
-            size_t head = rowframes::headLength(frame);
-            if (head != std::string::npos) heads[kind][(size_t)index] = frame.substr(0, head);
+            heads[kind][(size_t)index] = rowframes::ownHead(row, kind != 0, kind == 2 ? 500 : 200);
             made[kind][(size_t)index] = true;
         }
         return heads[kind][(size_t)index];

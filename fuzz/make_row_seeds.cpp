@@ -14,9 +14,12 @@
 #include <string.h>
 #include <sys/stat.h>
 
+#include <map>
 #include <set>
+#include <vector>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "body_decoders.h"
 #include "row_fillers.h"
@@ -35,8 +38,12 @@ struct Writer {
     std::string whole, rowsDir;
     int written = 0, failed = 0;
 
-    // One frame of row index: the whole frame, and the row input of its body.
-    void frame(int index, const char* what, uint8_t flags, const std::string& f) {
+    std::vector<std::string> unread;
+
+    // One frame of row index, written by an object of class made: the whole
+    // frame, and the row input of its body. A frame that message creation
+    // does not read back into the class that wrote it is noted.
+    void frame(int index, const char* what, uint8_t flags, const std::string& f, const std::type_info& made) {
         size_t head = rowframes::headLength(f);
         if (head == std::string::npos) return;
         char name[64];
@@ -44,6 +51,12 @@ struct Writer {
         bool ok = writeFile(whole + "/" + name, f) &&
                   writeFile(rowsDir + "/" + name, rowframes::rowInput(index, flags, f.substr(head)));
         ok ? ++written : ++failed;
+
+        std::vector<char> copy(f.begin(), f.end());
+        int used = 0;
+        CFLMessage* back = CFLMessage::createPDUFromStream(copy.data(), (int)copy.size(), used);
+        if (back == nullptr || typeid(*back) != made) unread.push_back(name);
+        delete back;
     }
 };
 
@@ -85,27 +98,58 @@ int main(int argc, char** argv) {
     for (int i = 0; i < n; ++i) {
         const CFL_OPERATION_UNIT& row = rows[i];
         if (!rowframes::built(row)) continue;
-        w.frame(i, "req", 0, rowframes::defaultFrame(row, false, 200));
-        w.frame(i, "res", rowframes::kAnswer, rowframes::defaultFrame(row, true, 200));
-
-        // The filled objects of the row's classes, where there are any.
+        // The row's default objects, then filled ones where there are any.
         CFLMessageRequest* req = rowframes::makeRequest(row, 2);
         CFLMessageResponse* res = req->createResponse(200, "OK");
-        if (rowfill::fill(*req)) w.frame(i, "req-filled", 0, rowframes::wireFrame(*req));
-        if (rowfill::fill(*res)) w.frame(i, "res-filled", rowframes::kAnswer, rowframes::wireFrame(*res));
+        w.frame(i, "req", 0, rowframes::wireFrame(*req), typeid(*req));
+        w.frame(i, "res", rowframes::kAnswer, rowframes::wireFrame(*res), typeid(*res));
+        if (rowfill::fill(*req)) w.frame(i, "req-filled", 0, rowframes::wireFrame(*req), typeid(*req));
+        if (rowfill::fill(*res)) w.frame(i, "res-filled", rowframes::kAnswer, rowframes::wireFrame(*res), typeid(*res));
         delete res;
         delete req;
     }
+    // The bodies of the classes that read them with a member of their own,
+    // in the frame of their row as they travel (the large-body form from
+    // 8192 bytes on).
+    std::map<std::string, std::pair<int, bool>> rowOf;  // class -> row, answer
+    for (int i = n - 1; i >= 0; --i) {
+        if (!rowframes::built(rows[i])) continue;
+        CFLMessageRequest* req = rows[i]._reqFactory();
+        CFLMessageResponse* res = rows[i]._resFactory();
+        rowOf[typeid(*req).name()] = {i, false};
+        rowOf[typeid(*res).name()] = {i, true};
+        delete req;
+        delete res;
+    }
+    for (const bodies::Row& b : bodies::kRows) {
+        if (b.type == nullptr || b.body == nullptr || rowOf.count(b.type->name()) == 0) continue;
+        int index = rowOf[b.type->name()].first;
+        bool answer = rowOf[b.type->name()].second;
+        uint8_t flags = answer ? rowframes::kAnswer : 0;
+        std::string head = rowframes::ownHead(rows[index], answer, 200);
+        for (bool filled : {false, true}) {
+            std::string body = b.body(filled);
+            if (body.empty()) continue;
+            std::string f = rowframes::headFor(head, rows[index], flags, body.size()) + body;
+            w.frame(index, filled ? "body-filled" : "body", flags, f, *b.type);
+        }
+    }
+
     std::string bodiesDir = top + "/fuzz_bodies";
     mkdir(bodiesDir.c_str(), 0755);
     for (size_t i = 0; i < bodies::kRowCount; ++i) {
         if (bodies::kRows[i].seed == nullptr) continue;
-        char name[32];
-        snprintf(name, sizeof name, "b%03zu", i);
-        writeFile(bodiesDir + "/" + name, std::string(1, (char)i) + bodies::kRows[i].seed()) ? ++w.written
-                                                                                             : ++w.failed;
+        for (bool filled : {false, true}) {
+            std::string body = bodies::kRows[i].seed(filled);
+            if (filled && body.empty()) continue;
+            char name[32];
+            snprintf(name, sizeof name, "b%03zu%s", i, filled ? "-filled" : "");
+            writeFile(bodiesDir + "/" + name, std::string(1, (char)i) + body) ? ++w.written : ++w.failed;
+        }
     }
     printf("make_row_seeds: %d seeds written to %s\n", w.written, top.c_str());
+    for (const std::string& name : w.unread)
+        fprintf(stderr, "make_row_seeds: %s is not read back into the class that wrote it\n", name.c_str());
     if (w.failed != 0) {
         fprintf(stderr, "make_row_seeds: %d seeds could not be written\n", w.failed);
         return 1;

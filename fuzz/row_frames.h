@@ -82,6 +82,13 @@ inline std::string defaultFrame(const CFL_OPERATION_UNIT& row, bool answer, int 
     return frame;
 }
 
+// The head of defaultFrame(), or empty.
+inline std::string ownHead(const CFL_OPERATION_UNIT& row, bool answer, int code) {
+    std::string frame = defaultFrame(row, answer, code);
+    size_t head = headLength(frame);
+    return head == std::string::npos ? std::string() : frame.substr(0, head);
+}
+
 // The head for a body of bodyLen bytes, from the head of a frame the class
 // wrote (its Content-Length replaced), or a plain head when there is none.
 inline std::string headFor(const std::string& ownHead, const CFL_OPERATION_UNIT& row, uint8_t flags,
