@@ -78,7 +78,9 @@ TEST(SaltShapedResponse, ShapePresenceAndReadOn) {
         EXPECT_EQ(read_into(lock, c.frame), c.lock == 0 ? want : c.lock) << c.name;
         EXPECT_EQ(read_into(plain, c.frame), c.plain == 0 ? want : c.plain) << c.name;
         testing::internal::GetCapturedStdout();
-        if (c.lock == 0) EXPECT_STREQ(lock._salt, "abc") << c.name;
+        if (c.lock == 0) {
+            EXPECT_STREQ(lock._salt, "abc") << c.name;
+        }
     }
 
     // Written as every salt answer.
