@@ -19,6 +19,7 @@
 #include <string.h>
 
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -205,7 +206,7 @@ template <class T, class F>
 bool decodeWith(F f, const char* text, int len) {
     T m;
     call(m, f, text, len);
-    m.serialize();
+    if constexpr (std::is_base_of<CFLMessage, T>::value) m.serialize();
     return true;
 }
 
@@ -238,6 +239,11 @@ struct Row {
          return bodies::inputOf(static_cast<int(T::*) PARAMS>(&T::F), bodies::bodyOf<T>(filled)); \
      },                                                                                   \
      &bodies::bodyOf<T>, &typeid(T)}
+// A row for a reader that is no message (no seeds).
+#define FUZZ_READER_AS(T, F, PARAMS)                                                                         \
+    {#T "::" #F #PARAMS,                                                                                     \
+     [](const char* t, int n) { return bodies::decodeWith<T>(static_cast<int(T::*) PARAMS>(&T::F), t, n); }, \
+     nullptr, nullptr, nullptr}
 
 const Row kRows[] = {
     FUZZ_BODY(CFLQueryAlarmResponse, Decode),
@@ -416,27 +422,9 @@ const Row kRows[] = {
     FUZZ_BODY(CFLWebGeneralJsonTransportResponse, decode),
 
     // Readers of the shared body helpers and the password text.
-    {"UrlHelper::FromStream(char*)",
-     [](const char* t, int n) {
-         std::vector<char> b = copyOf(t, n, true);
-         UrlHelper().FromStream(b.data());
-         return true;
-     },
-     nullptr, nullptr, nullptr},
-    {"XmlHelper::FromStream(char*)",
-     [](const char* t, int n) {
-         std::vector<char> b = copyOf(t, n, true);
-         XmlHelper().FromStream(b.data());
-         return true;
-     },
-     nullptr, nullptr, nullptr},
-    {"MessageOptionBody::fromStream(const char*)",
-     [](const char* t, int n) {
-         std::vector<char> b = copyOf(t, n, true);
-         MessageOptionBody().fromStream(b.data());
-         return true;
-     },
-     nullptr, nullptr, nullptr},
+    FUZZ_READER_AS(UrlHelper, FromStream, (char*)),
+    FUZZ_READER_AS(XmlHelper, FromStream, (char*)),
+    FUZZ_READER_AS(MessageOptionBody, fromStream, (const char*)),
     // The first byte is the room for the password (a buffer of exactly that
     // size), which must not be passed.
     {"DecodeKelPassword",

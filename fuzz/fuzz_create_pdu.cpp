@@ -10,6 +10,7 @@
 #include "protocol/CFL_Message.h"
 #include "quiet_stdout.h"
 #include "row_census.h"
+#include "row_frames.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     quietStdout();
@@ -22,14 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (m != nullptr) {
         censusMessage(m);
         if (used <= 0 || used > (int)size) __builtin_trap();
-        // Answer requests, as a receiver would.
-        if (CFLMessageRequest* req = dynamic_cast<CFLMessageRequest*>(m)) {
-            CFLMessageResponse* r = req->createResponse(200, "OK");
-            r->serialize();
-            delete r;
-        }
-        m->serialize();
-        delete m;
+        rowframes::answerAndRewrite(m);
     }
     return 0;
 }

@@ -62,13 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (m != nullptr) {
         censusMessage(m);
         if (used <= 0 || used > (int)frame.size()) __builtin_trap();
-        if (CFLMessageRequest* req = dynamic_cast<CFLMessageRequest*>(m)) {
-            CFLMessageResponse* r = req->createResponse(200, "OK");
-            r->serialize();
-            delete r;
-        }
-        m->serialize();
-        delete m;
+        rowframes::answerAndRewrite(m);
     }
     if (CFLMessage::GetCFLMsgCount() != before) __builtin_trap();
     return 0;

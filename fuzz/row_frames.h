@@ -118,6 +118,18 @@ inline std::string headFor(const std::string& ownHead, const CFL_OPERATION_UNIT&
     return head;
 }
 
+// What a receiver does with a message read from a frame: answers a request
+// (a 200 answer written), then the message writes itself again. Deletes it.
+inline void answerAndRewrite(CFLMessage* m) {
+    if (CFLMessageRequest* req = dynamic_cast<CFLMessageRequest*>(m)) {
+        CFLMessageResponse* r = req->createResponse(200, "OK");
+        r->serialize();
+        delete r;
+    }
+    m->serialize();
+    delete m;
+}
+
 // A row input (see above) for the body of a frame.
 inline std::string rowInput(int rowIndex, uint8_t flags, const std::string& body) {
     std::string in;
