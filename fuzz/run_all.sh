@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every built fuzz target for a bounded time on a copy of its seed corpus,
-# several targets at once (FERRIN_FUZZ_JOBS, default half the cores).
+# several targets at once (FERRIN_FUZZ_JOBS, default half the cores, rounded up).
 # A target's corpus is fuzz/corpus/<target>/ and, for the row targets, the
 # seeds that the build's make_row_seeds writes from the operation table into
 # <build dir>/fuzz/seeds/<target>/ first. A time of 0 runs every seed once.
@@ -13,7 +13,7 @@ set -euo pipefail
 build=$1
 seconds=$2
 here=$(cd "$(dirname "$0")" && pwd)
-jobs=${FERRIN_FUZZ_JOBS:-$(( $(nproc) / 2 ))}
+jobs=${FERRIN_FUZZ_JOBS:-$(( ($(nproc) + 1) / 2 ))}
 [ "$jobs" -ge 1 ] || jobs=1
 seeds=$(cd "$build" && pwd)/fuzz/seeds
 
