@@ -15,11 +15,10 @@
 #include <sys/stat.h>
 
 #include <map>
-#include <set>
-#include <vector>
 #include <string>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "body_decoders.h"
 #include "row_fillers.h"
@@ -60,27 +59,31 @@ struct Writer {
     }
 };
 
-int printClasses() {
+// The classes of the table by type name, each with the first row that names
+// it and whether it is that row's answer.
+std::map<std::string, std::pair<int, bool>> rowClasses() {
     int n = 0;
     const CFL_OPERATION_UNIT* rows = rowframes::rows(n);
-    std::set<std::string> names;
+    std::map<std::string, std::pair<int, bool>> classes;
     for (int i = 0; i < n; ++i) {
         if (!rowframes::built(rows[i])) continue;
         CFLMessageRequest* req = rows[i]._reqFactory();
         CFLMessageResponse* res = rows[i]._resFactory();
-        names.insert(typeid(*req).name());
-        names.insert(typeid(*res).name());
+        classes.emplace(typeid(*req).name(), std::make_pair(i, false));
+        classes.emplace(typeid(*res).name(), std::make_pair(i, true));
         delete req;
         delete res;
     }
-    for (const std::string& s : names) printf("%s\n", s.c_str());
-    return 0;
+    return classes;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && strcmp(argv[1], "--classes") == 0) return printClasses();
+    if (argc == 2 && strcmp(argv[1], "--classes") == 0) {
+        for (const auto& c : rowClasses()) printf("%s\n", c.first.c_str());
+        return 0;
+    }
     if (argc != 2) {
         fprintf(stderr, "usage: %s <folder> | --classes\n", argv[0]);
         return 2;
@@ -111,16 +114,7 @@ int main(int argc, char** argv) {
     // The bodies of the classes that read them with a member of their own,
     // in the frame of their row as they travel (the large-body form from
     // 8192 bytes on).
-    std::map<std::string, std::pair<int, bool>> rowOf;  // class -> row, answer
-    for (int i = n - 1; i >= 0; --i) {
-        if (!rowframes::built(rows[i])) continue;
-        CFLMessageRequest* req = rows[i]._reqFactory();
-        CFLMessageResponse* res = rows[i]._resFactory();
-        rowOf[typeid(*req).name()] = {i, false};
-        rowOf[typeid(*res).name()] = {i, true};
-        delete req;
-        delete res;
-    }
+    std::map<std::string, std::pair<int, bool>> rowOf = rowClasses();
     for (const bodies::Row& b : bodies::kRows) {
         if (b.type == nullptr || b.body == nullptr || rowOf.count(b.type->name()) == 0) continue;
         int index = rowOf[b.type->name()].first;

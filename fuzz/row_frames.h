@@ -5,7 +5,8 @@
 //     byte 0, 1   the row, little-endian, taken modulo the table's rows
 //     byte 2      bit 0: the answer (else the request); bit 1: the answer
 //                 carries code 500 instead of 200; bit 2: the head has no
-//                 Content-Type line
+//                 Content-Type line; bit 3: the body is padded with blanks
+//                 to 8192 bytes
 //     the rest    the body, announced by a Content-Length that matches it
 //                 (8192 bytes or more: the large-body form, the whole body
 //                 following the head)
@@ -31,6 +32,8 @@ const size_t kPickerLen = 3;
 const uint8_t kAnswer = 1;
 const uint8_t kCode500 = 2;
 const uint8_t kNoContentType = 4;
+const uint8_t kPadToLarge = 8;
+const size_t kLargeBody = 8192;
 
 inline const CFL_OPERATION_UNIT* rows(int& n) {
     return static_cast<const CFL_OPERATION_UNIT*>(CFLMessage::GetAllProtocol(n));
