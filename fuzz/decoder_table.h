@@ -12,13 +12,17 @@
 
 typedef bool (*FuzzDecoder)(const char* text, int len);
 
-template <size_t N>
-int runPickedDecoder(const uint8_t* data, size_t size, FuzzDecoder const (&decoders)[N]) {
-    if (size < 1 || size > (1 << 20)) return 0;
+inline int runPickedDecoder(const uint8_t* data, size_t size, FuzzDecoder const* decoders, size_t n) {
+    if (size < 1 || size > (1 << 20) || n == 0) return 0;
     std::vector<char> exact(data + 1, data + size);
     char none = 0;
-    if (!decoders[data[0] % N](exact.empty() ? &none : exact.data(), (int)exact.size())) __builtin_trap();
+    if (!decoders[data[0] % n](exact.empty() ? &none : exact.data(), (int)exact.size())) __builtin_trap();
     return 0;
+}
+
+template <size_t N>
+int runPickedDecoder(const uint8_t* data, size_t size, FuzzDecoder const (&decoders)[N]) {
+    return runPickedDecoder(data, size, decoders, N);
 }
 
 #endif

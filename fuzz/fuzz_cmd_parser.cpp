@@ -14,6 +14,8 @@
 #include "HTTP/ZQ_HTTP.h"
 #include "protocol/CFL_Message.h"
 #include "protocol/CmdParser.h"
+#include "quiet_stdout.h"
+#include "row_census.h"
 
 namespace {
 
@@ -22,12 +24,14 @@ public:
     int onPDU(int, int, CFLMessage* pdu) override {
         HTTPCommon* f = dynamic_cast<HTTPCommon*>(pdu);
         if (f == nullptr) __builtin_trap();
+        censusMessage(pdu);
         touch(f->getBody(), f->getBodyLen());
         return 0;
     }
     int onPDUWithBody(int, int, CFLMessage* pdu, char* body) override {
         HTTPCommon* f = dynamic_cast<HTTPCommon*>(pdu);
         if (f == nullptr || body == nullptr || f->contentLength < 8192) __builtin_trap();
+        censusMessage(pdu);
         touch(body, f->contentLength);
         if (body[f->contentLength] != 0) __builtin_trap();
         return 0;
@@ -48,6 +52,7 @@ private:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    quietStdout();
     const int before = CFLMessage::GetCFLMsgCount();
     {
         Listener listener;

@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "protocol/CFL_Message.h"
+#include "quiet_stdout.h"
+#include "row_census.h"
+#include "row_frames.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    quietStdout();
     if (size > 65536) return 0;
     // An exact-size copy, so any read past the input is caught.
     std::vector<char> buf(data, data + size);
@@ -17,15 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     char* p = buf.empty() ? nullptr : buf.data();
     CFLMessage* m = CFLMessage::createPDUFromStream(p, (int)size, used);
     if (m != nullptr) {
+        censusMessage(m);
         if (used <= 0 || used > (int)size) __builtin_trap();
-        // Answer requests, as a receiver would.
-        if (CFLMessageRequest* req = dynamic_cast<CFLMessageRequest*>(m)) {
-            CFLMessageResponse* r = req->createResponse(200, "OK");
-            r->serialize();
-            delete r;
-        }
-        m->serialize();
-        delete m;
+        rowframes::answerAndRewrite(m);
     }
     return 0;
 }

@@ -2,7 +2,8 @@
 // the factory), then writes each parsed record again and reads the written
 // frame back: it must give exactly the written length. Every input is also
 // read by the literal reading of the parser's rules (the tests' reference):
-// both must give the same result and the same record.
+// both must give the same result and the same record. The readers of a
+// terminated text without a length get the input with a NUL behind it.
 #include <stdint.h>
 #include <string.h>
 
@@ -65,6 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     memcpy(copy.get(), bytes, size);
     int readlen = 0;
     HTTPCommon* made = HTTPFactory::createPDUFromStream(copy.get(), (int)size, readlen, 1);
+    if (made != nullptr) made->release();
+
+    std::unique_ptr<char[]> text(new char[size + 1]);
+    memcpy(text.get(), bytes, size);
+    text[size] = 0;
+    made = HTTPFactory::createPDUFromStream(text.get());
     if (made != nullptr) made->release();
     return 0;
 }

@@ -2,17 +2,16 @@
 // reader: nothing may be read outside the input; every record is freed.
 #include <stddef.h>
 #include <stdint.h>
-#include <stdio.h>
 
 #include <vector>
 
 #include "VoziParser/PraserPtsList.h"
 #include "protocol/CFL_EAS/CFL_Fun_NotifyPtsList.h"
+#include "quiet_stdout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 1 << 20) return 0;
-    static bool quiet = [] { return freopen("/dev/null", "w", stdout) != nullptr; }();
-    (void)quiet;
+    quietStdout();
     std::vector<char> body(data, data + size);
     char* p = body.empty() ? nullptr : body.data();
 

@@ -386,6 +386,9 @@ void matrix_control(std::vector<char>& body, cfl::PairTrim trim) {
     std::string first = encoding(m);
     check(m.contentLength == m.getEncodeLen());
     if (has_amp(m._matrixId)) return;
+    // A matrix id cut at its width may end in blanks, which a trimming
+    // reader drops when it reads the id back.
+    if (trim == cfl::PairTrim::Both && loses_to_trim(m._matrixId, strlen(m._matrixId))) return;
     T back;
     std::vector<char> copy(first.begin(), first.end());
     check(back.decode(bytes(copy), (int)copy.size()) == 0);

@@ -39,7 +39,6 @@ int CFLSaltShapedRequest<R>::deserialize(char* data, int len) {
     return CFLSaltRequest::deserialize(data, len);
 }
 
-template class CFLSaltShapedRequest<cfl::SaltRead::Probe>;
 template class CFLSaltShapedRequest<cfl::SaltRead::HeadOnly>;
 
 // ---- salt answers read in another shape ----------------------------------------
@@ -54,9 +53,7 @@ int CFLSaltShapedResponse<P, S, ReadOn>::deserialize(char* data, int len) {
     return cfl::TinyXmlReader(*this).salt(_salt, P).read(data, len, S, ReadOn);
 }
 
-#define CFL_SALT_SHAPED_INSTANCE(P, S, R) template class CFLSaltShapedResponse<P, S, R>;
-CFL_SALT_SHAPES(CFL_SALT_SHAPED_INSTANCE, cfl::Presence::Required)
-CFL_SALT_SHAPES(CFL_SALT_SHAPED_INSTANCE, cfl::Presence::Optional)
+template class CFLSaltShapedResponse<cfl::Presence::Required, cfl::Shape::Large2, true>;
 
 // ---- salt-only TinyXML requests ------------------------------------------------
 
@@ -78,8 +75,6 @@ int CFLSaltXmlRequest<U>::deserialize(char* data, int len) {
     return cfl::TinyXmlReader(*this).salt(_salt, cfl::Presence::Required).read(data, len);
 }
 
-template class CFLSaltXmlRequest<cfl::UrlKind::Plain>;
-template class CFLSaltXmlRequest<cfl::UrlKind::Question>;
 template class CFLSaltXmlRequest<cfl::UrlKind::None>;
 
 // ---- head-only answers ---------------------------------------------------------
@@ -102,9 +97,7 @@ int CFLHeadResponse<S, ContentType>::deserialize(char* data, int len) {
 }
 
 #define CFL_HEAD_RESPONSE_INSTANCE(S, T) template class CFLHeadResponse<S, T>;
-CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_INSTANCE, cfl::Shape::Plain)
-CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_INSTANCE, cfl::Shape::Large1)
-CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_INSTANCE, cfl::Shape::Large2)
+CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_INSTANCE)
 
 // ---- head-only requests --------------------------------------------------------
 
@@ -127,5 +120,4 @@ int CFLHeadRequest<U, S, ContentType>::deserialize(char* data, int len) {
 }
 
 #define CFL_HEAD_REQUEST_INSTANCE(U, S, T) template class CFLHeadRequest<U, S, T>;
-CFL_HEAD_REQUESTS(CFL_HEAD_REQUEST_INSTANCE, cfl::UrlKind::Plain)
-CFL_HEAD_REQUESTS(CFL_HEAD_REQUEST_INSTANCE, cfl::UrlKind::None)
+CFL_HEAD_REQUESTS(CFL_HEAD_REQUEST_INSTANCE)

@@ -11,9 +11,9 @@
 // The templates below hold their knobs as template arguments, so that the
 // classes built on them keep the layout of their plain base (no member is
 // added). Their operations are compiled into the library for the argument
-// combinations instantiated in CFL_SaltMessages.cpp (all of them for the
-// salt answers and the salt request; the usual content types for the
-// head-only answers): another combination needs one more line there.
+// combinations instantiated in CFL_SaltMessages.cpp, those the library's
+// classes derive from (listed at the end of this header): another
+// combination needs one more line in both places.
 //
 //     class FERRIN_API CFLLockRecordResponse
 //         : public CFLSaltShapedResponse<cfl::Presence::Required, cfl::Shape::Large2, true> {
@@ -138,36 +138,30 @@ protected:
     explicit CFLHeadRequest(uint32 operation);
 };
 
-// The combinations compiled into the library (see CFL_SaltMessages.cpp).
-#define CFL_SALT_SHAPES(X, P)                                                                           \
-    X(P, cfl::Shape::Plain, false) X(P, cfl::Shape::Plain, true) X(P, cfl::Shape::Large1, false)        \
-        X(P, cfl::Shape::Large1, true) X(P, cfl::Shape::Large2, false) X(P, cfl::Shape::Large2, true)
-#define CFL_SALT_SHAPED_EXTERN(P, S, R) extern template class CFLSaltShapedResponse<P, S, R>;
-CFL_SALT_SHAPES(CFL_SALT_SHAPED_EXTERN, cfl::Presence::Required)
-CFL_SALT_SHAPES(CFL_SALT_SHAPED_EXTERN, cfl::Presence::Optional)
-#undef CFL_SALT_SHAPED_EXTERN
+// The combinations compiled into the library (see CFL_SaltMessages.cpp):
+// those its classes derive from.
+extern template class CFLSaltShapedResponse<cfl::Presence::Required, cfl::Shape::Large2, true>;
 
-extern template class CFLSaltShapedRequest<cfl::SaltRead::Probe>;
 extern template class CFLSaltShapedRequest<cfl::SaltRead::HeadOnly>;
 
-extern template class CFLSaltXmlRequest<cfl::UrlKind::Plain>;
-extern template class CFLSaltXmlRequest<cfl::UrlKind::Question>;
 extern template class CFLSaltXmlRequest<cfl::UrlKind::None>;
 
-#define CFL_HEAD_RESPONSES(X, S) X(S, cfl::kKeepContentType) X(S, 1) X(S, 5)
+#define CFL_HEAD_RESPONSES(X)                                                                       \
+    X(cfl::Shape::Plain, cfl::kKeepContentType) X(cfl::Shape::Large1, cfl::kKeepContentType)        \
+        X(cfl::Shape::Large1, 1) X(cfl::Shape::Large1, 5) X(cfl::Shape::Large2, cfl::kKeepContentType) \
+            X(cfl::Shape::Large2, 1)
 #define CFL_HEAD_RESPONSE_EXTERN(S, T) extern template class CFLHeadResponse<S, T>;
-CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_EXTERN, cfl::Shape::Plain)
-CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_EXTERN, cfl::Shape::Large1)
-CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_EXTERN, cfl::Shape::Large2)
+CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_EXTERN)
 #undef CFL_HEAD_RESPONSE_EXTERN
 
-#define CFL_HEAD_REQUESTS(X, U) \
-    X(U, cfl::Shape::Plain, cfl::kKeepContentType) X(U, cfl::Shape::Large1, cfl::kKeepContentType) \
-        X(U, cfl::Shape::Large2, cfl::kKeepContentType) X(U, cfl::Shape::Large1, 1) X(U, cfl::Shape::Large2, 1) \
-            X(U, cfl::Shape::Large2, 5) X(U, cfl::Shape::Large1, 5)
+#define CFL_HEAD_REQUESTS(X)                                                                      \
+    X(cfl::UrlKind::Plain, cfl::Shape::Plain, cfl::kKeepContentType)                              \
+    X(cfl::UrlKind::Plain, cfl::Shape::Large1, 1) X(cfl::UrlKind::Plain, cfl::Shape::Large1, 5)   \
+    X(cfl::UrlKind::Plain, cfl::Shape::Large2, cfl::kKeepContentType)                             \
+    X(cfl::UrlKind::Plain, cfl::Shape::Large2, 5)                                                 \
+    X(cfl::UrlKind::None, cfl::Shape::Large2, cfl::kKeepContentType) X(cfl::UrlKind::None, cfl::Shape::Large2, 1)
 #define CFL_HEAD_REQUEST_EXTERN(U, S, T) extern template class CFLHeadRequest<U, S, T>;
-CFL_HEAD_REQUESTS(CFL_HEAD_REQUEST_EXTERN, cfl::UrlKind::Plain)
-CFL_HEAD_REQUESTS(CFL_HEAD_REQUEST_EXTERN, cfl::UrlKind::None)
+CFL_HEAD_REQUESTS(CFL_HEAD_REQUEST_EXTERN)
 #undef CFL_HEAD_REQUEST_EXTERN
 
 #endif

@@ -16,19 +16,14 @@ using cfl::Shape;
 struct LockAnswer : CFLSaltShapedResponse<Presence::Required, Shape::Large2, true> {
     LockAnswer() : CFLSaltShapedResponse(0) {}
 };
-struct OptionalAnswer : CFLSaltShapedResponse<Presence::Optional, Shape::Large2, true> {
-    OptionalAnswer() : CFLSaltShapedResponse(0) {}
-};
-struct PlainAnswer : CFLSaltShapedResponse<Presence::Required, Shape::Plain> {
-    PlainAnswer() : CFLSaltShapedResponse(0) {}
+// The salt answer read in the plain shape with "useless" required.
+struct PlainAnswer : CFLSaltRequiredResponse {
+    PlainAnswer() : CFLSaltRequiredResponse(0) {}
 };
 struct SaltDocRequest : CFLSaltXmlRequest<> {
     SaltDocRequest() : CFLSaltXmlRequest(0) {}
 };
-struct SaltDocRequestWithUrl : CFLSaltXmlRequest<cfl::UrlKind::Plain> {
-    SaltDocRequestWithUrl() : CFLSaltXmlRequest(0) {}
-};
-struct HeadAnswer : CFLHeadResponse<Shape::Large2, 5> {
+struct HeadAnswer : CFLHeadResponse<Shape::Large2, 1> {
     HeadAnswer() : CFLHeadResponse(0) {}
 };
 struct PlainHeadAnswer : CFLHeadResponse<Shape::Plain> {
@@ -67,29 +62,24 @@ TEST(SaltShapedResponse, ShapePresenceAndReadOn) {
     struct Case {
         const char* name;
         std::string frame;
-        int lock, optional, plain;  // results; 0: the whole frame
+        int lock, plain;  // results; 0: the whole frame
     } cases[] = {
-        {"whole body", answer(kSalt, (int)kSalt.size()), 0, 0, 0},
-        {"large body, inline part read on", answer(kSalt, 9000), 0, 0, -1},
-        {"short body", answer(kSalt, (int)kSalt.size() + 10), -2, -2, -1},
-        {"no salt", answer(noSalt, (int)noSalt.size()), -1, 0, -1},
-        {"no document", answer("junk", 4), -1, -1, -1},
+        {"whole body", answer(kSalt, (int)kSalt.size()), 0, 0},
+        {"large body, inline part read on", answer(kSalt, 9000), 0, -1},
+        {"short body", answer(kSalt, (int)kSalt.size() + 10), -2, -1},
+        {"no salt", answer(noSalt, (int)noSalt.size()), -1, -1},
+        {"no document", answer("junk", 4), -1, -1},
     };
     for (const Case& c : cases) {
         LockAnswer lock;
-        OptionalAnswer optional;
         PlainAnswer plain;
-        strcpy(optional._salt, "k");
         testing::internal::CaptureStdout();  // the parse error line
         int want = (int)c.frame.size();
         EXPECT_EQ(read_into(lock, c.frame), c.lock == 0 ? want : c.lock) << c.name;
-        EXPECT_EQ(read_into(optional, c.frame), c.optional == 0 ? want : c.optional) << c.name;
         EXPECT_EQ(read_into(plain, c.frame), c.plain == 0 ? want : c.plain) << c.name;
         testing::internal::GetCapturedStdout();
         if (c.lock == 0) {
             EXPECT_STREQ(lock._salt, "abc") << c.name;
-        } else if (c.optional == 0) {
-            EXPECT_STREQ(optional._salt, "k") << c.name << ": an absent salt is kept";
         }
     }
 
@@ -109,14 +99,6 @@ TEST(SaltXmlRequest, SaltDocumentWithTheUrlByKind) {
     const std::string frame = std::string(m.getString(), (size_t)m.getLength());
     EXPECT_EQ(frame, request_frame("", "text/xml", asynch("invalidOperation"), kSalt)) << "the url as the caller left it";
 
-    SaltDocRequestWithUrl u;
-    strcpy(u._destIp, "h");
-    u._destPort = 1;
-    strcpy(u._salt, "abc");
-    ASSERT_EQ(u.serialize(), 0);
-    EXPECT_EQ(std::string(u.getString(), (size_t)u.getLength()),
-              request_frame("http://h:1/invalidOperation", "text/xml", asynch("invalidOperation"), kSalt));
-
     SaltDocRequest r;
     EXPECT_EQ(read_into(r, frame), (int)frame.size());
     EXPECT_STREQ(r._salt, "abc");
@@ -130,7 +112,7 @@ TEST(HeadResponse, HostBodyAndShapes) {
     h.setBody("x=1", 3);
     ASSERT_EQ(h.serialize(), 0);
     EXPECT_EQ(std::string(h.getString(), (size_t)h.getLength()),
-              response_frame("application/octet-stream", asynch("invalidOperation"), "x=1"));
+              response_frame("text/xml", asynch("invalidOperation"), "x=1"));
     PlainHeadAnswer keep;
     keep.contentType = 1;
     ASSERT_EQ(keep.serialize(), 0);
