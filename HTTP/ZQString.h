@@ -7,7 +7,7 @@
 #ifndef ZQ_STRING_H
 #define ZQ_STRING_H
 
-#include "QB_API/QB_Export.h"
+#include "../QB_API/QB_Export.h"
 
 class FERRIN_API String {
 public:

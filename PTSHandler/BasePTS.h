@@ -21,10 +21,10 @@
 
 #include <map>
 
-#include "DMutex.h"
-#include "Ferrin.h"
-#include "QB_API/platform.h"
-#include "protocol/MessageLayer.h"
+#include "../zuvodirurad_standin/DMutex.h"
+#include "../Ferrin.h"
+#include "../QB_API/platform.h"
+#include "../protocol/MessageLayer.h"
 
 class CEasPdu;
 class CPTSHandle;

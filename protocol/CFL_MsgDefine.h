@@ -9,8 +9,8 @@
 
 #include <stddef.h>
 
-#include "QB_API/QB_Export.h"
-#include "QB_API/platform.h"
+#include "../QB_API/QB_Export.h"
+#include "../QB_API/platform.h"
 
 enum CFL_Operation {
     CFL_INVALID_OPERATION = 0,

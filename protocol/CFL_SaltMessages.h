@@ -23,8 +23,8 @@
 #ifndef CFL_SALTMESSAGES_H
 #define CFL_SALTMESSAGES_H
 
-#include "protocol/CFL_BodyShapes.h"
-#include "protocol/CFL_Message.h"
+#include "CFL_BodyShapes.h"
+#include "CFL_Message.h"
 
 class FERRIN_API CFLSaltResponse : public CFLMessageResponse {
 public:

@@ -28,7 +28,7 @@
 #ifndef CMDPARSER_H
 #define CMDPARSER_H
 
-#include "QB_API/QB_Export.h"
+#include "../QB_API/QB_Export.h"
 
 class CFLMessage;
 

@@ -29,10 +29,10 @@
 #include <string>
 #include <vector>
 
-#include "DStr.h"
-#include "QB_API/QB_Export.h"
-#include "QB_API/platform.h"
-#include "qrn_libs.h"
+#include "../zuvodirurad_standin/DStr.h"
+#include "../QB_API/QB_Export.h"
+#include "../QB_API/platform.h"
+#include "../zuvodirurad_standin/qrn_libs.h"
 
 class FERRIN_API MessageHelper {
 public:

@@ -20,7 +20,7 @@
 
 #include <string>
 
-#include "qrn_libs.h"
+#include "../zuvodirurad_standin/qrn_libs.h"
 
 namespace qrn {
 namespace pugi {

@@ -4,7 +4,7 @@
 #ifndef CFL_DMS_GENERALJSON_H
 #define CFL_DMS_GENERALJSON_H
 
-#include "protocol/CFL_JsonMessage.h"
+#include "../CFL_JsonMessage.h"
 
 class CFLDMSGeneralJsonRequest;
 class CFLDMSGeneralJsonResponse;

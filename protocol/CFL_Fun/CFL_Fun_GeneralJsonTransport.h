@@ -5,7 +5,7 @@
 #ifndef CFL_FUN_GENERALJSONTRANSPORT_H
 #define CFL_FUN_GENERALJSONTRANSPORT_H
 
-#include "protocol/CFL_JsonMessage.h"
+#include "../CFL_JsonMessage.h"
 
 class CFLGeneralJsonTransportRequest;
 class CFLGeneralJsonTransportResponse;

@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "protocol/CFL_JsonMessage.h"
+#include "../CFL_JsonMessage.h"
 
 class CFLWebGeneralJsonTransportResponse;
 extern template class CFLJsonMessage<CFLMessageResponse, CFLWebGeneralJsonTransportResponse>;

@@ -40,8 +40,8 @@
 #ifndef CFL_WEB_POST_H
 #define CFL_WEB_POST_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The numbers every web post holds, first among its fields.
 struct CFLWebPostIds {
