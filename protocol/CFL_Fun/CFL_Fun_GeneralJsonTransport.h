@@ -7,8 +7,11 @@
 
 #include "../CFL_JsonMessage.h"
 
-class CFLGeneralJsonTransportRequest;
-class CFLGeneralJsonTransportResponse;
+// Declared with the export macro before the instantiations below: an
+// instantiation is only as visible as its template arguments are at that
+// point, and hosts need its type information and members.
+class FERRIN_API CFLGeneralJsonTransportRequest;
+class FERRIN_API CFLGeneralJsonTransportResponse;
 extern template class CFLJsonMessage<CFLMessageRequest, CFLGeneralJsonTransportRequest>;
 extern template class CFLJsonMessage<CFLMessageResponse, CFLGeneralJsonTransportResponse>;
 
