@@ -15,7 +15,9 @@
 # edit here:
 #   - every header of the library that exports something: a line with
 #     FERRIN_API outside a comment, as every message class has;
-#   - every header those include with #include "...", followed to the end;
+#   - every header those include with #include "...", followed to the end
+#     (the headers the build generates, such as FerrinVersion.h, among
+#     them: they are installed at the top, beside Ferrin.h);
 #   - all headers of the base library (zuvodirurad_standin/).
 # The headers matching FERRIN_PRIVATE_HEADERS (the body-style toolkit and the
 # unit's internals) are never installed: a header that hosts get must not
@@ -47,6 +49,7 @@ install(CODE "
   set(FERRIN_SOURCE_DIR \"${CMAKE_CURRENT_SOURCE_DIR}\")
   set(FERRIN_HEADER_DIRS \"${FERRIN_SOURCE_DIRS}\")
   set(FERRIN_BASE_DIR zuvodirurad_standin)
+  set(FERRIN_GENERATED_DIR \"${FERRIN_GENERATED_DIR}\")
   set(FERRIN_PRIVATE_HEADERS \"${FERRIN_PRIVATE_HEADERS}\")
   set(FERRIN_INCLUDE_DEST \"${CMAKE_INSTALL_INCLUDEDIR}/ferrin\")
   include(\"${CMAKE_CURRENT_SOURCE_DIR}/cmake/FerrinInstallHeaders.cmake\")
@@ -82,3 +85,11 @@ endforeach()
 configure_file(cmake/ferrin.pc.in ${CMAKE_CURRENT_BINARY_DIR}/ferrin.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ferrin.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# The example programs and the loopback PCS and PTS they run against, as
+# sources that a host builds against the installed package (their own
+# CMakeLists.txt; see cmake/ferrinExamples.cmake).
+install(FILES examples/dav_unit_demo.cpp examples/platform_demo.cpp examples/loopback_peers.h
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/ferrin/examples)
+install(FILES cmake/ferrinExamples.cmake DESTINATION ${CMAKE_INSTALL_DATADIR}/ferrin/examples
+  RENAME CMakeLists.txt)
