@@ -23,9 +23,8 @@ using refparse::RefResponse;
 
 std::vector<std::string> corpusFiles() {
     std::vector<std::string> seeds;
-    // The corpus lies beside the tests in the source tree.
-    std::string here = __FILE__;
-    const std::string root = here.substr(0, here.rfind('/')) + "/../../fuzz/corpus";
+    // The corpus lies in the source tree (whatever form __FILE__ takes).
+    const std::string root = std::string(FERRIN_SOURCE_DIR) + "/fuzz/corpus";
     DIR* top = opendir(root.c_str());
     if (top == nullptr) return seeds;
     while (dirent* d = readdir(top)) {
