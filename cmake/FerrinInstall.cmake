@@ -8,9 +8,12 @@
 # ($ORIGIN, written as RUNPATH: LD_LIBRARY_PATH still comes first and the
 # system's folders are still searched when the library is not beside it).
 #
-# Headers. Hosts include <ferrin/Ferrin.h> and <ferrin/protocol/...>, or in
-# the older form <Ferrin.h> and <protocol/...>: both packages put include/
-# and include/ferrin/ on the include path. The headers are chosen when the
+# Headers. Hosts include <ferrin/Ferrin.h> and <ferrin/protocol/...>, which
+# needs include/ alone on the include path (the library's headers include
+# each other by paths relative to themselves: scripts/relative_includes.sh),
+# or the older form <Ferrin.h> and <protocol/...>: both packages also put
+# include/ferrin/ and include/ferrin/zuvodirurad_standin/ on the include
+# path. The headers are chosen when the
 # tree is installed, so a new message header (in a new folder too) needs no
 # edit here:
 #   - every header of the library that exports something: a line with
