@@ -125,11 +125,11 @@ echo "$(wc -l <"$tmp/headers") headers compile alone"
 
 # 3. The hosts through the CMake package.
 step "exports probe and host through find_package"
-run "$here/gen_exports_probe.sh" "$prefix/include" "$tmp/exports_probe.cpp"
+run "$here/gen_exports_probe.sh" "$prefix/include" "$tmp/probe"
 echo "exports probe over $(cat "$log") exported classes"
 run cmake -S "$here/find_package" -B "$tmp/fp" -G "$generator" -DCMAKE_MAKE_PROGRAM="$make_program" \
   -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_PREFIX_PATH="$prefix" \
-  -DHOST_SHADOW_DIR="$shadow" -DHOST_PROBE_SOURCE="$tmp/exports_probe.cpp"
+  -DHOST_SHADOW_DIR="$shadow" -DHOST_PROBE_DIR="$tmp/probe"
 run cmake --build "$tmp/fp" -j "$jobs"
 env -u LD_LIBRARY_PATH "$tmp/fp/host" || fail "the find_package host failed"
 env -u LD_LIBRARY_PATH "$tmp/fp/exports_probe" || fail "the exports probe failed"
