@@ -18,7 +18,37 @@
 #ifndef FERRIN_H
 #define FERRIN_H
 
+#include "FerrinVersion.h"
 #include "QB_API/QB_Export.h"
+
+// Logging and version.
+//
+// The unit logs through the base library's process-wide log,
+// qrn::DPrintLog (zuvodirurad_standin/DPrintLog.h, installed as
+// <ferrin/zuvodirurad_standin/DPrintLog.h>). By default every record goes to
+// standard error as one line "[level] file:line function: message" (file
+// being the source file's base name). A host takes the records itself with
+//     qrn::DPrintLog::instance()->SetSink(sink, ctx);   // null: standard error again
+// (the sink gets the file, line, function, an empty module name, the level
+// and the message without its line feed, cut at 4095 characters; it runs on
+// the thread that logs, under the log's lock, so it must not wait for
+// another thread that may log) and drops the records below a level with
+//     qrn::DPrintLog::instance()->SetLevel(level);      // default 0: all
+// The unit's levels: 4 for events (connections made, lost or refused,
+// registration and login sent and answered, heartbeats, messages received,
+// a full alarm queue), 6 for the two refused answers (the PCS refuses the
+// registration, a PTS refuses the login) and for the line of every alarm
+// sent. So SetLevel(5) keeps only the level-6 lines and SetLevel(7) silences
+// the unit. The file argument is the source file's path below the source
+// root ("PCSHandler/PCSHandler.cpp"), never a path of the building machine.
+// Nothing in the library writes log files, and no password is ever logged.
+// The log and its settings are shared with everything in the process that
+// uses the base library.
+//
+// Version: FerrinVersion.h (included here) defines FERRIN_VERSION_MAJOR,
+// FERRIN_VERSION_MINOR, FERRIN_VERSION_PATCH and FERRIN_VERSION_STRING
+// ("1.0.0") of the headers; CFLMessage::GetLibInfo() gives the text of the
+// library that is loaded ("ferrin message library 1.0.0, built ...").
 
 // A 64-bit unsigned integer, whatever its name says.
 typedef unsigned long long pic_uint32;

@@ -2,7 +2,7 @@
 #ifndef FERRINDEFINE_H
 #define FERRINDEFINE_H
 
-#include "QB_API/platform.h"
+#include "../QB_API/platform.h"
 
 // The unit's two work chains, by chain id; also the side a work item came
 // from (CEasPdu source type).

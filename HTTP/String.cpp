@@ -1,3 +1,4 @@
+#include <limits.h>
 #include <stdint.h>
 #include <string.h>
 
@@ -122,6 +123,14 @@ int String::readValue(const char* src, const char* seperate, char* des, int desL
     if (badBuffer(src, des, desLen) || seperate == nullptr) return -1;
     const char* p = strstr(src, seperate);
     if (p != nullptr) copyBounded(des, desLen, p + strlen(seperate), strlen(p + strlen(seperate)));
+    return 0;
+}
+
+int String::readValue(const char* src, char seperate, char* des, size_t desLen) {
+    int capacity = desLen > (size_t)INT_MAX ? INT_MAX : (int)desLen;
+    if (badBuffer(src, des, capacity)) return -1;
+    const char* p = seperate != 0 ? strchr(src, seperate) : nullptr;
+    if (p != nullptr) copyBounded(des, capacity, p + 1, strlen(p + 1));
     return 0;
 }
 

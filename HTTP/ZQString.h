@@ -7,7 +7,9 @@
 #ifndef ZQ_STRING_H
 #define ZQ_STRING_H
 
-#include "QB_API/QB_Export.h"
+#include <stddef.h>
+
+#include "../QB_API/QB_Export.h"
 
 class FERRIN_API String {
 public:
@@ -53,6 +55,10 @@ public:
     // When src holds seperate: des = the text after its first occurrence up
     // to the end of src (bounded). Otherwise des is untouched. Returns 0.
     static int readValue(const char* src, const char* seperate, char* des, int desLen);
+    // The same with a one-character separator (0 is never found) and the
+    // capacity as a size (terminator included; a capacity above INT_MAX is
+    // taken as INT_MAX). 0, or -1 for a null text or buffer or capacity 0.
+    static int readValue(const char* src, char seperate, char* des, size_t desLen);
     // Let a be the index of the first seperate and b that of the first "\r\n".
     // With both present des = the first min(a, b) characters; otherwise the
     // first b characters when b >= 1, else the whole text. Bounded by desLen.

@@ -42,9 +42,9 @@
 
 #include <stddef.h>
 
-#include "HTTP/HttpProtocol.h"
-#include "QB_API/QB_Export.h"
-#include "QB_API/QB_IAddRefAble.h"
+#include "HttpProtocol.h"
+#include "../QB_API/QB_Export.h"
+#include "../QB_API/QB_IAddRefAble.h"
 
 class FERRIN_API HTTPCommon : public virtual QB_IAddRefAble {
 public:

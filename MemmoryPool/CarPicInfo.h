@@ -8,9 +8,9 @@
 #ifndef CARPICINFO_H
 #define CARPICINFO_H
 
-#include "Globle/FerrinDefine.h"
-#include "QB_API/platform.h"
-#include "Utils/PlateChain.h"
+#include "../Globle/FerrinDefine.h"
+#include "../QB_API/platform.h"
+#include "../Utils/PlateChain.h"
 
 class CCarPicInfo : public IPdu {
 public:

@@ -18,9 +18,9 @@
 #ifndef EASPDU_H
 #define EASPDU_H
 
-#include "Globle/FerrinDefine.h"
-#include "QB_API/platform.h"
-#include "Utils/PlateChain.h"
+#include "../Globle/FerrinDefine.h"
+#include "../QB_API/platform.h"
+#include "../Utils/PlateChain.h"
 
 class CFLMessage;
 class CCarPicInfo;

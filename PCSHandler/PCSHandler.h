@@ -22,13 +22,13 @@
 
 #include <time.h>
 
-#include "DMutex.h"
-#include "Ferrin.h"
-#include "QB_API/platform.h"
-#include "ThreadManage/EasUnitCommon.h"
-#include "Utils/IDGenerator.h"
-#include "Utils/PlateChain.h"
-#include "protocol/MessageLayer.h"
+#include "../zuvodirurad_standin/DMutex.h"
+#include "../Ferrin.h"
+#include "../QB_API/platform.h"
+#include "../ThreadManage/EasUnitCommon.h"
+#include "../Utils/IDGenerator.h"
+#include "../Utils/PlateChain.h"
+#include "../protocol/MessageLayer.h"
 
 class CEasPdu;
 

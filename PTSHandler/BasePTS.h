@@ -21,11 +21,11 @@
 
 #include <map>
 
-#include "DMutex.h"
-#include "Ferrin.h"
-#include "QB_API/platform.h"
-#include "ThreadManage/EasUnitCommon.h"
-#include "protocol/MessageLayer.h"
+#include "../zuvodirurad_standin/DMutex.h"
+#include "../Ferrin.h"
+#include "../QB_API/platform.h"
+#include "../ThreadManage/EasUnitCommon.h"
+#include "../protocol/MessageLayer.h"
 
 class CEasPdu;
 class CPTSHandle;

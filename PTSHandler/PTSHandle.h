@@ -21,11 +21,11 @@
 #include <map>
 #include <vector>
 
-#include "DAtomic.h"
-#include "DMutex.h"
-#include "Ferrin.h"
-#include "QB_API/platform.h"
-#include "Utils/PlateChain.h"
+#include "../zuvodirurad_standin/DAtomic.h"
+#include "../zuvodirurad_standin/DMutex.h"
+#include "../Ferrin.h"
+#include "../QB_API/platform.h"
+#include "../Utils/PlateChain.h"
 
 class CBasePTS;
 class CEasPdu;

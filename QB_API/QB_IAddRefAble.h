@@ -6,8 +6,8 @@
 #ifndef QB_IADDREFABLE_H
 #define QB_IADDREFABLE_H
 
-#include "QB_API/QB_Atomic.h"
-#include "QB_API/QB_Export.h"
+#include "QB_Atomic.h"
+#include "QB_Export.h"
 
 class FERRIN_API QB_IAddRefAble {
 public:

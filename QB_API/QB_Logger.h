@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "QB_API/QB_Mutex.h"
+#include "QB_Mutex.h"
 
 typedef enum _level_ {
     LEVEL_ALL = 0,

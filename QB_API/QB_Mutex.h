@@ -3,8 +3,8 @@
 #ifndef QB_MUTEX_H
 #define QB_MUTEX_H
 
-#include "QB_API/QB_Export.h"
-#include "QB_API/platform.h"
+#include "QB_Export.h"
+#include "platform.h"
 
 class QB_Mutex {
 public:

@@ -5,9 +5,9 @@
 
 #include <stddef.h>
 
-#include "QB_API/QB_Export.h"
-#include "QB_API/QB_Str.h"
-#include "QB_API/platform.h"
+#include "QB_Export.h"
+#include "QB_Str.h"
+#include "platform.h"
 
 namespace QB_OS {
 

@@ -6,7 +6,7 @@
 
 #include <stddef.h>
 
-#include "QB_API/QB_Export.h"
+#include "QB_Export.h"
 
 namespace QB_OS {
 

@@ -3,7 +3,7 @@
 #ifndef QB_THREAD_GUARD_H
 #define QB_THREAD_GUARD_H
 
-#include "QB_API/QB_Mutex.h"
+#include "QB_Mutex.h"
 
 template <class LOCK>
 class QB_Guard {

@@ -17,9 +17,9 @@
 #ifndef EASTHREADMANAGER_H
 #define EASTHREADMANAGER_H
 
-#include "Utils/PlateChain.h"
-#include "Utils/Singleton.h"
-#include "Utils/ThreadManager.h"
+#include "../Utils/PlateChain.h"
+#include "../Utils/Singleton.h"
+#include "../Utils/ThreadManager.h"
 
 class CEasThreadManager : public CThreadManager, public Singleton<CEasThreadManager> {
     friend class Singleton<CEasThreadManager>;

@@ -16,12 +16,12 @@
 #include <mutex>
 #include <new>
 
-#include "DPrintLog.h"
-#include "MemmoryPool/EasPdu.h"
-#include "Utils/ObjectPool.h"
-#include "QB_API/platform.h"
-#include "protocol/CFL_BodyCodec.h"
-#include "protocol/MessageLayer.h"
+#include "../zuvodirurad_standin/DPrintLog.h"
+#include "../MemmoryPool/EasPdu.h"
+#include "../Utils/ObjectPool.h"
+#include "../QB_API/platform.h"
+#include "../protocol/CFL_BodyCodec.h"
+#include "../protocol/MessageLayer.h"
 
 // One log line of the unit: the caller's position, an empty module text, the
 // level (4 events, 6 refused answers and alarms) and a printf format. Never

@@ -4,8 +4,8 @@
 #ifndef FILECONSOLELOGGER_H
 #define FILECONSOLELOGGER_H
 
-#include "QB_API/QB_Logger.h"
-#include "Utils/Singleton.h"
+#include "../QB_API/QB_Logger.h"
+#include "Singleton.h"
 
 class CFileConsoleLogger : public Singleton<CFileConsoleLogger> {
 public:

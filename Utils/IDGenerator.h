@@ -2,7 +2,7 @@
 #ifndef IDGENERATOR_H
 #define IDGENERATOR_H
 
-#include "QB_API/QB_Atomic.h"
+#include "../QB_API/QB_Atomic.h"
 
 class IDGenerator {
 public:

@@ -13,10 +13,10 @@
 #include <deque>
 #include <list>
 
-#include "QB_API/QB_Mutex.h"
-#include "QB_API/QB_Thread_Guard.h"
-#include "Utils/PlateChain.h"
-#include "Utils/Singleton.h"
+#include "../QB_API/QB_Mutex.h"
+#include "../QB_API/QB_Thread_Guard.h"
+#include "PlateChain.h"
+#include "Singleton.h"
 
 template <class T>
 class CObjectPool : public Singleton<CObjectPool<T> >, public IPoolBase {

@@ -19,11 +19,11 @@
 #include <map>
 #include <set>
 
-#include "QB_API/QB_Atomic.h"
-#include "QB_API/QB_IAddRefAble.h"
-#include "QB_API/QB_Mutex.h"
-#include "QB_API/platform.h"
-#include "Utils/ThreadDrive.h"
+#include "../QB_API/QB_Atomic.h"
+#include "../QB_API/QB_IAddRefAble.h"
+#include "../QB_API/QB_Mutex.h"
+#include "../QB_API/platform.h"
+#include "ThreadDrive.h"
 
 // Where a pooled work item returns on its last release.
 class IPoolBase {

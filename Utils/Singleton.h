@@ -7,8 +7,8 @@
 #ifndef SINGLETON_H
 #define SINGLETON_H
 
-#include "QB_API/QB_Mutex.h"
-#include "QB_API/QB_Thread_Guard.h"
+#include "../QB_API/QB_Mutex.h"
+#include "../QB_API/QB_Thread_Guard.h"
 
 template <class T>
 class Singleton {

@@ -11,7 +11,7 @@
 #ifndef THREADBASE_H
 #define THREADBASE_H
 
-#include "QB_API/platform.h"
+#include "../QB_API/platform.h"
 
 class ThreadBase {
 public:

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "QB_API/platform.h"
+#include "../QB_API/platform.h"
 
 class IThreadDrive {
 public:

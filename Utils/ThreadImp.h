@@ -3,8 +3,8 @@
 #ifndef THREADIMP_H
 #define THREADIMP_H
 
-#include "Utils/ThreadBase.h"
-#include "Utils/ThreadDrive.h"
+#include "ThreadBase.h"
+#include "ThreadDrive.h"
 
 class CThreadImp : public ThreadBase {
 public:

@@ -6,8 +6,8 @@
 
 #include <list>
 
-#include "Utils/ThreadDrive.h"
-#include "Utils/ThreadImp.h"
+#include "ThreadDrive.h"
+#include "ThreadImp.h"
 
 typedef std::list<CThreadImp*> ThreadImpList;
 

@@ -14,7 +14,7 @@
 
 #include <map>
 
-#include "QB_API/platform.h"
+#include "../QB_API/platform.h"
 
 class TiXmlElement;
 

@@ -8,14 +8,19 @@
 # ($ORIGIN, written as RUNPATH: LD_LIBRARY_PATH still comes first and the
 # system's folders are still searched when the library is not beside it).
 #
-# Headers. Hosts include <ferrin/Ferrin.h> and <ferrin/protocol/...>, or in
-# the older form <Ferrin.h> and <protocol/...>: both packages put include/
-# and include/ferrin/ on the include path. The headers are chosen when the
+# Headers. Hosts include <ferrin/Ferrin.h> and <ferrin/protocol/...>, which
+# needs include/ alone on the include path (the library's headers include
+# each other by paths relative to themselves: scripts/relative_includes.sh),
+# or the older form <Ferrin.h> and <protocol/...>: both packages also put
+# include/ferrin/ and include/ferrin/zuvodirurad_standin/ on the include
+# path. The headers are chosen when the
 # tree is installed, so a new message header (in a new folder too) needs no
 # edit here:
 #   - every header of the library that exports something: a line with
 #     FERRIN_API outside a comment, as every message class has;
-#   - every header those include with #include "...", followed to the end;
+#   - every header those include with #include "...", followed to the end
+#     (the headers the build generates, such as FerrinVersion.h, among
+#     them: they are installed at the top, beside Ferrin.h);
 #   - all headers of the base library (zuvodirurad_standin/).
 # The headers matching FERRIN_PRIVATE_HEADERS (the body-style toolkit, the
 # receiver engine's state and the unit's internals) are never installed: a
@@ -49,6 +54,7 @@ install(CODE "
   set(FERRIN_SOURCE_DIR \"${CMAKE_CURRENT_SOURCE_DIR}\")
   set(FERRIN_HEADER_DIRS \"${FERRIN_SOURCE_DIRS}\")
   set(FERRIN_BASE_DIR zuvodirurad_standin)
+  set(FERRIN_GENERATED_DIR \"${FERRIN_GENERATED_DIR}\")
   set(FERRIN_PRIVATE_HEADERS \"${FERRIN_PRIVATE_HEADERS}\")
   set(FERRIN_INCLUDE_DEST \"${CMAKE_INSTALL_INCLUDEDIR}/ferrin\")
   include(\"${CMAKE_CURRENT_SOURCE_DIR}/cmake/FerrinInstallHeaders.cmake\")
@@ -84,3 +90,11 @@ endforeach()
 configure_file(cmake/ferrin.pc.in ${CMAKE_CURRENT_BINARY_DIR}/ferrin.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ferrin.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# The example programs and the loopback PCS and PTS they run against, as
+# sources that a host builds against the installed package (their own
+# CMakeLists.txt; see cmake/ferrinExamples.cmake).
+install(FILES examples/dav_unit_demo.cpp examples/platform_demo.cpp examples/loopback_peers.h
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/ferrin/examples)
+install(FILES cmake/ferrinExamples.cmake DESTINATION ${CMAKE_INSTALL_DATADIR}/ferrin/examples
+  RENAME CMakeLists.txt)

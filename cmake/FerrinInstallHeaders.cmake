@@ -3,6 +3,8 @@
 #   FERRIN_SOURCE_DIR       the source tree
 #   FERRIN_HEADER_DIRS      the library's folders, searched for exported headers
 #   FERRIN_BASE_DIR         the base library's folder (installed whole elsewhere)
+#   FERRIN_GENERATED_DIR    the headers the build generates (found from any
+#                           header, installed at the top of the tree)
 #   FERRIN_PRIVATE_HEADERS  globs of headers that are never installed
 #   FERRIN_INCLUDE_DEST     where the headers go, below the prefix
 cmake_policy(VERSION 3.22)
@@ -40,8 +42,10 @@ foreach(h ${_candidates})
 endforeach()
 
 # Walk their includes. A quoted include is found beside the including file,
-# then from the top of the tree, then in the base library's folder.
+# then from the top of the tree, then in the base library's folder, then
+# among the generated headers.
 set(_headers)
+set(_generated)
 while(_todo)
   list(POP_FRONT _todo h)
   if(h IN_LIST _headers)
@@ -75,6 +79,12 @@ while(_todo)
         break()
       endif()
     endforeach()
+    if(NOT found AND EXISTS "${FERRIN_GENERATED_DIR}/${_dir}/${inc}")
+      get_filename_component(abs "${FERRIN_GENERATED_DIR}/${_dir}/${inc}" ABSOLUTE)
+      file(RELATIVE_PATH found "${FERRIN_GENERATED_DIR}" "${abs}")
+      list(APPEND _generated "${found}")
+      continue()
+    endif()
     if(NOT found)
       message(FATAL_ERROR "${h} includes \"${inc}\", which is not in the source tree")
     endif()
@@ -96,4 +106,11 @@ list(SORT _headers)
 foreach(h ${_headers})
   get_filename_component(_dir "${h}" DIRECTORY)
   file(INSTALL DESTINATION "${_dest}/${_dir}" TYPE FILE FILES "${FERRIN_SOURCE_DIR}/${h}")
+endforeach()
+if(_generated)
+  list(REMOVE_DUPLICATES _generated)
+endif()
+foreach(h ${_generated})
+  get_filename_component(_dir "${h}" DIRECTORY)
+  file(INSTALL DESTINATION "${_dest}/${_dir}" TYPE FILE FILES "${FERRIN_GENERATED_DIR}/${h}")
 endforeach()

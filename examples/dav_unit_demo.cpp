@@ -12,7 +12,7 @@
 
 #include "DPrintLog.h"
 #include "Ferrin.h"
-#include "examples/loopback_peers.h"
+#include "loopback_peers.h"
 
 namespace {
 

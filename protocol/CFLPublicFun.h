@@ -15,8 +15,8 @@
 
 #include <string>
 
-#include "QB_API/QB_Export.h"
-#include "qrn_libs.h"
+#include "../QB_API/QB_Export.h"
+#include "../zuvodirurad_standin/qrn_libs.h"
 
 // The largest JSON text a received compressed body may unpack to. A body
 // whose length header announces more is refused.

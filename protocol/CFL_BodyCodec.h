@@ -138,7 +138,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "protocol/CFL_BodyShapes.h"
+#include "CFL_BodyShapes.h"
 
 class CFLMessage;
 class CFLMessageRequest;

@@ -32,8 +32,8 @@
 #ifndef CFL_CLIENTNAMERESPONSE_H
 #define CFL_CLIENTNAMERESPONSE_H
 
-#include "protocol/CFL_BodyShapes.h"
-#include "protocol/CFL_Message.h"
+#include "CFL_BodyShapes.h"
+#include "CFL_Message.h"
 
 template <class Level = uint8, cfl::Shape S = cfl::Shape::Plain, bool ReadOn = false>
 class FERRIN_API CFLClientNameResponse : public CFLMessageResponse {

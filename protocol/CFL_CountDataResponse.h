@@ -19,9 +19,9 @@
 #ifndef CFL_COUNTDATARESPONSE_H
 #define CFL_COUNTDATARESPONSE_H
 
-#include "protocol/CFL_BodyShapes.h"
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "CFL_BodyShapes.h"
+#include "CFL_Message.h"
+#include "CFL_SaltMessages.h"
 
 // serialize() writes the frame head with the content type and body as they
 // stand (Content-Length announces the attached large body); deserialize()

@@ -71,10 +71,10 @@
 #include <string>
 #include <type_traits>
 
-#include "CTCXml.h"
-#include "DStr.h"
-#include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_PugiCodec.h"
+#include "../zuvodirurad_standin/CTCXml.h"
+#include "../zuvodirurad_standin/DStr.h"
+#include "CFL_BodyCodec.h"
+#include "CFL_PugiCodec.h"
 
 class HTTPCommon;
 

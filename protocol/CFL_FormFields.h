@@ -29,9 +29,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "HTTP/HttpProtocol.h"
-#include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_ChannelCodec.h"
+#include "../HTTP/HttpProtocol.h"
+#include "CFL_BodyCodec.h"
+#include "CFL_ChannelCodec.h"
 
 namespace cfl {
 

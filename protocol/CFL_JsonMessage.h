@@ -31,8 +31,8 @@
 
 #include <string>
 
-#include "protocol/CFL_Message.h"
-#include "qrn_libs.h"
+#include "CFL_Message.h"
+#include "../zuvodirurad_standin/qrn_libs.h"
 
 template <class Base, class Self>
 class FERRIN_API CFLJsonMessage : public Base {

@@ -27,9 +27,9 @@
 
 #include <string>
 
-#include "QB_API/QB_Export.h"
-#include "QB_API/platform.h"
-#include "protocol/CFL_Message.h"
+#include "../QB_API/QB_Export.h"
+#include "../QB_API/platform.h"
+#include "CFL_Message.h"
 
 class CTCXml;
 

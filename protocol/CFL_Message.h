@@ -17,12 +17,12 @@
 #include <map>
 #include <string>
 
-#include "DAtomic.h"
-#include "HTTP/ZQ_HTTP.h"
-#include "QB_API/QB_Export.h"
-#include "QB_API/QB_IAddRefAble.h"
-#include "QB_API/platform.h"
-#include "protocol/CFL_MsgDefine.h"
+#include "../zuvodirurad_standin/DAtomic.h"
+#include "../HTTP/ZQ_HTTP.h"
+#include "../QB_API/QB_Export.h"
+#include "../QB_API/QB_IAddRefAble.h"
+#include "../QB_API/platform.h"
+#include "CFL_MsgDefine.h"
 
 class CFLMessageRequest;
 class CFLMessageResponse;

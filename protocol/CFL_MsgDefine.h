@@ -9,8 +9,8 @@
 
 #include <stddef.h>
 
-#include "QB_API/QB_Export.h"
-#include "QB_API/platform.h"
+#include "../QB_API/QB_Export.h"
+#include "../QB_API/platform.h"
 
 enum CFL_Operation {
     CFL_INVALID_OPERATION = 0,
@@ -559,6 +559,7 @@ enum CFL_UNIT_TYPE {
     UNIT_PCS = 12,
     UNIT_PTS = 13,
     UNIT_DAV = 14,
+    UNIT_EAS = UNIT_DAV,  // the same unit type under the name the unit's registration uses
     UNIT_ASC = 15,
     UNIT_ADS = 16,
     UNIT_APP_MAIL = 17,

@@ -23,8 +23,8 @@
 #ifndef CFL_SALTMESSAGES_H
 #define CFL_SALTMESSAGES_H
 
-#include "protocol/CFL_BodyShapes.h"
-#include "protocol/CFL_Message.h"
+#include "CFL_BodyShapes.h"
+#include "CFL_Message.h"
 
 class FERRIN_API CFLSaltResponse : public CFLMessageResponse {
 public:
@@ -107,6 +107,15 @@ protected:
 // is set to ContentType, or left as it is (cfl::kKeepContentType).
 // deserialize() reads the head in shape S and no body: the bytes used, -1,
 // or -2 for a short body in Shape::Large2.
+//
+// A large body attached to a head-only message (this class or
+// CFLHeadRequest) never enters the frame, also when it is shorter than 8192
+// bytes: Content-Length announces it, and getString()/getLength() hold the
+// head followed by Content-Length bytes of the inline body (zeros in a new
+// message), not the large body. CMessageLayer::SendMsg sends the head (the
+// frame less its last Content-Length bytes) followed by the large body; a
+// host that writes the bytes itself does the same (getLength() -
+// contentLength bytes of getString(), then getLargeBody()).
 template <cfl::Shape S, int ContentType = cfl::kKeepContentType>
 class FERRIN_API CFLHeadResponse : public CFLMessageResponse {
 public:

@@ -29,8 +29,8 @@
 #include <new>
 #include <string>
 
-#include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_PugiCodec.h"
+#include "CFL_BodyCodec.h"
+#include "CFL_PugiCodec.h"
 
 class CFLMessage;
 

@@ -6,7 +6,7 @@
 #ifndef CFL_SIZEXML_H
 #define CFL_SIZEXML_H
 
-#include "protocol/CFL_Message.h"
+#include "CFL_Message.h"
 
 namespace cfl {
 enum class EmptyBody;

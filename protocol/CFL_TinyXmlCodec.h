@@ -38,7 +38,7 @@
 
 #include <tinyxml.h>
 
-#include "protocol/CFL_BodyCodec.h"
+#include "CFL_BodyCodec.h"
 
 namespace cfl {
 

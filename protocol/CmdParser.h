@@ -31,7 +31,7 @@
 #ifndef CMDPARSER_H
 #define CMDPARSER_H
 
-#include "QB_API/QB_Export.h"
+#include "../QB_API/QB_Export.h"
 
 class CFLMessage;
 

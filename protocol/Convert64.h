@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "QB_API/QB_Export.h"
+#include "../QB_API/QB_Export.h"
 
 class FERRIN_API CConvert {
 public:

@@ -51,6 +51,10 @@ int UrlHelper::AppendParam(const char* paramName, int64 paramValue) {
     return AppendParam(paramName, text.c_str());
 }
 
+int UrlHelper::AppendParam(const char* paramName, long long paramValue) {
+    return AppendParam(paramName, static_cast<int64>(paramValue));
+}
+
 int UrlHelper::AppendParam(const char* paramName, float paramValue) {
     return AppendParam(paramName, static_cast<double>(paramValue));
 }

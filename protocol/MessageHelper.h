@@ -29,10 +29,10 @@
 #include <string>
 #include <vector>
 
-#include "DStr.h"
-#include "QB_API/QB_Export.h"
-#include "QB_API/platform.h"
-#include "qrn_libs.h"
+#include "../zuvodirurad_standin/DStr.h"
+#include "../QB_API/QB_Export.h"
+#include "../QB_API/platform.h"
+#include "../zuvodirurad_standin/qrn_libs.h"
 
 class FERRIN_API MessageHelper {
 public:
@@ -117,6 +117,9 @@ public:
     int AppendParam(const char* paramName, uint64 paramValue);
     int AppendParam(const char* paramName, const std::string& paramValue);
     int AppendParam(const char* paramName, const qrn::DStr& paramValue);
+    // A long long written as the int64 form writes it (int64 is long here,
+    // so without this overload a long long argument would be ambiguous).
+    int AppendParam(const char* paramName, long long paramValue);
     // The whole text appended so far, "&" behind the last pair included.
     qrn::DStr GetURL();
 
@@ -208,6 +211,8 @@ public:
     // -1 when memory runs out (document left as it was).
     int ToStream(std::string& strBuf);
     int AppendParam(const char* paramName, const std::string& paramValue);
+    // A long long written as the int64 form writes it (see UrlHelper).
+    int AppendParam(const char* paramName, long long paramValue);
 
     // Bounded reading: parses at most len bytes at body (a NUL ends the text
     // earlier). For received bodies, which need not be terminated. Results as

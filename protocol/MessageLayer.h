@@ -48,13 +48,13 @@
 #include <deque>
 #include <map>
 
-#include "DMutex.h"
-#include "QB_API/QB_Export.h"
-#include "QB_API/platform.h"
-#include "TPTransport.h"
-#include "Utils/IDGenerator.h"
-#include "Utils/ThreadBase.h"
-#include "protocol/CmdParser.h"
+#include "../zuvodirurad_standin/DMutex.h"
+#include "../QB_API/QB_Export.h"
+#include "../QB_API/platform.h"
+#include "../zuvodirurad_standin/TPTransport.h"
+#include "../Utils/IDGenerator.h"
+#include "../Utils/ThreadBase.h"
+#include "CmdParser.h"
 
 class CFLMessage;
 class CMessageLayer;

@@ -56,6 +56,10 @@ int XmlHelper::AppendParam(const char* paramName, int64 paramValue) {
     return setText(appendChild(paramName), static_cast<long long>(paramValue));
 }
 
+int XmlHelper::AppendParam(const char* paramName, long long paramValue) {
+    return AppendParam(paramName, static_cast<int64>(paramValue));
+}
+
 int XmlHelper::AppendParam(const char* paramName, bool paramValue) {
     return setText(appendChild(paramName), paramValue);
 }

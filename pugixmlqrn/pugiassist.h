@@ -20,12 +20,13 @@
 
 #include <string>
 
-#include "qrn_libs.h"
+#include "../QB_API/QB_Export.h"
+#include "../zuvodirurad_standin/qrn_libs.h"
 
 namespace qrn {
 namespace pugi {
 
-class xml_memory_writer : public ::pugi::xml_writer {
+class FERRIN_API xml_memory_writer : public ::pugi::xml_writer {
 public:
     // buffer: the caller's buffer of capacity bytes (a null buffer is treated
     // as capacity 0).
@@ -43,7 +44,7 @@ public:
     size_t m_need;      // every byte offered so far
 };
 
-class xml_string_writer : public ::pugi::xml_writer {
+class FERRIN_API xml_string_writer : public ::pugi::xml_writer {
 public:
     // Appends the size bytes at data to m_result; no limit.
     void write(const void* data, size_t size) override;

@@ -8,8 +8,8 @@
 #ifndef CFL_ALARM_LOGIN_H
 #define CFL_ALARM_LOGIN_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLLoginRequest : public CFLMessageRequest {
 public:

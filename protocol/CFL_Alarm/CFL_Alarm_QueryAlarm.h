@@ -16,7 +16,7 @@
 
 #include <string>
 
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLQueryAlarmRequest : public CFLMessageRequest {
 public:

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_SaltMessages.h"
 
 // One linked video clip.
 struct linkVideo {

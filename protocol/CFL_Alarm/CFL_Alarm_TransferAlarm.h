@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLTransferAlarmRequest : public CFLMessageRequest {
 public:

@@ -8,8 +8,8 @@
 #ifndef CFL_ALARM_TYREALARM_H
 #define CFL_ALARM_TYREALARM_H
 
-#include "protocol/CFL_LargeMessage.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_LargeMessage.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLTyreAlarmRequest : public CFLMessageRequest {
 public:

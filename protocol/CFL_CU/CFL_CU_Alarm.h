@@ -3,8 +3,8 @@
 #ifndef CFL_CU_ALARM_H
 #define CFL_CU_ALARM_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUAlarmRequest : public CFLMessageRequest {
 public:

@@ -24,8 +24,8 @@
 #ifndef CFL_CU_ALARMHOST_H
 #define CFL_CU_ALARMHOST_H
 
-#include "protocol/CFL_LargeMessage.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_LargeMessage.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUSetAlarmHostRequest : public CFLLargeMessageRequest {
 public:

@@ -14,7 +14,7 @@
 #ifndef CFL_CU_ALARMRECORDEXTEND_H
 #define CFL_CU_ALARMRECORDEXTEND_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLAlarmRecordExtendRequest : public CFLMessageRequest {
 public:

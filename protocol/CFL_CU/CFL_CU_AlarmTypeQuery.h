@@ -26,8 +26,8 @@
 
 #include <list>
 
-#include "protocol/CFL_LargeMessage.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_LargeMessage.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUAlarmTypeQueryRequest : public CFLSaltRequest {
 public:

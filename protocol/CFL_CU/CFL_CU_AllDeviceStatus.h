@@ -12,8 +12,8 @@
 #include <map>
 #include <string>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // Device id to flag, ids ordered byte by byte.
 typedef std::map<std::string, bool> AlldevStatusMap;

@@ -9,8 +9,8 @@
 #ifndef CFL_CU_ALLUSEREXTINFO_H
 #define CFL_CU_ALLUSEREXTINFO_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLAllUserExtInfoRequest : public CFLMessageRequest {
 public:

@@ -14,7 +14,7 @@
 #ifndef CFL_CU_APPALARM_H
 #define CFL_CU_APPALARM_H
 
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_SaltMessages.h"
 
 // serialize(): 0, or -1 when the frame is refused. deserialize(): the bytes
 // used (at once for a body announced as a large body), -1 for a frame that

@@ -22,8 +22,8 @@
 #ifndef CFL_CU_AREAINFO_H
 #define CFL_CU_AREAINFO_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SizeXml.h"
+#include "../CFL_Message.h"
+#include "../CFL_SizeXml.h"
 
 class FERRIN_API CFLCUGetAreaInfoRequest : public CFLMessageRequest {
 public:

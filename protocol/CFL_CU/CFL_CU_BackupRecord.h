@@ -20,8 +20,8 @@
 #ifndef CFL_CU_BACKUPRECORD_H
 #define CFL_CU_BACKUPRECORD_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // Read through a 128-byte pair buffer: a pair keeps its first 127
 // characters, so a device name keeps at most 116, a channel name or storage

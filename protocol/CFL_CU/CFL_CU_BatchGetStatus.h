@@ -10,7 +10,7 @@
 #ifndef CFL_CU_BATCHGETSTATUS_H
 #define CFL_CU_BATCHGETSTATUS_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUBatchGetStatusRequest : public CFLMessageRequest {
 public:

@@ -10,8 +10,8 @@
 #ifndef CFL_CU_BURNERNOTIFY_H
 #define CFL_CU_BURNERNOTIFY_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The progress of a file upload to a burner.
 class FERRIN_API CFLCUNotifyUploadFileBurnedStatusRequest : public CFLMessageRequest {

@@ -14,8 +14,8 @@
 #ifndef CFL_CU_BURNERSETTINGS_H
 #define CFL_CU_BURNERSETTINGS_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUSetBurnRecordFormatRequest : public CFLMessageRequest {
 public:

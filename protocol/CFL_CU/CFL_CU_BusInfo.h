@@ -9,8 +9,8 @@
 #ifndef CFL_CU_BUSINFO_H
 #define CFL_CU_BUSINFO_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUGetBusInfoRequest : public CFLMessageRequest {
 public:

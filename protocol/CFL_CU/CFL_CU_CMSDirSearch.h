@@ -10,8 +10,8 @@
 #ifndef CFL_CU_CMSDIRSEARCH_H
 #define CFL_CU_CMSDIRSEARCH_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCU_CMSDirSearchRequest : public CFLMessageRequest {
 public:

@@ -21,7 +21,7 @@
 #include <map>
 #include <string>
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class MessageOptionBody;
 

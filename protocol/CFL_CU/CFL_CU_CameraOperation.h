@@ -13,8 +13,8 @@
 #ifndef CFL_CU_CAMERAOPERATION_H
 #define CFL_CU_CAMERAOPERATION_H
 
-#include "protocol/CFL_ClientNameResponse.h"
-#include "protocol/CFL_Message.h"
+#include "../CFL_ClientNameResponse.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUCameraOperationRequest : public CFLMessageRequest {
 public:

@@ -10,8 +10,8 @@
 #ifndef CFL_CU_CHANGEPASSWORD_H
 #define CFL_CU_CHANGEPASSWORD_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUChangePasswordRequest : public CFLMessageRequest {
 public:

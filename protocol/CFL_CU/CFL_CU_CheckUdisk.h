@@ -9,7 +9,7 @@
 #ifndef CFL_CU_CHECKUDISK_H
 #define CFL_CU_CHECKUDISK_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUCheckUdiskIdRequest : public CFLMessageRequest {
 public:

@@ -34,8 +34,8 @@
 #ifndef CFL_CU_COMMONSENTENCE_H
 #define CFL_CU_COMMONSENTENCE_H
 
-#include "protocol/CFL_CU/CFL_CU_SaveInterrogationInfo.h"
-#include "protocol/CFL_Message.h"
+#include "CFL_CU_SaveInterrogationInfo.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUCommonSentenceRequest : public CFLCUDataTailRequest {
 public:

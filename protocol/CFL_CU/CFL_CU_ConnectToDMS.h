@@ -16,7 +16,7 @@
 #ifndef CFL_CU_CONNECTTODMS_H
 #define CFL_CU_CONNECTTODMS_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUConnectToDMSRequest : public CFLMessageRequest {
 public:

@@ -15,8 +15,8 @@
 #ifndef CFL_CU_CONTROLOUT_H
 #define CFL_CU_CONTROLOUT_H
 
-#include "protocol/CFL_ClientNameResponse.h"
-#include "protocol/CFL_Message.h"
+#include "../CFL_ClientNameResponse.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUControlOutRequest : public CFLMessageRequest {
 public:

@@ -13,9 +13,9 @@
 #ifndef CFL_CU_DEVAREARELATION_H
 #define CFL_CU_DEVAREARELATION_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
-#include "protocol/CFL_SizeXml.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
+#include "../CFL_SizeXml.h"
 
 class FERRIN_API CFLCUGetDeviceAreaRequest : public CFLSaltRequest {
 public:

@@ -27,8 +27,8 @@
 
 #include <deque>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // One burner drive.
 struct BURNER_INFO {

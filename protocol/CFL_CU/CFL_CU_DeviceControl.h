@@ -16,8 +16,8 @@
 #ifndef CFL_CU_DEVICECONTROL_H
 #define CFL_CU_DEVICECONTROL_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUResetDeviceRequest : public CFLMessageRequest {
 public:

@@ -19,8 +19,8 @@
 
 #include <map>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // One device; each member is one attribute of the "device" element.
 struct DB_DevInfo_Protocol {

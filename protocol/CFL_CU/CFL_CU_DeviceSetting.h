@@ -17,8 +17,8 @@
 #ifndef CFL_CU_DEVICESETTING_H
 #define CFL_CU_DEVICESETTING_H
 
-#include "protocol/CFL_ClientNameResponse.h"
-#include "protocol/CFL_Message.h"
+#include "../CFL_ClientNameResponse.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUDeviceSetRequest : public CFLMessageRequest {
 public:

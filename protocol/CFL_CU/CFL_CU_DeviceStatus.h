@@ -17,8 +17,8 @@
 #ifndef CFL_CU_DEVICESTATUS_H
 #define CFL_CU_DEVICESTATUS_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUGetDeviceStatusRequest : public CFLMessageRequest {
 public:

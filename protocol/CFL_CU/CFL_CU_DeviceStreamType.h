@@ -7,7 +7,7 @@
 #ifndef CFL_CU_DEVICESTREAMTYPE_H
 #define CFL_CU_DEVICESTREAMTYPE_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUGetDeviceStreamTypeRequest : public CFLMessageRequest {
 public:

@@ -8,8 +8,8 @@
 #ifndef CFL_CU_DIAGNOSISROWS_H
 #define CFL_CU_DIAGNOSISROWS_H
 
-#include "protocol/CFL_CtcCodec.h"
-#include "protocol/CFL_Fun/CFL_Fun_Common.h"
+#include "../CFL_CtcCodec.h"
+#include "../CFL_Fun/CFL_Fun_Common.h"
 
 namespace diagnosis {
 

@@ -24,8 +24,8 @@
 
 #include <deque>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // One disk: the attributes of a "Disk" element, all written unsigned.
 struct DISK_INFO {

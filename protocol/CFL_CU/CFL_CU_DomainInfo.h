@@ -25,8 +25,8 @@
 #include <map>
 #include <string>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The ids of domain CMS servers, in the order read.
 typedef std::list<uint32> listDomainCMSInfo;

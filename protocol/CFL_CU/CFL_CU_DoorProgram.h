@@ -15,8 +15,8 @@
 #ifndef CFL_CU_DOORPROGRAM_H
 #define CFL_CU_DOORPROGRAM_H
 
-#include "protocol/CFL_LargeMessage.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_LargeMessage.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUDoorProgramRequest : public CFLLargeMessageRequest {
 public:

@@ -12,8 +12,8 @@
 #ifndef CFL_CU_EMAPINFO_H
 #define CFL_CU_EMAPINFO_H
 
-#include "DStr.h"
-#include "protocol/CFL_Message.h"
+#include "../../zuvodirurad_standin/DStr.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUGetEmapInfoRequest : public CFLMessageRequest {
 public:

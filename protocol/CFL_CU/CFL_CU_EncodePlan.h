@@ -21,8 +21,8 @@
 #include <deque>
 #include <string>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // Pairs through a 4224-byte line, read through a 4224-byte buffer.
 class FERRIN_API CFLCUGetEncodePlanRequest : public CFLMessageRequest {

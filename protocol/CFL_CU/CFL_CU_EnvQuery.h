@@ -17,7 +17,7 @@
 
 #include <list>
 
-#include "protocol/CFL_LargeMessage.h"
+#include "../CFL_LargeMessage.h"
 
 class FERRIN_API CFLCUEnvQueryRequest : public CFLMessageRequest {
 public:

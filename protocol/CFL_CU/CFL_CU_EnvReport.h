@@ -16,7 +16,7 @@
 #ifndef CFL_CU_ENVREPORT_H
 #define CFL_CU_ENVREPORT_H
 
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUEnvReportRequest : public CFLMessageRequest {
 public:

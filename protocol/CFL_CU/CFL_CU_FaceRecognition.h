@@ -32,8 +32,8 @@
 #ifndef CFL_CU_FACERECOGNITION_H
 #define CFL_CU_FACERECOGNITION_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUDetectFaceRequest : public CFLHeadRequest<cfl::UrlKind::Plain, cfl::Shape::Large2, 5> {
 public:

@@ -15,8 +15,8 @@
 #ifndef CFL_CU_FINDFACE_H
 #define CFL_CU_FINDFACE_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The start request as a data block. serialize() writes the head alone (URL
 // "http://ip:port/CU_StartFindFace", content type 5, Content-Length the

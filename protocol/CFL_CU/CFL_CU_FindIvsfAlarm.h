@@ -30,8 +30,8 @@
 #ifndef CFL_CU_FINDIVSFALARM_H
 #define CFL_CU_FINDIVSFALARM_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // serialize(): 0, or -1 when the body would pass 8191 bytes or the frame is
 // refused. deserialize(): the bytes used, -1 for a frame that does not

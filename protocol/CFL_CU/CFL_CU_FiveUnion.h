@@ -37,9 +37,9 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CFL_DMS/CFL_DMS_TrafficConfig.h"
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_DMS/CFL_DMS_TrafficConfig.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The UrlHelper messages: serialize() writes the request URL (a request),
 // the pairs (the body replaced) and the frame; 0, or -1 when the frame is

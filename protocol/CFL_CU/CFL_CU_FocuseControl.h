@@ -15,8 +15,8 @@
 #ifndef CFL_CU_FOCUSECONTROL_H
 #define CFL_CU_FOCUSECONTROL_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUGetFocuseControlValueRequest : public CFLMessageRequest {
 public:

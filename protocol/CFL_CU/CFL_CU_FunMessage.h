@@ -23,9 +23,9 @@
 #ifndef CFL_CU_FUNMESSAGE_H
 #define CFL_CU_FUNMESSAGE_H
 
-#include "DStr.h"
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../../zuvodirurad_standin/DStr.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUMessageRequest : public CFLMessageRequest {
 public:

@@ -10,7 +10,7 @@
 #ifndef CFL_CU_GETAUTHORITY_H
 #define CFL_CU_GETAUTHORITY_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class MessageOptionBody;
 

@@ -30,8 +30,8 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The UrlHelper requests of these steps: serialize() writes the URL and the
 // pairs, content type 5: 0, or -1 when the body does not fit the inline body

@@ -13,8 +13,8 @@
 #include <map>
 #include <string>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // Device id -> status, in byte order of the ids.
 typedef std::map<std::string, int32> mapDevStatus;

@@ -10,8 +10,8 @@
 #ifndef CFL_CU_GETDEVICEINFO_H
 #define CFL_CU_GETDEVICEINFO_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SizeXml.h"
+#include "../CFL_Message.h"
+#include "../CFL_SizeXml.h"
 
 class FERRIN_API CFLCUGetDeviceInfoRequest : public CFLMessageRequest {
 public:

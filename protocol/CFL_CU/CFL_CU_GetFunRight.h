@@ -9,7 +9,7 @@
 #ifndef CFL_CU_GETFUNRIGHT_H
 #define CFL_CU_GETFUNRIGHT_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUGetFunRightRequest : public CFLMessageRequest {
 public:

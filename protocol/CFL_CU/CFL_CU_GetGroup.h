@@ -11,8 +11,8 @@
 #ifndef CFL_CU_GETGROUP_H
 #define CFL_CU_GETGROUP_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUGetGroupRequest : public CFLMessageRequest {
 public:

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUGetLeaderIdsRequest : public CFLMessageRequest {
 public:

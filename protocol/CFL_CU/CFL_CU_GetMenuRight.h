@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUGetMenuRightRequest : public CFLMessageRequest {
 public:

@@ -21,8 +21,8 @@
 
 #include <list>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // One step of the return path.
 struct ResponseInfo {

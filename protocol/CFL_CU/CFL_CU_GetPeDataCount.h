@@ -10,7 +10,7 @@
 #ifndef CFL_CU_GETPEDATACOUNT_H
 #define CFL_CU_GETPEDATACOUNT_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 // serialize(): the URL (a request) and the pairs as signed decimals, content
 // type 5: 0, or -1 when the frame is refused. deserialize(): the bytes used,

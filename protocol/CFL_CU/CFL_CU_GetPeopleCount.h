@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // One people-count record.
 struct PeopleCount {

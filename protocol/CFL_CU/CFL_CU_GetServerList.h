@@ -20,8 +20,8 @@
 #include <map>
 #include <string>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // One listening address of a server.
 struct AddrInfo {

@@ -10,8 +10,8 @@
 #ifndef CFL_CU_GETUSERCAMERAID_H
 #define CFL_CU_GETUSERCAMERAID_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCU_GetUserCameraIdRequest : public CFLMessageRequest {
 public:

@@ -8,7 +8,7 @@
 #ifndef CFL_CU_GETUSERGROUP_H
 #define CFL_CU_GETUSERGROUP_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUGetUsergroupRequest : public CFLMessageRequest {
 public:

@@ -9,7 +9,7 @@
 #ifndef CFL_CU_GETUSERINFO_H
 #define CFL_CU_GETUSERINFO_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUGetUserInfoRequest : public CFLMessageRequest {
 public:

@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // serialize(): the URL and the pair, content type 5: 0, or -1 when the body
 // does not fit the inline body or the frame is refused. deserialize(): the

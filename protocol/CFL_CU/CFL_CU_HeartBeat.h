@@ -7,7 +7,7 @@
 #ifndef CFL_CU_HEARTBEAT_H
 #define CFL_CU_HEARTBEAT_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUHeartBeatRequest : public CFLMessageRequest {
 public:

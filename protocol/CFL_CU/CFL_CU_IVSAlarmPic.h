@@ -18,8 +18,8 @@
 #ifndef CFL_CU_IVSALARMPIC_H
 #define CFL_CU_IVSALARMPIC_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLIvsAlarmPicRequest : public CFLMessageRequest {
 public:

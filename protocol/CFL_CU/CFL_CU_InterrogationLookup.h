@@ -25,10 +25,10 @@
 #ifndef CFL_CU_INTERROGATIONLOOKUP_H
 #define CFL_CU_INTERROGATIONLOOKUP_H
 
-#include "protocol/CFL_BodyShapes.h"
-#include "protocol/CFL_LargeMessage.h"
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_BodyShapes.h"
+#include "../CFL_LargeMessage.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The requests share these operations:
 //   constructor   every field zero or empty; the method as stated below.

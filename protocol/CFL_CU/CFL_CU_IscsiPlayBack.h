@@ -13,8 +13,8 @@
 #ifndef CFL_CU_ISCSIPLAYBACK_H
 #define CFL_CU_ISCSIPLAYBACK_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUIscsiPlaybackByTimeRequest : public CFLMessageRequest {
 public:

@@ -11,8 +11,8 @@
 #ifndef CFL_CU_LINKEDRESOURCE_H
 #define CFL_CU_LINKEDRESOURCE_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLGetLinkedResourceRequest : public CFLMessageRequest {
 public:

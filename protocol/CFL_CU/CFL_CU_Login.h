@@ -23,8 +23,8 @@
 #ifndef CFL_CU_LOGIN_H
 #define CFL_CU_LOGIN_H
 
-#include "DStr.h"
-#include "protocol/CFL_Message.h"
+#include "../../zuvodirurad_standin/DStr.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCULoginRequest : public CFLMessageRequest {
 public:

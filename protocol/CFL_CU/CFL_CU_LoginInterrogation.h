@@ -37,8 +37,8 @@
 
 #include <list>
 
-#include "protocol/CFL_LargeMessage.h"
-#include "protocol/CFL_Message.h"
+#include "../CFL_LargeMessage.h"
+#include "../CFL_Message.h"
 
 // One interrogation room, with the device that records it.
 struct InterrogationRoomInfo {

@@ -17,9 +17,9 @@
 #ifndef CFL_CU_MCALIINFO_H
 #define CFL_CU_MCALIINFO_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
-#include "protocol/CFL_SizeXml.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
+#include "../CFL_SizeXml.h"
 
 // Stores a file. serialize() writes the head only (URL, content type and
 // body as the caller left them); the encoded body travels as the large body.

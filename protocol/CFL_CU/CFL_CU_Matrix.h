@@ -36,8 +36,8 @@
 
 #include <string>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The window rectangle of a matrix control request.
 struct screenPosition_CU {

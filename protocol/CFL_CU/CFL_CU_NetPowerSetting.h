@@ -20,8 +20,8 @@
 #ifndef CFL_CU_NETPOWERSETTING_H
 #define CFL_CU_NETPOWERSETTING_H
 
-#include "protocol/CFL_LargeMessage.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_LargeMessage.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUSetElectricNetRequest : public CFLLargeMessageRequest {
 public:

@@ -22,8 +22,8 @@
 #ifndef CFL_CU_NEWS_H
 #define CFL_CU_NEWS_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // serialize(): the request URL, the pairs (the body replaced) and the
 // frame; 0, or -1 when the frame is refused. deserialize(): the bytes used,

@@ -19,8 +19,8 @@
 #ifndef CFL_CU_NOTETEMPLATE_H
 #define CFL_CU_NOTETEMPLATE_H
 
-#include "protocol/CFL_CU/CFL_CU_SaveInterrogationInfo.h"
-#include "protocol/CFL_Message.h"
+#include "CFL_CU_SaveInterrogationInfo.h"
+#include "../CFL_Message.h"
 
 // What the two upload requests share: the fields of a template behind the
 // text, the encode buffer and the frame head (CFLCUDataTailRequest).

@@ -16,8 +16,8 @@
 
 #include <list>
 
-#include "protocol/CFL_LargeMessage.h"
-#include "protocol/CFL_Message.h"
+#include "../CFL_LargeMessage.h"
+#include "../CFL_Message.h"
 
 // One template of the list.
 struct NoteTemplateInfo {

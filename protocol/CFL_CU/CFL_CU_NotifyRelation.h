@@ -9,8 +9,8 @@
 #ifndef CFL_CU_NOTIFYRELATION_H
 #define CFL_CU_NOTIFYRELATION_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCU_NotifyRelationRequest : public CFLMessageRequest {
 public:

@@ -21,8 +21,8 @@
 #ifndef CFL_CU_OPERATELOG_H
 #define CFL_CU_OPERATELOG_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // Pairs through a 1152-byte line; the reader's pairs are cut to 1151 bytes.
 class FERRIN_API CFLCUOperateLogRequest : public CFLMessageRequest {

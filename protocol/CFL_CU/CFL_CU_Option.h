@@ -18,7 +18,7 @@
 #ifndef CFL_CU_OPTION_H
 #define CFL_CU_OPTION_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class MessageOptionBody;
 

@@ -10,8 +10,8 @@
 #ifndef CFL_CU_ORGMESSAGE_H
 #define CFL_CU_ORGMESSAGE_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // One organisation unit.
 struct DB_Org_Info_Protocol_Ex {

@@ -5,8 +5,8 @@
 #ifndef CFL_CU_P_ELECNOTETEMPLATE_H
 #define CFL_CU_P_ELECNOTETEMPLATE_H
 
-#include "protocol/CFL_CU/CFL_CU_NoteTemplate.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "CFL_CU_NoteTemplate.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUPElecNoteTemplateRequest : public CFLCUNoteTemplateUpload {
 public:

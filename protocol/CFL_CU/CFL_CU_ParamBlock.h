@@ -21,8 +21,8 @@
 #ifndef CFL_CU_PARAMBLOCK_H
 #define CFL_CU_PARAMBLOCK_H
 
-#include "protocol/CFL_CtcCodec.h"
-#include "protocol/CFL_LargeMessage.h"
+#include "../CFL_CtcCodec.h"
+#include "../CFL_LargeMessage.h"
 
 namespace paramblock {
 

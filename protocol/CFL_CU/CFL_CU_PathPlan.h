@@ -18,8 +18,8 @@
 #ifndef CFL_CU_PATHPLAN_H
 #define CFL_CU_PATHPLAN_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUModifyPathPlanRequest : public CFLMessageRequest {
 public:

@@ -20,8 +20,8 @@
 #ifndef CFL_CU_PATROL_H
 #define CFL_CU_PATROL_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // Common contract of the requests below:
 //   serialize()    0, or -1 when the body does not fit the inline body or

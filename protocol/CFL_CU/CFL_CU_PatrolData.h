@@ -23,8 +23,8 @@
 #ifndef CFL_CU_PATROLDATA_H
 #define CFL_CU_PATROLDATA_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // Common contract of the requests below:
 //   serialize()    writes the head: the URL (items: as the caller left it;

@@ -20,8 +20,8 @@
 #ifndef CFL_CU_PECCANCYALARM_H
 #define CFL_CU_PECCANCYALARM_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLPeccancyAlarmRequest : public CFLMessageRequest {
 public:

@@ -32,8 +32,8 @@
 
 #include <deque>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 struct SPLIT_MODE {
     uint32 _flag;  // flag of the split mode

@@ -25,8 +25,8 @@
 
 #include <time.h>
 
-#include "protocol/CFL_CountDataResponse.h"
-#include "protocol/CFL_Message.h"
+#include "../CFL_CountDataResponse.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUGetPicInfoRequest : public CFLMessageRequest {
 public:

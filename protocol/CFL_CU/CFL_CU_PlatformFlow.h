@@ -13,7 +13,7 @@
 #ifndef CFL_CU_PLATFORMFLOW_H
 #define CFL_CU_PLATFORMFLOW_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLQueryPlatformFlowRequest : public CFLMessageRequest {
 public:

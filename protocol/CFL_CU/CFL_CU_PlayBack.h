@@ -19,8 +19,8 @@
 #ifndef CFL_CU_PLAYBACK_H
 #define CFL_CU_PLAYBACK_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUStartPlayBackRequest : public CFLMessageRequest {
 public:

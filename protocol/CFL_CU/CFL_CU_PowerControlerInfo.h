@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The head with the request URL and no content type (a body the host placed
 // travels as it stands), read in the plain shape.

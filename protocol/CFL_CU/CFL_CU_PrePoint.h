@@ -18,8 +18,8 @@
 #ifndef CFL_CU_PREPOINT_H
 #define CFL_CU_PREPOINT_H
 
-#include "protocol/CFL_ClientNameResponse.h"
-#include "protocol/CFL_Message.h"
+#include "../CFL_ClientNameResponse.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUPointRequest : public CFLMessageRequest {
 public:

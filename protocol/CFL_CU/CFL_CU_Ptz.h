@@ -22,9 +22,9 @@
 #ifndef CFL_CU_PTZ_H
 #define CFL_CU_PTZ_H
 
-#include "protocol/CFL_ClientNameResponse.h"
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_ClientNameResponse.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUPtzRequest : public CFLMessageRequest {
 public:

@@ -27,8 +27,8 @@
 
 #include <string>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUGetPtzCfgRequset : public CFLMessageRequest {
 public:

@@ -12,8 +12,8 @@
 #ifndef CFL_CU_QUERYACCSTATE_H
 #define CFL_CU_QUERYACCSTATE_H
 
-#include "protocol/CFL_LargeMessage.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_LargeMessage.h"
+#include "../CFL_SaltMessages.h"
 
 // The reader keeps the salt when "useless" has no value.
 class FERRIN_API CFLCUQueryACCStateRequest : public CFLSaltRequest {

@@ -24,8 +24,8 @@
 #include <list>
 #include <string>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUQueryAlarmRequest : public CFLMessageRequest {
 public:

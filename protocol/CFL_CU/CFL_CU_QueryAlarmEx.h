@@ -28,8 +28,8 @@
 
 #include <vector>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUQueryAlarmExRequest : public CFLMessageRequest {
 public:

@@ -14,7 +14,7 @@
 #ifndef CFL_CU_QUERYCARINFO_H
 #define CFL_CU_QUERYCARINFO_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUQueryCarInfoRequest : public CFLMessageRequest {
 public:

@@ -20,8 +20,8 @@
 #ifndef CFL_CU_QUERYCUSTOMER_H
 #define CFL_CU_QUERYCUSTOMER_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUQueryCustomerRequest : public CFLMessageRequest {
 public:

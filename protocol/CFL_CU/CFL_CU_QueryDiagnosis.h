@@ -27,8 +27,8 @@
 
 #include <deque>
 
-#include "protocol/CFL_Fun/CFL_Fun_Common.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Fun/CFL_Fun_Common.h"
+#include "../CFL_SaltMessages.h"
 
 // Pairs through a 1024-byte line and a 1024-byte pair buffer.
 class FERRIN_API CFLCUQueryDiagnosisInfoRequest : public CFLMessageRequest {

@@ -11,7 +11,7 @@
 #ifndef CFL_CU_QUERYDOORCAMERA_H
 #define CFL_CU_QUERYDOORCAMERA_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUQueryDoorCameraRequest : public CFLMessageRequest {
 public:

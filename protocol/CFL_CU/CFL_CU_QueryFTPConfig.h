@@ -12,7 +12,7 @@
 #ifndef CFL_CU_QUERYFTPCONFIG_H
 #define CFL_CU_QUERYFTPCONFIG_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 // The kinds of files. Declared over int, so that any number a peer sends is
 // a defined value.

@@ -27,8 +27,8 @@
 #ifndef CFL_CU_QUERYINTERROGATION_H
 #define CFL_CU_QUERYINTERROGATION_H
 
-#include "protocol/CFL_LargeMessage.h"
-#include "protocol/CFL_Message.h"
+#include "../CFL_LargeMessage.h"
+#include "../CFL_Message.h"
 
 // The three requests share these operations:
 //   constructor   every field zero or empty; method GET.

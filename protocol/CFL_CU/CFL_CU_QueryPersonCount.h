@@ -26,8 +26,8 @@
 
 #include <deque>
 
-#include "protocol/CFL_Fun/CFL_Fun_Common.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Fun/CFL_Fun_Common.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUStartQueryPersonCountRequest : public CFLMessageRequest {
 public:

@@ -22,8 +22,8 @@
 #ifndef CFL_CU_QUERYPOINT_H
 #define CFL_CU_QUERYPOINT_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_MsgDefine.h"
+#include "../CFL_Message.h"
+#include "../CFL_MsgDefine.h"
 
 class FERRIN_API CFLCUQueryPointRequest : public CFLMessageRequest {
 public:

@@ -26,8 +26,8 @@
 
 #include <vector>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUQueryRecordRequest : public CFLMessageRequest {
 public:

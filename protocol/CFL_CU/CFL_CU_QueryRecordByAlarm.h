@@ -15,8 +15,8 @@
 #ifndef CFL_CU_QUERYRECORDBYALARM_H
 #define CFL_CU_QUERYRECORDBYALARM_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUQueryRecordByAlarmRequest : public CFLMessageRequest {
 public:

@@ -16,8 +16,8 @@
 #ifndef CFL_CU_REALVIDEODIAGNOSISALARM_H
 #define CFL_CU_REALVIDEODIAGNOSISALARM_H
 
-#include "protocol/CFL_Fun/CFL_Fun_Common.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Fun/CFL_Fun_Common.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCURealVideoDiagnosisAlarmRequest : public CFLMessageRequest {
 public:

@@ -17,7 +17,7 @@
 
 #include <time.h>
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUStartRecordRequest : public CFLMessageRequest {
 public:

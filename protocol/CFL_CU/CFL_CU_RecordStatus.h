@@ -25,7 +25,7 @@
 #include <list>
 #include <string>
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 // Pairs through a 128-byte line and a 128-byte buffer.
 class FERRIN_API CFLCUGetRecordStatusRequest : public CFLMessageRequest {

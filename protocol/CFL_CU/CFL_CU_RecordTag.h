@@ -33,8 +33,8 @@
 
 #include <list>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // Where the records lie (queries).
 enum OSTREL_RESOURCE_TYPE : int {

@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // serialize(): the URL and the pairs, content type 5: 0, or -1 when the body
 // does not fit the inline body (a text of 8192 bytes or more) or the frame is

@@ -10,7 +10,7 @@
 #ifndef CFL_CU_SCSCHNSTATUS_H
 #define CFL_CU_SCSCHNSTATUS_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUGetSCSChnStateRequest : public CFLMessageRequest {
 public:

@@ -27,8 +27,8 @@
 
 #include <string>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // serialize(): the request URL, the pairs behind the host's text (a repeat
 // replaces its own pairs) and the frame; 0, or -1 when the body does not

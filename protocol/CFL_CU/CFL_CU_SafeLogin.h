@@ -10,7 +10,7 @@
 #ifndef CFL_CU_SAFELOGIN_H
 #define CFL_CU_SAFELOGIN_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLSafeLoginRequest : public CFLMessageRequest {
 public:

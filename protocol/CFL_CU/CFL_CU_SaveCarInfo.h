@@ -22,8 +22,8 @@
 
 #include <time.h>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUSaveCarInfoRequest : public CFLMessageRequest {
 public:

@@ -33,9 +33,9 @@
 #ifndef CFL_CU_SAVEINTERROGATIONCASE_H
 #define CFL_CU_SAVEINTERROGATIONCASE_H
 
-#include "protocol/CFL_BodyShapes.h"
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_BodyShapes.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The four requests share these operations:
 //   constructor   every field zero or empty; method POST.

@@ -24,8 +24,8 @@
 #ifndef CFL_CU_SAVEINTERROGATIONINFO_H
 #define CFL_CU_SAVEINTERROGATIONINFO_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The part the four requests share (and the other requests whose text ends
 // in a data tail: note-template uploads, common sentences): the data, the

@@ -25,8 +25,8 @@
 
 #include <list>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The pair goes through a 4224-byte line into a body emptied first; the
 // reader's pairs are cut to 4223 bytes and trimmed. Keys absent from a body

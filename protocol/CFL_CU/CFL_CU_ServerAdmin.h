@@ -16,9 +16,9 @@
 #ifndef CFL_CU_SERVERADMIN_H
 #define CFL_CU_SERVERADMIN_H
 
-#include "DStr.h"
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../../zuvodirurad_standin/DStr.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The request writers replace the whole body with their pairs: 0, or -1 when
 // the pairs (a long domain) do not fit the inline body or the frame is

@@ -20,8 +20,8 @@
 
 #include <list>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The host fills the lists and texts, calls encode() and attaches _encodebuf
 // (_encodelen bytes) as the large body before it sends the request; a

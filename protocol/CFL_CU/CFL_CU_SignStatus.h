@@ -11,8 +11,8 @@
 #ifndef CFL_CU_SIGNSTATUS_H
 #define CFL_CU_SIGNSTATUS_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUSignStatusRequest : public CFLMessageRequest {
 public:

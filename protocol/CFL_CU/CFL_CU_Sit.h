@@ -11,8 +11,8 @@
 #ifndef CFL_CU_SIT_H
 #define CFL_CU_SIT_H
 
-#include "protocol/CFL_ClientNameResponse.h"
-#include "protocol/CFL_Message.h"
+#include "../CFL_ClientNameResponse.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUSitRequest : public CFLMessageRequest {
 public:

@@ -14,9 +14,9 @@
 #ifndef CFL_CU_SNAPPIC_H
 #define CFL_CU_SNAPPIC_H
 
-#include "protocol/CFL_ClientNameResponse.h"
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_ClientNameResponse.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUSnapRequest : public CFLMessageRequest {
 public:

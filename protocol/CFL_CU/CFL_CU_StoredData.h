@@ -20,9 +20,9 @@
 #ifndef CFL_CU_STOREDDATA_H
 #define CFL_CU_STOREDDATA_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
-#include "protocol/CFL_SizeXml.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
+#include "../CFL_SizeXml.h"
 
 // Stores a file. serialize() writes the head alone (URL, content type and
 // body as the caller left them; Content-Length the attached large body's

@@ -25,9 +25,9 @@
 
 #include <list>
 
-#include "protocol/CFL_CU/CFL_CU_SaveInterrogationInfo.h"
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "CFL_CU_SaveInterrogationInfo.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The configuration request carries its data tail the way the interrogation
 // record saves do (CFLCUDataTailRequest: _len, _data, _encodeBuf,

@@ -22,9 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CFL_CountDataResponse.h"
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_CountDataResponse.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // One task of a TV wall list, the attributes of one "Task" element.
 struct TVWall_Task_Info {

@@ -24,8 +24,8 @@
 #ifndef CFL_CU_TALK_H
 #define CFL_CU_TALK_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUStartTalkRequest : public CFLMessageRequest {
 public:

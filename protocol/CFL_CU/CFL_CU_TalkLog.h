@@ -5,8 +5,8 @@
 #ifndef CFL_CU_TALKLOG_H
 #define CFL_CU_TALKLOG_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCU_TalkLogRequest : public CFLMessageRequest {
 public:

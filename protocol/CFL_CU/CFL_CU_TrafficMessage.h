@@ -16,7 +16,7 @@
 #ifndef CFL_CU_TRAFFICMESSAGE_H
 #define CFL_CU_TRAFFICMESSAGE_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUTrafficMessageRequest : public CFLMessageRequest {
 public:

@@ -8,8 +8,8 @@
 #ifndef CFL_CU_UPLOADFILEBURNED_H
 #define CFL_CU_UPLOADFILEBURNED_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The request. Sending: fill the fields, SetFileData(), encode(), attach the
 // GetEncodeBufLen() bytes at GetEncodeBuf() as the large body and send.

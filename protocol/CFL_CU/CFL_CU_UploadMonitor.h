@@ -8,8 +8,8 @@
 #ifndef CFL_CU_UPLOADMONITOR_H
 #define CFL_CU_UPLOADMONITOR_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The request. Sending: setXml(), _userId, encode(), attach the
 // getEncodeLen() bytes at getEncodeBuf() as the large body and send.

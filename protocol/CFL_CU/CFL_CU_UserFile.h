@@ -15,9 +15,9 @@
 #ifndef CFL_CU_USERFILE_H
 #define CFL_CU_USERFILE_H
 
-#include "protocol/CFL_CU/CFL_CU_GetDeviceByChannelID.h"
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "CFL_CU_GetDeviceByChannelID.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // Each request's serialize() replaces the body with its pairs (a pair longer
 // than the work line loses the end of its value; only the last one can be

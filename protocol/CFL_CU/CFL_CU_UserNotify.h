@@ -31,9 +31,9 @@
 
 #include <list>
 
-#include "protocol/CFL_LargeMessage.h"
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_LargeMessage.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // A typed notification with a text payload ("xml"). The request line carries
 // the URL as it stands (empty in a new message); no content type is set

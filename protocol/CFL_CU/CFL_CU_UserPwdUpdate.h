@@ -8,8 +8,8 @@
 #ifndef CFL_CU_USERPWDUPDATE_H
 #define CFL_CU_USERPWDUPDATE_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUUserPwdUpdateRequest : public CFLMessageRequest {
 public:

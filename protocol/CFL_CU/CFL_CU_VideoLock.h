@@ -12,8 +12,8 @@
 #ifndef CFL_CU_VIDEOLOCK_H
 #define CFL_CU_VIDEOLOCK_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The lock commands. Declared over int, so that any number a peer sends is a
 // defined value.

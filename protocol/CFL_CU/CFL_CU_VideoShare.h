@@ -17,7 +17,7 @@
 #ifndef CFL_CU_VIDEOSHARE_H
 #define CFL_CU_VIDEOSHARE_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCU_VideoShareRequest : public CFLMessageRequest {
 public:

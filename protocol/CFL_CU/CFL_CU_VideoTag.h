@@ -25,8 +25,8 @@
 #ifndef CFL_CU_VIDEOTAG_H
 #define CFL_CU_VIDEOTAG_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // Pairs through a 384-byte line (every field travels whole), read through a
 // 512-byte buffer. "tagTypeId" travels sixth, behind "cameraid".

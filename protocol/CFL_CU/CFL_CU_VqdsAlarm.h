@@ -9,7 +9,7 @@
 #ifndef CFL_CU_VQDSALARM_H
 #define CFL_CU_VQDSALARM_H
 
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLVqdsAlarmRequest : public CFLMessageRequest {
 public:

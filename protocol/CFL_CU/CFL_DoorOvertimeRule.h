@@ -11,8 +11,8 @@
 #ifndef CFL_DOOROVERTIMERULE_H
 #define CFL_DOOROVERTIMERULE_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLDoorOvertimeRuleRequest : public CFLMessageRequest {
 public:

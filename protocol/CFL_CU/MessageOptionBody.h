@@ -23,7 +23,7 @@
 #include <map>
 #include <string>
 
-#include "QB_API/QB_Export.h"
+#include "../../QB_API/QB_Export.h"
 
 class FERRIN_API MessageOptionBody {
 public:

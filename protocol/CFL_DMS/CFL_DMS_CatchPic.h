@@ -26,9 +26,9 @@
 
 #include <list>
 
-#include "protocol/CFL_LargeMessage.h"
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_LargeMessage.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // A device to catch pictures from; a new record is all zero.
 typedef struct devInfo {

@@ -4,10 +4,13 @@
 #ifndef CFL_DMS_GENERALJSON_H
 #define CFL_DMS_GENERALJSON_H
 
-#include "protocol/CFL_JsonMessage.h"
+#include "../CFL_JsonMessage.h"
 
-class CFLDMSGeneralJsonRequest;
-class CFLDMSGeneralJsonResponse;
+// Declared with the export macro before the instantiations below: an
+// instantiation is only as visible as its template arguments are at that
+// point, and hosts need its type information and members.
+class FERRIN_API CFLDMSGeneralJsonRequest;
+class FERRIN_API CFLDMSGeneralJsonResponse;
 extern template class CFLJsonMessage<CFLMessageRequest, CFLDMSGeneralJsonRequest>;
 extern template class CFLJsonMessage<CFLMessageResponse, CFLDMSGeneralJsonResponse>;
 

@@ -12,8 +12,8 @@
 #ifndef CFL_DMS_GRANT_H
 #define CFL_DMS_GRANT_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The channel flags travel as texts of one character per channel, "1" for a
 // flag that is not 0 and "0" for one that is, up to the last "1" (a single

@@ -26,8 +26,8 @@
 
 #include <list>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // One plan: when and how a device channel records.
 struct _iscsiStorePlan {

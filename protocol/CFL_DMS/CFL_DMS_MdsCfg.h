@@ -27,8 +27,8 @@
 
 #include <list>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // One entry: the MDS that serves a device and the account for it.
 struct _MdsConfig {

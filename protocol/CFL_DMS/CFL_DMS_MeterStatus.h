@@ -13,8 +13,8 @@
 #ifndef CFL_DMS_METERSTATUS_H
 #define CFL_DMS_METERSTATUS_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLReportMeterStatusRequest : public CFLMessageRequest {
 public:

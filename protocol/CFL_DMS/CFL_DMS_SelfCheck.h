@@ -13,10 +13,10 @@
 #ifndef CFL_DMS_SELFCHECK_H
 #define CFL_DMS_SELFCHECK_H
 
-#include "DStr.h"
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
-#include "qrn_libs.h"
+#include "../../zuvodirurad_standin/DStr.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
+#include "../../zuvodirurad_standin/qrn_libs.h"
 
 // serialize(): the frame head only, the URL and the content type as the
 // caller set them; deserialize(): the head, -2 for a short inline body, a

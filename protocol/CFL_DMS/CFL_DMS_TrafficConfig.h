@@ -27,7 +27,7 @@
 #ifndef CFL_DMS_TRAFFICCONFIG_H
 #define CFL_DMS_TRAFFICCONFIG_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class MessageOptionBody;
 

@@ -8,7 +8,7 @@
 #ifndef CFL_DMS_TRAFFICMSG_H
 #define CFL_DMS_TRAFFICMSG_H
 
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLTrafficMsgRequest : public CFLMessageRequest {
 public:

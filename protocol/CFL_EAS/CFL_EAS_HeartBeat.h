@@ -2,7 +2,7 @@
 #ifndef CFL_EAS_HEARTBEAT_H
 #define CFL_EAS_HEARTBEAT_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 // URL-form body "easId=..&sessionkey=..&expires=..".
 class FERRIN_API CFLEASHeartBeatRequest : public CFLMessageRequest {

@@ -3,7 +3,7 @@
 #ifndef CFL_FUN_LOGINPTS_H
 #define CFL_FUN_LOGINPTS_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 // URL-form body "username=..&password=..".
 class FERRIN_API CFLLoginPtsRequest : public CFLMessageRequest {

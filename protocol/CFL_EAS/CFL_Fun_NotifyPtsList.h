@@ -3,7 +3,7 @@
 #ifndef CFL_FUN_NOTIFYPTSLIST_H
 #define CFL_FUN_NOTIFYPTSLIST_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 // A two-step request: its body "size=<n>&xml=<document>" is built by
 // encode() into a buffer of its own and read back by decode();

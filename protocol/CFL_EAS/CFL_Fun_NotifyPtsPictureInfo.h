@@ -3,7 +3,7 @@
 #ifndef CFL_FUN_NOTIFYPTSPICTUREINFO_H
 #define CFL_FUN_NOTIFYPTSPICTUREINFO_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 // URL-form body, one pair per field in declaration order (keys beside the
 // fields); signed numbers travel as their unsigned 32-bit form. Texts are

@@ -3,8 +3,8 @@
 #ifndef CFL_FUN_BATCHSURVEYBINARY_H
 #define CFL_FUN_BATCHSURVEYBINARY_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The request. serialize() writes the head only (its URL ends in "?"); the
 // body is built by encode() and travels as the large body:

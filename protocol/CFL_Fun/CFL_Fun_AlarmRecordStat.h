@@ -18,8 +18,8 @@
 #include <list>
 #include <string>
 
-#include "protocol/CFL_LargeMessage.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_LargeMessage.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLFUNStartAlarmRecordRequest : public CFLLargeMessageRequest {
 public:

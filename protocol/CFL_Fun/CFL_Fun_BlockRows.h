@@ -6,8 +6,8 @@
 #ifndef CFL_FUN_BLOCKROWS_H
 #define CFL_FUN_BLOCKROWS_H
 
-#include "protocol/CFL_CtcCodec.h"
-#include "protocol/CFL_Fun/CFL_Fun_Common.h"
+#include "../CFL_CtcCodec.h"
+#include "CFL_Fun_Common.h"
 
 namespace cfl {
 

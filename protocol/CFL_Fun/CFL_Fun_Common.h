@@ -7,7 +7,7 @@
 #include <deque>
 #include <list>
 
-#include "QB_API/platform.h"
+#include "../../QB_API/platform.h"
 
 // One storage block of a stream: the block lists of the ISCSI playback
 // document and of the block-information answer.

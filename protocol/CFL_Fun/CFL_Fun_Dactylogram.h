@@ -20,7 +20,7 @@
 
 #include <string>
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLGetDactylogramRequest : public CFLMessageRequest {
 public:

@@ -14,9 +14,9 @@
 
 #include <list>
 
-#include "protocol/CFL_Fun/CFL_Fun_Common.h"
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "CFL_Fun_Common.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // Asks for the device streams: a TinyXML body holding the salt alone
 // ("useless" needed on reading), content type 1. The request URL is left as

@@ -19,8 +19,8 @@
 #ifndef CFL_FUN_DEVICEAREA_H
 #define CFL_FUN_DEVICEAREA_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLModifyPathPlanRequest : public CFLMessageRequest {
 public:

@@ -5,8 +5,8 @@
 #ifndef CFL_FUN_DVR_H
 #define CFL_FUN_DVR_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The body is URL-form pairs, the salt among them, ending in "jsonString="
 // and the JSON text raw. A body of up to 8191 characters travels inline;

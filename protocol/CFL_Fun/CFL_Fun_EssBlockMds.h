@@ -7,9 +7,9 @@
 
 #include <list>
 
-#include "protocol/CFL_Fun/CFL_Fun_Common.h"
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "CFL_Fun_Common.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // Asks for the ESS servers: a TinyXML body holding the salt alone. The
 // request URL is left as the caller set it (empty in a new message).

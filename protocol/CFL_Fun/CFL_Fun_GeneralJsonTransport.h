@@ -5,10 +5,13 @@
 #ifndef CFL_FUN_GENERALJSONTRANSPORT_H
 #define CFL_FUN_GENERALJSONTRANSPORT_H
 
-#include "protocol/CFL_JsonMessage.h"
+#include "../CFL_JsonMessage.h"
 
-class CFLGeneralJsonTransportRequest;
-class CFLGeneralJsonTransportResponse;
+// Declared with the export macro before the instantiations below: an
+// instantiation is only as visible as its template arguments are at that
+// point, and hosts need its type information and members.
+class FERRIN_API CFLGeneralJsonTransportRequest;
+class FERRIN_API CFLGeneralJsonTransportResponse;
 extern template class CFLJsonMessage<CFLMessageRequest, CFLGeneralJsonTransportRequest>;
 extern template class CFLJsonMessage<CFLMessageResponse, CFLGeneralJsonTransportResponse>;
 

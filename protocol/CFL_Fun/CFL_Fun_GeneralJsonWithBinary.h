@@ -25,8 +25,8 @@
 
 #include <string>
 
-#include "protocol/CFL_Fun/CFL_Fun_GeneralJsonTransport.h"
-#include "protocol/CFL_Fun/CFL_Fun_MultiDataParse.h"
+#include "CFL_Fun_GeneralJsonTransport.h"
+#include "CFL_Fun_MultiDataParse.h"
 
 class CFLGeneralJsonWithBinaryStandardResponse;
 

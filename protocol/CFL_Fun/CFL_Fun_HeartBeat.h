@@ -2,7 +2,7 @@
 #ifndef CFL_FUN_HEARTBEAT_H
 #define CFL_FUN_HEARTBEAT_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLHeartBeatRequest : public CFLMessageRequest {
 public:

@@ -8,9 +8,9 @@
 
 #include <list>
 
-#include "protocol/CFL_Fun/CFL_Fun_Common.h"
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "CFL_Fun_Common.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The records of a stream within a time span were deleted. Every pair ends
 // with "&", the last one too.

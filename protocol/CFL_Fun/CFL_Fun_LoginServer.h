@@ -2,7 +2,7 @@
 #ifndef CFL_FUN_LOGINSERVER_H
 #define CFL_FUN_LOGINSERVER_H
 
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLLoginFunServerRequest : public CFLSaltRequest {
 public:

@@ -2,7 +2,7 @@
 #ifndef CFL_FUN_LOGOUTSERVER_H
 #define CFL_FUN_LOGOUTSERVER_H
 
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLLogoutFunServerRequest : public CFLSaltRequest {
 public:

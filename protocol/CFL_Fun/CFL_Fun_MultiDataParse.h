@@ -22,8 +22,8 @@
 
 #include <vector>
 
-#include "QB_API/QB_Export.h"
-#include "QB_API/platform.h"
+#include "../../QB_API/QB_Export.h"
+#include "../../QB_API/platform.h"
 
 // One part of a multipart body.
 struct StuBinaryData {

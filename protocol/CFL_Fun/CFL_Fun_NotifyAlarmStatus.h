@@ -11,8 +11,8 @@
 #ifndef CFL_FUN_NOTIFYALARMSTATUS_H
 #define CFL_FUN_NOTIFYALARMSTATUS_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // Subscribes an address and port to the messages of one type:
 // "type=..&port=..&ip=..&useless=<salt>". The reader keeps the low 16 bits

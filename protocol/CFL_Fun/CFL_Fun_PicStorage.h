@@ -18,8 +18,8 @@
 #ifndef CFL_FUN_PICSTORAGE_H
 #define CFL_FUN_PICSTORAGE_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // Pauses or resumes the picture storage plan of a device channel.
 class FERRIN_API CFLPlanStorageRequest : public CFLMessageRequest {

@@ -17,8 +17,8 @@
 #ifndef CFL_FUN_PLAYBACK_H
 #define CFL_FUN_PLAYBACK_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLStartPlaybackRequest : public CFLMessageRequest {
 public:

@@ -18,8 +18,8 @@
 #ifndef CFL_FUN_PTZPOINT_H
 #define CFL_FUN_PTZPOINT_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // Pairs through a 128-byte line and a 128-byte pair buffer.
 class FERRIN_API CFLPtzRequest : public CFLMessageRequest {

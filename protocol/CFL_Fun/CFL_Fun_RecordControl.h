@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // Starts recording a camera under a plan. Members in declaration order; the
 // pairs travel in another order (see the source).

@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // Adds a recording plan for a camera. Members in declaration order; the
 // pairs travel in another order (see the source). The device password is an

@@ -23,7 +23,7 @@
 #include <list>
 #include <string>
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 // Members in declaration order; the pairs travel in another order (see the
 // source). The device password is an ordinary field: written and read as

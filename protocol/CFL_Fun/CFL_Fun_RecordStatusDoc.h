@@ -17,8 +17,8 @@
 
 #include <string>
 
-#include "protocol/CFL_CtcCodec.h"
-#include "protocol/CFL_FormFields.h"
+#include "../CFL_CtcCodec.h"
+#include "../CFL_FormFields.h"
 
 namespace cfl {
 namespace record_status {

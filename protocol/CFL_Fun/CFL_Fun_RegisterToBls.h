@@ -2,7 +2,7 @@
 #ifndef CFL_FUN_REGISTERTOBLS_H
 #define CFL_FUN_REGISTERTOBLS_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLRegisterToBlsRequest : public CFLMessageRequest {
 public:

@@ -31,9 +31,9 @@
 
 #include <deque>
 
-#include "protocol/CFL_Fun/CFL_Fun_Common.h"
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "CFL_Fun_Common.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLOilFieldInfoRequest : public CFLMessageRequest {
 public:

@@ -5,8 +5,8 @@
 #ifndef CFL_FUN_TALKSNAP_H
 #define CFL_FUN_TALKSNAP_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLStartTalkRequest : public CFLMessageRequest {
 public:

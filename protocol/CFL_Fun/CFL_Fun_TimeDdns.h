@@ -15,8 +15,8 @@
 
 #include <stddef.h>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // Pairs through a 256-byte line and a 256-byte pair buffer.
 class FERRIN_API CFLTimeSyncRequest : public CFLMessageRequest {

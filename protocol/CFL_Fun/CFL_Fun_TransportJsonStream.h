@@ -6,7 +6,7 @@
 #ifndef CFL_FUN_TRANSPORTJSONSTREAM_H
 #define CFL_FUN_TRANSPORTJSONSTREAM_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLTransportJsonStreamRequest : public CFLMessageRequest {
 public:

@@ -4,7 +4,7 @@
 #ifndef CFL_FUN_UNKNOWNPACKET_H
 #define CFL_FUN_UNKNOWNPACKET_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLUnknownPacketRequest : public CFLMessageRequest {
 public:

@@ -44,8 +44,8 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The diagnosis items, by the numbers the documents carry. Declared over
 // int, so any number a peer sends is a value of the type.

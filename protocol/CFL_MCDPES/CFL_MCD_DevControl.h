@@ -11,7 +11,7 @@
 #ifndef CFL_MCD_DEVCONTROL_H
 #define CFL_MCD_DEVCONTROL_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 // serialize(): 0, or -1 when the text does not fit the inline body (nothing
 // sent). deserialize(): the bytes used, or -1 for a frame that does not

@@ -31,8 +31,8 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // One resource of a device: attributes of a "resTag" element.
 struct DEV_INFO_RES {

@@ -8,7 +8,7 @@
 #ifndef CFL_CU_CARINFO_H
 #define CFL_CU_CARINFO_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLCUCarInfoRequest : public CFLMessageRequest {
 public:

@@ -2,7 +2,7 @@
 #ifndef CFL_CU_DPALARM_H
 #define CFL_CU_DPALARM_H
 
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_SaltMessages.h"
 
 struct AlarmInfo;
 

@@ -16,8 +16,8 @@
 #ifndef CFL_CU_FACERECOGNITIONALARM_H
 #define CFL_CU_FACERECOGNITIONALARM_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUFaceRecognitionAlarmRequest : public CFLMessageRequest {
 public:

@@ -7,8 +7,8 @@
 #ifndef CFL_CU_STOPCARINFO_H
 #define CFL_CU_STOPCARINFO_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLCUStopCarInfoRequest : public CFLMessageRequest {
 public:

@@ -17,7 +17,7 @@
 #ifndef CFL_DEVTRAFFICFLOW_H
 #define CFL_DEVTRAFFICFLOW_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLDevTrafficFlowRequest : public CFLMessageRequest {
 public:

@@ -7,8 +7,8 @@
 #ifndef CFL_FUN_PTSWORKNOTIFY_H
 #define CFL_FUN_PTSWORKNOTIFY_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLFUNPtsWorkNotifyRequest : public CFLMessageRequest {
 public:

@@ -2,8 +2,8 @@
 #ifndef CFL_FUN_REGDEV_COMPLETE_H
 #define CFL_FUN_REGDEV_COMPLETE_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The request: the inline URL-form body "complete=<n>&" (ending in "&");
 // every serialize() rebuilds the same body (0). Reading returns the bytes

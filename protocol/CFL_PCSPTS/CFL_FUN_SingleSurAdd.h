@@ -3,8 +3,8 @@
 #ifndef CFL_FUN_SINGLESURADD_H
 #define CFL_FUN_SINGLESURADD_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The request: an inline URL-form body of 32 pairs in field order, "oriUrl"
 // last without "&"; every serialize() rebuilds the same body (0). Reading

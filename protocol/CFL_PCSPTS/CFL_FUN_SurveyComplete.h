@@ -2,8 +2,8 @@
 #ifndef CFL_FUN_SURVEYCOMPLETE_H
 #define CFL_FUN_SURVEYCOMPLETE_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The request: the inline URL-form body "surComplete=<n>&" (the one pair
 // keeps its "&"); every serialize() rebuilds the same body. deserialize()

@@ -2,8 +2,8 @@
 #ifndef CFL_FUN_WAYS_H
 #define CFL_FUN_WAYS_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The request: the inline URL-form body "id=..&channelno=..&way=.." (the
 // lane text last, without "&"; at most 4187 bytes); every serialize()

@@ -3,7 +3,7 @@
 #ifndef CFL_FUN_ADDITCDEVICE_H
 #define CFL_FUN_ADDITCDEVICE_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 // The request: an inline URL-form body. The per-channel fields travel as
 // repeated keys without an index ("chnlname=..&chnlname=.."), all 64 entries

@@ -4,8 +4,8 @@
 #ifndef CFL_FUN_ADDITCDEVICEEX_H
 #define CFL_FUN_ADDITCDEVICEEX_H
 
-#include "DStr.h"
-#include "protocol/CFL_Message.h"
+#include "../../zuvodirurad_standin/DStr.h"
+#include "../CFL_Message.h"
 
 // The request. serialize() writes the head only; encode() builds the
 // UrlHelper body that travels as the large body. Per-channel keys carry the

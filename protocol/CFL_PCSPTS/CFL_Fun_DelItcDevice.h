@@ -2,8 +2,8 @@
 #ifndef CFL_FUN_DELITCDEVICE_H
 #define CFL_FUN_DELITCDEVICE_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 // The request: the inline URL-form body "id=<session>" (no "&"); every
 // serialize() rebuilds the same body (0). Reading returns the bytes used, or

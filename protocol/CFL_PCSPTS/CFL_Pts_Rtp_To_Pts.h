@@ -8,7 +8,7 @@
 #ifndef CFL_PTS_RTP_TO_PTS_H
 #define CFL_PTS_RTP_TO_PTS_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CPtsRtpToPtsReq : public CFLMessageRequest {
 public:

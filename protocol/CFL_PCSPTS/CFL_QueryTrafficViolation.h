@@ -8,7 +8,7 @@
 #ifndef CFL_QUERYTRAFFICVIOLATION_H
 #define CFL_QUERYTRAFFICVIOLATION_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLQueryTrafficViolationRequest : public CFLMessageRequest {
 public:

@@ -9,7 +9,7 @@
 #ifndef CFL_REPORTSPANTESTINFO_H
 #define CFL_REPORTSPANTESTINFO_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLReportSpanTestInfoRequest : public CFLMessageRequest {
 public:

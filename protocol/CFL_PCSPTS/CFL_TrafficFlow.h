@@ -10,8 +10,8 @@
 #ifndef CFL_TRAFFICFLOW_H
 #define CFL_TRAFFICFLOW_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
 class FERRIN_API CFLTrafficFlowRequest : public CFLMessageRequest {
 public:

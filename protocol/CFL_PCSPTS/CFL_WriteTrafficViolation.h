@@ -8,7 +8,7 @@
 #ifndef CFL_WRITETRAFFICVIOLATION_H
 #define CFL_WRITETRAFFICVIOLATION_H
 
-#include "protocol/CFL_Message.h"
+#include "../CFL_Message.h"
 
 class FERRIN_API CFLWriteTrafficViolationRequest : public CFLMessageRequest {
 public:

@@ -13,7 +13,7 @@
 #ifndef CFL_WEB_DEVICE_H
 #define CFL_WEB_DEVICE_H
 
-#include "protocol/CFL_Web/CFL_Web_Post.h"
+#include "CFL_Web_Post.h"
 
 class FERRIN_API CFLWebAddAllDeviceRequest : public CFLWebLargePost {
 public:

@@ -13,9 +13,12 @@
 
 #include <string>
 
-#include "protocol/CFL_JsonMessage.h"
+#include "../CFL_JsonMessage.h"
 
-class CFLWebGeneralJsonTransportResponse;
+// Declared with the export macro before the instantiations below: an
+// instantiation is only as visible as its template arguments are at that
+// point, and hosts need its type information and members.
+class FERRIN_API CFLWebGeneralJsonTransportResponse;
 extern template class CFLJsonMessage<CFLMessageResponse, CFLWebGeneralJsonTransportResponse>;
 
 class FERRIN_API CFLWebGeneralJsonTransportRequest : public CFLMessageRequest {

@@ -13,7 +13,7 @@
 #ifndef CFL_WEB_LINKEDDEVICE_H
 #define CFL_WEB_LINKEDDEVICE_H
 
-#include "protocol/CFL_Web/CFL_Web_Post.h"
+#include "CFL_Web_Post.h"
 
 class FERRIN_API CFLWebLinkedResourceRequest : public CFLWebHeadPost {
 public:

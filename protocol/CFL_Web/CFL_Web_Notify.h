@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "protocol/CFL_Web/CFL_Web_Post.h"
+#include "CFL_Web_Post.h"
 
 class FERRIN_API CFLWebTrialStateRequest : public CFLWebLargePost {
 public:

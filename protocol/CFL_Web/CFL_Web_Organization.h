@@ -11,7 +11,7 @@
 #ifndef CFL_WEB_ORGANIZATION_H
 #define CFL_WEB_ORGANIZATION_H
 
-#include "protocol/CFL_Web/CFL_Web_Post.h"
+#include "CFL_Web_Post.h"
 
 class FERRIN_API CFLWebAddALLOrganizationRequest : public CFLWebLargePost {
 public:

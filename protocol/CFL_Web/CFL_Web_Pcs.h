@@ -14,7 +14,7 @@
 #ifndef CFL_WEB_PCS_H
 #define CFL_WEB_PCS_H
 
-#include "protocol/CFL_Web/CFL_Web_Post.h"
+#include "CFL_Web_Post.h"
 
 class FERRIN_API CFLWebPcsAddOrganizationRequest : public CFLWebLargePost {
 public:

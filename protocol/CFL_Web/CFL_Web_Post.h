@@ -40,18 +40,20 @@
 #ifndef CFL_WEB_POST_H
 #define CFL_WEB_POST_H
 
-#include "protocol/CFL_Message.h"
-#include "protocol/CFL_SaltMessages.h"
+#include "../CFL_Message.h"
+#include "../CFL_SaltMessages.h"
 
-// The numbers every web post holds, first among its fields.
-struct CFLWebPostIds {
+// The numbers every web post holds, first among its fields. (Both records
+// carry the export macro so that the large-body post instantiated over them
+// below is exported with its type information and members.)
+struct FERRIN_API CFLWebPostIds {
     int _sessionId;  // "sessionId"
     int _domainId;   // "domainId" (held but not posted by the "sessionId" alone posts)
 };
 
 // The same followed by the organisation code of the large-body posts that
 // carry one ("orgCode", after the numbers).
-struct CFLWebPostOrgIds {
+struct FERRIN_API CFLWebPostOrgIds {
     int _sessionId;
     int _domainId;
     char _orgCode[4096];

@@ -10,7 +10,7 @@
 #ifndef CFL_WEB_USERCHANNEL_H
 #define CFL_WEB_USERCHANNEL_H
 
-#include "protocol/CFL_Web/CFL_Web_Post.h"
+#include "CFL_Web_Post.h"
 
 class FERRIN_API CFLWeb_AddAllUserChnRequest : public CFLWebLargePost {
 public:

@@ -23,16 +23,9 @@ using refparse::RefResponse;
 
 std::vector<std::string> corpusFiles() {
     std::vector<std::string> seeds;
-    // The corpus lies beside the tests in the source tree: found from this
-    // file's path, or, when the compiler was given a relative one (as a
-    // compiler cache may do), from the tests' working directory, tests/.
-    std::string here = __FILE__;
-    std::string root = here.substr(0, here.rfind('/')) + "/../../fuzz/corpus";
+    // The corpus lies in the source tree (whatever form __FILE__ takes).
+    const std::string root = std::string(FERRIN_SOURCE_DIR) + "/fuzz/corpus";
     DIR* top = opendir(root.c_str());
-    if (top == nullptr) {
-        root = "../fuzz/corpus";
-        top = opendir(root.c_str());
-    }
     if (top == nullptr) return seeds;
     while (dirent* d = readdir(top)) {
         if (d->d_name[0] == '.') continue;

@@ -121,6 +121,36 @@ TEST(String, ReadNameValueWord) {
     EXPECT_STREQ(small, "abc");
 }
 
+TEST(String, ReadValueAfterOneCharacter) {
+    struct Case {
+        const char* what;
+        const char* src;
+        char sep;
+        size_t size;  // of des, at most 16
+        int result;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"after the first separator", "Host: h:1", ':', 16, 0, " h:1"},
+        {"separator last: empty value", "key=", '=', 16, 0, ""},
+        {"cut to the capacity", "k=abcdef", '=', 4, 0, "abc"},
+        {"no separator leaves des", "Host h", ':', 16, 0, "untouched"},
+        {"NUL is never a separator", "abc", '\0', 16, 0, "untouched"},
+        {"capacity 0 is refused", "k=v", '=', 0, -1, "untouched"},
+        {"a capacity past INT_MAX is the buffer's", "k=v", '=', (size_t)-1, 0, "v"},
+    };
+    for (const Case& c : cases) {
+        char des[16];
+        strcpy(des, "untouched");
+        EXPECT_EQ(String::readValue(c.src, c.sep, des, c.size), c.result) << c.what;
+        EXPECT_STREQ(des, c.out) << c.what;
+    }
+    char des[4] = "x";
+    EXPECT_EQ(String::readValue(nullptr, '=', des, sizeof des), -1);
+    EXPECT_EQ(String::readValue("k=v", '=', nullptr, 4), -1);
+    EXPECT_STREQ(des, "x");
+}
+
 TEST(String, ReadNthWord) {
     struct Case {
         const char* src;

@@ -1,24 +1,33 @@
 // A host program of the installed library, built by check_install.sh through
-// each of the two packages: it starts and stops the unit, writes one
-// heartbeat frame through the exported message class and reads it back.
+// each of the two packages: it writes one heartbeat frame through the
+// exported message class and reads it back, uses the helpers' forms that
+// hosts call (text reader, URL-form and XML helpers, the pugixml writers, the
+// unit type names, the version), and starts the unit with its own log sink to
+// see where the unit's log goes.
 #include <ferrin/Ferrin.h>
+#include <ferrin/FerrinVersion.h>
+#include <ferrin/HTTP/ZQString.h>
 #include <ferrin/protocol/CFL_Fun/CFL_Fun_HeartBeat.h>
-
+#include <ferrin/protocol/MessageHelper.h>
+#include <ferrin/pugixmlqrn/pugiassist.h>
+#include <ferrin/zuvodirurad_standin/DPrintLog.h>
+#include <netinet/in.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <mutex>
 #include <string>
+#include <thread>
 
 static int fail(const char* what) {
     fprintf(stderr, "host: %s\n", what);
     return 1;
 }
 
-int main() {
-    SDK_Config config = {30, 30, 0};
-    if (EAS_Init(config) != 0) return fail("EAS_Init failed");
-    if (EAS_Clean() != 0) return fail("EAS_Clean failed");
-
+static int messages() {
     CFLHeartBeatRequest hb;
     hb._sequence = 7;
     hb._expires = 60;
@@ -48,6 +57,103 @@ int main() {
     bool same = back && used == (int)frame.size() && back->_currSession == 42 && back->_sequence == 7;
     delete m;
     if (!same) return fail("the frame did not read back as a heartbeat");
+    return 0;
+}
+
+static int helpers() {
+    char value[8] = "";
+    if (String::readValue("Host: h:1", ':', value, sizeof value) != 0 || strcmp(value, " h:1") != 0)
+        return fail("String::readValue with a character separator");
+
+    UrlHelper url;
+    url.AppendParam("ll", -9000000001LL);
+    url.AppendParam("i", 5);
+    char body[64] = "";
+    if (url.ToStream(body, sizeof body) < 0 || strcmp(body, "ll=-9000000001&i=5") != 0)
+        return fail("UrlHelper::AppendParam(const char*, long long)");
+    XmlHelper xml;
+    std::string doc;
+    if (xml.AppendParam("ll", 7LL) != 0 || xml.ToStream(doc) < 0 || doc.find("<ll>7</ll>") == std::string::npos)
+        return fail("XmlHelper::AppendParam(const char*, long long)");
+
+    qrn::pugi::xml_document d;
+    d.append_child("a").text().set("x");
+    qrn::pugi::xml_string_writer all;
+    d.print(all, "", qrn::pugi::format_raw);
+    char small[4];
+    qrn::pugi::xml_memory_writer cut(small, sizeof small);
+    d.print(cut, "", qrn::pugi::format_raw);
+    if (all.m_result != "<a>x</a>" || cut.held() != 3 || cut.m_need != all.m_result.size() ||
+        memcmp(small, "<a>", 3) != 0)
+        return fail("the pugixml writers");
+
+    static_assert(UNIT_EAS == 14 && UNIT_DAV == 14, "the unit type of the DAV unit");
+    static_assert(FERRIN_VERSION_MAJOR >= 1, "version");
+    if (strstr(CFLMessage::GetLibInfo(), FERRIN_VERSION_STRING) == nullptr)
+        return fail("GetLibInfo() does not name the version of the headers");
+    return 0;
+}
+
+// The unit's first log record through a sink of the host's own: the PCS
+// port below refuses every connect, and the unit logs the failure.
+struct Capture {
+    std::mutex mu;
+    bool got = false;
+    std::string file;
+    int level = 0;
+};
+
+static void sink(void* ctx, const char* file, int, const char*, const char*, int level, const char*) {
+    Capture* c = static_cast<Capture*>(ctx);
+    std::lock_guard<std::mutex> g(c->mu);
+    if (c->got) return;
+    c->got = true;
+    c->file = file;
+    c->level = level;
+}
+
+static int logging() {
+    // A bound socket that does not listen: connects to its port are refused.
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a;
+    memset(&a, 0, sizeof a);
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (fd < 0 || ::bind(fd, (sockaddr*)&a, sizeof a) != 0 || getsockname(fd, (sockaddr*)&a, &len) != 0)
+        return fail("no loopback socket");
+
+    Capture cap;
+    qrn::DPrintLog::instance()->SetSink(&sink, &cap);
+    SDK_Config config = {0, 0, 0};
+    if (EAS_Init(config) != 0) return fail("EAS_Init failed");
+    char pcs[] = "127.0.0.1";
+    EAS_RegisterPCS(pcs, ntohs(a.sin_port), 1);
+    bool got = false;
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         !got && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::lock_guard<std::mutex> g(cap.mu);
+        got = cap.got;
+    }
+    qrn::DPrintLog::instance()->SetLevel(7);  // nothing more from the unit
+    if (EAS_Clean() != 0) return fail("EAS_Clean failed");
+    qrn::DPrintLog::instance()->SetSink(nullptr, nullptr);
+    qrn::DPrintLog::instance()->SetLevel(0);
+    ::close(fd);
+    if (!got) return fail("the unit logged nothing through the host's sink");
+    // The file is named below the source root, never by a building machine's path.
+    if (cap.file.empty() || cap.file[0] == '/' || cap.file.compare(0, 3, "../") == 0 ||
+        cap.file.find(".cpp") == std::string::npos) {
+        fprintf(stderr, "host: log record of file \"%s\"\n", cap.file.c_str());
+        return 1;
+    }
+    if (cap.level != 4) return fail("the failed connect is not an event of level 4");
+    return 0;
+}
+
+int main() {
+    if (messages() != 0 || helpers() != 0 || logging() != 0) return 1;
     puts("host: ok");
     return 0;
 }

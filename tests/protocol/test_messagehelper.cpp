@@ -53,6 +53,7 @@ TEST(UrlHelper, FormatsEveryValueType) {
     h.AppendParam("u", 4294967295u);
     h.AppendParam("i64", (int64)-9000000000LL);
     h.AppendParam("u64", (uint64)18446744073709551615ULL);
+    h.AppendParam("ll", -9000000001LL);  // long long: the int64 form, not ambiguous
     h.AppendParam("f", 1.5f);
     h.AppendParam("d", 0.25);
     h.AppendParam("c", text);
@@ -65,7 +66,7 @@ TEST(UrlHelper, FormatsEveryValueType) {
     EXPECT_EQ(h.AppendParamNoName(nullptr), -1);
     Printed p = printInto(h, 8192, 0);
     const std::string want =
-        "t&i=-5&u=4294967295&i64=-9000000000&u64=18446744073709551615&f=1.500000&d=0.250000"
+        "t&i=-5&u=4294967295&i64=-9000000000&u64=18446744073709551615&ll=-9000000001&f=1.500000&d=0.250000"
         "&c=t&s=str&ds=dstr&null=&amp=x&y=z";
     EXPECT_EQ(p.text, want);
     EXPECT_EQ(p.result, (int)want.size());
@@ -224,6 +225,7 @@ TEST(XmlHelper, RoundTripsEveryValueType) {
     w.AppendParam("i", -7);
     w.AppendParam("u", 4294967295u);
     w.AppendParam("i64", (int64)-9000000000LL);
+    w.AppendParam("ll", -9000000001LL);
     w.AppendParam("flag", true);
     w.AppendParam("off", false);
     w.AppendParam("c", text);
@@ -242,6 +244,7 @@ TEST(XmlHelper, RoundTripsEveryValueType) {
     EXPECT_EQ(r.GetParamAsInt("i"), -7);
     EXPECT_EQ((unsigned)r.GetParamAsInt64("u"), 4294967295u);
     EXPECT_EQ(r.GetParamAsInt64("i64"), -9000000000LL);
+    EXPECT_EQ(r.GetParamAsInt64("ll"), -9000000001LL);
     EXPECT_TRUE(r.GetParamAsBool("flag"));
     EXPECT_FALSE(r.GetParamAsBool("off"));
     EXPECT_EQ(r.GetParamAsString("c"), "chars");
