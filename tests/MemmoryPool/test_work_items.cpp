@@ -10,7 +10,7 @@
 #include "Utils/ObjectPool.h"
 #include "protocol/CFL_EAS/CFL_Fun_LoginPts.h"
 #include "protocol/CFL_EAS/CFL_Fun_NotifyPtsList.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 

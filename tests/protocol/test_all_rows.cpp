@@ -5,7 +5,7 @@
 
 #include <typeinfo>
 
-#include "frames.h"
+#include "support/frames.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "frames.h"
+#include "support/frames.h"
 #include "protocol/CFL_BodyCodec.h"
 
 namespace {

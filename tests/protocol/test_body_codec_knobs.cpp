@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "DStr.h"
-#include "frames.h"
+#include "support/frames.h"
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_FormFields.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "frames.h"
+#include "support/frames.h"
 #include "protocol/CFL_BodyCodec.h"
 
 namespace {

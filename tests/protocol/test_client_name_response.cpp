@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "frames.h"
+#include "support/frames.h"
 #include "protocol/CFL_ClientNameResponse.h"
 
 namespace {

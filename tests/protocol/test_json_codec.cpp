@@ -13,7 +13,7 @@
 #include "protocol/CFL_Fun/CFL_Fun_GeneralJsonTransport.h"
 #include "protocol/CFL_Web/CFL_Web_GeneralJsonTransport.h"
 #include "protocol/Convert64.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 

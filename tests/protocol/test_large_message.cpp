@@ -8,13 +8,11 @@
 #include <string>
 
 #include "CTCXml.h"
-#include "frames.h"
+#include "support/frames.h"
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_LargeMessage.h"
 
 namespace {
-
-const char* kOctet = "application/octet-stream";
 
 // The parameter document of p1, p2, p3 as it is printed.
 std::string params(int p1, int p2, const std::string& p3) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
-#include "frames.h"
+#include "support/frames.h"
 #include "protocol/CFL_Fun/CFL_Fun_HeartBeat.h"
 #include "protocol/CFL_Fun/CFL_Fun_LoginServer.h"
 #include "protocol/CFL_Fun/CFL_Fun_LogoutServer.h"
@@ -10,9 +10,6 @@
 #include "protocol/CFL_Fun/CFL_Fun_UnregisterFromBls.h"
 
 namespace {
-
-const char* kOctet = "application/octet-stream";
-const char* kXml = "text/xml";
 
 TEST(Heartbeat, RequestBothWays) {
     CFLHeartBeatRequest m;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frames.h"
+#include "support/frames.h"
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_SizeXml.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frames.h"
+#include "support/frames.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
 #include "protocol/CFL_FormFields.h"
 #include "protocol/CFL_XmlHelperCodec.h"

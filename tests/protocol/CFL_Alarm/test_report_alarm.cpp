@@ -2,7 +2,7 @@
 #include <string.h>
 
 #include "protocol/CFL_Alarm/CFL_Alarm_ReportAlarm.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 

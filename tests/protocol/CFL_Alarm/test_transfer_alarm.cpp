@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "protocol/CFL_Alarm/CFL_Alarm_TransferAlarm.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 

@@ -10,39 +10,16 @@
 #include <memory>
 #include <string>
 
-#include "protocol/frames.h"
+#include "support/messages.h"
 
 namespace cu_test {
 
-const char* const kOctet = "application/octet-stream";
-const char* const kXml = "text/xml";
-
-inline std::string op_name(CFLMessage& m) {
-    char name[64];
-    m.operationIntToStr(name, sizeof name);
-    return name;
-}
-
-// A request addressed to h:1, its fields set by fill().
-template <class T>
-std::function<CFLMessage*()> req(std::function<void(T&)> fill = nullptr) {
-    return [fill]() {
-        T* m = new T;
-        strcpy(m->_destIp, "h");
-        m->_destPort = 1;
-        if (fill) fill(*m);
-        return m;
-    };
-}
-
-template <class T>
-std::function<CFLMessage*()> res(std::function<void(T&)> fill = nullptr) {
-    return [fill]() {
-        T* m = new T;
-        if (fill) fill(*m);
-        return m;
-    };
-}
+// The shared helpers, also by their old names here.
+using ::kOctet;
+using ::kXml;
+using ::op_name;
+using ::req;
+using ::res;
 
 // A frame of m's kind (a request to "http://h:1/" + path, the operation name
 // by default) carrying body and announcing contentLength bytes (the body's

@@ -1,5 +1,5 @@
-// Helpers of the client-unit message tests: operation names, requests
-// addressed to h:1, and reading a body through a message's own deserialize().
+// Helpers of the client-unit message tests: requests checked both ways and
+// head-only messages (the makers and readers they use: support/messages.h).
 #ifndef TESTS_PROTOCOL_CFL_CU_CU_MESSAGES_H
 #define TESTS_PROTOCOL_CFL_CU_CU_MESSAGES_H
 
@@ -9,44 +9,18 @@
 #include <memory>
 #include <string>
 
-#include "protocol/frames.h"
+#include "support/messages.h"
 
 namespace cutest {
 
-inline const char* kOctet = "application/octet-stream";
-inline const char* kXml = "text/xml";
-
-inline std::string op_name(CFLMessage& m) {
-    char name[64];
-    m.operationIntToStr(name, sizeof name);
-    return name;
-}
-
-// A maker of a request of class T addressed to h:1, its fields set by fill.
-template <class T>
-std::function<CFLMessageRequest*()> req(std::function<void(T&)> fill = nullptr) {
-    return [fill]() {
-        T* m = new T;
-        strcpy(m->_destIp, "h");
-        m->_destPort = 1;
-        if (fill) fill(*m);
-        return m;
-    };
-}
-
-// Reads body as the URL-form body of a request frame, or as the TinyXML body
-// of an answer frame, through the message's deserialize().
-template <class T>
-int read_request(T& m, const std::string& body) {
-    std::string op = op_name(m);
-    std::string f = request_frame("http://h:1/" + op, kOctet, asynch(op), body);
-    return m.deserialize(&f[0], (int)f.size());
-}
-template <class T>
-int read_answer(T& m, const std::string& body) {
-    std::string f = response_frame(kXml, asynch(op_name(m)), body);
-    return m.deserialize(&f[0], (int)f.size());
-}
+// The shared helpers, also by their old names here.
+using ::el;
+using ::kOctet;
+using ::kXml;
+using ::op_name;
+using ::read_answer;
+using ::read_request;
+using ::req;
 
 // What the read-back copy does with the body it received before it writes
 // again: keeps it, or empties it first (for writers that put their pairs
@@ -92,11 +66,6 @@ inline void expect_head_only(CFLMessage& m, const std::string& head) {
         std::string garbage = "no head\r\n\r\n";
         EXPECT_EQ(m.deserialize(&garbage[0], (int)garbage.size()), -1);
     }
-}
-
-// One element line of a TinyXML body.
-inline std::string el(const std::string& name, const std::string& text) {
-    return "  <" + name + ">" + text + "</" + name + ">\n";
 }
 
 }  // namespace cutest

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "protocol/CFL_CU/CFL_CU_QueryAlarmEx.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 

@@ -16,30 +16,9 @@
 #include "protocol/CFL_CU/CFL_CU_DiskRecordParam.h"
 #include "protocol/CFL_CU/CFL_CU_DownLoadLogoPic.h"
 #include "protocol/CFL_CU/CFL_CU_UploadFileBurned.h"
-#include "protocol/frames.h"
+#include "support/messages.h"
 
 namespace {
-
-const char* kOctet = "application/octet-stream";
-const char* kXml = "text/xml";
-
-std::string op_name(CFLMessage& m) {
-    char name[64];
-    m.operationIntToStr(name, sizeof name);
-    return name;
-}
-
-// A request addressed to h:1 by make(), with its fields set by fill().
-template <class T>
-std::function<CFLMessageRequest*()> req(std::function<void(T&)> fill = nullptr) {
-    return [fill]() {
-        T* m = new T;
-        strcpy(m->_destIp, "h");
-        m->_destPort = 1;
-        if (fill) fill(*m);
-        return m;
-    };
-}
 
 // Writes each request and checks its whole frame; reads the frame back
 // through message creation and checks that the copy writes the same frame

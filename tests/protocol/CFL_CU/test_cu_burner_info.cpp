@@ -8,7 +8,7 @@
 
 #include "protocol/CFL_CU/CFL_CU_DevBurnerInfo.h"
 #include "protocol/CFL_CU/cu_frames.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "protocol/CFL_CU/CFL_CU_FaceRecognition.h"
 #include "protocol/CFL_CU/CFL_CU_FindFace.h"
 #include "protocol/CFL_CU/CFL_CU_FindIvsfAlarm.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 

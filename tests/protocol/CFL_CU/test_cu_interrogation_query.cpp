@@ -15,7 +15,7 @@
 #include "protocol/CFL_CU/CFL_CU_LoginInterrogation.h"
 #include "protocol/CFL_CU/CFL_CU_QueryInterrogation.h"
 #include "protocol/CFL_CU/cu_frames.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "protocol/CFL_CU/CFL_CU_SaveInterrogationInfo.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "protocol/CFL_CU/CFL_CU_GetIVSRule.h"
 #include "protocol/CFL_CU/CFL_CU_IVSAlarm.h"
 #include "protocol/CFL_CU/CFL_CU_IVSAlarmPic.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 

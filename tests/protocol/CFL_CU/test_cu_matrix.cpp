@@ -12,7 +12,7 @@
 #include "cu_messages.h"
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_CU/CFL_CU_Matrix.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 
@@ -25,13 +25,6 @@ using cutest::read_request;
 using cutest::req;
 
 std::string text_of(const char* p, int n) { return p ? std::string(p, (size_t)n) : std::string(); }
-
-// The expected text of a buffer, with "|" standing for a NUL byte.
-std::string nuls(std::string s) {
-    for (char& c : s)
-        if (c == '|') c = 0;
-    return s;
-}
 
 TEST(MatrixRequests, UrlFormBothWays) {
     struct Case {

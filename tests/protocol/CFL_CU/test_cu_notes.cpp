@@ -16,7 +16,7 @@
 #include "protocol/CFL_CU/CFL_CU_P_ElecNoteTemplate.h"
 #include "protocol/CFL_CU/CFL_CU_SignStatus.h"
 #include "protocol/CFL_CU/cu_frames.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 

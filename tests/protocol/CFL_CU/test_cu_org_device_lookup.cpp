@@ -32,11 +32,6 @@ std::string frame_of(CFLMessage& m, const std::string& body, const char* ctype) 
                             : response_frame(ctype, asynch(op, 0, unit), body);
 }
 
-// One element line of a TinyXML body.
-std::string el(const std::string& name, const std::string& text) {
-    return "  <" + name + ">" + text + "</" + name + ">\n";
-}
-
 ResponseInfo* record(uint32 seq, int32 engine, int32 conn, int32 session, int32 id) {
     return new ResponseInfo{engine, conn, seq, session, id};
 }

@@ -16,7 +16,7 @@
 #include "protocol/CFL_CU/CFL_CU_PatrolData.h"
 #include "protocol/CFL_CU/CFL_CU_ScanBeam.h"
 #include "cu_messages.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 
@@ -215,13 +215,6 @@ TEST(PatrolAnswers, HeadOnly) {
 }
 
 // ---- the two-step tails -------------------------------------------------------------
-
-// The expected text of a buffer, with "|" standing for a NUL byte.
-std::string nuls(std::string s) {
-    for (char& c : s)
-        if (c == '|') c = 0;
-    return s;
-}
 
 const int kWhole = -1000;
 

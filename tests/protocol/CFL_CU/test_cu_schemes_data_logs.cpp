@@ -182,13 +182,6 @@ TEST(SchemeDataLogRequests, Readers) {
 
 // ---- the two-step tails -----------------------------------------------------------
 
-// The expected text of a buffer, with "|" standing for a NUL byte.
-std::string nuls(std::string s) {
-    for (char& c : s)
-        if (c == '|') c = 0;
-    return s;
-}
-
 const int kWhole = -1000;
 
 struct TailResult {

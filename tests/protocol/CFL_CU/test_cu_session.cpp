@@ -21,30 +21,9 @@
 #include "protocol/CFL_CU/CFL_CU_Logout.h"
 #include "protocol/CFL_CU/CFL_CU_SafeLogin.h"
 #include "protocol/CFL_CU/CFL_CU_UserPwdUpdate.h"
-#include "protocol/frames.h"
+#include "support/messages.h"
 
 namespace {
-
-const char* kOctet = "application/octet-stream";
-const char* kXml = "text/xml";
-
-std::string op_name(CFLMessage& m) {
-    char name[64];
-    m.operationIntToStr(name, sizeof name);
-    return name;
-}
-
-// A request addressed to h:1, with its fields set by fill().
-template <class T>
-std::function<CFLMessageRequest*()> req(std::function<void(T&)> fill = nullptr) {
-    return [fill]() {
-        T* m = new T;
-        strcpy(m->_destIp, "h");
-        m->_destPort = 1;
-        if (fill) fill(*m);
-        return m;
-    };
-}
 
 // An XmlHelper body: the declaration, then one tab-indented line per element.
 using Elements = std::vector<std::pair<std::string, std::string>>;
@@ -52,19 +31,6 @@ std::string helper_body(const Elements& elements) {
     std::string s = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n";
     for (const auto& e : elements) s += "\t<" + e.first + ">" + e.second + "</" + e.first + ">\n";
     return s + "</body>\n";
-}
-
-// Feeds a body to a message's deserialize() in a well-formed frame.
-template <class T>
-int read_request(T& m, const std::string& body) {
-    std::string op = op_name(m);
-    std::string f = request_frame("http://h:1/" + op, kOctet, asynch(op), body);
-    return m.deserialize(&f[0], (int)f.size());
-}
-template <class T>
-int read_answer(T& m, const std::string& body, const char* ctype = "text/xml") {
-    std::string f = response_frame(ctype, asynch(op_name(m)), body);
-    return m.deserialize(&f[0], (int)f.size());
 }
 
 // The elements of a new login answer, in wire order.

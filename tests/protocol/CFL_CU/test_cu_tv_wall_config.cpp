@@ -12,7 +12,7 @@
 #include "cu_messages.h"
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_CU/CFL_CU_TVWallConfig.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 

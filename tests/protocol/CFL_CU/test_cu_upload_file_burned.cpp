@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "protocol/CFL_CU/CFL_CU_UploadFileBurned.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 

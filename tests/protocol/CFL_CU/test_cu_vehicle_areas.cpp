@@ -16,7 +16,7 @@
 #include "protocol/CFL_CU/CFL_CU_DevAreaRelation.h"
 #include "protocol/CFL_CU/CFL_CU_PathPlan.h"
 #include "cu_messages.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 
@@ -233,13 +233,6 @@ TEST(PathPlan, PointListsFillByRunningIndex) {
 }
 
 // ---- the two-step tails ----------------------------------------------------------
-
-// The expected text of a buffer, with "|" standing for a NUL byte.
-std::string nuls(std::string s) {
-    for (char& c : s)
-        if (c == '|') c = 0;
-    return s;
-}
 
 const int kWhole = -1000;
 

@@ -8,7 +8,7 @@
 
 #include "VoziParser/PraserPtsList.h"
 #include "protocol/CFL_EAS/CFL_Fun_NotifyPtsList.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 

@@ -5,11 +5,9 @@
 #include <string>
 
 #include "protocol/CFL_EAS/CFL_Fun_NotifyPtsPictureInfo.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
-
-const char* kOctet = "application/octet-stream";
 
 CFLNotifyPtsPictureInfoRequest* read_back(std::string frame) {
     int used = 0;

@@ -4,12 +4,9 @@
 
 #include "protocol/CFL_EAS/CFL_EAS_HeartBeat.h"
 #include "protocol/CFL_EAS/CFL_Fun_LoginPts.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
-
-const char* kOctet = "application/octet-stream";
-const char* kXml = "text/xml";
 
 template <class T>
 T* read_back(std::string frame) {

@@ -13,12 +13,10 @@
 #include <typeinfo>
 #include <vector>
 
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace fun_cases {
 
-const char* const kOctet = "application/octet-stream";
-const char* const kXml = "text/xml";
 // What the document class prints before the root.
 const char* const kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 

@@ -6,11 +6,9 @@
 #include <string>
 
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
-
-const char* kOctet = "application/octet-stream";
 
 std::string binary_payload(size_t n) {
     std::string p;

@@ -2,12 +2,9 @@
 #include <string.h>
 
 #include "protocol/CFL_Fun/CFL_Fun_CameraClient.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
-
-const char* kOctet = "application/octet-stream";
-const char* kXml = "text/xml";
 
 std::string body_of(CFLMessage& m) {
     if (m.serialize() < 0) return "<refused>";

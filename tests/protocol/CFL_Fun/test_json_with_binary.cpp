@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "protocol/CFL_Fun/CFL_Fun_GeneralJsonWithBinary.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 

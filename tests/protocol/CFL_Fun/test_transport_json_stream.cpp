@@ -6,11 +6,9 @@
 #include <string>
 
 #include "protocol/CFL_Fun/CFL_Fun_TransportJsonStream.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
-
-const char* kOctet = "application/octet-stream";
 
 TEST(TransportJsonStream, RequestBothWays) {
     CFLTransportJsonStreamRequest m;

@@ -6,12 +6,9 @@
 
 #include "protocol/CFL_PCSPTS/CFL_CU_CarInfo.h"
 #include "protocol/CFL_PCSPTS/CFL_CU_StopCarInfo.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
-
-const char* kOctet = "application/octet-stream";
-const char* kXml = "text/xml";
 
 // The text with every occurrence of secret replaced, for assertion output.
 std::string hidden(std::string s, const std::string& secret) {

@@ -8,11 +8,10 @@
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_PCSPTS/CFL_DevTrafficFlow.h"
 #include "protocol/CFL_PugiCodec.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 
-const char* kXml = "text/xml";
 const char* kUrl = "http://127.0.0.1:9000/devTrafficFlow";
 
 using Lane = CFLDevTrafficFlowRequest::TRAFFIC_FLOW_LANE_STATE;

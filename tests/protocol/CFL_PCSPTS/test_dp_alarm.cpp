@@ -6,11 +6,9 @@
 
 #include "Ferrin.h"
 #include "protocol/CFL_PCSPTS/CFL_CU_DpAlarm.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
-
-const char* kOctet = "application/octet-stream";
 
 std::string frame_of(const std::string& body) {
     return request_frame("http://:0/cuDpAlarm", kOctet, asynch("cuDpAlarm"), body);

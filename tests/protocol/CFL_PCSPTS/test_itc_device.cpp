@@ -11,12 +11,10 @@
 #include "protocol/CFL_PCSPTS/CFL_Fun_AddITCDevice.h"
 #include "protocol/CFL_PCSPTS/CFL_Fun_AddITCDeviceEx.h"
 #include "protocol/CFL_PCSPTS/CFL_Fun_DelItcDevice.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 
-const char* kOctet = "application/octet-stream";
-const char* kXml = "text/xml";
 
 std::string body_of(HTTPCommon& m) { return std::string(m.getBody(), (size_t)m.getBodyLen()); }
 

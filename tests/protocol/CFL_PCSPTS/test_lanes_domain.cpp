@@ -7,12 +7,9 @@
 
 #include "protocol/CFL_PCSPTS/CFL_FUN_Ways.h"
 #include "protocol/CFL_PCSPTS/CFL_Fun_SaveDomainFile.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
-
-const char* kOctet = "application/octet-stream";
-const char* kXml = "text/xml";
 
 TEST(ConfigWay, RequestBothWays) {
     CFL_FUN_WayRequest m;

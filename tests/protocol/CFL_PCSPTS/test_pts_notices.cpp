@@ -6,12 +6,9 @@
 
 #include "protocol/CFL_PCSPTS/CFL_FUN_PtsWorkNotify.h"
 #include "protocol/CFL_PCSPTS/CFL_Pts_Rtp_To_Pts.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
-
-const char* kOctet = "application/octet-stream";
-const char* kXml = "text/xml";
 
 TEST(PtsWorkNotify, RequestKeepsTheAmpersandOfItsOnePair) {
     CFLFUNPtsWorkNotifyRequest m;

@@ -5,11 +5,9 @@
 #include <string>
 
 #include "protocol/CFL_PCSPTS/CFL_ReportSpanTestInfo.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
-
-const char* kOctet = "application/octet-stream";
 
 std::string span_frame(const std::string& body) {
     return request_frame("http://10.1.1.1:8000/reportSpanTestInfo", kOctet, asynch("reportSpanTestInfo"), body);

@@ -13,12 +13,10 @@
 #include "protocol/CFL_PCSPTS/CFL_FUN_SingleSurFields.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_SingleSurMod.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_SurveyComplete.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 
-const char* kOctet = "application/octet-stream";
-const char* kXml = "text/xml";
 
 std::string body_of(HTTPCommon& m) { return std::string(m.getBody(), (size_t)m.getBodyLen()); }
 

@@ -5,12 +5,10 @@
 #include <string>
 
 #include "protocol/CFL_PCSPTS/CFL_TrafficFlow.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 
-const char* kOctet = "application/octet-stream";
-const char* kXml = "text/xml";
 const char* kFlowUrl = "http://127.0.0.1:9000/DARUTrafficFlow";
 const char* kSubUrl = "http://127.0.0.1:9000/DARUSubscribeTrafficFlow";
 

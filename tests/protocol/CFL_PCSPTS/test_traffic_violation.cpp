@@ -6,12 +6,10 @@
 
 #include "protocol/CFL_PCSPTS/CFL_QueryTrafficViolation.h"
 #include "protocol/CFL_PCSPTS/CFL_WriteTrafficViolation.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 
-const char* kOctet = "application/octet-stream";
-const char* kXml = "text/xml";
 const char* kWriteUrl = "http://127.0.0.1:9000/DARUWriteTrafficViolation";
 const char* kQueryUrl = "http://127.0.0.1:9000/DARUQueryTrafficViolation";
 

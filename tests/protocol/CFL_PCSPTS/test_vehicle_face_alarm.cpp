@@ -9,11 +9,9 @@
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_PCSPTS/CFL_CU_FaceRecognitionAlarm.h"
 #include "protocol/CFL_PCSPTS/CFL_CU_MfAlarm.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
-
-const char* kOctet = "application/octet-stream";
 
 TEST(MfAlarmRequest, NewAndFilledBodies) {
     CFLCUMfAlarmRequest m;

@@ -8,7 +8,7 @@
 
 #include "protocol/CFL_Web/CFL_Web_GeneralJsonTransport.h"
 #include "protocol/CFL_Web/CFL_Web_JsonProto.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 

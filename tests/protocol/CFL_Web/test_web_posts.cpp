@@ -19,7 +19,7 @@
 #include "protocol/CFL_Web/CFL_Web_Pcs.h"
 #include "protocol/CFL_Web/CFL_Web_UserChannel.h"
 #include "protocol/MessageLayer/layer_support.h"
-#include "protocol/frames.h"
+#include "support/frames.h"
 
 namespace {
 

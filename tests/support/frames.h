@@ -1,6 +1,8 @@
-// Expected frames of the wire format, for byte-exact tests.
-#ifndef TESTS_PROTOCOL_FRAMES_H
-#define TESTS_PROTOCOL_FRAMES_H
+// Expected frames of the wire format, for byte-exact tests: the
+// "CFL_Asynch" line, request and answer frames, TinyXML bodies, and the
+// frame a message writes or reads back.
+#ifndef TESTS_SUPPORT_FRAMES_H
+#define TESTS_SUPPORT_FRAMES_H
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,10 @@
 
 #include "HTTP/ZQ_HTTP.h"
 #include "protocol/CFL_Message.h"
+
+// The content types of URL-form (and binary) bodies and of XML bodies.
+inline const char* const kOctet = "application/octet-stream";
+inline const char* const kXml = "text/xml";
 
 inline std::string asynch(const std::string& op, int seq = 0, const char* unit = "UnKnown", int id = 0, int session = 0) {
     return "CFL_Asynch:operation=" + op + "&session=" + std::to_string(session) + "&sequence=" + std::to_string(seq) +
