@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "protocol/CFL_CtcCodec.h"
+#include "protocol/codec/CFL_CtcCodec.h"
 #include "decoder_table.h"
 #include "protocol/CFL_CU/CFL_CU_DevBurnerInfo.h"
 #include "protocol/CFL_CU/CFL_CU_DiskInfo.h"

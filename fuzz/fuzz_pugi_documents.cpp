@@ -36,7 +36,7 @@
 #include "protocol/CFL_CU/CFL_CU_TVWallConfig.h"
 #include "protocol/CFL_CU/CFL_CU_VorlanPicInPic.h"
 #include "protocol/CFL_Fun/CFL_Fun_VQDS.h"
-#include "protocol/CFL_PugiCodec.h"
+#include "protocol/codec/CFL_PugiCodec.h"
 
 namespace xml = qrn::pugi;
 

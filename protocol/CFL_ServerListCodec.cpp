@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "CTCXml.h"
-#include "protocol/CFL_CtcCodec.h"
+#include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/CFL_Message.h"
 
 namespace cfl {

@@ -30,7 +30,7 @@
 #include <string>
 
 #include "CFL_BodyCodec.h"
-#include "CFL_PugiCodec.h"
+#include "codec/CFL_PugiCodec.h"
 
 class CFLMessage;
 

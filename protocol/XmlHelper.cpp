@@ -1,6 +1,6 @@
 #include <string.h>
 
-#include "protocol/CFL_PugiCodec.h"
+#include "protocol/codec/CFL_PugiCodec.h"
 #include "protocol/MessageHelper.h"
 #include "pugixmlqrn/pugiassist.h"
 

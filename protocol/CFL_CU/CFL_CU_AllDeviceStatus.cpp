@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "protocol/CFL_Factory.h"
-#include "protocol/CFL_XmlHelperCodec.h"
+#include "protocol/codec/CFL_XmlHelperCodec.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_Factory.h"
-#include "protocol/CFL_PugiCodec.h"
-#include "protocol/CFL_TinyXmlCodec.h"
+#include "protocol/codec/CFL_PugiCodec.h"
+#include "protocol/codec/CFL_TinyXmlAttributes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #ifndef CFL_CU_DIAGNOSISROWS_H
 #define CFL_CU_DIAGNOSISROWS_H
 
-#include "../CFL_CtcCodec.h"
+#include "../codec/CFL_CtcCodec.h"
 #include "../CFL_Fun/CFL_Fun_Common.h"
 
 namespace diagnosis {

@@ -4,8 +4,8 @@
 #include "protocol/CFL_CU/MessageOptionBody.h"
 #include "protocol/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
-#include "protocol/CFL_PugiCodec.h"
-#include "protocol/CFL_XmlHelperCodec.h"
+#include "protocol/codec/CFL_PugiCodec.h"
+#include "protocol/codec/CFL_XmlHelperCodec.h"
 
 namespace xml = qrn::pugi;
 

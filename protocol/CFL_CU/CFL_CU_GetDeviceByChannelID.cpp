@@ -5,7 +5,7 @@
 
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_CU/CFL_CU_DevStatusReader.h"
-#include "protocol/CFL_CtcCodec.h"
+#include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/CFL_Factory.h"
 
 CFLCUGetDeviceByChannelIDRequest::CFLCUGetDeviceByChannelIDRequest() {

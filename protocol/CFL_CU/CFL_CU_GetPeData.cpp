@@ -4,7 +4,7 @@
 #include "protocol/CFL_CU/CFL_CU_PeDataPairs.h"
 #include "protocol/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
-#include "protocol/CFL_PugiCodec.h"
+#include "protocol/codec/CFL_PugiCodec.h"
 
 namespace {
 

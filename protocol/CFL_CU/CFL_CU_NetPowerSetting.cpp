@@ -1,6 +1,6 @@
 #include "protocol/CFL_CU/CFL_CU_NetPowerSetting.h"
 
-#include "protocol/CFL_CtcCodec.h"
+#include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/CFL_Factory.h"
 
 namespace {

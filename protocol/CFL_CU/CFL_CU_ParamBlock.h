@@ -21,7 +21,7 @@
 #ifndef CFL_CU_PARAMBLOCK_H
 #define CFL_CU_PARAMBLOCK_H
 
-#include "../CFL_CtcCodec.h"
+#include "../codec/CFL_CtcCodec.h"
 #include "../CFL_LargeMessage.h"
 
 namespace paramblock {

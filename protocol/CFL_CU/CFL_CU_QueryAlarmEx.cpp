@@ -8,7 +8,7 @@
 #include "protocol/CFL_CU/CFL_CU_AlarmQueryForm.h"
 #include "protocol/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
-#include "protocol/CFL_PugiCodec.h"
+#include "protocol/codec/CFL_PugiCodec.h"
 
 namespace {
 

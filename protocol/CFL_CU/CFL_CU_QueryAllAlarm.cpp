@@ -4,7 +4,7 @@
 #include "protocol/CFL_CU/CFL_CU_AlarmQueryForm.h"
 #include "protocol/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
-#include "protocol/CFL_XmlHelperCodec.h"
+#include "protocol/codec/CFL_XmlHelperCodec.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "protocol/CFL_CU/CFL_CU_Scheme.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_CtcCodec.h"
+#include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
 

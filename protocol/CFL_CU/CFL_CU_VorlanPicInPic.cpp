@@ -5,7 +5,7 @@
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
-#include "protocol/CFL_PugiCodec.h"
+#include "protocol/codec/CFL_PugiCodec.h"
 
 namespace xml = qrn::pugi;
 

@@ -1,6 +1,6 @@
 #include "protocol/CFL_DMS/CFL_DMS_CatchPic.h"
 
-#include "protocol/CFL_CtcCodec.h"
+#include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/CFL_Factory.h"
 
 namespace {

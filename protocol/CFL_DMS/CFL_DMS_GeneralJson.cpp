@@ -1,7 +1,7 @@
 #include "protocol/CFL_DMS/CFL_DMS_GeneralJson.h"
 
 #include "protocol/CFL_Factory.h"
-#include "protocol/CFL_JsonCodec.h"
+#include "protocol/codec/CFL_JsonCodec.h"
 
 template class CFLJsonMessage<CFLMessageRequest, CFLDMSGeneralJsonRequest>;
 template class CFLJsonMessage<CFLMessageResponse, CFLDMSGeneralJsonResponse>;

@@ -1,7 +1,7 @@
 #include "protocol/CFL_DMS/CFL_DMS_MdsCfg.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_CtcCodec.h"
+#include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/CFL_DMS/CFL_DMS_CountedDoc.h"
 #include "protocol/CFL_Factory.h"
 

@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "protocol/CFL_CtcCodec.h"
+#include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/CFL_Factory.h"
 
 namespace {

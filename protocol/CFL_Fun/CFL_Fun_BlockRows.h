@@ -6,7 +6,7 @@
 #ifndef CFL_FUN_BLOCKROWS_H
 #define CFL_FUN_BLOCKROWS_H
 
-#include "../CFL_CtcCodec.h"
+#include "../codec/CFL_CtcCodec.h"
 #include "CFL_Fun_Common.h"
 
 namespace cfl {

@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_CtcCodec.h"
+#include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/CFL_Factory.h"
 #include "protocol/CFL_ShareVideoRows.h"
 

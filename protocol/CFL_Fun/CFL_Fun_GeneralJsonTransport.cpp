@@ -1,7 +1,7 @@
 #include "protocol/CFL_Fun/CFL_Fun_GeneralJsonTransport.h"
 
 #include "protocol/CFL_Factory.h"
-#include "protocol/CFL_JsonCodec.h"
+#include "protocol/codec/CFL_JsonCodec.h"
 
 template class CFLJsonMessage<CFLMessageRequest, CFLGeneralJsonTransportRequest>;
 template class CFLJsonMessage<CFLMessageResponse, CFLGeneralJsonTransportResponse>;

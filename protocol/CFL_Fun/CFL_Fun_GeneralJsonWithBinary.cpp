@@ -7,7 +7,7 @@
 #include <type_traits>
 
 #include "protocol/CFL_Factory.h"
-#include "protocol/CFL_JsonCodec.h"
+#include "protocol/codec/CFL_JsonCodec.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "protocol/CFL_Fun/CFL_Fun_IscsiRecord.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_CtcCodec.h"
+#include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
 #include "protocol/CFL_Fun/CFL_Fun_BlockRows.h"

@@ -17,7 +17,7 @@
 
 #include <string>
 
-#include "../CFL_CtcCodec.h"
+#include "../codec/CFL_CtcCodec.h"
 #include "../CFL_FormFields.h"
 
 namespace cfl {

@@ -5,7 +5,7 @@
 #include "protocol/CFLPublicFun.h"
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_Factory.h"
-#include "protocol/CFL_JsonCodec.h"
+#include "protocol/codec/CFL_JsonCodec.h"
 
 template class CFLJsonMessage<CFLMessageResponse, CFLWebGeneralJsonTransportResponse>;
 

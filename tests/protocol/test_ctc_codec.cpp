@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CFL_CtcCodec.h"
+#include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/CFL_Fun/CFL_Fun_Common.h"
 #include "protocol/CFL_Message.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CFL_PugiCodec.h"
+#include "protocol/codec/CFL_PugiCodec.h"
 
 namespace xml = qrn::pugi;
 

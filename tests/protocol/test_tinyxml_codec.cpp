@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "protocol/CFL_PugiCodec.h"
-#include "protocol/CFL_TinyXmlCodec.h"
+#include "protocol/codec/CFL_PugiCodec.h"
+#include "protocol/codec/CFL_TinyXmlAttributes.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "support/frames.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
 #include "protocol/CFL_FormFields.h"
-#include "protocol/CFL_XmlHelperCodec.h"
+#include "protocol/codec/CFL_XmlHelperCodec.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_PCSPTS/CFL_DevTrafficFlow.h"
-#include "protocol/CFL_PugiCodec.h"
+#include "protocol/codec/CFL_PugiCodec.h"
 #include "support/frames.h"
 
 namespace {

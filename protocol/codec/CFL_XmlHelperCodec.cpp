@@ -1,4 +1,4 @@
-#include "protocol/CFL_XmlHelperCodec.h"
+#include "protocol/codec/CFL_XmlHelperCodec.h"
 
 #include <string.h>
 

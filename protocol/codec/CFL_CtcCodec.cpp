@@ -1,4 +1,4 @@
-#include "protocol/CFL_CtcCodec.h"
+#include "protocol/codec/CFL_CtcCodec.h"
 
 #include <stdio.h>
 #include <string.h>

@@ -1,4 +1,4 @@
-#include "protocol/CFL_TinyXmlCodec.h"
+#include "protocol/codec/CFL_TinyXmlAttributes.h"
 
 namespace cfl {
 

@@ -21,10 +21,10 @@
 #include <string>
 #include <type_traits>
 
-#include "CFL_BodyCodec.h"
-#include "CFL_JsonMessage.h"
-#include "CFL_Message.h"
-#include "../zuvodirurad_standin/qrn_libs.h"
+#include "../CFL_BodyCodec.h"
+#include "../CFL_JsonMessage.h"
+#include "../CFL_Message.h"
+#include "../../zuvodirurad_standin/qrn_libs.h"
 
 namespace cfl {
 

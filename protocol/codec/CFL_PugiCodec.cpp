@@ -1,4 +1,4 @@
-#include "protocol/CFL_PugiCodec.h"
+#include "protocol/codec/CFL_PugiCodec.h"
 
 #include <tinyxml.h>
 

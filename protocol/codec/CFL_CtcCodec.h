@@ -71,9 +71,9 @@
 #include <string>
 #include <type_traits>
 
-#include "../zuvodirurad_standin/CTCXml.h"
-#include "../zuvodirurad_standin/DStr.h"
-#include "CFL_BodyCodec.h"
+#include "../../zuvodirurad_standin/CTCXml.h"
+#include "../../zuvodirurad_standin/DStr.h"
+#include "../CFL_BodyCodec.h"
 #include "CFL_PugiCodec.h"
 
 class HTTPCommon;

@@ -41,10 +41,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "../zuvodirurad_standin/DStr.h"
-#include "CFL_BodyCodec.h"
+#include "../../zuvodirurad_standin/DStr.h"
+#include "../CFL_BodyCodec.h"
 #include "CFL_PugiCodec.h"
-#include "MessageHelper.h"
+#include "../MessageHelper.h"
 
 class MessageOptionBody;
 

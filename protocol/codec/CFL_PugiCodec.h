@@ -51,8 +51,8 @@
 #include <string>
 #include <type_traits>
 
-#include "CFL_BodyCodec.h"
-#include "../zuvodirurad_standin/qrn_libs.h"
+#include "../CFL_BodyCodec.h"
+#include "../../zuvodirurad_standin/qrn_libs.h"
 
 class HTTPCommon;
 class TiXmlNode;

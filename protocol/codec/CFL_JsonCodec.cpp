@@ -1,4 +1,4 @@
-#include "protocol/CFL_JsonCodec.h"
+#include "protocol/codec/CFL_JsonCodec.h"
 
 #include "protocol/CFLPublicFun.h"
 

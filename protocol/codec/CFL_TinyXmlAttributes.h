@@ -26,8 +26,8 @@
 //
 // These helpers are for the library's message sources; they are not part of
 // the exported interface.
-#ifndef CFL_TINYXMLCODEC_H
-#define CFL_TINYXMLCODEC_H
+#ifndef CFL_TINYXMLATTRIBUTES_H
+#define CFL_TINYXMLATTRIBUTES_H
 
 #include <stddef.h>
 #include <string.h>
@@ -38,7 +38,7 @@
 
 #include <tinyxml.h>
 
-#include "CFL_BodyCodec.h"
+#include "../CFL_BodyCodec.h"
 
 namespace cfl {
 
