@@ -9,7 +9,7 @@
 #include "PTSHandler/PTSHandle.h"
 #include "ThreadManage/EasUnitCommon.h"
 #include "Utils/ObjectPool.h"
-#include "protocol/MessageEngine.h"
+#include "protocol/detail/MessageEngine.h"
 #include "protocol/MessageLayer.h"
 
 CEasThreadManager::CEasThreadManager() : m_pPCSHandler(nullptr), m_pPTSHandler(nullptr), m_bEngineHeld(false) {}

@@ -11,7 +11,7 @@
 #include "HTTP/ZQ_HTTP.h"
 #include "QB_API/QB_OS.h"
 #include "protocol/CFL_Message.h"
-#include "protocol/MessageEngine.h"
+#include "protocol/detail/MessageEngine.h"
 
 // ---- the engine's process-wide state --------------------------------------------
 //

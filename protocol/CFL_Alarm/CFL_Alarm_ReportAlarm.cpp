@@ -4,9 +4,9 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "protocol/CFL_Alarm/CFL_Alarm_Body.h"
+#include "protocol/CFL_Alarm/detail/CFL_Alarm_Body.h"
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLReportAlarmRequest::CFLReportAlarmRequest()
     : m_unitType(0),

@@ -1,7 +1,7 @@
 #include "protocol/CFL_CU/CFL_AllCardInfo.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLAllCardInfoRequest::CFLAllCardInfoRequest() {
     _operation = CFL_ALL_CARD_INFO;

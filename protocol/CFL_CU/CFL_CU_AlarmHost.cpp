@@ -3,8 +3,8 @@
 #include <string.h>
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_CU/CFL_CU_ParamBlock.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_CU/detail/CFL_CU_ParamBlock.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
 
 namespace {

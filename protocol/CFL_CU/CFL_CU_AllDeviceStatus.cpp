@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_XmlHelperCodec.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "protocol/CFL_CU/CFL_CU_AppAlarm.h"
 
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLAppAlarmRequest::CFLAppAlarmRequest() : CFLHeadRequest(CFL_APPALARM) {}
 CFLAppAlarmRequest::~CFLAppAlarmRequest() {}

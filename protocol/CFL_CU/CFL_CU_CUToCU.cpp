@@ -8,7 +8,7 @@
 #include "DStr.h"
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_XmlHelperCodec.h"
 
 namespace {

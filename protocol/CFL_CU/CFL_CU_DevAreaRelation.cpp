@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 namespace {
 // The relation body: "count", then "data" with all the rest.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_PugiCodec.h"
 #include "protocol/codec/CFL_TinyXmlAttributes.h"
 

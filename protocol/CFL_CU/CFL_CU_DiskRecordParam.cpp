@@ -2,7 +2,7 @@
 
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_FormFields.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 namespace {
 

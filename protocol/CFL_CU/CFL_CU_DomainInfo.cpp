@@ -3,10 +3,10 @@
 #include <string.h>
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
 #include "protocol/codec/CFL_PugiCodec.h"
-#include "protocol/CFL_ServerListCodec.h"
+#include "protocol/detail/CFL_ServerListCodec.h"
 
 namespace {
 

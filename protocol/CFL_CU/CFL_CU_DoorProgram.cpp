@@ -2,8 +2,8 @@
 
 #include <string.h>
 
-#include "protocol/CFL_CU/CFL_CU_ParamBlock.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_CU/detail/CFL_CU_ParamBlock.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLCUDoorProgramRequest::CFLCUDoorProgramRequest() : _userId(0), _type(0), _startTime(0), _endTime(0) {
     memset(_deviceId, 0, sizeof _deviceId);

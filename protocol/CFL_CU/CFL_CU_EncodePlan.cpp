@@ -4,7 +4,7 @@
 
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
 
 namespace {

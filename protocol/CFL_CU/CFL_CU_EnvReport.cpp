@@ -1,6 +1,6 @@
 #include "protocol/CFL_CU/CFL_CU_EnvReport.h"
 
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
 
 namespace {

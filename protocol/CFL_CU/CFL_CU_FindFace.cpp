@@ -1,9 +1,9 @@
 #include "protocol/CFL_CU/CFL_CU_FindFace.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_CU/CFL_CU_DataBlock.h"
-#include "protocol/CFL_CU/CFL_CU_SearchPairs.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_CU/detail/CFL_CU_DataBlock.h"
+#include "protocol/CFL_CU/detail/CFL_CU_SearchPairs.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
 
 namespace {

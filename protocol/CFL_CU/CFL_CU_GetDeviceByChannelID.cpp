@@ -4,9 +4,9 @@
 #include <string.h>
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_CU/CFL_CU_DevStatusReader.h"
+#include "protocol/CFL_CU/detail/CFL_CU_DevStatusReader.h"
 #include "protocol/codec/CFL_CtcCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLCUGetDeviceByChannelIDRequest::CFLCUGetDeviceByChannelIDRequest() {
     memset(devicesid, 0, sizeof devicesid);

@@ -1,7 +1,7 @@
 #include "protocol/CFL_CU/CFL_CU_GetDeviceInfo.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
 
 namespace {

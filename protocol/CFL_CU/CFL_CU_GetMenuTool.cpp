@@ -1,7 +1,7 @@
 #include "protocol/CFL_CU/CFL_CU_GetMenuTool.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLCU_GetMenuToolRequest::CFLCU_GetMenuToolRequest() {
     _operation = CFL_CU_GET_MENU_TOOL;

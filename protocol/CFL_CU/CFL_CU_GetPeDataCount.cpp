@@ -1,8 +1,8 @@
 #include "protocol/CFL_CU/CFL_CU_GetPeDataCount.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_CU/CFL_CU_PeDataPairs.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_CU/detail/CFL_CU_PeDataPairs.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
 
 namespace {

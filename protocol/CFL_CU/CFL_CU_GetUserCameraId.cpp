@@ -1,8 +1,8 @@
 #include "protocol/CFL_CU/CFL_CU_GetUserCameraId.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
-#include "protocol/CFL_CU/CFL_CU_UserDomainFields.h"
+#include "protocol/detail/CFL_Factory.h"
+#include "protocol/CFL_CU/detail/CFL_CU_UserDomainFields.h"
 #include "protocol/CFL_FormFields.h"
 
 CFLCU_GetUserCameraIdRequest::CFLCU_GetUserCameraIdRequest() {

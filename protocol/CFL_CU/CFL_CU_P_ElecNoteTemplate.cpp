@@ -1,6 +1,6 @@
 #include "protocol/CFL_CU/CFL_CU_P_ElecNoteTemplate.h"
 
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLCUPElecNoteTemplateRequest::CFLCUPElecNoteTemplateRequest() : CFLCUNoteTemplateUpload(CFL_P_ELEC_NOTE_TEMPLATE) {}
 CFLCUPElecNoteTemplateRequest::~CFLCUPElecNoteTemplateRequest() {}

@@ -1,6 +1,6 @@
 #include "protocol/CFL_CU/CFL_CU_QueryACCState.h"
 
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLCUQueryACCStateRequest::CFLCUQueryACCStateRequest() : CFLSaltRequest(CFL_CU_QUERY_ACC_STATE) {}
 CFLCUQueryACCStateRequest::~CFLCUQueryACCStateRequest() {}

@@ -1,9 +1,9 @@
 #include "protocol/CFL_CU/CFL_CU_RealVideoDiagnosisAlarm.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_CU/CFL_CU_DiagnosisRows.h"
+#include "protocol/CFL_CU/detail/CFL_CU_DiagnosisRows.h"
 #include "protocol/codec/CFL_CtcCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
-#include "protocol/CFL_Factory.h"
-#include "protocol/CFL_ShareVideoRows.h"
+#include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_ShareVideoRows.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
-#include "protocol/CFL_MatrixFields.h"
+#include "protocol/detail/CFL_MatrixFields.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "protocol/CFL_DMS/CFL_DMS_CatchPic.h"
 
 #include "protocol/codec/CFL_CtcCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 namespace {
 

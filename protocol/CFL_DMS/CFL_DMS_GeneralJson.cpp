@@ -1,6 +1,6 @@
 #include "protocol/CFL_DMS/CFL_DMS_GeneralJson.h"
 
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_JsonCodec.h"
 
 template class CFLJsonMessage<CFLMessageRequest, CFLDMSGeneralJsonRequest>;

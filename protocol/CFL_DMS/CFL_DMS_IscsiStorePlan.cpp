@@ -2,8 +2,8 @@
 
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
-#include "protocol/CFL_DMS/CFL_DMS_CountedDoc.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/CFL_DMS/detail/CFL_DMS_CountedDoc.h"
+#include "protocol/detail/CFL_Factory.h"
 
 namespace {
 

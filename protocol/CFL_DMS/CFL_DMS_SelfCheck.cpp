@@ -6,7 +6,7 @@
 
 #include "protocol/CFLPublicFun.h"
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/MessageHelper.h"
 
 CFLDMSDevSelfCheckNotifyRequest::CFLDMSDevSelfCheckNotifyRequest() : CFLHeadRequest(CFL_DEV_SELF_CHECK_NOTIFY) {

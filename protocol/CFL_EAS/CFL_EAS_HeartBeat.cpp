@@ -1,7 +1,7 @@
 #include "protocol/CFL_EAS/CFL_EAS_HeartBeat.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLEASHeartBeatRequest::CFLEASHeartBeatRequest() : _easId(0), _sessionkey(0), _seconds(0) {
     _operation = CFL_EAS_HEARTBEAT;

@@ -1,7 +1,7 @@
 #include "protocol/CFL_EAS/CFL_Fun_NotifyPtsList.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLNotifyPtsListRequest::CFLNotifyPtsListRequest() : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
     _operation = CFL_FUN_NOTIFY_PTS_LIST;

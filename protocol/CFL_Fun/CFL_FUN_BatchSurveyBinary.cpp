@@ -1,7 +1,7 @@
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLFUNBatchSurveyBinaryRequest::CFLFUNBatchSurveyBinaryRequest()
     : _nComplete(0), _nSurNum(0), _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {

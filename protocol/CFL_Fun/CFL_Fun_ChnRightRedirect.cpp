@@ -1,9 +1,9 @@
 #include "protocol/CFL_Fun/CFL_Fun_ChnRightRedirect.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
-#include "protocol/CFL_ServerListCodec.h"
+#include "protocol/detail/CFL_ServerListCodec.h"
 
 namespace {
 

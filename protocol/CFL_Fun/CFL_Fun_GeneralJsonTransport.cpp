@@ -1,6 +1,6 @@
 #include "protocol/CFL_Fun/CFL_Fun_GeneralJsonTransport.h"
 
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_JsonCodec.h"
 
 template class CFLJsonMessage<CFLMessageRequest, CFLGeneralJsonTransportRequest>;

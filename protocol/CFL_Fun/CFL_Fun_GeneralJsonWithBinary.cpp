@@ -6,7 +6,7 @@
 #include <new>
 #include <type_traits>
 
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_JsonCodec.h"
 
 namespace {

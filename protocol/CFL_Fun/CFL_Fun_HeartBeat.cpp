@@ -1,7 +1,7 @@
 #include "protocol/CFL_Fun/CFL_Fun_HeartBeat.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLHeartBeatRequest::CFLHeartBeatRequest() : _expires(0), _capablity(0), _currSession(0), _currVodSession(0) {
     _operation = CFL_HEARTBEAT;

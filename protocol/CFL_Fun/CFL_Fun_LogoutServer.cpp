@@ -1,6 +1,6 @@
 #include "protocol/CFL_Fun/CFL_Fun_LogoutServer.h"
 
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLLogoutFunServerRequest::CFLLogoutFunServerRequest() : CFLSaltRequest(CFL_LOGOUT_FUN_SERVER) {}
 CFLLogoutFunServerRequest::~CFLLogoutFunServerRequest() {}

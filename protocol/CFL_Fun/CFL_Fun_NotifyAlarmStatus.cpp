@@ -2,9 +2,9 @@
 
 #include <string.h>
 
-#include "protocol/CFL_AlarmFields.h"
+#include "protocol/detail/CFL_AlarmFields.h"
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
 
 namespace {

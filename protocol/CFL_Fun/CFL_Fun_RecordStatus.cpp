@@ -1,9 +1,9 @@
 #include "protocol/CFL_Fun/CFL_Fun_RecordStatus.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
-#include "protocol/CFL_Fun/CFL_Fun_RecordStatusDoc.h"
+#include "protocol/CFL_Fun/detail/CFL_Fun_RecordStatusDoc.h"
 
 namespace {
 

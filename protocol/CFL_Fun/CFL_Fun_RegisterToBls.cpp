@@ -5,7 +5,7 @@
 #include <tinyxml.h>
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 char* PacketDataToHexStr(const char* src, int srcLen, char* dst, int dstLen) {
     static const char kDigits[] = "0123456789ABCDEF";

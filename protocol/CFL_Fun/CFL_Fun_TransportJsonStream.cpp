@@ -1,6 +1,6 @@
 #include "protocol/CFL_Fun/CFL_Fun_TransportJsonStream.h"
 
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/CFL_FormFields.h"
 
 namespace {

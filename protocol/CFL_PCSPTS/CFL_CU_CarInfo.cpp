@@ -1,7 +1,7 @@
 #include "protocol/CFL_PCSPTS/CFL_CU_CarInfo.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLCUCarInfoRequest::CFLCUCarInfoRequest() : _type(0), _subStream(0) {
     _operation = CFL_CU_START_CAR_INFO;

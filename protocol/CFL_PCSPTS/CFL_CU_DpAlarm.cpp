@@ -4,7 +4,7 @@
 
 #include "Ferrin.h"
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLCUDpAlarmRequest::CFLCUDpAlarmRequest()
     : _channel(0),

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLCUFaceRecognitionAlarmRequest::CFLCUFaceRecognitionAlarmRequest()
     : m_channel(0),

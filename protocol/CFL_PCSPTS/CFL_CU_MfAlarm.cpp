@@ -1,7 +1,7 @@
 #include "protocol/CFL_PCSPTS/CFL_CU_MfAlarm.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLCUMfAlarmRequest::CFLCUMfAlarmRequest()
     : _channel(0),

@@ -1,7 +1,7 @@
 #include "protocol/CFL_PCSPTS/CFL_CU_StopCarInfo.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLCUStopCarInfoRequest::CFLCUStopCarInfoRequest() : _sessionId(0) {
     _operation = CFL_CU_STOP_CAR_INFO;

@@ -1,7 +1,7 @@
 #include "protocol/CFL_PCSPTS/CFL_FUN_PtsWorkNotify.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLFUNPtsWorkNotifyRequest::CFLFUNPtsWorkNotifyRequest() : _nWork(0) {
     _operation = CFL_FUN_PTS_WORKNOTIFY;

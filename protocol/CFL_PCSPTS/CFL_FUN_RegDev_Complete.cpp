@@ -1,7 +1,7 @@
 #include "protocol/CFL_PCSPTS/CFL_FUN_RegDev_Complete.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLFUNRegDevCompleteRequest::CFLFUNRegDevCompleteRequest() : _nComplete(0) {
     _operation = CFL_FUN_REGDEV_COMPLETE;

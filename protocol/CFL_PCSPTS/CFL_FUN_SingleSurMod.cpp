@@ -1,7 +1,7 @@
 #include "protocol/CFL_PCSPTS/CFL_FUN_SingleSurMod.h"
 
-#include "protocol/CFL_Factory.h"
-#include "protocol/CFL_PCSPTS/CFL_FUN_SingleSurFields.h"
+#include "protocol/detail/CFL_Factory.h"
+#include "protocol/CFL_PCSPTS/detail/CFL_FUN_SingleSurFields.h"
 
 CFLFUNSingleSurModRequest::CFLFUNSingleSurModRequest() {
     _operation = CFL_FUN_SINGLE_SURMOD;

@@ -1,7 +1,7 @@
 #include "protocol/CFL_PCSPTS/CFL_FUN_Ways.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFL_FUN_WayRequest::CFL_FUN_WayRequest() : _chnNum(0) {
     _operation = CFL_FUN_WAY;

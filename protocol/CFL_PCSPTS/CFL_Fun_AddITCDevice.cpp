@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 // Pairs are formatted in a line of this size (the longest value is 255
 // characters, so no pair is cut); readers take pairs of up to 2175

@@ -1,7 +1,7 @@
 #include "protocol/CFL_PCSPTS/CFL_Fun_DelItcDevice.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLDeleteItcDeviceRequest::CFLDeleteItcDeviceRequest() : _sessionId(0) {
     _operation = CFL_FUN_DEL_ITCDEVICE;

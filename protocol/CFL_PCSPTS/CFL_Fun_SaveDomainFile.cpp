@@ -1,7 +1,7 @@
 #include "protocol/CFL_PCSPTS/CFL_Fun_SaveDomainFile.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLSaveDomainFileRequest::CFLSaveDomainFileRequest()
     : _srcId(0), _srcType(0), _serverId(0), _serverType(0), _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {

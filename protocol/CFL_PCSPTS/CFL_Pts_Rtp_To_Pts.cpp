@@ -1,7 +1,7 @@
 #include "protocol/CFL_PCSPTS/CFL_Pts_Rtp_To_Pts.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CPtsRtpToPtsReq::CPtsRtpToPtsReq() : _RemotePort(0) {
     _operation = CFL_PTS_RTP_TO_PTS;

@@ -3,8 +3,8 @@
 #include <string.h>
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
-#include "protocol/CFL_PCSPTS/CFL_TrafficViolationFields.h"
+#include "protocol/detail/CFL_Factory.h"
+#include "protocol/CFL_PCSPTS/detail/CFL_TrafficViolationFields.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 namespace {
 const char* const kPicKeys[6] = {"picURL0", "picURL1", "picURL2", "picURL3", "picURL4", "picURL5"};

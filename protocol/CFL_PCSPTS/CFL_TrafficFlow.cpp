@@ -5,7 +5,7 @@
 #include <string>
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/MessageHelper.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "protocol/CFLPublicFun.h"
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_JsonCodec.h"
 
 template class CFLJsonMessage<CFLMessageResponse, CFLWebGeneralJsonTransportResponse>;

@@ -3,7 +3,7 @@
 #include <string.h>
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLWebJsonRequest::CFLWebJsonRequest()
     : _sessionId(0), _domainId(0), _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {

@@ -1,6 +1,6 @@
 #include "protocol/CFL_Web/CFL_Web_LinkedDevice.h"
 
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLWebLinkedResourceRequest::CFLWebLinkedResourceRequest() : CFLWebHeadPost(CFL_WEBLINKEDRESOURCE) {}
 CFLWebLinkedResourceRequest::~CFLWebLinkedResourceRequest() {}

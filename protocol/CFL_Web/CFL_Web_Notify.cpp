@@ -1,7 +1,7 @@
 #include "protocol/CFL_Web/CFL_Web_Notify.h"
 
 #include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLWebTrialStateRequest::CFLWebTrialStateRequest() : CFLWebLargePost(CFL_WEB_TRIALSTATE_NOTIFY) {}
 CFLWebTrialStateRequest::~CFLWebTrialStateRequest() {}

@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLWebAddALLOrganizationRequest::CFLWebAddALLOrganizationRequest() : CFLWebLargePost(CFL_WEB_ADD_ALLORG) {}
 CFLWebAddALLOrganizationRequest::~CFLWebAddALLOrganizationRequest() {}

@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLWebPcsAddOrganizationRequest::CFLWebPcsAddOrganizationRequest() : CFLWebLargePost(CFL_WEBPCS_ADD_ORG) {}
 CFLWebPcsAddOrganizationRequest::~CFLWebPcsAddOrganizationRequest() {}

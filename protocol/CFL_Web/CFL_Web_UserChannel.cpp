@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 
 CFLWeb_AddAllUserChnRequest::CFLWeb_AddAllUserChnRequest() : CFLWebLargePost(CFL_WEB_ADDALLUSERCHN) {}
 CFLWeb_AddAllUserChnRequest::~CFLWeb_AddAllUserChnRequest() {}

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "protocol/CFL_Fun/CFL_Fun_UnknownPacket.h"
-#include "protocol/CFL_ServerListCodec.h"
+#include "protocol/detail/CFL_ServerListCodec.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_BatchSurvey.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_SingleSurAdd.h"
-#include "protocol/CFL_PCSPTS/CFL_FUN_SingleSurFields.h"
+#include "protocol/CFL_PCSPTS/detail/CFL_FUN_SingleSurFields.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_SingleSurMod.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_SurveyComplete.h"
 #include "support/frames.h"

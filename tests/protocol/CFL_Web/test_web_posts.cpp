@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CFL_Factory.h"
+#include "protocol/detail/CFL_Factory.h"
 #include "protocol/CFL_Web/CFL_Web_Device.h"
 #include "protocol/CFL_Web/CFL_Web_LinkedDevice.h"
 #include "protocol/CFL_Web/CFL_Web_Notify.h"

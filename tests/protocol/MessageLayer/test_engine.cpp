@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "layer_support.h"
-#include "protocol/MessageEngine.h"
+#include "protocol/detail/MessageEngine.h"
 
 namespace {
 

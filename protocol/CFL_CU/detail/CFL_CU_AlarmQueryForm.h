@@ -11,8 +11,8 @@
 #ifndef CFL_CU_ALARMQUERYFORM_H
 #define CFL_CU_ALARMQUERYFORM_H
 
-#include "../CFL_BodyCodec.h"
-#include "../CFL_FormFields.h"
+#include "../../CFL_BodyCodec.h"
+#include "../../CFL_FormFields.h"
 
 namespace alarm_query {
 

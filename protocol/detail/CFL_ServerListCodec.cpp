@@ -1,4 +1,4 @@
-#include "protocol/CFL_ServerListCodec.h"
+#include "protocol/detail/CFL_ServerListCodec.h"
 
 #include <string.h>
 

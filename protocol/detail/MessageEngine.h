@@ -8,11 +8,11 @@
 #include <deque>
 #include <map>
 
-#include "../zuvodirurad_standin/DMutex.h"
-#include "../QB_API/platform.h"
-#include "../zuvodirurad_standin/TPTransport.h"
-#include "../Utils/IDGenerator.h"
-#include "../Utils/ThreadBase.h"
+#include "../../zuvodirurad_standin/DMutex.h"
+#include "../../QB_API/platform.h"
+#include "../../zuvodirurad_standin/TPTransport.h"
+#include "../../Utils/IDGenerator.h"
+#include "../../Utils/ThreadBase.h"
 
 class CMessageLayer;
 

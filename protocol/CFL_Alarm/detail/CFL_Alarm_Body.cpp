@@ -1,4 +1,4 @@
-#include "protocol/CFL_Alarm/CFL_Alarm_Body.h"
+#include "protocol/CFL_Alarm/detail/CFL_Alarm_Body.h"
 
 #include <new>
 

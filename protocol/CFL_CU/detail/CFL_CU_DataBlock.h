@@ -27,8 +27,8 @@
 
 #include <stdint.h>
 
-#include "../CFL_BodyCodec.h"
-#include "../CFL_FormFields.h"
+#include "../../CFL_BodyCodec.h"
+#include "../../CFL_FormFields.h"
 
 namespace datablock {
 

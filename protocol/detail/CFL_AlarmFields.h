@@ -6,7 +6,7 @@
 #ifndef CFL_ALARMFIELDS_H
 #define CFL_ALARMFIELDS_H
 
-#include "CFL_FormFields.h"
+#include "../CFL_FormFields.h"
 
 namespace cfl {
 

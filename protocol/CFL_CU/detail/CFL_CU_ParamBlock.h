@@ -21,8 +21,8 @@
 #ifndef CFL_CU_PARAMBLOCK_H
 #define CFL_CU_PARAMBLOCK_H
 
-#include "../codec/CFL_CtcCodec.h"
-#include "../CFL_LargeMessage.h"
+#include "../../codec/CFL_CtcCodec.h"
+#include "../../CFL_LargeMessage.h"
 
 namespace paramblock {
 

@@ -8,8 +8,8 @@
 #ifndef CFL_CU_DIAGNOSISROWS_H
 #define CFL_CU_DIAGNOSISROWS_H
 
-#include "../codec/CFL_CtcCodec.h"
-#include "../CFL_Fun/CFL_Fun_Common.h"
+#include "../../codec/CFL_CtcCodec.h"
+#include "../../CFL_Fun/CFL_Fun_Common.h"
 
 namespace diagnosis {
 

@@ -36,8 +36,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "../CFL_BodyCodec.h"
-#include "../CFL_FormFields.h"
+#include "../../CFL_BodyCodec.h"
+#include "../../CFL_FormFields.h"
 
 namespace alarm_body {
 

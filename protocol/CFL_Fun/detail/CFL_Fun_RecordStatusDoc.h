@@ -17,8 +17,8 @@
 
 #include <string>
 
-#include "../codec/CFL_CtcCodec.h"
-#include "../CFL_FormFields.h"
+#include "../../codec/CFL_CtcCodec.h"
+#include "../../CFL_FormFields.h"
 
 namespace cfl {
 namespace record_status {

@@ -4,7 +4,7 @@
 #ifndef CFL_CU_DEVSTATUSREADER_H
 #define CFL_CU_DEVSTATUSREADER_H
 
-#include "CFL_CU_GetDeviceByChannelID.h"
+#include "../CFL_CU_GetDeviceByChannelID.h"
 
 namespace cfl {
 

@@ -6,8 +6,8 @@
 #ifndef CFL_FUN_BLOCKROWS_H
 #define CFL_FUN_BLOCKROWS_H
 
-#include "../codec/CFL_CtcCodec.h"
-#include "CFL_Fun_Common.h"
+#include "../../codec/CFL_CtcCodec.h"
+#include "../CFL_Fun_Common.h"
 
 namespace cfl {
 

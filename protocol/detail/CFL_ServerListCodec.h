@@ -29,8 +29,8 @@
 #include <new>
 #include <string>
 
-#include "CFL_BodyCodec.h"
-#include "codec/CFL_PugiCodec.h"
+#include "../CFL_BodyCodec.h"
+#include "../codec/CFL_PugiCodec.h"
 
 class CFLMessage;
 

@@ -8,7 +8,7 @@
 #ifndef CFL_MATRIXFIELDS_H
 #define CFL_MATRIXFIELDS_H
 
-#include "CFL_FormFields.h"
+#include "../CFL_FormFields.h"
 
 namespace cfl {
 

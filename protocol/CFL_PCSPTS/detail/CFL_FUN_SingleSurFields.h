@@ -11,7 +11,7 @@
 
 #include <type_traits>
 
-#include "../CFL_BodyCodec.h"
+#include "../../CFL_BodyCodec.h"
 
 namespace cfl {
 

@@ -12,7 +12,7 @@
 #ifndef CFL_FACTORY_H
 #define CFL_FACTORY_H
 
-#include "CFL_Message.h"
+#include "../CFL_Message.h"
 
 template <class T>
 CFLMessageRequest* protocolPduRequestFatcory() {

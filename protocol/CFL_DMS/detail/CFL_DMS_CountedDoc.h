@@ -22,7 +22,7 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "../codec/CFL_CtcCodec.h"
+#include "../../codec/CFL_CtcCodec.h"
 
 namespace cfl {
 

@@ -19,7 +19,7 @@
 #ifndef CFL_SHAREVIDEOROWS_H
 #define CFL_SHAREVIDEOROWS_H
 
-#include "codec/CFL_CtcCodec.h"
+#include "../codec/CFL_CtcCodec.h"
 
 namespace cfl {
 
