@@ -27,8 +27,9 @@
 //
 // The combinations compiled into the library are listed in
 // CFL_CLIENT_NAME_RESPONSES below (instantiated in CFL_ClientNameResponse.cpp);
-// another one needs one more entry there. A message object is used by one
-// thread at a time.
+// another one needs one more entry there. The contract of every message
+// (CFLMessage's, CFL_Message.h) holds: a message object is used by one
+// thread at a time; the base owns nothing beyond it.
 #ifndef CFL_CLIENTNAMERESPONSE_H
 #define CFL_CLIENTNAMERESPONSE_H
 

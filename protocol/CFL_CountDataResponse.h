@@ -14,8 +14,9 @@
 //         CFLCUGetPicInfoResponse() : CFLCountDataResponse(CFL_CU_GET_PIC_INFO) {}
 //     };
 //
-// A message object is used by one thread at a time; both buffers are owned
-// by the message.
+// The contract of every message (CFLMessage's, CFL_Message.h) holds: a
+// message object is used by one thread at a time; both buffers are owned by
+// the message.
 #ifndef CFL_COUNTDATARESPONSE_H
 #define CFL_COUNTDATARESPONSE_H
 

@@ -25,7 +25,9 @@
 //     };
 //
 // The operations are compiled into the library in each derived class's
-// source. A message is used by one thread at a time.
+// source. The contract of every message (results, ownership, threading) is
+// CFLMessage's (CFL_Message.h): a message is used by one thread at a time
+// and owns its encoded body.
 #ifndef CFL_JSONMESSAGE_H
 #define CFL_JSONMESSAGE_H
 

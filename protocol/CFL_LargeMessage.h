@@ -19,9 +19,10 @@
 // decode() with the large body delivered apart from the frame, or with the
 // frame's inline body (getBody()/getBodyLen()) when Content-Length < 8192.
 //
-// Ownership and threading: the message owns its raw data and its envelope
-// (both new[]); a message is used by one thread at a time. No exception
-// leaves any of these functions.
+// Ownership and threading, as for every message (CFLMessage's contract,
+// CFL_Message.h): the message owns its raw data and its envelope (both
+// new[]); a message is used by one thread at a time. No exception leaves any
+// of these functions.
 #ifndef CFL_LARGEMESSAGE_H
 #define CFL_LARGEMESSAGE_H
 

@@ -6,9 +6,66 @@
 // session, id), the salt and the optional large body; the two derived bases
 // join it with the frame record that writes and reads the frame itself.
 //
-// Ownership: a message is reference counted through its one virtual
+// The contract below holds for every message class; it is stated here once.
+// A class's own comment keeps its wire table and says only where it
+// differs; the shared bases (CFL_SaltMessages.h, CFL_JsonMessage.h,
+// CFL_LargeMessage.h, CFL_CountDataResponse.h, CFL_ClientNameResponse.h,
+// CFL_SizeXml.h) say what they add.
+//
+// Writing. serialize() builds the whole frame afresh on every call into the
+// frame record's output buffer (getString()/getLength()): the first line,
+// the headers, the "CFL_Asynch" line and the inline body; a second call
+// gives the same frame. It returns 0, or -1 with no frame to send when the
+// frame cannot be built: the body does not fit the 8191 bytes of the inline
+// body (unless the class sends it as the large body), a document does not
+// fit where it must go, a value would overrun a fixed-width field in a way
+// that changes another value, or the frame writer refuses the frame (head
+// and inline body beyond the 9216-byte frame buffer; a CR, LF, blank or
+// other control character in the request line or a header). Fixed-width
+// text members are read within their width: a member filled without a
+// terminator ends at its last byte. Values are cut only at the widths and
+// line sizes of their format, and a cut never takes a separator.
+//
+// Reading. deserialize(data, len) reads one frame of len bytes at data
+// (nothing at or past data[len] is read; no terminator is needed) and
+// returns the bytes used (more than 0), or:
+//   -1  the frame does not parse, its inline body has not fully arrived
+//       (fewer bytes than Content-Length), or the class refuses the body (a
+//       key or element it requires is missing, a document does not parse);
+//   -2  for the classes that accept a large body (a Content-Length of 8192
+//       or more, the body following apart), while a shorter inline body has
+//       not fully arrived.
+// Keys and elements that a body does not carry leave their members as they
+// were, unless the class says otherwise; after a refusal the members read
+// before it keep their new values. Texts are cut to their member's width;
+// numbers are converted by the member's type, so every number a writer
+// sends reads back bit for bit. A class reads every body its own writer
+// produces.
+//
+// Bodies built apart. A class with encode() and decode() builds its body
+// into a buffer of its own (getEncodeBuf()/getEncodeLen(); the sender
+// attaches it with attachLargeBody()) and reads a received body back by its
+// length. encode() returns 0 or a negative result, and on failure the
+// previous buffer stays. decode(text, len) returns 0, or -1 with nothing
+// changed for a null text, a negative length or one above 64 MiB, or when
+// memory runs out (a class states its other results); a decoder that cuts
+// the caller's text in place writes only within its len bytes.
+//
+// No exception leaves a message's functions.
+//
+// Ownership. A message is reference counted through its one virtual
 // QB_IAddRefAble base; a new message has count 0 and its first release()
-// deletes it. A message is used by one thread at a time.
+// deletes it. The messages that createPDUFromStream() and createResponse()
+// make belong to the caller (count 0). Every buffer a message allocates
+// (the large body, the send buffer, a class's payload and encode buffers)
+// belongs to it and goes with it; a pointer that a getter returns stays
+// valid until the next call that replaces that buffer. Setters copy what
+// they are given before they free what they held, so a message's own buffer
+// may be handed back; a null pointer or a length of 0 leaves none held.
+//
+// Threading. A message object is used by one thread at a time; different
+// objects may be used on different threads at once (the operation table is
+// read-only, the count of live messages is atomic).
 #ifndef CFL_MESSAGE_H
 #define CFL_MESSAGE_H
 
@@ -51,12 +108,13 @@ public:
     CFLMessage();
     ~CFLMessage() override;
 
-    // Writes the frame into the frame record's output buffer: 0 or more, or
-    // negative when the frame cannot be built.
+    // Writes the frame into the frame record's output buffer: 0, or -1 when
+    // the frame cannot be built (see the contract above).
     virtual int serialize() = 0;
     // 1 for requests, 2 for responses.
     virtual int getType() = 0;
-    // Reads one frame of len bytes at data: the bytes used, or negative.
+    // Reads one frame of len bytes at data: the bytes used, or -1 / -2 (see
+    // the contract above).
     virtual int deserialize(char* data, int len) = 0;
     // Reads a "CFL_Asynch" header line: 0, or -1 when data is none. Keys
     // the line lacks leave their fields as they are, except

@@ -20,6 +20,10 @@
 //     public:
 //         CFLLockRecordResponse() : CFLSaltShapedResponse(CFL_LOCK_RECORD) {}
 //     };
+//
+// The contract of every message (results, ownership, threading) is
+// CFLMessage's (CFL_Message.h); these bases own nothing beyond it and say
+// below only their bodies, shapes and results.
 #ifndef CFL_SALTMESSAGES_H
 #define CFL_SALTMESSAGES_H
 

@@ -2,7 +2,9 @@
 // "size" pair with the text's length, then the text raw as the last value
 // "xml". The class writes and reads only the frame head; encode() builds the
 // body into the class's own buffer (the host attaches it as the large body)
-// and decode() reads a received one back.
+// and decode() reads a received one back. The contract of every message
+// (CFLMessage's, CFL_Message.h) holds: a message object is used by one
+// thread at a time; the text and the encoded body are owned by the message.
 #ifndef CFL_SIZEXML_H
 #define CFL_SIZEXML_H
 

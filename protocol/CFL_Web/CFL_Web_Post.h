@@ -36,7 +36,8 @@
 //         CFLWebAddALLOrganizationRequest() : CFLWebLargePost(CFL_WEB_ADD_ALLORG) {}
 //     };
 //
-// Used by one thread at a time.
+// The contract of every message (CFLMessage's, CFL_Message.h) holds: used
+// by one thread at a time; a post owns its document and its form body.
 #ifndef CFL_WEB_POST_H
 #define CFL_WEB_POST_H
 
