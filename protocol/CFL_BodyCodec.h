@@ -138,6 +138,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "../Utils/Bytes.h"
 #include "CFL_BodyShapes.h"
 
 class CFLMessage;
@@ -254,7 +255,7 @@ inline void copyTextOfLength(char* dst, int width, const char* src, size_t n) {
     if (dst == nullptr || width < 1) return;
     if (n > (size_t)(width - 1)) n = (size_t)(width - 1);
     if (n > 0) memmove(dst, src, n);
-    memset(dst + n, 0, (size_t)width - n);
+    bytes::clear(dst + n, (size_t)width - n);
 }
 // The salt: at most its first three characters.
 void copySalt(char (&salt)[4], const char* value);
@@ -1056,9 +1057,9 @@ private:
     // Where the next search starts: the binding after the last one found.
     size_t m_next = 0;
     // One bit per digest value (mod 2048) of the keys bound so far: a new key
-    // whose bit is clear repeats none of them.
+    // whose bit is clear repeats none of them. Cleared by the constructor.
     static constexpr size_t kDigestWords = 32;
-    uint64_t m_digestBits[kDigestWords] = {};
+    uint64_t m_digestBits[kDigestWords];
 };
 
 // ---- one-pair readers that probe the body -------------------------------------
