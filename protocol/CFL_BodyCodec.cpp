@@ -254,18 +254,28 @@ size_t scan_pair(const char* text, size_t from, size_t len, size_t& eq) {
     return len;
 }
 
-// The pair walk behind walkPairs(): fn(key, keyLen, keyText, value,
-// valueLen, at) for every pair, returning false to end the walk. Templated
-// so that the readers call it without a std::function of their own; the
-// lengths of the key and the value (which hold no NUL) come with them, and
-// keyText is the key where it stands in the text (not terminated), for a
-// reader that only compares it: the terminated key lies in the copy just
-// written, and loading words of it would wait for the copy's stores.
-// Each pair is copied into the pair buffer, where its key and value are
-// terminated; the "=" and the trimmed ends are found in the text itself,
-// which is not being written (reading bytes just copied would wait for the
-// copy's stores).
-template <class Fn>
+// How the pair walk hands each pair to its reader.
+enum class PairHand {
+    // Copied into the pair buffer, key and value terminated there:
+    // fn(key, keyLen, keyText, value, valueLen, at), value writable.
+    Copied,
+    // Where they stand in the text, not terminated, nothing copied (no raw
+    // key): fn(keyText, keyLen, valueText, valueLen, scratch), scratch the
+    // pair buffer, with room for the value and a terminator.
+    InText,
+};
+
+// The pair walk behind walkPairs(). Templated so that the readers call it
+// without a std::function of their own; the lengths of the key and the
+// value (which hold no NUL) come with them, and keyText is the key where it
+// stands in the text (not terminated), for a reader that only compares it:
+// the terminated key lies in the copy just written, and loading words of it
+// would wait for the copy's stores. With PairHand::Copied each pair is
+// copied into the pair buffer, where its key and value are terminated; the
+// "=" and the trimmed ends are found in the text itself, which is not being
+// written (reading bytes just copied would wait for the copy's stores).
+// fn returns false to end the walk.
+template <PairHand kHand = PairHand::Copied, class Fn>
 void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const char* rawKey, Fn&& fn) {
     if (text == nullptr || len <= 0 || pairBufSize == 1 || pairBufSize < 0) return;
     const char* nul = (const char*)memchr(text, 0, (size_t)len);
@@ -308,30 +318,31 @@ void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const
         // An "=" behind the part that fits the pair buffer is none.
         if (eqAt >= (size_t)start + (size_t)n) continue;
         int eq = (int)eqAt - start;
-        memcpy(pairBuf, pair, (size_t)n);
-        pairBuf[n] = 0;
         size_t keyBegin = 0;
         size_t keyLen = (size_t)eq;
         trim_bounds(pair, keyBegin, keyLen);
-        char* key = pairBuf + keyBegin;
-        key[keyLen] = 0;
-        PairPlace at{start, start + eq + 1, end == len};
-        if (rawKey != nullptr && strcmp(key, rawKey) == 0) {
-            std::string tail(text + at.valueOffset, (size_t)(len - at.valueOffset));
-            char* value = trim == PairTrim::Both ? String::trim(&tail[0]) : &tail[0];
-            at.last = true;
-            fn(key, keyLen, pair + keyBegin, value, strlen(value), at);
-            return;
-        }
-        char* value = pairBuf + eq + 1;
+        size_t valueBegin = 0;
         size_t valueLen = (size_t)(n - eq - 1);
-        if (trim == PairTrim::Both) {
-            size_t valueBegin = 0;
-            trim_bounds(pair + eq + 1, valueBegin, valueLen);
-            value += valueBegin;
+        if (trim == PairTrim::Both) trim_bounds(pair + eq + 1, valueBegin, valueLen);
+        if constexpr (kHand == PairHand::InText) {
+            if (!fn(pair + keyBegin, keyLen, pair + eq + 1 + valueBegin, valueLen, pairBuf)) return;
+        } else {
+            memcpy(pairBuf, pair, (size_t)n);
+            pairBuf[n] = 0;
+            char* key = pairBuf + keyBegin;
+            key[keyLen] = 0;
+            PairPlace at{start, start + eq + 1, end == len};
+            if (rawKey != nullptr && strcmp(key, rawKey) == 0) {
+                std::string tail(text + at.valueOffset, (size_t)(len - at.valueOffset));
+                char* value = trim == PairTrim::Both ? String::trim(&tail[0]) : &tail[0];
+                at.last = true;
+                fn(key, keyLen, pair + keyBegin, value, strlen(value), at);
+                return;
+            }
+            char* value = pairBuf + eq + 1 + valueBegin;
             value[valueLen] = 0;
+            if (!fn(key, keyLen, pair + keyBegin, value, valueLen, at)) return;
         }
-        if (!fn(key, keyLen, pair + keyBegin, value, valueLen, at)) return;
     }
 }
 
@@ -749,7 +760,7 @@ UrlFormReader& UrlFormReader::list(const char* key, std::vector<std::string>& ou
     return *this;
 }
 
-void UrlFormTable::add(const char* key, size_t offset, void (*set)(void*, const char*, size_t)) {
+void UrlFormTable::add(const char* key, size_t offset, Setter set) {
     Row r{key, strlen(key), 0, rows.size(), offset, set};
     r.hash = key_digest(key, r.len);
     for (const Row& o : rows)
@@ -764,12 +775,20 @@ int UrlFormReader::readTable(const char* body, int len) {
     const UrlFormTable::Row* rows = m_table->rows.data();
     size_t n = m_table->rows.size();
     size_t next = 0;
-    walk_pairs(body, len, m_pairBufSize, m_trim, m_rawKey,
-               [&](const char*, size_t keyLen, const char* key, const char* value, size_t valueLen, const PairPlace&) {
-                   size_t i = search_rows(rows, n, next, key, keyLen);
-                   if (i < n) rows[i].set(m_object + rows[i].offset, value, valueLen);
-                   return n > 0;
-               });
+    auto take = [&](const char* key, size_t keyLen, const char* value, size_t valueLen, char* scratch) {
+        size_t i = search_rows(rows, n, next, key, keyLen);
+        if (i < n) rows[i].set(m_object + rows[i].offset, value, valueLen, scratch);
+        return n > 0;
+    };
+    // The rows take each value where it stands in the text; a raw last
+    // value (a copy of the rest) needs the copying walk.
+    if (m_rawKey == nullptr)
+        walk_pairs<PairHand::InText>(body, len, m_pairBufSize, m_trim, nullptr, take);
+    else
+        walk_pairs(body, len, m_pairBufSize, m_trim, m_rawKey,
+                   [&](const char*, size_t keyLen, const char* key, char* value, size_t valueLen, const PairPlace&) {
+                       return take(key, keyLen, value, valueLen, value);
+                   });
     return 0;
 }
 

@@ -297,17 +297,35 @@ inline bool plainDecimal(const char* s, uint64_t& out) {
     out = v;
     return true;
 }
+// The same test over the n characters at s (no terminator needed).
+inline bool plainDecimal(const char* s, size_t n, uint64_t& out) {
+    if (n == 0 || n > 19) return false;
+    uint64_t v = 0;
+    for (size_t i = 0; i < n; ++i) {
+        unsigned d = (unsigned)(unsigned char)s[i] - '0';
+        if (d > 9) return false;
+        v = v * 10 + d;
+    }
+    out = v;
+    return true;
+}
+// Stores a plain decimal value (below 10^19) into an integer member by the
+// rules above.
+template <class T>
+void storeDecimal(uint64_t v, T& field) {
+    if constexpr (std::is_same<T, bool>::value)
+        field = v != 0;
+    else if constexpr (sizeof(T) == 8)
+        field = (T)v;
+    else
+        field = (T)(uint32_t)v;
+}
 template <class T>
 void convertValue(const char* value, T& field) {
     if constexpr (std::is_integral<T>::value) {
         uint64_t v;
         if (plainDecimal(value, v)) {
-            if constexpr (std::is_same<T, bool>::value)
-                field = v != 0;
-            else if constexpr (sizeof(T) == 8)
-                field = (T)v;
-            else
-                field = (T)(uint32_t)v;
+            storeDecimal(v, field);
             return;
         }
     }
@@ -330,6 +348,24 @@ void convertValue(const char* value, T& field) {
     } else {
         field = (T)(uint32_t)strtoul(value, nullptr, 10);
     }
+}
+
+// convertValue() of the n characters at value (without a NUL among them,
+// not terminated): plain digits are converted where they stand; any other
+// text is copied into scratch (room for n + 1 bytes; it may be value
+// itself), terminated there and converted from it.
+template <class T>
+void convertValue(const char* value, size_t n, char* scratch, T& field) {
+    if constexpr (std::is_integral<T>::value) {
+        uint64_t v;
+        if (plainDecimal(value, n, v)) {
+            storeDecimal(v, field);
+            return;
+        }
+    }
+    if (scratch != value) memmove(scratch, value, n);
+    scratch[n] = 0;
+    convertValue(scratch, field);
 }
 
 // For default arguments that take the member's type without deducing it.
@@ -781,6 +817,7 @@ private:
 // member's type (as UrlFormReader::val). formTable() in CFL_FormFields.h
 // builds one from a field list; UrlFormReader::rows() reads through it.
 struct UrlFormTable {
+    typedef void (*Setter)(void* member, const char* value, size_t len, char* scratch);
     struct Row {
         const char* key;
         size_t len;
@@ -789,14 +826,17 @@ struct UrlFormTable {
         size_t first;
         // The member's place in the object.
         size_t offset;
-        void (*set)(void* member, const char* value, size_t len);
+        // Stores the len characters at value (not terminated: the value as it
+        // stands in the text) into the member; scratch has room for len + 1
+        // bytes for a conversion that needs a terminated text.
+        Setter set;
     };
     std::vector<Row> rows;
     // False when a member could not be given a place (its readers then bind
     // the list as usual).
     bool usable = true;
     // Appends the row of key (a text that lives as long as the table).
-    void add(const char* key, size_t offset, void (*set)(void* member, const char* value, size_t len));
+    void add(const char* key, size_t offset, Setter set);
 };
 
 // The conversion of a table row by the member's type: texts of fixed width
@@ -807,11 +847,11 @@ struct TableMember {
                                   std::is_same<typename std::remove_extent<T>::type, char>::value;
     static constexpr bool kNumber = std::is_arithmetic<T>::value || std::is_enum<T>::value;
     static constexpr bool kTakes = kText || kNumber;
-    static void set(void* member, const char* value, size_t len) {
+    static void set(void* member, const char* value, size_t len, char* scratch) {
         if constexpr (kText)
             copyTextOfLength(static_cast<char*>(member), (int)sizeof(T), value, len);
         else if constexpr (kNumber)
-            convertValue(value, *static_cast<T*>(member));
+            convertValue(value, len, scratch, *static_cast<T*>(member));
     }
 };
 

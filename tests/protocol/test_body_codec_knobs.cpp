@@ -880,6 +880,9 @@ TEST(FieldLists, TableReadsAsTheBoundList) {
         "u=1&u=2&zz=3&t=a&t=b",
         "u=123456789012&w=a-rather-long-value-that-the-pair-buffer-cuts&n=3",
         "&&u=5",
+        // Numbers that are no plain digits, one cut by the pair buffer
+        // inside its digits: converted from the cut value, not the text.
+        "big=+00000000000000000000000000017&u=+7&n= -3",
         "",
     };
     for (const char* body : bodies) {
