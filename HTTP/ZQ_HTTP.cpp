@@ -324,11 +324,39 @@ bool equalsIgnoringCase(Span s, const char* name) {
 // Size of the header index: a power of two, well above the 52 names.
 const unsigned kIndexSize = 256;
 
-// Hash of a header name in either case (FNV-1a of the folded bytes).
+// The eight bytes at p with their capitals made small, as foldCase() makes
+// each byte (the capitals are found in all eight at once).
+uint64_t foldedWord(const char* p) {
+    const uint64_t ones = 0x0101010101010101ull;
+    const uint64_t high = 0x8080808080808080ull;
+    uint64_t w;
+    memcpy(&w, p, sizeof w);
+    uint64_t low = w & ~high;
+    uint64_t fromA = low + (0x80 - 'A') * ones;     // high bit: at least 'A'
+    uint64_t pastZ = low + (0x80 - 'Z' - 1) * ones;  // high bit: above 'Z'
+    uint64_t capitals = fromA & ~pastZ & ~w & high;  // and below 0x80
+    return w | capitals >> 2;                        // 0x80 >> 2 is the case bit
+}
+
+uint64_t mixWord(uint64_t h, uint64_t w) {
+    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+    return h ^ (h >> 29);
+}
+
+// Hash of a header name in either case: its folded bytes eight at a time
+// (the last word ends at the last byte; a shorter name byte by byte), a few
+// steps for the names of every received head instead of one per character.
 unsigned nameHash(const char* name, size_t len) {
-    uint32_t h = 2166136261u;
-    for (size_t i = 0; i < len; ++i) h = (h ^ (unsigned char)foldCase(name[i])) * 16777619u;
-    return (h ^ (h >> 16)) & (kIndexSize - 1);
+    uint64_t h = (uint64_t)len * 0x9E3779B97F4A7C15ull;
+    if (len >= 8) {
+        for (size_t i = 0; i + 8 < len; i += 8) h = mixWord(h, foldedWord(name + i));
+        h = mixWord(h, foldedWord(name + len - 8));
+    } else {
+        uint64_t w = 0;
+        for (size_t i = 0; i < len; ++i) w = w << 8 | (unsigned char)foldCase(name[i]);
+        h = mixWord(h, w);
+    }
+    return (unsigned)(h >> 32) & (kIndexSize - 1);
 }
 
 }  // namespace

@@ -72,11 +72,30 @@ public:
 private:
     static const uint32_t kSlots = 1024;
     static_assert(kSlots > 2 * kRowCount - 2, "the tables stay at most half full");
-    // FNV-1a of the name's bytes.
+    // A hash of all the name's bytes taken eight at a time (the last word
+    // ends at the last byte; a name of fewer than eight byte by byte): a
+    // name of twenty-odd characters takes three steps where a byte-wise
+    // hash takes one per character, and it is computed for every frame.
     static uint32_t name_hash(const char* name, size_t len) {
-        uint32_t h = 2166136261u;
-        for (size_t i = 0; i < len; ++i) h = (h ^ (unsigned char)name[i]) * 16777619u;
-        return h % kSlots;
+        uint64_t h = (uint64_t)len * 0x9E3779B97F4A7C15ull;
+        if (len >= 8) {
+            for (size_t i = 0; i + 8 < len; i += 8) h = mix(h, word_at(name + i));
+            h = mix(h, word_at(name + len - 8));
+        } else {
+            uint64_t w = 0;
+            for (size_t i = 0; i < len; ++i) w = w << 8 | (unsigned char)name[i];
+            h = mix(h, w);
+        }
+        return (uint32_t)(h >> 32) % kSlots;
+    }
+    static uint64_t word_at(const char* p) {
+        uint64_t w;
+        memcpy(&w, p, sizeof w);
+        return w;
+    }
+    static uint64_t mix(uint64_t h, uint64_t w) {
+        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+        return h ^ (h >> 29);
     }
     static uint32_t code_hash(uint32 code) { return (uint32_t)(code * 2654435761u) >> 22; }
     bool same_name(int row, const char* name, size_t len) const {
