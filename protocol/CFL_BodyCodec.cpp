@@ -260,8 +260,16 @@ enum class PairHand {
     // fn(key, keyLen, keyText, value, valueLen, at), value writable.
     Copied,
     // Where they stand in the text, not terminated, nothing copied (no raw
-    // key): fn(keyText, keyLen, valueText, valueLen, scratch), scratch the
-    // pair buffer, with room for the value and a terminator.
+    // key). fn is an object that knows which key the next pair will likely
+    // have (the pairs of a writer that sends them in its reader's order):
+    //   const char* expected(size_t& keyLen): that key, or null; a key
+    //       without "=", "&" or a trimmed character at either end;
+    //   bool found(valueText, valueLen, scratch): the pair has that key;
+    //   bool operator()(keyText, keyLen, valueText, valueLen, scratch): a
+    //       pair with any other key;
+    // scratch the pair buffer, with room for the value and a terminator.
+    // For the expected key the walk only compares the text with it and looks
+    // for the "&" behind: the pair it finds is the one the full split finds.
     InText,
 };
 
@@ -294,6 +302,26 @@ void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const
     int pos = 0;
     while (pos < len) {
         const char* pair = text + pos;
+        if constexpr (kHand == PairHand::InText) {
+            // The expected key, with the pair's first "=" right behind it,
+            // inside the part of the pair that fits the pair buffer.
+            size_t k = 0;
+            const char* expected = fn.expected(k);
+            if (expected != nullptr && k > 0 && (int)k < pairBufSize - 1 && (size_t)pos + k < (size_t)len &&
+                pair[k] == '=' && memcmp(pair, expected, k) == 0) {
+                const char* value = pair + k + 1;
+                const char* amp = (const char*)memchr(value, '&', (size_t)(text + len - value));
+                int end = amp != nullptr ? (int)(amp - text) : len;
+                int n = end - pos;
+                if (n > pairBufSize - 1) n = pairBufSize - 1;
+                pos = amp != nullptr ? end + 1 : len;
+                size_t valueBegin = 0;
+                size_t valueLen = (size_t)n - k - 1;
+                if (trim == PairTrim::Both) trim_bounds(value, valueBegin, valueLen);
+                if (!fn.found(value + valueBegin, valueLen, pairBuf)) return;
+                continue;
+            }
+        }
         int end = len;
         int next = len;
         size_t eqAt = (size_t)len;
@@ -761,8 +789,10 @@ UrlFormReader& UrlFormReader::list(const char* key, std::vector<std::string>& ou
 }
 
 void UrlFormTable::add(const char* key, size_t offset, Setter set) {
-    Row r{key, strlen(key), 0, rows.size(), offset, set};
+    Row r{key, strlen(key), 0, rows.size(), offset, set, false};
     r.hash = key_digest(key, r.len);
+    // A key that a pair can be matched against as it stands in the text.
+    r.plain = r.len > 0 && strpbrk(key, "=&") == nullptr && !trimmed_char(key[0]) && !trimmed_char(key[r.len - 1]);
     for (const Row& o : rows)
         if (o.hash == r.hash && same_key(o.key, o.len, key, r.len)) {
             r.first = o.first;
@@ -771,23 +801,47 @@ void UrlFormTable::add(const char* key, size_t offset, Setter set) {
     rows.push_back(r);
 }
 
-int UrlFormReader::readTable(const char* body, int len) {
-    const UrlFormTable::Row* rows = m_table->rows.data();
-    size_t n = m_table->rows.size();
-    size_t next = 0;
-    auto take = [&](const char* key, size_t keyLen, const char* value, size_t valueLen, char* scratch) {
+namespace {
+
+// The pairs of a table's reading: each goes to the first row of its key. The
+// row after the last one found is expected next (search_rows() compares it
+// first too).
+struct TableWalk {
+    const UrlFormTable::Row* rows;
+    size_t n;
+    char* object;
+    size_t next;
+
+    const char* expected(size_t& keyLen) const {
+        if (n == 0 || !rows[next].plain) return nullptr;
+        keyLen = rows[next].len;
+        return rows[next].key;
+    }
+    bool found(const char* value, size_t valueLen, char* scratch) {
+        const UrlFormTable::Row& r = rows[rows[next].first];
+        next = next + 1 == n ? 0 : next + 1;
+        r.set(object + r.offset, value, valueLen, scratch);
+        return true;
+    }
+    bool operator()(const char* key, size_t keyLen, const char* value, size_t valueLen, char* scratch) {
         size_t i = search_rows(rows, n, next, key, keyLen);
-        if (i < n) rows[i].set(m_object + rows[i].offset, value, valueLen, scratch);
+        if (i < n) rows[i].set(object + rows[i].offset, value, valueLen, scratch);
         return n > 0;
-    };
+    }
+};
+
+}  // namespace
+
+int UrlFormReader::readTable(const char* body, int len) {
+    TableWalk walk{m_table->rows.data(), m_table->rows.size(), m_object, 0};
     // The rows take each value where it stands in the text; a raw last
     // value (a copy of the rest) needs the copying walk.
     if (m_rawKey == nullptr)
-        walk_pairs<PairHand::InText>(body, len, m_pairBufSize, m_trim, nullptr, take);
+        walk_pairs<PairHand::InText>(body, len, m_pairBufSize, m_trim, nullptr, walk);
     else
         walk_pairs(body, len, m_pairBufSize, m_trim, m_rawKey,
-                   [&](const char*, size_t keyLen, const char* key, char* value, size_t valueLen, const PairPlace&) {
-                       return take(key, keyLen, value, valueLen, value);
+                   [&walk](const char*, size_t keyLen, const char* key, char* value, size_t valueLen, const PairPlace&) {
+                       return walk(key, keyLen, value, valueLen, value);
                    });
     return 0;
 }

@@ -830,6 +830,9 @@ struct UrlFormTable {
         // stands in the text) into the member; scratch has room for len + 1
         // bytes for a conversion that needs a terminated text.
         Setter set;
+        // The key holds no "=" or "&" and no trimmed character at either end:
+        // a pair can be matched against it where it stands in the text.
+        bool plain;
     };
     std::vector<Row> rows;
     // False when a member could not be given a place (its readers then bind
