@@ -254,6 +254,8 @@ size_t scan_pair(const char* text, size_t from, size_t len, size_t& eq) {
     return len;
 }
 
+bool same_key(const char* bound, size_t len, const char* key, size_t keyLen);
+
 // How the pair walk hands each pair to its reader.
 enum class PairHand {
     // Copied into the pair buffer, key and value terminated there:
@@ -308,13 +310,13 @@ void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const
             size_t k = 0;
             const char* expected = fn.expected(k);
             if (expected != nullptr && k > 0 && (int)k < pairBufSize - 1 && (size_t)pos + k < (size_t)len &&
-                pair[k] == '=' && memcmp(pair, expected, k) == 0) {
+                pair[k] == '=' && same_key(expected, k, pair, k)) {
                 const char* value = pair + k + 1;
-                const char* amp = (const char*)memchr(value, '&', (size_t)(text + len - value));
-                int end = amp != nullptr ? (int)(amp - text) : len;
+                size_t eqIgnored;
+                int end = (int)scan_pair(text, (size_t)(value - text), (size_t)len, eqIgnored);
                 int n = end - pos;
                 if (n > pairBufSize - 1) n = pairBufSize - 1;
-                pos = amp != nullptr ? end + 1 : len;
+                pos = end < len ? end + 1 : len;
                 size_t valueBegin = 0;
                 size_t valueLen = (size_t)n - k - 1;
                 if (trim == PairTrim::Both) trim_bounds(value, valueBegin, valueLen);
