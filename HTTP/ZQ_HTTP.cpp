@@ -315,12 +315,6 @@ bool equalsText(Span s, const char* text) { return strlen(text) == s.n && memcmp
 
 char foldCase(char c) { return c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c; }
 
-bool equalsIgnoringCase(Span s, const char* name) {
-    for (size_t i = 0; i < s.n; ++i)
-        if (name[i] == 0 || foldCase(s.p[i]) != foldCase(name[i])) return false;
-    return name[s.n] == 0;
-}
-
 // Size of the header index: a power of two, well above the 52 names.
 const unsigned kIndexSize = 256;
 
@@ -346,6 +340,19 @@ uint64_t mixWord(uint64_t h, uint64_t w) {
 // Hash of a header name in either case: its folded bytes eight at a time
 // (the last word ends at the last byte; a shorter name byte by byte), a few
 // steps for the names of every received head instead of one per character.
+// Whether the len bytes at a and b are the same in either case: eight at a
+// time (the last word ends at the last byte), a shorter text byte by byte.
+bool sameFolded(const char* a, const char* b, size_t len) {
+    if (len < 8) {
+        for (size_t i = 0; i < len; ++i)
+            if (foldCase(a[i]) != foldCase(b[i])) return false;
+        return true;
+    }
+    for (size_t i = 0; i + 8 < len; i += 8)
+        if (foldedWord(a + i) != foldedWord(b + i)) return false;
+    return foldedWord(a + len - 8) == foldedWord(b + len - 8);
+}
+
 unsigned nameHash(const char* name, size_t len) {
     uint64_t h = (uint64_t)len * 0x9E3779B97F4A7C15ull;
     if (len >= 8) {
@@ -716,7 +723,7 @@ const HTTPCommon::HeaderRow* HTTPCommon::findHeader(const char* name, size_t len
         int i = index.slot[h];
         if (i < 0) return nullptr;
         const HeaderRow& row = s_headerRows[i];
-        if (row.nameLen == len && equalsIgnoringCase(Span{name, len}, row.name)) return &row;
+        if (row.nameLen == len && sameFolded(name, row.name, len)) return &row;
     }
 }
 
