@@ -396,16 +396,6 @@ void walkPairs(const char* text, int len, int pairBufSize,
                });
 }
 
-void walkPairs(const char* text, int len, int pairBufSize,
-               void (*fn)(void* ctx, const char* key, size_t keyLen, const char* value), void* ctx,
-               PairTrim trim) {
-    walk_pairs(text, len, pairBufSize, trim, nullptr,
-               [fn, ctx](const char* key, size_t keyLen, const char*, const char* value, size_t, const PairPlace&) {
-                   fn(ctx, key, keyLen, value);
-                   return true;
-               });
-}
-
 PairFormatter::PairFormatter(int lineSize, PairCut cut)
     : m_lineSize(lineSize < 2 ? 2 : lineSize), m_cut(cut), m_state(0) {}
 
@@ -834,17 +824,24 @@ struct TableWalk {
 
 }  // namespace
 
+// The rows take each value where it stands in the text.
+void readTablePairs(const char* text, int len, int pairBufSize, const UrlFormTable& table, void* object,
+                    PairTrim trim) {
+    TableWalk walk{table.rows.data(), table.rows.size(), static_cast<char*>(object), 0};
+    walk_pairs<PairHand::InText>(text, len, pairBufSize, trim, nullptr, walk);
+}
+
 int UrlFormReader::readTable(const char* body, int len) {
+    if (m_rawKey == nullptr) {
+        readTablePairs(body, len, m_pairBufSize, *m_table, m_object, m_trim);
+        return 0;
+    }
+    // A raw last value (a copy of the rest) needs the copying walk.
     TableWalk walk{m_table->rows.data(), m_table->rows.size(), m_object, 0};
-    // The rows take each value where it stands in the text; a raw last
-    // value (a copy of the rest) needs the copying walk.
-    if (m_rawKey == nullptr)
-        walk_pairs<PairHand::InText>(body, len, m_pairBufSize, m_trim, nullptr, walk);
-    else
-        walk_pairs(body, len, m_pairBufSize, m_trim, m_rawKey,
-                   [&walk](const char*, size_t keyLen, const char* key, char* value, size_t valueLen, const PairPlace&) {
-                       return walk(key, keyLen, value, valueLen, value);
-                   });
+    walk_pairs(body, len, m_pairBufSize, m_trim, m_rawKey,
+               [&walk](const char*, size_t keyLen, const char* key, char* value, size_t valueLen, const PairPlace&) {
+                   return walk(key, keyLen, value, valueLen, value);
+               });
     return 0;
 }
 

@@ -614,12 +614,6 @@ void walkPairs(const char* text, int len, int pairBufSize,
                const std::function<bool(const char* key, const char* value, const PairPlace& at)>& fn,
                PairTrim trim = PairTrim::Both, const char* rawKey = nullptr);
 
-// walkPairs() for a reader that tells its keys apart by their length first:
-// fn(ctx, key, keyLen, value) for every pair, through a plain function.
-void walkPairs(const char* text, int len, int pairBufSize,
-               void (*fn)(void* ctx, const char* key, size_t keyLen, const char* value), void* ctx,
-               PairTrim trim = PairTrim::Both);
-
 // Formats pairs "key=value&" into a text. Each pair is formatted in a line
 // of lineSize bytes: a longer pair loses the end of its value, never its
 // "&". After last() the next pair is written without "&", and any pair after
@@ -841,6 +835,13 @@ struct UrlFormTable {
     // Appends the row of key (a text that lives as long as the table).
     void add(const char* key, size_t offset, Setter set);
 };
+
+// Reads the pairs of the len characters at text into the members of object
+// through table, as UrlFormReader::rows() reads a body: pairs cut to
+// pairBufSize - 1 characters, split and trimmed as walkPairs() does; each
+// pair goes to the first row of its key, pairs of other keys are skipped.
+void readTablePairs(const char* text, int len, int pairBufSize, const UrlFormTable& table, void* object,
+                    PairTrim trim = PairTrim::Both);
 
 // The conversion of a table row by the member's type: texts of fixed width
 // and numbers; other members have no row.
