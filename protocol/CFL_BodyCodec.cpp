@@ -227,9 +227,10 @@ void trim_bounds(const char* s, size_t& begin, size_t& n) {
 }
 
 // Where the pair at text[from] ends: the first "&" in [from, len), or len.
-// eq receives where its first "=" lies (before that "&"), or len when it has
-// none. One pass over the pair: sixteen characters at a time where the
-// processor compares them at once, the rest one by one.
+// With kFindEq, eq receives where its first "=" lies (before that "&"), or
+// len when it has none. One pass over the pair: sixteen characters at a time
+// where the processor compares them at once, the rest one by one.
+template <bool kFindEq>
 size_t scan_pair(const char* text, size_t from, size_t len, size_t& eq) {
     eq = len;
     size_t i = from;
@@ -239,17 +240,19 @@ size_t scan_pair(const char* text, size_t from, size_t len, size_t& eq) {
     for (; i + 16 <= len; i += 16) {
         __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
         unsigned a = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(block, amp));
-        unsigned e = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(block, equals));
-        if (eq == len && e != 0) {
-            unsigned first = (unsigned)__builtin_ctz(e);
-            if (a == 0 || first < (unsigned)__builtin_ctz(a)) eq = i + first;
+        if (kFindEq && eq == len) {
+            unsigned e = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(block, equals));
+            if (e != 0) {
+                unsigned first = (unsigned)__builtin_ctz(e);
+                if (a == 0 || first < (unsigned)__builtin_ctz(a)) eq = i + first;
+            }
         }
         if (a != 0) return i + (size_t)__builtin_ctz(a);
     }
 #endif
     for (; i < len; ++i) {
         if (text[i] == '&') return i;
-        if (text[i] == '=' && eq == len) eq = i;
+        if (kFindEq && text[i] == '=' && eq == len) eq = i;
     }
     return len;
 }
@@ -312,8 +315,8 @@ void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const
             if (expected != nullptr && k > 0 && (int)k < pairBufSize - 1 && (size_t)pos + k < (size_t)len &&
                 pair[k] == '=' && same_key(expected, k, pair, k)) {
                 const char* value = pair + k + 1;
-                size_t eqIgnored;
-                int end = (int)scan_pair(text, (size_t)(value - text), (size_t)len, eqIgnored);
+                size_t unused;
+                int end = (int)scan_pair<false>(text, (size_t)(value - text), (size_t)len, unused);
                 int n = end - pos;
                 if (n > pairBufSize - 1) n = pairBufSize - 1;
                 pos = end < len ? end + 1 : len;
@@ -330,7 +333,7 @@ void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const
         // A pair that begins with "&" runs to the end of the text.
         bool toTheEnd = *pair == '&';
         if (!toTheEnd) {
-            size_t amp = scan_pair(text, (size_t)pos, (size_t)len, eqAt);
+            size_t amp = scan_pair<true>(text, (size_t)pos, (size_t)len, eqAt);
             if (amp < (size_t)len) {
                 end = (int)amp;
                 next = end + 1;
