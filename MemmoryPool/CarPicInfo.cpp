@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "Utils/Bytes.h"
+#include "Utils/LibMem.h"
 
 CCarPicInfo::CCarPicInfo() { Reset(); }
 
@@ -18,6 +18,6 @@ int CCarPicInfo::release() { return IPdu::release(); }
 void CCarPicInfo::Reset() {
     IPdu::Reset();
     char* first = reinterpret_cast<char*>(m_szDevId);
-    bytes::clear(first, (size_t)(reinterpret_cast<char*>(&m_bNeedStore) + sizeof m_bNeedStore - first));
+    libmem::clear(first, (size_t)(reinterpret_cast<char*>(&m_bNeedStore) + sizeof m_bNeedStore - first));
     m_bNeedStore = true;
 }

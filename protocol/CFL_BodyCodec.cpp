@@ -657,7 +657,7 @@ std::vector<UrlFormReader::Extra>& UrlFormReader::spareExtras() {
 
 UrlFormReader::UrlFormReader(HTTPCommon& frame, int pairBufSize)
     : m_frame(frame), m_pairBufSize(pairBufSize), m_trim(PairTrim::Both), m_rawKey(nullptr) {
-    bytes::clear(m_digestBits, sizeof m_digestBits);
+    libmem::clear(m_digestBits, sizeof m_digestBits);
     // The list a reader of this thread left behind, if any (a reader used
     // inside another one's conversion finds none and makes its own).
     m_bindings.swap(spareBindings());

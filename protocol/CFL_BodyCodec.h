@@ -138,7 +138,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "../Utils/Bytes.h"
+#include "../Utils/LibMem.h"
 #include "CFL_BodyShapes.h"
 
 class CFLMessage;
@@ -255,7 +255,7 @@ inline void copyTextOfLength(char* dst, int width, const char* src, size_t n) {
     if (dst == nullptr || width < 1) return;
     if (n > (size_t)(width - 1)) n = (size_t)(width - 1);
     if (n > 0) memmove(dst, src, n);
-    bytes::clear(dst + n, (size_t)width - n);
+    libmem::clear(dst + n, (size_t)width - n);
 }
 // The salt: at most its first three characters.
 void copySalt(char (&salt)[4], const char* value);
