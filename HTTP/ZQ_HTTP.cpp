@@ -8,6 +8,7 @@
 
 #include "HTTP/ZQString.h"
 #include "QB_API/QB_OS.h"
+#include "Utils/WordHash.h"
 
 namespace {
 
@@ -332,14 +333,6 @@ uint64_t foldedWord(const char* p) {
     return w | capitals >> 2;                        // 0x80 >> 2 is the case bit
 }
 
-uint64_t mixWord(uint64_t h, uint64_t w) {
-    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-    return h ^ (h >> 29);
-}
-
-// Hash of a header name in either case: its folded bytes eight at a time
-// (the last word ends at the last byte; a shorter name byte by byte), a few
-// steps for the names of every received head instead of one per character.
 // Whether the len bytes at a and b are the same in either case: eight at a
 // time (the last word ends at the last byte), a shorter text byte by byte.
 bool sameFolded(const char* a, const char* b, size_t len) {
@@ -353,17 +346,10 @@ bool sameFolded(const char* a, const char* b, size_t len) {
     return foldedWord(a + len - 8) == foldedWord(b + len - 8);
 }
 
+// Hash of a header name in either case: its bytes folded, eight at a time
+// (Utils/WordHash.h).
 unsigned nameHash(const char* name, size_t len) {
-    uint64_t h = (uint64_t)len * 0x9E3779B97F4A7C15ull;
-    if (len >= 8) {
-        for (size_t i = 0; i + 8 < len; i += 8) h = mixWord(h, foldedWord(name + i));
-        h = mixWord(h, foldedWord(name + len - 8));
-    } else {
-        uint64_t w = 0;
-        for (size_t i = 0; i < len; ++i) w = w << 8 | (unsigned char)foldCase(name[i]);
-        h = mixWord(h, w);
-    }
-    return (unsigned)(h >> 32) & (kIndexSize - 1);
+    return (unsigned)(wordhash::hash(name, len, foldedWord, foldCase) >> 32) & (kIndexSize - 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "DStr.h"
 #include "HTTP/ZQString.h"
+#include "Utils/WordHash.h"
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_Fun/CFL_Fun_UnknownPacket.h"
 
@@ -72,30 +73,9 @@ public:
 private:
     static const uint32_t kSlots = 1024;
     static_assert(kSlots > 2 * kRowCount - 2, "the tables stay at most half full");
-    // A hash of all the name's bytes taken eight at a time (the last word
-    // ends at the last byte; a name of fewer than eight byte by byte): a
-    // name of twenty-odd characters takes three steps where a byte-wise
-    // hash takes one per character, and it is computed for every frame.
+    // Names are hashed eight bytes at a time (Utils/WordHash.h).
     static uint32_t name_hash(const char* name, size_t len) {
-        uint64_t h = (uint64_t)len * 0x9E3779B97F4A7C15ull;
-        if (len >= 8) {
-            for (size_t i = 0; i + 8 < len; i += 8) h = mix(h, word_at(name + i));
-            h = mix(h, word_at(name + len - 8));
-        } else {
-            uint64_t w = 0;
-            for (size_t i = 0; i < len; ++i) w = w << 8 | (unsigned char)name[i];
-            h = mix(h, w);
-        }
-        return (uint32_t)(h >> 32) % kSlots;
-    }
-    static uint64_t word_at(const char* p) {
-        uint64_t w;
-        memcpy(&w, p, sizeof w);
-        return w;
-    }
-    static uint64_t mix(uint64_t h, uint64_t w) {
-        h = (h ^ w) * 0xFF51AFD7ED558CCDull;
-        return h ^ (h >> 29);
+        return (uint32_t)(wordhash::hash(name, len, wordhash::plainWord, wordhash::sameByte) >> 32) % kSlots;
     }
     static uint32_t code_hash(uint32 code) { return (uint32_t)(code * 2654435761u) >> 22; }
     bool same_name(int row, const char* name, size_t len) const {
