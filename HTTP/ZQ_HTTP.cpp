@@ -8,6 +8,7 @@
 
 #include "HTTP/ZQString.h"
 #include "QB_API/QB_OS.h"
+#include "Utils/WordHash.h"
 
 namespace {
 
@@ -315,20 +316,40 @@ bool equalsText(Span s, const char* text) { return strlen(text) == s.n && memcmp
 
 char foldCase(char c) { return c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c; }
 
-bool equalsIgnoringCase(Span s, const char* name) {
-    for (size_t i = 0; i < s.n; ++i)
-        if (name[i] == 0 || foldCase(s.p[i]) != foldCase(name[i])) return false;
-    return name[s.n] == 0;
-}
-
 // Size of the header index: a power of two, well above the 52 names.
 const unsigned kIndexSize = 256;
 
-// Hash of a header name in either case (FNV-1a of the folded bytes).
+// The eight bytes at p with their capitals made small, as foldCase() makes
+// each byte (the capitals are found in all eight at once).
+uint64_t foldedWord(const char* p) {
+    const uint64_t ones = 0x0101010101010101ull;
+    const uint64_t high = 0x8080808080808080ull;
+    uint64_t w;
+    memcpy(&w, p, sizeof w);
+    uint64_t low = w & ~high;
+    uint64_t fromA = low + (0x80 - 'A') * ones;     // high bit: at least 'A'
+    uint64_t pastZ = low + (0x80 - 'Z' - 1) * ones;  // high bit: above 'Z'
+    uint64_t capitals = fromA & ~pastZ & ~w & high;  // and below 0x80
+    return w | capitals >> 2;                        // 0x80 >> 2 is the case bit
+}
+
+// Whether the len bytes at a and b are the same in either case: eight at a
+// time (the last word ends at the last byte), a shorter text byte by byte.
+bool sameFolded(const char* a, const char* b, size_t len) {
+    if (len < 8) {
+        for (size_t i = 0; i < len; ++i)
+            if (foldCase(a[i]) != foldCase(b[i])) return false;
+        return true;
+    }
+    for (size_t i = 0; i + 8 < len; i += 8)
+        if (foldedWord(a + i) != foldedWord(b + i)) return false;
+    return foldedWord(a + len - 8) == foldedWord(b + len - 8);
+}
+
+// Hash of a header name in either case: its bytes folded, eight at a time
+// (Utils/WordHash.h).
 unsigned nameHash(const char* name, size_t len) {
-    uint32_t h = 2166136261u;
-    for (size_t i = 0; i < len; ++i) h = (h ^ (unsigned char)foldCase(name[i])) * 16777619u;
-    return (h ^ (h >> 16)) & (kIndexSize - 1);
+    return (unsigned)(wordhash::hash(name, len, foldedWord, foldCase) >> 32) & (kIndexSize - 1);
 }
 
 }  // namespace
@@ -688,7 +709,7 @@ const HTTPCommon::HeaderRow* HTTPCommon::findHeader(const char* name, size_t len
         int i = index.slot[h];
         if (i < 0) return nullptr;
         const HeaderRow& row = s_headerRows[i];
-        if (row.nameLen == len && equalsIgnoringCase(Span{name, len}, row.name)) return &row;
+        if (row.nameLen == len && sameFolded(name, row.name, len)) return &row;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "Utils/LibMem.h"
+
 CCarPicInfo::CCarPicInfo() { Reset(); }
 
 CCarPicInfo::~CCarPicInfo() {}
@@ -10,19 +12,12 @@ int CCarPicInfo::addRef() { return QB_IAddRefAble::addRef(); }
 
 int CCarPicInfo::release() { return IPdu::release(); }
 
+// The fields from m_szDevId to m_bNeedStore lie one after the other in their
+// order of declaration: one clear covers them all (a record is reset twice on
+// its way through the pool, for every picture), then m_bNeedStore is set.
 void CCarPicInfo::Reset() {
     IPdu::Reset();
-    memset(m_szDevId, 0, sizeof m_szDevId);
-    memset(m_szChnId, 0, sizeof m_szChnId);
-    m_nChnNo = 0;
-    memset(m_szDevName, 0, sizeof m_szDevName);
-    memset(m_szChnName, 0, sizeof m_szChnName);
-    memset(m_szPtsIP, 0, sizeof m_szPtsIP);
-    memset(m_szPtsIpy, 0, sizeof m_szPtsIpy);
-    m_nPicPort = 0;
-    m_nPicPortY = 0;
-    memset(&m_carInfo, 0, sizeof m_carInfo);
-    m_ulPicGroupStoreID = 0;
-    m_bStoraged = false;
+    char* first = reinterpret_cast<char*>(m_szDevId);
+    libmem::clear(first, (size_t)(reinterpret_cast<char*>(&m_bNeedStore) + sizeof m_bNeedStore - first));
     m_bNeedStore = true;
 }

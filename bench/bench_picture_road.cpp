@@ -4,7 +4,9 @@
 // frame bytes to a reading thread, which for the throughput benchmarks reads
 // its socket as the unit's receiver does (see ReadWait). Every benchmark
 // alternates the two batch by batch, so that both see the same load of this
-// shared machine:
+// shared machine; the throughput benchmarks run as kPairs repetitions (each
+// a measurement of the unit and of the plain pair, batch by batch), and
+// their ratio lines give the median of the pairs' ratios and their spread:
 //   - BM_Throughput: batches of 16384 pictures sent by a plain PTS socket
 //     that writes the prepared frame bytes, one write per frame, exactly as
 //     the plain pair's writer does: the unit's receiving road alone;
@@ -14,7 +16,8 @@
 //   - BM_Latency: one picture at a time from the example peer, the time from
 //     send to callback (median and 99th percentile), beside the time of one
 //     frame through a second pair whose reader waits in poll().
-// The last lines give the ratios in the form "<what>: <ratio>".
+// The last lines give the ratios in the form "<what>: <ratio>", the
+// throughput ones (median and spread of the pairs) last of all.
 #include <benchmark/benchmark.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -39,6 +42,9 @@ namespace {
 using loopback::Clock;
 
 const int kBatch = 16384;
+// Repetitions of each throughput benchmark: pairs of measurements of the
+// unit and the plain pair, whose median ratio one run of the program gives.
+const int kPairs = 5;
 
 long long nowNs() {
     return (long long)std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
@@ -365,36 +371,58 @@ void BM_Latency(benchmark::State& state) {
 }
 
 // Keeps the counters of each benchmark for the ratio lines: those of its
-// last run, or the median of its repetitions when they are repeated.
+// last run, or the median of its repetitions when they are repeated; and
+// the "ratio" counter of every repetition, in the order run.
 class CounterCollector : public benchmark::ConsoleReporter {
 public:
     explicit CounterCollector(OutputOptions options) : ConsoleReporter(options) {}
-    std::map<std::string, std::map<std::string, double>> counters;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.error_occurred) continue;
             bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
             if (r.run_type != Run::RT_Iteration && !median) continue;
             std::string name = r.run_name.function_name;
-            if (r.run_type == Run::RT_Iteration && hasMedian.count(name)) continue;
+            if (r.run_type == Run::RT_Iteration) {
+                auto ratio = r.counters.find("ratio");
+                if (ratio != r.counters.end()) ratios[name].push_back(ratio->second.value);
+                if (hasMedian.count(name)) continue;
+            }
             if (median) hasMedian.insert(name);
             for (const auto& c : r.counters) counters[name][c.first] = c.second.value;
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::set<std::string> hasMedian;
-    double get(const char* bench, const char* counter) {
+    double get(const char* bench, const char* counter) const {
         auto b = counters.find(bench);
         if (b == counters.end()) return -1;
         auto c = b->second.find(counter);
         return c == b->second.end() ? -1 : c->second;
     }
+    // The ratios of bench's repetitions, in the order run (empty when none).
+    std::vector<double> pairRatios(const char* bench) const {
+        auto b = ratios.find(bench);
+        return b == ratios.end() ? std::vector<double>() : b->second;
+    }
+
+private:
+    std::map<std::string, std::map<std::string, double>> counters;
+    std::map<std::string, std::vector<double>> ratios;
+    std::set<std::string> hasMedian;
 };
+
+// The median of values (the mean of the middle two for an even count); 0
+// for none.
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    size_t mid = values.size() / 2;
+    return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
 
 }  // namespace
 
-BENCHMARK(BM_Throughput)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ThroughputBuildingEach)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Throughput)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(kPairs);
+BENCHMARK(BM_ThroughputBuildingEach)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(kPairs);
 BENCHMARK(BM_Latency)->UseRealTime()->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 int main(int argc, char** argv) {
@@ -439,24 +467,37 @@ int main(int argc, char** argv) {
         CounterCollector reporter(benchmark::ConsoleReporter::OO_Tabular);
         benchmark::RunSpecifiedBenchmarks(&reporter);
         double v;
-        const char* kinds[][2] = {{"BM_Throughput", "PTS writing prepared frames"},
-                                  {"BM_ThroughputBuildingEach", "example PTS building each picture"}};
-        for (const auto& k : kinds)
-            if (reporter.get(k[0], "unit_per_s") >= 0)
-                printf("%s: unit %.0f pictures/s, plain socket pair %.0f frames/s\n", k[1],
-                       reporter.get(k[0], "unit_per_s"), reporter.get(k[0], "plain_per_s"));
+        struct Kind {
+            const char* bench;
+            const char* what;
+        };
+        const Kind kinds[] = {{"BM_Throughput", "PTS writing prepared frames"},
+                              {"BM_ThroughputBuildingEach", "example PTS building each picture"}};
+        for (const Kind& k : kinds) {
+            if (reporter.get(k.bench, "unit_per_s") < 0) continue;
+            printf("%s: unit %.0f pictures/s, plain socket pair %.0f frames/s (medians)\n", k.what,
+                   reporter.get(k.bench, "unit_per_s"), reporter.get(k.bench, "plain_per_s"));
+            printf("%s: unit / plain socket pair of each pair in turn:", k.what);
+            for (double r : reporter.pairRatios(k.bench)) printf(" %.3f", r);
+            printf("\n");
+        }
         if (reporter.get("BM_Latency", "unit_p50_us") >= 0)
             printf("latency: unit median %.0f us, p99 %.0f us; plain socket pair median %.0f us, p99 %.0f us\n",
                    reporter.get("BM_Latency", "unit_p50_us"), reporter.get("BM_Latency", "unit_p99_us"),
                    reporter.get("BM_Latency", "plain_p50_us"), reporter.get("BM_Latency", "plain_p99_us"));
-        if ((v = reporter.get("BM_Throughput", "ratio")) >= 0)
-            printf("throughput, PTS writing prepared frames, unit / plain socket pair: %.3f\n", v);
-        if ((v = reporter.get("BM_ThroughputBuildingEach", "ratio")) >= 0)
-            printf("throughput, example PTS building each picture, unit / plain socket pair: %.3f\n", v);
         if ((v = reporter.get("BM_Latency", "unit_p50_us")) >= 0)
             printf("latency median, unit / receiver's 10 ms sleep: %.3f\n", v / 10000.0);
         if ((v = reporter.get("BM_Latency", "unit_p99_us")) >= 0)
             printf("latency p99, unit / receiver's 10 ms sleep: %.3f\n", v / 10000.0);
+        // Last: the throughput figures that one run gives to compare.
+        for (const Kind& k : kinds) {
+            std::vector<double> pairs = reporter.pairRatios(k.bench);
+            if (pairs.empty()) continue;
+            auto range = std::minmax_element(pairs.begin(), pairs.end());
+            printf("throughput, %s, unit / plain socket pair: %.3f\n", k.what, median(pairs));
+            printf("throughput, %s, spread of the %zu pairs' ratios (highest - lowest): %.3f\n", k.what,
+                   pairs.size(), *range.second - *range.first);
+        }
     }
     g_raw->close();
     g_rawWire->close();

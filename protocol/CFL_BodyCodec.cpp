@@ -227,9 +227,10 @@ void trim_bounds(const char* s, size_t& begin, size_t& n) {
 }
 
 // Where the pair at text[from] ends: the first "&" in [from, len), or len.
-// eq receives where its first "=" lies (before that "&"), or len when it has
-// none. One pass over the pair: sixteen characters at a time where the
-// processor compares them at once, the rest one by one.
+// With kFindEq, eq receives where its first "=" lies (before that "&"), or
+// len when it has none. One pass over the pair: sixteen characters at a time
+// where the processor compares them at once, the rest one by one.
+template <bool kFindEq>
 size_t scan_pair(const char* text, size_t from, size_t len, size_t& eq) {
     eq = len;
     size_t i = from;
@@ -239,33 +240,55 @@ size_t scan_pair(const char* text, size_t from, size_t len, size_t& eq) {
     for (; i + 16 <= len; i += 16) {
         __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
         unsigned a = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(block, amp));
-        unsigned e = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(block, equals));
-        if (eq == len && e != 0) {
-            unsigned first = (unsigned)__builtin_ctz(e);
-            if (a == 0 || first < (unsigned)__builtin_ctz(a)) eq = i + first;
+        if (kFindEq && eq == len) {
+            unsigned e = (unsigned)_mm_movemask_epi8(_mm_cmpeq_epi8(block, equals));
+            if (e != 0) {
+                unsigned first = (unsigned)__builtin_ctz(e);
+                if (a == 0 || first < (unsigned)__builtin_ctz(a)) eq = i + first;
+            }
         }
         if (a != 0) return i + (size_t)__builtin_ctz(a);
     }
 #endif
     for (; i < len; ++i) {
         if (text[i] == '&') return i;
-        if (text[i] == '=' && eq == len) eq = i;
+        if (kFindEq && text[i] == '=' && eq == len) eq = i;
     }
     return len;
 }
 
-// The pair walk behind walkPairs(): fn(key, keyLen, keyText, value,
-// valueLen, at) for every pair, returning false to end the walk. Templated
-// so that the readers call it without a std::function of their own; the
-// lengths of the key and the value (which hold no NUL) come with them, and
-// keyText is the key where it stands in the text (not terminated), for a
-// reader that only compares it: the terminated key lies in the copy just
-// written, and loading words of it would wait for the copy's stores.
-// Each pair is copied into the pair buffer, where its key and value are
-// terminated; the "=" and the trimmed ends are found in the text itself,
-// which is not being written (reading bytes just copied would wait for the
-// copy's stores).
-template <class Fn>
+bool same_key(const char* bound, size_t len, const char* key, size_t keyLen);
+
+// How the pair walk hands each pair to its reader.
+enum class PairHand {
+    // Copied into the pair buffer, key and value terminated there:
+    // fn(key, keyLen, keyText, value, valueLen, at), value writable.
+    Copied,
+    // Where they stand in the text, not terminated, nothing copied (no raw
+    // key). fn is an object that knows which key the next pair will likely
+    // have (the pairs of a writer that sends them in its reader's order):
+    //   const char* expected(size_t& keyLen): that key, or null; a key
+    //       without "=", "&" or a trimmed character at either end;
+    //   bool found(valueText, valueLen, scratch): the pair has that key;
+    //   bool operator()(keyText, keyLen, valueText, valueLen, scratch): a
+    //       pair with any other key;
+    // scratch the pair buffer, with room for the value and a terminator.
+    // For the expected key the walk only compares the text with it and looks
+    // for the "&" behind: the pair it finds is the one the full split finds.
+    InText,
+};
+
+// The pair walk behind walkPairs(). Templated so that the readers call it
+// without a std::function of their own; the lengths of the key and the
+// value (which hold no NUL) come with them, and keyText is the key where it
+// stands in the text (not terminated), for a reader that only compares it:
+// the terminated key lies in the copy just written, and loading words of it
+// would wait for the copy's stores. With PairHand::Copied each pair is
+// copied into the pair buffer, where its key and value are terminated; the
+// "=" and the trimmed ends are found in the text itself, which is not being
+// written (reading bytes just copied would wait for the copy's stores).
+// fn returns false to end the walk.
+template <PairHand kHand = PairHand::Copied, class Fn>
 void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const char* rawKey, Fn&& fn) {
     if (text == nullptr || len <= 0 || pairBufSize == 1 || pairBufSize < 0) return;
     const char* nul = (const char*)memchr(text, 0, (size_t)len);
@@ -284,13 +307,33 @@ void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const
     int pos = 0;
     while (pos < len) {
         const char* pair = text + pos;
+        if constexpr (kHand == PairHand::InText) {
+            // The expected key, with the pair's first "=" right behind it,
+            // inside the part of the pair that fits the pair buffer.
+            size_t k = 0;
+            const char* expected = fn.expected(k);
+            if (expected != nullptr && k > 0 && (int)k < pairBufSize - 1 && (size_t)pos + k < (size_t)len &&
+                pair[k] == '=' && same_key(expected, k, pair, k)) {
+                const char* value = pair + k + 1;
+                size_t unused;
+                int end = (int)scan_pair<false>(text, (size_t)(value - text), (size_t)len, unused);
+                int n = end - pos;
+                if (n > pairBufSize - 1) n = pairBufSize - 1;
+                pos = end < len ? end + 1 : len;
+                size_t valueBegin = 0;
+                size_t valueLen = (size_t)n - k - 1;
+                if (trim == PairTrim::Both) trim_bounds(value, valueBegin, valueLen);
+                if (!fn.found(value + valueBegin, valueLen, pairBuf)) return;
+                continue;
+            }
+        }
         int end = len;
         int next = len;
         size_t eqAt = (size_t)len;
         // A pair that begins with "&" runs to the end of the text.
         bool toTheEnd = *pair == '&';
         if (!toTheEnd) {
-            size_t amp = scan_pair(text, (size_t)pos, (size_t)len, eqAt);
+            size_t amp = scan_pair<true>(text, (size_t)pos, (size_t)len, eqAt);
             if (amp < (size_t)len) {
                 end = (int)amp;
                 next = end + 1;
@@ -308,30 +351,31 @@ void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const
         // An "=" behind the part that fits the pair buffer is none.
         if (eqAt >= (size_t)start + (size_t)n) continue;
         int eq = (int)eqAt - start;
-        memcpy(pairBuf, pair, (size_t)n);
-        pairBuf[n] = 0;
         size_t keyBegin = 0;
         size_t keyLen = (size_t)eq;
         trim_bounds(pair, keyBegin, keyLen);
-        char* key = pairBuf + keyBegin;
-        key[keyLen] = 0;
-        PairPlace at{start, start + eq + 1, end == len};
-        if (rawKey != nullptr && strcmp(key, rawKey) == 0) {
-            std::string tail(text + at.valueOffset, (size_t)(len - at.valueOffset));
-            char* value = trim == PairTrim::Both ? String::trim(&tail[0]) : &tail[0];
-            at.last = true;
-            fn(key, keyLen, pair + keyBegin, value, strlen(value), at);
-            return;
-        }
-        char* value = pairBuf + eq + 1;
+        size_t valueBegin = 0;
         size_t valueLen = (size_t)(n - eq - 1);
-        if (trim == PairTrim::Both) {
-            size_t valueBegin = 0;
-            trim_bounds(pair + eq + 1, valueBegin, valueLen);
-            value += valueBegin;
+        if (trim == PairTrim::Both) trim_bounds(pair + eq + 1, valueBegin, valueLen);
+        if constexpr (kHand == PairHand::InText) {
+            if (!fn(pair + keyBegin, keyLen, pair + eq + 1 + valueBegin, valueLen, pairBuf)) return;
+        } else {
+            memcpy(pairBuf, pair, (size_t)n);
+            pairBuf[n] = 0;
+            char* key = pairBuf + keyBegin;
+            key[keyLen] = 0;
+            PairPlace at{start, start + eq + 1, end == len};
+            if (rawKey != nullptr && strcmp(key, rawKey) == 0) {
+                std::string tail(text + at.valueOffset, (size_t)(len - at.valueOffset));
+                char* value = trim == PairTrim::Both ? String::trim(&tail[0]) : &tail[0];
+                at.last = true;
+                fn(key, keyLen, pair + keyBegin, value, strlen(value), at);
+                return;
+            }
+            char* value = pairBuf + eq + 1 + valueBegin;
             value[valueLen] = 0;
+            if (!fn(key, keyLen, pair + keyBegin, value, valueLen, at)) return;
         }
-        if (!fn(key, keyLen, pair + keyBegin, value, valueLen, at)) return;
     }
 }
 
@@ -352,16 +396,6 @@ void walkPairs(const char* text, int len, int pairBufSize,
     walk_pairs(text, len, pairBufSize, trim, rawKey,
                [&fn](const char* key, size_t, const char*, const char* value, size_t, const PairPlace& at) {
                    return fn(key, value, at);
-               });
-}
-
-void walkPairs(const char* text, int len, int pairBufSize,
-               void (*fn)(void* ctx, const char* key, size_t keyLen, const char* value), void* ctx,
-               PairTrim trim) {
-    walk_pairs(text, len, pairBufSize, trim, nullptr,
-               [fn, ctx](const char* key, size_t keyLen, const char*, const char* value, size_t, const PairPlace&) {
-                   fn(ctx, key, keyLen, value);
-                   return true;
                });
 }
 
@@ -623,6 +657,7 @@ std::vector<UrlFormReader::Extra>& UrlFormReader::spareExtras() {
 
 UrlFormReader::UrlFormReader(HTTPCommon& frame, int pairBufSize)
     : m_frame(frame), m_pairBufSize(pairBufSize), m_trim(PairTrim::Both), m_rawKey(nullptr) {
+    libmem::clear(m_digestBits, sizeof m_digestBits);
     // The list a reader of this thread left behind, if any (a reader used
     // inside another one's conversion finds none and makes its own).
     m_bindings.swap(spareBindings());
@@ -748,9 +783,11 @@ UrlFormReader& UrlFormReader::list(const char* key, std::vector<std::string>& ou
     return *this;
 }
 
-void UrlFormTable::add(const char* key, size_t offset, void (*set)(void*, const char*, size_t)) {
-    Row r{key, strlen(key), 0, rows.size(), offset, set};
+void UrlFormTable::add(const char* key, size_t offset, Setter set) {
+    Row r{key, strlen(key), 0, rows.size(), offset, set, false};
     r.hash = key_digest(key, r.len);
+    // A key that a pair can be matched against as it stands in the text.
+    r.plain = r.len > 0 && strpbrk(key, "=&") == nullptr && !trimmed_char(key[0]) && !trimmed_char(key[r.len - 1]);
     for (const Row& o : rows)
         if (o.hash == r.hash && same_key(o.key, o.len, key, r.len)) {
             r.first = o.first;
@@ -759,15 +796,54 @@ void UrlFormTable::add(const char* key, size_t offset, void (*set)(void*, const 
     rows.push_back(r);
 }
 
+namespace {
+
+// The pairs of a table's reading: each goes to the first row of its key. The
+// row after the last one found is expected next (search_rows() compares it
+// first too).
+struct TableWalk {
+    const UrlFormTable::Row* rows;
+    size_t n;
+    char* object;
+    size_t next;
+
+    const char* expected(size_t& keyLen) const {
+        if (n == 0 || !rows[next].plain) return nullptr;
+        keyLen = rows[next].len;
+        return rows[next].key;
+    }
+    bool found(const char* value, size_t valueLen, char* scratch) {
+        const UrlFormTable::Row& r = rows[rows[next].first];
+        next = next + 1 == n ? 0 : next + 1;
+        r.set(object + r.offset, value, valueLen, scratch);
+        return true;
+    }
+    bool operator()(const char* key, size_t keyLen, const char* value, size_t valueLen, char* scratch) {
+        size_t i = search_rows(rows, n, next, key, keyLen);
+        if (i < n) rows[i].set(object + rows[i].offset, value, valueLen, scratch);
+        return n > 0;
+    }
+};
+
+}  // namespace
+
+// The rows take each value where it stands in the text.
+void readTablePairs(const char* text, int len, int pairBufSize, const UrlFormTable& table, void* object,
+                    PairTrim trim) {
+    TableWalk walk{table.rows.data(), table.rows.size(), static_cast<char*>(object), 0};
+    walk_pairs<PairHand::InText>(text, len, pairBufSize, trim, nullptr, walk);
+}
+
 int UrlFormReader::readTable(const char* body, int len) {
-    const UrlFormTable::Row* rows = m_table->rows.data();
-    size_t n = m_table->rows.size();
-    size_t next = 0;
+    if (m_rawKey == nullptr) {
+        readTablePairs(body, len, m_pairBufSize, *m_table, m_object, m_trim);
+        return 0;
+    }
+    // A raw last value (a copy of the rest) needs the copying walk.
+    TableWalk walk{m_table->rows.data(), m_table->rows.size(), m_object, 0};
     walk_pairs(body, len, m_pairBufSize, m_trim, m_rawKey,
-               [&](const char*, size_t keyLen, const char* key, const char* value, size_t valueLen, const PairPlace&) {
-                   size_t i = search_rows(rows, n, next, key, keyLen);
-                   if (i < n) rows[i].set(m_object + rows[i].offset, value, valueLen);
-                   return n > 0;
+               [&walk](const char*, size_t keyLen, const char* key, char* value, size_t valueLen, const PairPlace&) {
+                   return walk(key, keyLen, value, valueLen, value);
                });
     return 0;
 }

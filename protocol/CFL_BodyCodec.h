@@ -138,6 +138,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "../Utils/LibMem.h"
 #include "CFL_BodyShapes.h"
 
 class CFLMessage;
@@ -254,7 +255,7 @@ inline void copyTextOfLength(char* dst, int width, const char* src, size_t n) {
     if (dst == nullptr || width < 1) return;
     if (n > (size_t)(width - 1)) n = (size_t)(width - 1);
     if (n > 0) memmove(dst, src, n);
-    memset(dst + n, 0, (size_t)width - n);
+    libmem::clear(dst + n, (size_t)width - n);
 }
 // The salt: at most its first three characters.
 void copySalt(char (&salt)[4], const char* value);
@@ -296,17 +297,35 @@ inline bool plainDecimal(const char* s, uint64_t& out) {
     out = v;
     return true;
 }
+// The same test over the n characters at s (no terminator needed).
+inline bool plainDecimal(const char* s, size_t n, uint64_t& out) {
+    if (n == 0 || n > 19) return false;
+    uint64_t v = 0;
+    for (size_t i = 0; i < n; ++i) {
+        unsigned d = (unsigned)(unsigned char)s[i] - '0';
+        if (d > 9) return false;
+        v = v * 10 + d;
+    }
+    out = v;
+    return true;
+}
+// Stores a plain decimal value (below 10^19) into an integer member by the
+// rules above.
+template <class T>
+void storeDecimal(uint64_t v, T& field) {
+    if constexpr (std::is_same<T, bool>::value)
+        field = v != 0;
+    else if constexpr (sizeof(T) == 8)
+        field = (T)v;
+    else
+        field = (T)(uint32_t)v;
+}
 template <class T>
 void convertValue(const char* value, T& field) {
     if constexpr (std::is_integral<T>::value) {
         uint64_t v;
         if (plainDecimal(value, v)) {
-            if constexpr (std::is_same<T, bool>::value)
-                field = v != 0;
-            else if constexpr (sizeof(T) == 8)
-                field = (T)v;
-            else
-                field = (T)(uint32_t)v;
+            storeDecimal(v, field);
             return;
         }
     }
@@ -329,6 +348,24 @@ void convertValue(const char* value, T& field) {
     } else {
         field = (T)(uint32_t)strtoul(value, nullptr, 10);
     }
+}
+
+// convertValue() of the n characters at value (without a NUL among them,
+// not terminated): plain digits are converted where they stand; any other
+// text is copied into scratch (room for n + 1 bytes; it may be value
+// itself), terminated there and converted from it.
+template <class T>
+void convertValue(const char* value, size_t n, char* scratch, T& field) {
+    if constexpr (std::is_integral<T>::value) {
+        uint64_t v;
+        if (plainDecimal(value, n, v)) {
+            storeDecimal(v, field);
+            return;
+        }
+    }
+    if (scratch != value) memmove(scratch, value, n);
+    scratch[n] = 0;
+    convertValue(scratch, field);
 }
 
 // For default arguments that take the member's type without deducing it.
@@ -577,12 +614,6 @@ void walkPairs(const char* text, int len, int pairBufSize,
                const std::function<bool(const char* key, const char* value, const PairPlace& at)>& fn,
                PairTrim trim = PairTrim::Both, const char* rawKey = nullptr);
 
-// walkPairs() for a reader that tells its keys apart by their length first:
-// fn(ctx, key, keyLen, value) for every pair, through a plain function.
-void walkPairs(const char* text, int len, int pairBufSize,
-               void (*fn)(void* ctx, const char* key, size_t keyLen, const char* value), void* ctx,
-               PairTrim trim = PairTrim::Both);
-
 // Formats pairs "key=value&" into a text. Each pair is formatted in a line
 // of lineSize bytes: a longer pair loses the end of its value, never its
 // "&". After last() the next pair is written without "&", and any pair after
@@ -780,6 +811,7 @@ private:
 // member's type (as UrlFormReader::val). formTable() in CFL_FormFields.h
 // builds one from a field list; UrlFormReader::rows() reads through it.
 struct UrlFormTable {
+    typedef void (*Setter)(void* member, const char* value, size_t len, char* scratch);
     struct Row {
         const char* key;
         size_t len;
@@ -788,15 +820,28 @@ struct UrlFormTable {
         size_t first;
         // The member's place in the object.
         size_t offset;
-        void (*set)(void* member, const char* value, size_t len);
+        // Stores the len characters at value (not terminated: the value as it
+        // stands in the text) into the member; scratch has room for len + 1
+        // bytes for a conversion that needs a terminated text.
+        Setter set;
+        // The key holds no "=" or "&" and no trimmed character at either end:
+        // a pair can be matched against it where it stands in the text.
+        bool plain;
     };
     std::vector<Row> rows;
     // False when a member could not be given a place (its readers then bind
     // the list as usual).
     bool usable = true;
     // Appends the row of key (a text that lives as long as the table).
-    void add(const char* key, size_t offset, void (*set)(void* member, const char* value, size_t len));
+    void add(const char* key, size_t offset, Setter set);
 };
+
+// Reads the pairs of the len characters at text into the members of object
+// through table, as UrlFormReader::rows() reads a body: pairs cut to
+// pairBufSize - 1 characters, split and trimmed as walkPairs() does; each
+// pair goes to the first row of its key, pairs of other keys are skipped.
+void readTablePairs(const char* text, int len, int pairBufSize, const UrlFormTable& table, void* object,
+                    PairTrim trim = PairTrim::Both);
 
 // The conversion of a table row by the member's type: texts of fixed width
 // and numbers; other members have no row.
@@ -806,11 +851,11 @@ struct TableMember {
                                   std::is_same<typename std::remove_extent<T>::type, char>::value;
     static constexpr bool kNumber = std::is_arithmetic<T>::value || std::is_enum<T>::value;
     static constexpr bool kTakes = kText || kNumber;
-    static void set(void* member, const char* value, size_t len) {
+    static void set(void* member, const char* value, size_t len, char* scratch) {
         if constexpr (kText)
             copyTextOfLength(static_cast<char*>(member), (int)sizeof(T), value, len);
         else if constexpr (kNumber)
-            convertValue(value, *static_cast<T*>(member));
+            convertValue(value, len, scratch, *static_cast<T*>(member));
     }
 };
 
@@ -1056,9 +1101,9 @@ private:
     // Where the next search starts: the binding after the last one found.
     size_t m_next = 0;
     // One bit per digest value (mod 2048) of the keys bound so far: a new key
-    // whose bit is clear repeats none of them.
+    // whose bit is clear repeats none of them. Cleared by the constructor.
     static constexpr size_t kDigestWords = 32;
-    uint64_t m_digestBits[kDigestWords] = {};
+    uint64_t m_digestBits[kDigestWords];
 };
 
 // ---- one-pair readers that probe the body -------------------------------------

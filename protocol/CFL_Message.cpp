@@ -6,6 +6,7 @@
 
 #include "DStr.h"
 #include "HTTP/ZQString.h"
+#include "Utils/WordHash.h"
 #include "protocol/CFL_BodyCodec.h"
 #include "protocol/CFL_Fun/CFL_Fun_UnknownPacket.h"
 
@@ -72,11 +73,9 @@ public:
 private:
     static const uint32_t kSlots = 1024;
     static_assert(kSlots > 2 * kRowCount - 2, "the tables stay at most half full");
-    // FNV-1a of the name's bytes.
+    // Names are hashed eight bytes at a time (Utils/WordHash.h).
     static uint32_t name_hash(const char* name, size_t len) {
-        uint32_t h = 2166136261u;
-        for (size_t i = 0; i < len; ++i) h = (h ^ (unsigned char)name[i]) * 16777619u;
-        return h % kSlots;
+        return (uint32_t)(wordhash::hash(name, len, wordhash::plainWord, wordhash::sameByte) >> 32) % kSlots;
     }
     static uint32_t code_hash(uint32 code) { return (uint32_t)(code * 2654435761u) >> 22; }
     bool same_name(int row, const char* name, size_t len) const {
@@ -103,6 +102,46 @@ const char* name_of_code(uint32 code) {
 }
 
 const char* unit_name(uint32 unit) { return CFL_STR_TYPES[unit < (uint32)UNIT_END ? unit : 0]; }
+
+// The first unit of the name of len characters, or 0 (UnKnown).
+uint32 unit_of_name(const char* name, size_t len) {
+    for (int i = 0; i < UNIT_END; ++i)
+        if (strnlen(CFL_STR_TYPES[i], sizeof CFL_STR_TYPES[i]) == len && memcmp(CFL_STR_TYPES[i], name, len) == 0)
+            return (uint32)i;
+    return 0;
+}
+
+// The rows of the "CFL_Asynch" line, in the order the writer puts its keys,
+// for the table reader (UrlFormTable): the offsets are those of the members
+// in the CFLMessage part of any message.
+void set_operation(void* member, const char* value, size_t len, char*) {
+    const CFL_OPERATION_UNIT* row = row_of_name(value, len);
+    *static_cast<uint32*>(member) = row ? (uint32)row->_opType : 0;
+}
+void set_unit(void* member, const char* value, size_t len, char*) {
+    *static_cast<uint32*>(member) = unit_of_name(value, len);
+}
+void set_distributed_session(void* member, const char* value, size_t len, char* scratch) {
+    memmove(scratch, value, len);
+    scratch[len] = 0;
+    *static_cast<uint64*>(member) = (uint64)qrn::DStr(scratch).asInt64();
+}
+
+const cfl::UrlFormTable& asynch_table(CFLMessage& m) {
+    static const cfl::UrlFormTable table = [&m] {
+        const char* base = reinterpret_cast<const char*>(&m);
+        auto at = [base](const void* member) { return (size_t)(static_cast<const char*>(member) - base); };
+        cfl::UrlFormTable t;
+        t.add("operation", at(&m._operation), &set_operation);
+        t.add("session", at(&m._session), &cfl::TableMember<uint32>::set);
+        t.add("sequence", at(&m._sequence), &cfl::TableMember<uint32>::set);
+        t.add("unit", at(&m._unit), &set_unit);
+        t.add("distributedSession", at(&m._distributedSession), &set_distributed_session);
+        t.add("id", at(&m._id), &cfl::TableMember<uint32>::set);
+        return t;
+    }();
+    return table;
+}
 
 void copy_bounded(char* dest, size_t destlen, const char* src) {
     if (dest == nullptr || destlen == 0) return;
@@ -162,32 +201,11 @@ int CFLMessage::parseLineInside(char* data) {
     if (colon == nullptr || colon == data) return -1;
     const char* text = colon + 1;
     _distributedSession = 0;  // left out of the line when it is 0
-    // The six keys differ in length: one compare tells each.
-    auto pair = [](void* ctx, const char* key, size_t keyLen, const char* value) {
-        CFLMessage* m = static_cast<CFLMessage*>(ctx);
-        switch (keyLen) {
-            case 4:
-                if (memcmp(key, "unit", 4) == 0) m->unitNameToType(value);
-                break;
-            case 7:
-                if (memcmp(key, "session", 7) == 0) m->_session = (uint32)strtoul(value, nullptr, 10);
-                break;
-            case 8:
-                if (memcmp(key, "sequence", 8) == 0) m->_sequence = (uint32)strtoul(value, nullptr, 10);
-                break;
-            case 18:
-                if (memcmp(key, "distributedSession", 18) == 0)
-                    m->_distributedSession = (uint64)qrn::DStr(value).asInt64();
-                break;
-            case 2:
-                if (memcmp(key, "id", 2) == 0) m->_id = (uint32)strtoul(value, nullptr, 10);
-                break;
-            case 9:
-                if (memcmp(key, "operation", 9) == 0) m->operationStrToInt(value);
-                break;
-        }
-    };
-    cfl::walkPairs(text, (int)strlen(text), 256, pair, this);
+    // Every pair of a known key sets its member (the last one of a repeated
+    // key stays): "session", "sequence" and "id" as strtoul reads them,
+    // "distributedSession" as DStr::asInt64, the operation and the unit by
+    // their names.
+    cfl::readTablePairs(text, (int)strlen(text), 256, asynch_table(*this), this);
     return 0;
 }
 
@@ -209,13 +227,7 @@ int CFLMessage::unitTypeToName(char* destName, size_t max_len) {
 }
 
 int CFLMessage::unitNameToType(const char* srcName) {
-    _unit = 0;
-    if (srcName == nullptr) return 0;
-    for (int i = 0; i < UNIT_END; ++i)
-        if (strcmp(CFL_STR_TYPES[i], srcName) == 0) {
-            _unit = (uint32)i;
-            break;
-        }
+    _unit = srcName != nullptr ? unit_of_name(srcName, strlen(srcName)) : 0;
     return 0;
 }
 

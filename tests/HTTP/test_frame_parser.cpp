@@ -1,10 +1,13 @@
 // The frame parser: verbs, status lines, headers, Content-Length rules, the
 // bounds of the head and the factory.
 #include <gtest/gtest.h>
+#include <ctype.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/HTTP/http_records.h"
@@ -421,6 +424,49 @@ TEST(FrameParser, RoundTripOfAWrittenFrame) {
     EXPECT_EQ(r.contentLength, 7);
     EXPECT_EQ(std::string(r.getBody(), (size_t)r.bodyLen()), "a=1&b=2");
     EXPECT_EQ(r.parsedLines, std::vector<std::string>{"CFL_Asynch:operation=register&id=1"});
+}
+
+// Every text header field of the record, with its size.
+std::vector<std::pair<char*, size_t>> textHeaders(HTTPCommon& r) {
+#define FIELD(f) {r.f, sizeof r.f}
+    return {FIELD(from), FIELD(to), FIELD(cseq), FIELD(callID), FIELD(contact), FIELD(via), FIELD(accept),
+            FIELD(userAgent), FIELD(host), FIELD(xClientAddress), FIELD(xTransactionID), FIELD(setCookie),
+            FIELD(date), FIELD(server), FIELD(cookie), FIELD(acceptEncoding), FIELD(acceptLanguage), FIELD(allow),
+            FIELD(scale), FIELD(speed), FIELD(conference), FIELD(connection), FIELD(contentBase),
+            FIELD(contentEncoding), FIELD(contentLanguage), FIELD(range), FIELD(rtpInfo), FIELD(session),
+            FIELD(timestamp), FIELD(transport), FIELD(wwwAuthenticate), FIELD(unsupport), FIELD(vary),
+            FIELD(expires), FIELD(lastModified), FIELD(location), FIELD(locationEx), FIELD(_x_Cache_Control),
+            FIELD(_x_Accept_Retransmit), FIELD(_x_Accept_Dynamic_Rate), FIELD(_x_Dynamic_Rate), FIELD(rtsp_public),
+            FIELD(rtsp_require)};
+#undef FIELD
+}
+
+// Every header name of the table is found in any case: each text header
+// written, then read back with the names of the head in small letters and
+// in capitals.
+TEST(FrameParser, EveryHeaderNameInEitherCase) {
+    TestRequest w;
+    w.method = 2;
+    QB_OS::strncpy(w.url, "/all", sizeof(w.url));
+    std::vector<std::pair<char*, size_t>> written = textHeaders(w);
+    for (size_t i = 0; i < written.size(); ++i) snprintf(written[i].first, written[i].second, "%zu", i + 10);
+    ASSERT_NE(w.toStream(), nullptr);
+    std::string frame(w.getString(), (size_t)w.getLength());
+    for (int upper = 0; upper < 2; ++upper) {
+        std::string cased = frame;
+        size_t line = cased.find("\r\n") + 2;
+        while (line < cased.size() && cased.compare(line, 2, "\r\n") != 0) {
+            size_t colon = cased.find(':', line);
+            for (size_t i = line; i < colon; ++i)
+                cased[i] = (char)(upper ? toupper((unsigned char)cased[i]) : tolower((unsigned char)cased[i]));
+            line = cased.find("\r\n", line) + 2;
+        }
+        SCOPED_TRACE(cased);
+        TestRequest r;
+        ASSERT_EQ(parse(r, cased), (int)cased.size());
+        std::vector<std::pair<char*, size_t>> read = textHeaders(r);
+        for (size_t i = 0; i < read.size(); ++i) EXPECT_STREQ(read[i].first, written[i].first) << "field " << i;
+    }
 }
 
 TEST(FrameParser, TextVariantWithoutLength) {

@@ -190,6 +190,47 @@ TEST_F(WorkItems, PoolKeepsAHundredFreeItemsAndDeletesTheRest) {
     EXPECT_FALSE(back->m_bStoraged);
 }
 
+// Every field of a picture record, the whole of each text and of the
+// vehicle record included, is cleared by Reset(); only m_bNeedStore is set.
+TEST_F(WorkItems, PictureRecordResetClearsEveryField) {
+    CCarPicInfo* pic = PicPool::instance()->CreateObject();
+    memset(pic->m_szDevId, 'a', sizeof pic->m_szDevId);
+    memset(pic->m_szChnId, 'b', sizeof pic->m_szChnId);
+    pic->m_nChnNo = 3;
+    memset(pic->m_szDevName, 'c', sizeof pic->m_szDevName);
+    memset(pic->m_szChnName, 'd', sizeof pic->m_szChnName);
+    memset(pic->m_szPtsIP, 'e', sizeof pic->m_szPtsIP);
+    memset(pic->m_szPtsIpy, 'f', sizeof pic->m_szPtsIpy);
+    pic->m_nPicPort = 80;
+    pic->m_nPicPortY = 81;
+    memset(&pic->m_carInfo, 0x5a, sizeof pic->m_carInfo);
+    pic->m_ulPicGroupStoreID = 0xFFFFFFFFu;
+    pic->m_bStoraged = true;
+    pic->m_bNeedStore = false;
+    pic->Reset();
+
+    auto zero = [](const void* p, size_t n) {
+        const unsigned char* b = static_cast<const unsigned char*>(p);
+        return std::all_of(b, b + n, [](unsigned char c) { return c == 0; });
+    };
+    EXPECT_TRUE(zero(pic->m_szDevId, sizeof pic->m_szDevId));
+    EXPECT_TRUE(zero(pic->m_szChnId, sizeof pic->m_szChnId));
+    EXPECT_EQ(pic->m_nChnNo, 0);
+    EXPECT_TRUE(zero(pic->m_szDevName, sizeof pic->m_szDevName));
+    EXPECT_TRUE(zero(pic->m_szChnName, sizeof pic->m_szChnName));
+    EXPECT_TRUE(zero(pic->m_szPtsIP, sizeof pic->m_szPtsIP));
+    EXPECT_TRUE(zero(pic->m_szPtsIpy, sizeof pic->m_szPtsIpy));
+    EXPECT_EQ(pic->m_nPicPort, 0);
+    EXPECT_EQ(pic->m_nPicPortY, 0);
+    EXPECT_TRUE(zero(&pic->m_carInfo, sizeof pic->m_carInfo));
+    EXPECT_EQ(pic->m_ulPicGroupStoreID, 0u);
+    EXPECT_FALSE(pic->m_bStoraged);
+    EXPECT_TRUE(pic->m_bNeedStore);
+    EXPECT_EQ(pic->GetPool(), PicPool::instance()) << "Reset keeps the pool";
+    pic->addRef();
+    pic->release();
+}
+
 TEST_F(WorkItems, DeletingThePoolReleasesWhatItemsStillHold) {
     int start = CFLMessage::GetCFLMsgCount();
     CEasPdu* held = take();

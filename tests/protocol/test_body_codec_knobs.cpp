@@ -858,6 +858,14 @@ struct ModifiedPairs {
         f("u", m.u), f("t", cfl::resetIfAbsent(m.t));
     }
 };
+struct OddKeyPairs {  // keys no pair can have as they stand (an "=", blanks),
+                      // and keys that just fit or just miss the pair buffer
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("abcdefghijklmnopqrstuvw", m.big), f("abcdefghijklmnopqrstuv", m.d), f("u=", m.u), f(" n", m.narrow),
+            f("t", m.t), f("w ", m.wide);
+    }
+};
 uint32_t g_outside = 5;
 struct OutsidePairs {
     template <class M, class F>
@@ -880,6 +888,10 @@ TEST(FieldLists, TableReadsAsTheBoundList) {
         "u=1&u=2&zz=3&t=a&t=b",
         "u=123456789012&w=a-rather-long-value-that-the-pair-buffer-cuts&n=3",
         "&&u=5",
+        "uu=1&u =2&t =x&tt=y& t=z",  // near misses of the keys expected next
+        // Numbers that are no plain digits, one cut by the pair buffer
+        // inside its digits: converted from the cut value, not the text.
+        "big=+00000000000000000000000000017&u=+7&n= -3",
         "",
     };
     for (const char* body : bodies) {
@@ -893,6 +905,15 @@ TEST(FieldLists, TableReadsAsTheBoundList) {
         TableReq again;
         ASSERT_EQ(cfl::readFormByTable<TablePairs>(again, 24, &f[0], (int)f.size()), (int)f.size());
         EXPECT_EQ(table_fields(again), table_fields(bound));
+    }
+    for (const char* body : {"u==1& n=2&t=a&w =b", "n=3&u=4&w=c&t=d",
+                             "abcdefghijklmnopqrstuvw=5&abcdefghijklmnopqrstuv=6"}) {
+        SCOPED_TRACE(body);
+        std::string f = request_to(body);
+        TableReq bound, tabled;
+        ASSERT_GT(cfl::readForm<OddKeyPairs>(bound, 24, &f[0], (int)f.size()), 0);
+        ASSERT_GT(cfl::readFormByTable<OddKeyPairs>(tabled, 24, &f[0], (int)f.size()), 0);
+        EXPECT_EQ(table_fields(tabled), table_fields(bound));
     }
     TableReq r;
     EXPECT_TRUE(cfl::formTable<TablePairs>(r).usable);

@@ -61,6 +61,9 @@ TEST(HeaderLine, ParsesPairs) {
         {"CFL_Asynch:session&id=3", 99, 0, 0, 0, 3, 0, 0},
         {"CFL_Asynch:operation=invalidOperation", 0, 0, 0, 0, 0, 0, 0},
         {"CFL_Asynch:operation=Heartbeat&unit=pts&unit=UnKnown", 0, 0, 0, 0, 0, 0, 0},
+        // Keys in another order; numbers that are no plain digits.
+        {"CFL_Asynch:id=7&sequence=+12x&session=-1&distributedSession=-2&unit=PTS&operation=heartbeat", 3,
+         0xFFFFFFFFu, 12, 13, 7, (uint64)-2, 0},
         {"Other:operation=heartbeat", 99, 0, 0, 0, 0, 0, -1},
         {":CFL_Asynch", 99, 0, 0, 0, 0, 0, -1},
     };
