@@ -18,6 +18,7 @@
 #include "protocol/CFL_EAS/CFL_Fun_LoginPts.h"
 #include "protocol/CFL_EAS/CFL_Fun_NotifyPtsPictureInfo.h"
 #include "protocol/CFL_Message.h"
+#include "protocol/codec/CFL_CodecCommon.h"
 
 namespace {
 

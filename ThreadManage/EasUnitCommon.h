@@ -20,7 +20,7 @@
 #include "../MemmoryPool/EasPdu.h"
 #include "../Utils/ObjectPool.h"
 #include "../QB_API/platform.h"
-#include "../protocol/CFL_BodyCodec.h"
+#include "../protocol/codec/CFL_FrameCodec.h"
 #include "../protocol/MessageLayer.h"
 
 // One log line of the unit: the caller's position, an empty module text, the

@@ -7,9 +7,7 @@
 #include <string>
 
 #include <tinyxml.h>
-
-#include "protocol/CFL_BodyCodec.h"
-
+#include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "DStr.h"
 
 namespace {

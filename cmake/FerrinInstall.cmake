@@ -13,31 +13,26 @@
 # each other by paths relative to themselves: scripts/relative_includes.sh),
 # or the older form <Ferrin.h> and <protocol/...>: both packages also put
 # include/ferrin/ and include/ferrin/zuvodirurad_standin/ on the include
-# path. The headers are chosen when the
-# tree is installed, so a new message header (in a new folder too) needs no
-# edit here:
-#   - every header of the library that exports something: a line with
-#     FERRIN_API outside a comment, as every message class has;
+# path. The headers are chosen by folder when the tree is installed, so a
+# new message header (in a new folder too) needs no edit here:
+#   - every header of protocol/ (the message classes and their exported
+#     bases) and at the top of the tree;
+#   - every header elsewhere in the library that exports something: a line
+#     with FERRIN_API outside a comment;
 #   - every header those include with #include "...", followed to the end
 #     (the headers the build generates, such as FerrinVersion.h, among
 #     them: they are installed at the top, beside Ferrin.h);
 #   - all headers of the base library (zuvodirurad_standin/).
-# The headers matching FERRIN_PRIVATE_HEADERS (the body-style toolkit, the
-# receiver engine's state and the unit's internals) are never installed: a
-# header that hosts get must not include one of them, and the install stops
-# naming the header that does.
-# Include the toolkit from a message's .cpp, never from its .h. The shared
-# message bases (CFL_Message.h, CFL_SaltMessages.h) are exported and are
-# installed with the classes that derive from them.
+# Internal headers are never installed: every header in a folder named
+# codec/ (the body-style toolkit, protocol/codec/) or detail/ (the helpers a
+# family of messages shares, the factories and the receiver engine's state),
+# and the unit's folders (FERRIN_UNIT_DIRS). A header that hosts get must
+# not include one of them: the install stops naming the header that does.
+# Include the toolkit from a message's .cpp, never from its .h.
 include(CMakePackageConfigHelpers)
 
-set(FERRIN_PRIVATE_HEADERS
-  protocol/CFL_*Codec.h       # the body-style codecs
-  protocol/CFL_Factory.h      # factory instantiation for the operation table
-  protocol/CFL_FormFields.h   # field lists stated once for both directions
-  protocol/MessageEngine.h    # the receiver engine's state
-  ThreadManage/* PCSHandler/* PTSHandler/* MemmoryPool/* VoziParser/*  # the unit
-)
+# The unit's folders: its handlers, threads and work items.
+set(FERRIN_UNIT_DIRS ThreadManage PCSHandler PTSHandler MemmoryPool VoziParser)
 
 set_target_properties(ferrin PROPERTIES INSTALL_RPATH "$ORIGIN")
 target_link_options(ferrin PRIVATE -Wl,--enable-new-dtags)
@@ -55,7 +50,7 @@ install(CODE "
   set(FERRIN_HEADER_DIRS \"${FERRIN_SOURCE_DIRS}\")
   set(FERRIN_BASE_DIR zuvodirurad_standin)
   set(FERRIN_GENERATED_DIR \"${FERRIN_GENERATED_DIR}\")
-  set(FERRIN_PRIVATE_HEADERS \"${FERRIN_PRIVATE_HEADERS}\")
+  set(FERRIN_UNIT_DIRS \"${FERRIN_UNIT_DIRS}\")
   set(FERRIN_INCLUDE_DEST \"${CMAKE_INSTALL_INCLUDEDIR}/ferrin\")
   include(\"${CMAKE_CURRENT_SOURCE_DIR}/cmake/FerrinInstallHeaders.cmake\")
 ")

@@ -5,7 +5,7 @@
 #   FERRIN_BASE_DIR         the base library's folder (installed whole elsewhere)
 #   FERRIN_GENERATED_DIR    the headers the build generates (found from any
 #                           header, installed at the top of the tree)
-#   FERRIN_PRIVATE_HEADERS  globs of headers that are never installed
+#   FERRIN_UNIT_DIRS        the unit's folders (never installed)
 #   FERRIN_INCLUDE_DEST     where the headers go, below the prefix
 cmake_policy(VERSION 3.22)
 
@@ -14,20 +14,28 @@ cmake_policy(VERSION 3.22)
 set(_exported "^([^/#]*[^/#A-Za-z0-9_])?FERRIN_API([^A-Za-z0-9_]|$)")
 set(_include "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
 
+# Whether a header is internal: it lies in a codec/ or detail/ folder, or in
+# one of the unit's folders.
 function(_ferrin_is_private rel out)
-  foreach(glob ${FERRIN_PRIVATE_HEADERS})
-    string(REPLACE "." "\\." re "${glob}")
-    string(REPLACE "*" "[^/]*" re "${re}")
-    if(rel MATCHES "^${re}$")
+  set(${out} FALSE PARENT_SCOPE)
+  string(REPLACE "/" ";" _parts "${rel}")
+  list(POP_BACK _parts)
+  foreach(part ${_parts})
+    if(part STREQUAL "codec" OR part STREQUAL "detail")
       set(${out} TRUE PARENT_SCOPE)
-      return()
     endif()
   endforeach()
-  set(${out} FALSE PARENT_SCOPE)
+  if(_parts)
+    list(GET _parts 0 _top)
+    if(_top IN_LIST FERRIN_UNIT_DIRS)
+      set(${out} TRUE PARENT_SCOPE)
+    endif()
+  endif()
 endfunction()
 
-# The exported headers, at the top of the tree and in the library's folders:
-# the roots of the walk.
+# The roots of the walk: every header of protocol/ and at the top of the
+# tree that is not internal, and every header in the library's folders that
+# exports something (an internal one that does stops the walk below).
 file(GLOB _candidates RELATIVE "${FERRIN_SOURCE_DIR}" "${FERRIN_SOURCE_DIR}/*.h")
 foreach(dir ${FERRIN_HEADER_DIRS})
   file(GLOB_RECURSE _hs RELATIVE "${FERRIN_SOURCE_DIR}" "${FERRIN_SOURCE_DIR}/${dir}/*.h")
@@ -35,6 +43,11 @@ foreach(dir ${FERRIN_HEADER_DIRS})
 endforeach()
 set(_todo)
 foreach(h ${_candidates})
+  _ferrin_is_private("${h}" _private)
+  if(NOT _private AND (NOT h MATCHES "/" OR h MATCHES "^protocol/"))
+    list(APPEND _todo ${h})
+    continue()
+  endif()
   file(STRINGS "${FERRIN_SOURCE_DIR}/${h}" _marks REGEX "${_exported}")
   if(_marks)
     list(APPEND _todo ${h})

@@ -17,7 +17,8 @@
 #include <vector>
 
 #include "DStr.h"
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/CFL_Message.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// The few names of the body-style toolkit (protocol/CFL_BodyCodec.h) that the
+// The few names of the body-style toolkit (protocol/codec/) that the
 // exported message bases take as template arguments (CFL_SaltMessages.h):
 // how a frame is read, how a request URL is written, whether an element must
 // be present, and the content type left as it is. The toolkit itself stays

@@ -1,7 +1,6 @@
 #include "protocol/CFL_ClientNameResponse.h"
-
-#include "protocol/CFL_BodyCodec.h"
-
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_TinyXmlCodec.h"
 template <class Level, cfl::Shape S, bool ReadOn>
 CFLClientNameResponse<Level, S, ReadOn>::CFLClientNameResponse(uint32 operation) : _clientLevel(0) {
     _operation = operation;

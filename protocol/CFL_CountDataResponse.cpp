@@ -1,8 +1,6 @@
 #include "protocol/CFL_CountDataResponse.h"
-
-#include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_FormFields.h"
-
+#include "protocol/codec/CFL_PayloadCodec.h"
+#include "protocol/codec/CFL_TwoStepCodec.h"
 namespace {
 
 // The pair in front of the raw "data".

@@ -12,8 +12,9 @@
 #include "CTCXml.h"
 #include "HTTP/HttpProtocol.h"
 #include "HTTP/ZQString.h"
-#include "protocol/CFL_BodyCodec.h"
-
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_TwoStepCodec.h"
 namespace {
 
 // Line through which the two number pairs of the envelope are formatted.

@@ -7,7 +7,8 @@
 #include "DStr.h"
 #include "HTTP/ZQString.h"
 #include "Utils/WordHash.h"
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_TwoStepCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/CFL_Fun/CFL_Fun_UnknownPacket.h"
 
 // ---- the operation table ----------------------------------------------------

@@ -1,7 +1,8 @@
 #include "protocol/CFL_SaltMessages.h"
-
-#include "protocol/CFL_BodyCodec.h"
-
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_TinyXmlCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 CFLSaltResponse::CFLSaltResponse(uint32 operation) { _operation = operation; }
 CFLSaltResponse::~CFLSaltResponse() {}
 

@@ -7,7 +7,7 @@
 
 #include "DTime.h"
 #include "HTTP/ZQ_HTTP.h"
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/CFL_Message.h"
 
 namespace {

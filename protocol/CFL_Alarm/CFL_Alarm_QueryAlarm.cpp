@@ -1,11 +1,12 @@
 #include "protocol/CFL_Alarm/CFL_Alarm_QueryAlarm.h"
 
 #include <string.h>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_TwoStepCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
 namespace {
 
 // The query's pairs, each formatted in (and read through) a line of this size.

@@ -1,9 +1,7 @@
 #include "protocol/CFL_Alarm/CFL_Alarm_Resource.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
 namespace {
 
 // Pair line of the writer (it cuts a URL to 376 characters) and pair buffer

@@ -1,11 +1,9 @@
 #include "protocol/CFL_Alarm/CFL_Alarm_Scheme.h"
 
 #include <string.h>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
 namespace {
 
 // Pair line of the writers and pair buffer of the readers.

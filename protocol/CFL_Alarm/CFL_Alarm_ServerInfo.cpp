@@ -4,11 +4,11 @@
 #include <tinyxml.h>
 
 #include <new>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_TinyXmlCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
 namespace {
 
 // Pair buffer of both readers and pair line of the notice's writer.

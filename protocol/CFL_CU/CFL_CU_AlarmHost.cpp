@@ -1,12 +1,10 @@
 #include "protocol/CFL_CU/CFL_CU_AlarmHost.h"
 
 #include <string.h>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/CFL_CU/detail/CFL_CU_ParamBlock.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
 namespace {
 
 // The pairs of the two UrlHelper requests in wire order, for writing and

@@ -6,7 +6,8 @@
 #include <new>
 
 #include "DStr.h"
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_XmlHelperCodec.h"

@@ -1,8 +1,10 @@
 #include "protocol/CFL_CU/CFL_CU_DevAreaRelation.h"
 
 #include <algorithm>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
+#include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "protocol/CFL_CU/CFL_CU_DiskRecordParam.h"
-
-#include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_FormFields.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 namespace {

@@ -1,10 +1,12 @@
 #include "protocol/CFL_CU/CFL_CU_DomainInfo.h"
 
 #include <string.h>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
+#include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
 #include "protocol/codec/CFL_PugiCodec.h"
 #include "protocol/detail/CFL_ServerListCodec.h"
 

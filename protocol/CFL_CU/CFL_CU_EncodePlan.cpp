@@ -1,12 +1,11 @@
 #include "protocol/CFL_CU/CFL_CU_EncodePlan.h"
 
 #include <string.h>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
 namespace {
 
 using cfl::Presence;

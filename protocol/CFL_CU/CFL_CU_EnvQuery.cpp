@@ -2,8 +2,8 @@
 
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 namespace {
 
 // The line each pair is formatted in, which is also the reader's pair buffer.

@@ -1,8 +1,8 @@
 #include "protocol/CFL_CU/CFL_CU_EnvReport.h"
 
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 namespace {
 
 // The line each pair is formatted in, which is also the readers' pair buffer.

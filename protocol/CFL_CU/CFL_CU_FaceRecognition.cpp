@@ -1,10 +1,9 @@
 #include "protocol/CFL_CU/CFL_CU_FaceRecognition.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
+#include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/CFL_CU/detail/CFL_CU_DataBlock.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
 namespace {
 
 // The detection request's pairs in front of the picture, and how many pairs

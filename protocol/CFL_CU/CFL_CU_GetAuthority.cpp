@@ -1,9 +1,8 @@
 #include "protocol/CFL_CU/CFL_CU_GetAuthority.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
 #include "protocol/codec/CFL_XmlHelperCodec.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <stdlib.h>
 #include <string.h>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/CFL_CU/detail/CFL_CU_DevStatusReader.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"

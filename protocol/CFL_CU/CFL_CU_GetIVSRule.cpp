@@ -1,9 +1,7 @@
 #include "protocol/CFL_CU/CFL_CU_GetIVSRule.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
 namespace {
 
 // Pairs are cut in a line of 128 bytes and read through a buffer of 128.

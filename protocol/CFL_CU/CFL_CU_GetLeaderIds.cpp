@@ -1,8 +1,8 @@
 #include "protocol/CFL_CU/CFL_CU_GetLeaderIds.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
 #include "protocol/codec/CFL_XmlHelperCodec.h"
 
 namespace {

@@ -1,10 +1,9 @@
 #include "protocol/CFL_CU/CFL_CU_GetUserCameraId.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/CFL_CU/detail/CFL_CU_UserDomainFields.h"
-#include "protocol/CFL_FormFields.h"
-
 CFLCU_GetUserCameraIdRequest::CFLCU_GetUserCameraIdRequest() {
     cfl::clearFields<cfl::UserDomainPairs>(*this);
     _operation = CFL_CU_GET_USER_CAMERA_ID;

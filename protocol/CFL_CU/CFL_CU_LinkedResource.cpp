@@ -1,6 +1,5 @@
 #include "protocol/CFL_CU/CFL_CU_LinkedResource.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 CFLGetLinkedResourceRequest::CFLGetLinkedResourceRequest() {

@@ -2,8 +2,7 @@
 
 #include <limits.h>
 #include <string.h>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_XmlHelperCodec.h"

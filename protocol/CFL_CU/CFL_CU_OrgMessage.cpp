@@ -1,9 +1,6 @@
 #include "protocol/CFL_CU/CFL_CU_OrgMessage.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
 namespace {
 
 // Pair line and pair buffer.

@@ -1,10 +1,11 @@
 #include "protocol/CFL_CU/CFL_CU_PlayBack.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_TinyXmlCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
+#include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/CFL_CU/detail/CFL_CU_PlaybackFields.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
 namespace {
 
 // Work line and pair buffer of the stop request, and of the time request.

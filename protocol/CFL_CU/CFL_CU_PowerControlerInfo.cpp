@@ -2,8 +2,9 @@
 
 #include <limits.h>
 #include <string.h>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
+#include "protocol/codec/CFL_TwoStepCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_PugiCodec.h"
 

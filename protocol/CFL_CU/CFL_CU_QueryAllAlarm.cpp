@@ -1,9 +1,9 @@
 #include "protocol/CFL_CU/CFL_CU_QueryAllAlarm.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/CFL_CU/detail/CFL_CU_AlarmQueryForm.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
 #include "protocol/codec/CFL_XmlHelperCodec.h"
 
 namespace {

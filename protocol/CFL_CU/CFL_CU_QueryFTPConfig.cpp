@@ -1,9 +1,8 @@
 #include "protocol/CFL_CU/CFL_CU_QueryFTPConfig.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
 namespace {
 
 // Pair line of the writers and pair buffer of the readers. The answer's

@@ -1,6 +1,5 @@
 #include "protocol/CFL_CU/CFL_CU_RealVideoDiagnosisAlarm.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/CFL_CU/detail/CFL_CU_DiagnosisRows.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"

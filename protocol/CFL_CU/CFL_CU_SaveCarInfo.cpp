@@ -1,9 +1,7 @@
 #include "protocol/CFL_CU/CFL_CU_SaveCarInfo.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
 namespace {
 
 // Each pair is formatted in a line of this size (the longest pair,

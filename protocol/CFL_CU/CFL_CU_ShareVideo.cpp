@@ -1,8 +1,7 @@
 #include "protocol/CFL_CU/CFL_CU_ShareVideo.h"
 
 #include <string.h>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/detail/CFL_ShareVideoRows.h"

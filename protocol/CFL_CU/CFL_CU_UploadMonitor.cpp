@@ -1,6 +1,8 @@
 #include "protocol/CFL_CU/CFL_CU_UploadMonitor.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
+#include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 namespace {

@@ -1,9 +1,7 @@
 #include "protocol/CFL_CU/CFL_CU_VideoShare.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
 namespace {
 
 // The pairs in wire order. The RTSP share request starts with the video

@@ -1,9 +1,7 @@
 #include "protocol/CFL_CU/CFL_DoorOvertimeRule.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
 namespace {
 
 const char* const kLevelKeys[5] = {"level1", "level2", "level3", "level4", "level5"};

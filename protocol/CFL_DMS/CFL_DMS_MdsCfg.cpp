@@ -1,6 +1,5 @@
 #include "protocol/CFL_DMS/CFL_DMS_MdsCfg.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/CFL_DMS/detail/CFL_DMS_CountedDoc.h"
 #include "protocol/detail/CFL_Factory.h"

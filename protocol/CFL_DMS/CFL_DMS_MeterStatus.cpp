@@ -1,9 +1,7 @@
 #include "protocol/CFL_DMS/CFL_DMS_MeterStatus.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
 namespace {
 
 // Wire order (keys mostly alphabetical, the date and the statuses last).

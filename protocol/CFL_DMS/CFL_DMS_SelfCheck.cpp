@@ -5,7 +5,8 @@
 #include <string>
 
 #include "protocol/CFLPublicFun.h"
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/MessageHelper.h"
 

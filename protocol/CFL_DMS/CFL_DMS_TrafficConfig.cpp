@@ -1,8 +1,7 @@
 #include "protocol/CFL_DMS/CFL_DMS_TrafficConfig.h"
 
 #include <type_traits>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_XmlHelperCodec.h"

@@ -1,9 +1,11 @@
 #include "protocol/CFL_DMS/CFL_DMS_TrafficMsg.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
+#include "protocol/codec/CFL_TwoStepCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
 namespace {
 
 // The pairs before the traffic payload, in wire order ("%u" both).

@@ -1,6 +1,7 @@
 #include "protocol/CFL_EAS/CFL_EAS_HeartBeat.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_TinyXmlCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 CFLEASHeartBeatRequest::CFLEASHeartBeatRequest() : _easId(0), _sessionkey(0), _seconds(0) {

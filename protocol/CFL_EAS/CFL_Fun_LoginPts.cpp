@@ -1,8 +1,9 @@
 #include "protocol/CFL_EAS/CFL_Fun_LoginPts.h"
 
 #include <string.h>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_TinyXmlCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 CFLLoginPtsRequest::CFLLoginPtsRequest() {

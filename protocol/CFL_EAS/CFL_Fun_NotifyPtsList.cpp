@@ -1,6 +1,8 @@
 #include "protocol/CFL_EAS/CFL_Fun_NotifyPtsList.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
+#include "protocol/codec/CFL_TinyXmlCodec.h"
+#include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 CFLNotifyPtsListRequest::CFLNotifyPtsListRequest() : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {

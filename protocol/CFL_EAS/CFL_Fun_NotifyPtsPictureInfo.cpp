@@ -1,11 +1,9 @@
 #include "protocol/CFL_EAS/CFL_Fun_NotifyPtsPictureInfo.h"
 
 #include <string.h>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_TinyXmlCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
 CFLNotifyPtsPictureInfoRequest::CFLNotifyPtsPictureInfoRequest()
     : devChnId(0),
       carNumType(0),

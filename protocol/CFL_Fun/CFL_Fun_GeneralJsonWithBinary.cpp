@@ -8,6 +8,8 @@
 
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_JsonCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_FrameCodec.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "protocol/CFL_Fun/CFL_Fun_LoginServer.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 CFLLoginFunServerRequest::CFLLoginFunServerRequest() : CFLSaltRequest(CFL_LOGIN_FUN_SERVER) {}

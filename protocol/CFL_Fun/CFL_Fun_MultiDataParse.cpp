@@ -4,9 +4,7 @@
 #include <string.h>
 
 #include <new>
-
-#include "protocol/CFL_BodyCodec.h"
-
+#include "protocol/codec/CFL_CodecCommon.h"
 namespace {
 
 const char kTypeLine[] = "Content-Type: ";

@@ -1,9 +1,7 @@
 #include "protocol/CFL_Fun/CFL_Fun_PicStorage.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
 namespace {
 
 // Writer lines and reader pair buffers, the same both ways.

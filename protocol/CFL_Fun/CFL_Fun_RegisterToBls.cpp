@@ -3,8 +3,10 @@
 #include <string.h>
 
 #include <tinyxml.h>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_TinyXmlCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 char* PacketDataToHexStr(const char* src, int srcLen, char* dst, int dstLen) {

@@ -1,8 +1,9 @@
 #include "protocol/CFL_Fun/CFL_Fun_TransportJsonStream.h"
 
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_FormFields.h"
-
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_UrlHelperCodec.h"
 namespace {
 
 struct RequestPairs {

@@ -1,6 +1,7 @@
 #include "protocol/CFL_Fun/CFL_Fun_UnregisterFromBls.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_TinyXmlCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 CFLUnregisterFromBlsRequest::CFLUnregisterFromBlsRequest() {

@@ -1,6 +1,5 @@
 #include "protocol/CFL_MCDPES/CFL_MCD_Report.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_PugiCodec.h"
 

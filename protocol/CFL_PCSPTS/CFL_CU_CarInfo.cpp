@@ -1,6 +1,7 @@
 #include "protocol/CFL_PCSPTS/CFL_CU_CarInfo.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_TinyXmlCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 CFLCUCarInfoRequest::CFLCUCarInfoRequest() : _type(0), _subStream(0) {

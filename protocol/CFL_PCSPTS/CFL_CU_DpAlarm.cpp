@@ -3,7 +3,9 @@
 #include <string.h>
 
 #include "Ferrin.h"
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 CFLCUDpAlarmRequest::CFLCUDpAlarmRequest()

@@ -3,8 +3,10 @@
 #include <string.h>
 
 #include <new>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_TwoStepCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 CFLCUFaceRecognitionAlarmRequest::CFLCUFaceRecognitionAlarmRequest()

@@ -1,6 +1,6 @@
 #include "protocol/CFL_PCSPTS/CFL_CU_StopCarInfo.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 CFLCUStopCarInfoRequest::CFLCUStopCarInfoRequest() : _sessionId(0) {

@@ -1,6 +1,6 @@
 #include "protocol/CFL_PCSPTS/CFL_FUN_SurveyComplete.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 CFLFUNSurveyCompleteRequest::CFLFUNSurveyCompleteRequest() : _nComplete(0) {

@@ -1,6 +1,6 @@
 #include "protocol/CFL_PCSPTS/CFL_FUN_Ways.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 CFL_FUN_WayRequest::CFL_FUN_WayRequest() : _chnNum(0) {

@@ -1,6 +1,7 @@
 #include "protocol/CFL_PCSPTS/CFL_Fun_SaveDomainFile.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
+#include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 CFLSaveDomainFileRequest::CFLSaveDomainFileRequest()

@@ -1,6 +1,7 @@
 #include "protocol/CFL_PCSPTS/CFL_Pts_Rtp_To_Pts.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_TinyXmlCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 CPtsRtpToPtsReq::CPtsRtpToPtsReq() : _RemotePort(0) {

@@ -1,8 +1,10 @@
 #include "protocol/CFL_PCSPTS/CFL_QueryTrafficViolation.h"
 
 #include <string.h>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_TinyXmlCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/CFL_PCSPTS/detail/CFL_TrafficViolationFields.h"
 

@@ -1,8 +1,8 @@
 #include "protocol/CFL_PCSPTS/CFL_ReportSpanTestInfo.h"
 
 #include <string.h>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "protocol/CFL_Web/CFL_Web_Notify.h"
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 CFLWebTrialStateRequest::CFLWebTrialStateRequest() : CFLWebLargePost(CFL_WEB_TRIALSTATE_NOTIFY) {}

@@ -73,7 +73,8 @@
 
 #include "../../zuvodirurad_standin/CTCXml.h"
 #include "../../zuvodirurad_standin/DStr.h"
-#include "../CFL_BodyCodec.h"
+#include "CFL_CodecCommon.h"
+#include "CFL_FrameCodec.h"
 #include "CFL_PugiCodec.h"
 
 class HTTPCommon;

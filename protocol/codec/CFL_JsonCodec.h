@@ -20,8 +20,7 @@
 
 #include <string>
 #include <type_traits>
-
-#include "../CFL_BodyCodec.h"
+#include "CFL_FrameCodec.h"
 #include "../CFL_JsonMessage.h"
 #include "../CFL_Message.h"
 #include "../../zuvodirurad_standin/qrn_libs.h"

@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include "HTTP/ZQ_HTTP.h"
+#include "protocol/codec/CFL_FrameCodec.h"
 #include "pugixmlqrn/pugiassist.h"
 
 namespace xml = qrn::pugi;

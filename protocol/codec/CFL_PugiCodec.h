@@ -50,8 +50,7 @@
 #include <new>
 #include <string>
 #include <type_traits>
-
-#include "../CFL_BodyCodec.h"
+#include "CFL_CodecCommon.h"
 #include "../../zuvodirurad_standin/qrn_libs.h"
 
 class HTTPCommon;

@@ -37,9 +37,8 @@
 #include <type_traits>
 
 #include <tinyxml.h>
-
-#include "../CFL_BodyCodec.h"
-
+#include "CFL_CodecCommon.h"
+#include "CFL_UrlFormCodec.h"
 namespace cfl {
 
 // The decimal text of a number member, by its type.

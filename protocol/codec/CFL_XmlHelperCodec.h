@@ -4,7 +4,7 @@
 // XmlHelper bodies: a root element "body" with one text element per field,
 // the declaration version "1.0" / encoding "UTF-8" in front, printed with one
 // tab per level. A class states its fields once per direction, as with the
-// UrlHelper pair of CFL_BodyCodec.h:
+// UrlHelper pair of CFL_UrlHelperCodec.h:
 //
 //     int CFLAlarmRecordExtendResponse::serialize() {
 //         return cfl::XmlHelperWriter(*this)
@@ -42,7 +42,10 @@
 #include <vector>
 
 #include "../../zuvodirurad_standin/DStr.h"
-#include "../CFL_BodyCodec.h"
+#include "CFL_CodecCommon.h"
+#include "CFL_Fields.h"
+#include "CFL_FrameCodec.h"
+#include "CFL_UrlFormCodec.h"
 #include "CFL_PugiCodec.h"
 #include "../MessageHelper.h"
 
@@ -184,11 +187,11 @@ private:
 //
 // A class whose body writes and reads the same elements lists them once, in
 // wire order, as a struct whose each(m, f) calls f(name, member) for every
-// element (the form of CFL_FormFields.h, which also clears such a list);
+// element (the form of CFL_Fields.h, which also clears such a list);
 // the reader assigns every element whatever its place. Members are written
 // by their type: texts as they stand, unsigned numbers "%u", signed ones as
 // their signed text (64-bit signed ones too); the modifiers of
-// CFL_BodyCodec.h change that for one entry:
+// CFL_Fields.h change that for one entry:
 //   cfl::low32Signed(m)  the low 32 bits of a 64-bit member, signed; read
 //                        back sign-extended;
 //   cfl::ifNotEmpty(m)   the element only when its text is not empty;

@@ -6,8 +6,6 @@
 #ifndef CFL_ALARMFIELDS_H
 #define CFL_ALARMFIELDS_H
 
-#include "../CFL_FormFields.h"
-
 namespace cfl {
 
 struct DeviceAlarmHeadPairs {

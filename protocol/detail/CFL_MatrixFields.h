@@ -7,9 +7,7 @@
 // Internal to the two message sources (include it from a .cpp).
 #ifndef CFL_MATRIXFIELDS_H
 #define CFL_MATRIXFIELDS_H
-
-#include "../CFL_FormFields.h"
-
+#include "../codec/CFL_Fields.h"
 namespace cfl {
 
 struct MatrixStopPairs {

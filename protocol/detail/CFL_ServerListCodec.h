@@ -28,8 +28,7 @@
 #include <functional>
 #include <new>
 #include <string>
-
-#include "../CFL_BodyCodec.h"
+#include "../codec/CFL_CodecCommon.h"
 #include "../codec/CFL_PugiCodec.h"
 
 class CFLMessage;

@@ -59,7 +59,7 @@ for h in Ferrin.h FerrinVersion.h protocol/CFL_Message.h protocol/CFL_SaltMessag
          protocol/CFL_Fun/CFL_Fun_HeartBeat.h pugixmlqrn/pugiassist.h zuvodirurad_standin/DAtomic.h; do
   [ -f "$inc/$h" ] || fail "$h is not installed"
 done
-for h in protocol/CFL_BodyCodec.h protocol/codec/CFL_PugiCodec.h protocol/CFL_Factory.h \
+for h in protocol/CFL_BodyCodec.h protocol/codec protocol/detail protocol/CFL_CU/detail \
          ThreadManage PCSHandler PTSHandler MemmoryPool VoziParser; do
   [ ! -e "$inc/$h" ] || fail "$h is installed"
 done

@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "support/frames.h"
-#include "protocol/CFL_BodyCodec.h"
-
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
+#include "protocol/codec/CFL_TinyXmlCodec.h"
+#include "protocol/codec/CFL_TwoStepCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 namespace {
 
 // A message whose body is built and read by the test through the toolkit.

@@ -7,8 +7,9 @@
 #include <string>
 
 #include "support/frames.h"
-#include "protocol/CFL_BodyCodec.h"
-
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 namespace {
 
 struct Probe : CFLMessageRequest {

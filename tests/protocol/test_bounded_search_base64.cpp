@@ -4,9 +4,8 @@
 
 #include <string>
 #include <vector>
-
-#include "protocol/CFL_BodyCodec.h"
-
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 namespace {
 
 TEST(BoundedSearch, FindsBytesWithinTheLengthOnly) {

@@ -6,9 +6,7 @@
 
 #include <string>
 #include <vector>
-
-#include "protocol/CFL_ChannelCodec.h"
-
+#include "protocol/codec/CFL_UrlFormCodec.h"
 namespace {
 
 TEST(ChannelText, WrittenUpToTheLastSetFlag) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "support/frames.h"
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/CFL_CountDataResponse.h"
 
 namespace {

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "support/frames.h"
-#include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_FormFields.h"
-
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_TinyXmlCodec.h"
+#include "protocol/codec/CFL_TwoStepCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
+#include "protocol/codec/CFL_UrlHelperCodec.h"
 namespace {
 
 // Frames the writers fill directly.

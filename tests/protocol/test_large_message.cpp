@@ -9,7 +9,7 @@
 
 #include "CTCXml.h"
 #include "support/frames.h"
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/CFL_LargeMessage.h"
 
 namespace {

@@ -8,8 +8,7 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/CFL_Message.h"
 
 namespace {

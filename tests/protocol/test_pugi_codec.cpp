@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "protocol/codec/CFL_PugiCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
 
 namespace xml = qrn::pugi;
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "support/frames.h"
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/CFL_SizeXml.h"
 
 namespace {

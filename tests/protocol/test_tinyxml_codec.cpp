@@ -7,6 +7,7 @@
 
 #include "protocol/codec/CFL_PugiCodec.h"
 #include "protocol/codec/CFL_TinyXmlAttributes.h"
+#include "protocol/codec/CFL_TinyXmlCodec.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <new>
 #include <string>
-
-#include "protocol/CFL_BodyCodec.h"
-#include "protocol/CFL_FormFields.h"
-
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
+#include "protocol/codec/CFL_TwoStepCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 namespace {
 
 enum class Mode { Kept, Copy, InPlace, InPlaceCuts };

@@ -7,7 +7,9 @@
 
 #include "support/frames.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
-#include "protocol/CFL_FormFields.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_XmlHelperCodec.h"
 
 namespace {

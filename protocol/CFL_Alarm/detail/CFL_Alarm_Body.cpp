@@ -1,4 +1,8 @@
 #include "protocol/CFL_Alarm/detail/CFL_Alarm_Body.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
+#include "protocol/codec/CFL_TwoStepCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 
 #include <new>
 

@@ -35,10 +35,9 @@
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include "../../CFL_BodyCodec.h"
-#include "../../CFL_FormFields.h"
-
+#include "../../codec/CFL_CodecCommon.h"
+#include "../../codec/CFL_Fields.h"
+#include "../../codec/CFL_UrlFormCodec.h"
 namespace alarm_body {
 
 // The line of every formatted pair.

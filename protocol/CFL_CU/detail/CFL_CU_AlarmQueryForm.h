@@ -10,10 +10,9 @@
 // field.
 #ifndef CFL_CU_ALARMQUERYFORM_H
 #define CFL_CU_ALARMQUERYFORM_H
-
-#include "../../CFL_BodyCodec.h"
-#include "../../CFL_FormFields.h"
-
+#include "../../codec/CFL_Fields.h"
+#include "../../codec/CFL_FrameCodec.h"
+#include "../../codec/CFL_UrlFormCodec.h"
 namespace alarm_query {
 
 // Work line of the alarm-query writers.

@@ -26,10 +26,8 @@
 #define CFL_CU_DATABLOCK_H
 
 #include <stdint.h>
-
-#include "../../CFL_BodyCodec.h"
-#include "../../CFL_FormFields.h"
-
+#include "../../codec/CFL_PayloadCodec.h"
+#include "../../codec/CFL_TwoStepCodec.h"
 namespace datablock {
 
 // None held, lengths 0 (for a constructor).

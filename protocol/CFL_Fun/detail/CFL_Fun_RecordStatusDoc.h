@@ -18,8 +18,8 @@
 #include <string>
 
 #include "../../codec/CFL_CtcCodec.h"
-#include "../../CFL_FormFields.h"
-
+#include "../../codec/CFL_FrameCodec.h"
+#include "../../codec/CFL_TinyXmlCodec.h"
 namespace cfl {
 namespace record_status {
 

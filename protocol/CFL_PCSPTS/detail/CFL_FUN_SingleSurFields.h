@@ -10,9 +10,7 @@
 #include <string.h>
 
 #include <type_traits>
-
-#include "../../CFL_BodyCodec.h"
-
+#include "../../codec/CFL_UrlFormCodec.h"
 namespace cfl {
 
 // Calls f(key, member) for each field of the entry in wire order. The last

@@ -12,7 +12,7 @@
 #include "protocol/CFL_Alarm/CFL_Alarm_Resource.h"
 #include "protocol/CFL_Alarm/CFL_Alarm_Scheme.h"
 #include "protocol/CFL_Alarm/CFL_Alarm_ServerInfo.h"
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/CFL_CU/cu_frames.h"
 #include "protocol/CFL_CU/cu_messages.h"
 

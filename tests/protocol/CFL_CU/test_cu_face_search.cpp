@@ -10,7 +10,7 @@
 #include <string>
 
 #include "cu_messages.h"
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/CFL_CU/CFL_CU_FaceRecognition.h"
 #include "protocol/CFL_CU/CFL_CU_FindFace.h"
 #include "protocol/CFL_CU/CFL_CU_FindIvsfAlarm.h"

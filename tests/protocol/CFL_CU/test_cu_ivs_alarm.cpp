@@ -10,7 +10,8 @@
 #include <string>
 
 #include "cu_messages.h"
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/CFL_CU/CFL_CU_GetIVSRule.h"
 #include "protocol/CFL_CU/CFL_CU_IVSAlarm.h"
 #include "protocol/CFL_CU/CFL_CU_IVSAlarmPic.h"

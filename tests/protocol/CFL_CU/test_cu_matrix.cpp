@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cu_messages.h"
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/CFL_CU/CFL_CU_Matrix.h"
 #include "support/frames.h"
 

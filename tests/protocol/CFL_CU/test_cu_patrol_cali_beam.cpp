@@ -9,8 +9,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/CFL_CU/CFL_CU_MCaliInfo.h"
 #include "protocol/CFL_CU/CFL_CU_Patrol.h"
 #include "protocol/CFL_CU/CFL_CU_PatrolData.h"

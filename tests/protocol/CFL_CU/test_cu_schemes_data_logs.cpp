@@ -9,8 +9,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/CFL_CU/CFL_CU_OperateLog.h"
 #include "protocol/CFL_CU/CFL_CU_Scheme.h"
 #include "protocol/CFL_CU/CFL_CU_StoredData.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/CFL_CU/CFL_CU_AreaInfo.h"
 #include "protocol/CFL_CU/CFL_CU_BusInfo.h"
 #include "protocol/CFL_CU/CFL_CU_DevAreaRelation.h"

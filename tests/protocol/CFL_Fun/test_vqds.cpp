@@ -12,8 +12,7 @@
 
 #include "body_cases.h"
 #include "protocol/CFL_Fun/CFL_Fun_VQDS.h"
-#include "protocol/CFL_BodyCodec.h"
-
+#include "protocol/codec/CFL_CodecCommon.h"
 namespace {
 
 using namespace fun_cases;

@@ -4,8 +4,7 @@
 #include <string.h>
 
 #include <string>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/CFL_PCSPTS/CFL_DevTrafficFlow.h"
 #include "protocol/codec/CFL_PugiCodec.h"
 #include "support/frames.h"

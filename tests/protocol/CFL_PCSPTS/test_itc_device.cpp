@@ -5,8 +5,7 @@
 #include <string.h>
 
 #include <string>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_RegDev_Complete.h"
 #include "protocol/CFL_PCSPTS/CFL_Fun_AddITCDevice.h"
 #include "protocol/CFL_PCSPTS/CFL_Fun_AddITCDeviceEx.h"

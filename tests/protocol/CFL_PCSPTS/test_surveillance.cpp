@@ -6,8 +6,8 @@
 
 #include <string>
 #include <vector>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_BatchSurvey.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_SingleSurAdd.h"
 #include "protocol/CFL_PCSPTS/detail/CFL_FUN_SingleSurFields.h"

@@ -5,8 +5,7 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/CFL_PCSPTS/CFL_CU_FaceRecognitionAlarm.h"
 #include "protocol/CFL_PCSPTS/CFL_CU_MfAlarm.h"
 #include "support/frames.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "layer_support.h"
-#include "protocol/CFL_BodyCodec.h"
+#include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/CmdParser.h"
 
 struct CmdParserTestAccess {

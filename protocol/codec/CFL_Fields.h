@@ -1,0 +1,427 @@
+// The body-style toolkit of the message classes (protocol/codec/): one small
+// codec per body style, so that a message class states each of its fields
+// once, and this header, the field lists that both directions walk.
+//
+//   CFL_CodecCommon.h     limits, bounded text copies, number conversion,
+//                         bounded search, little-endian fields
+//   CFL_FrameCodec.h      deserialize shapes, request URL, content type,
+//                         head-only frames, where a body text goes
+//   CFL_UrlFormCodec.h    URL-form pairs: pair walk, formatter, writer,
+//                         reader, list values, channel texts, probed values
+//   CFL_UrlHelperCodec.h  URL-form pairs through the framework's UrlHelper
+//   CFL_TinyXmlCodec.h    TinyXML "body" documents
+//   CFL_TwoStepCodec.h    bodies built apart by encode() and read by decode()
+//   CFL_PayloadCodec.h    owned payloads, Base64
+//   CFL_Fields.h          field lists and their modifiers
+//   CFL_XmlHelperCodec.h, CFL_PugiCodec.h, CFL_CtcCodec.h, CFL_JsonCodec.h,
+//   CFL_TinyXmlAttributes.h  the document codecs
+//
+// One field list for both directions of a message: a class lists its pairs
+// (or elements) once, in wire order, as a struct whose each(m, f) calls
+// f(key, member) for every pair, and the walkers of each body style clear,
+// write and read the members through that list; each body style has its
+// own number rule.
+//
+//     struct CountPairs {
+//         template <class M, class F>
+//         static void each(M& m, F&& f) { f("id", m._deviceId); f("count", m._count); }
+//     };
+//
+//     int CFLCountRequest::serialize() { return cfl::writeForm<CountPairs>(*this, 128); }
+//
+// Readers work on (pointer, length) only and never write past a field: text
+// widths come from the member's array type. Writers never cut a separator: a
+// pair longer than its line keeps its "&" and loses the end of its value. A
+// body that does not fit the 8192-byte inline body is not sent (-1).
+//
+// Where to find what (knobs shared by many classes):
+//
+//   numbers        every reader converts by the member's type (convertValue):
+//                  32-bit and narrower members keep the low bits of the
+//                  number, whatever its sign ("-1" and "4294967295" give the
+//                  same bits); unsigned 64-bit members by strtoull, signed
+//                  ones by strtoll; enumerations through their underlying
+//                  type (declare a peer-filled one over int)
+//   signed, 64-bit and float pairs
+//                  u32/i32/u64/i64/f64 on PairFormatter, UrlFormWriter,
+//                  UrlHelperWriter and TinyXmlWriter
+//   growable texts text(key, std::string / qrn::DStr) on every writer;
+//                  val(key, std::string / qrn::DStr) on UrlFormReader,
+//                  UrlHelperReader and TinyXmlReader (the whole value); the
+//                  field lists take them too
+//   absent keys    UrlFormReader::valOr: a key missing from the body sets the
+//                  member to a stated default (UrlHelperReader always does:
+//                  0 or empty); TinyXmlReader::valOr for a string element
+//                  (absent or without text: the default; a bounded text)
+//   host's text first
+//                  UrlFormWriter::appendToBody(): the pairs go behind the
+//                  text the host put into the body; a repeat replaces its own
+//                  pairs, so serializing twice gives the same frame
+//   lists in one value
+//                  ListValue + UrlFormWriter/PairFormatter::listValue,
+//                  UrlFormReader::listValue, joinList/splitList/readList for
+//                  hand-written bindings ("1,2,3," or "a$b$c")
+//   channel texts  one "0"/"1" character per channel flag: channelText and
+//                  readChannelText (CFL_UrlFormCodec.h)
+//   repeated keys  UrlFormWriter::list / UrlFormReader::list: one pair per
+//                  array entry, or per item of a vector of texts (items cut
+//                  to a width; that reader empties the vector first and
+//                  skips empty values); cfl::repeatedKey in field lists
+//   head only      writeHead (Content-Length: the attached large body's
+//                  length, else the body text's; HeadBody::AsSet for a head
+//                  that announces a length of its own), readHead; the bases
+//                  CFLHeadResponse<Shape, content type> and
+//                  CFLHeadRequest<UrlKind, Shape, content type> in
+//                  CFL_SaltMessages.h
+//   repeated elements
+//                  TinyXmlReader::eachElement: every child of one name in
+//                  document order, a negative result becomes read()'s
+//   salt only      CFLSaltRequest, CFLSaltResponse, CFLSaltRequiredResponse,
+//                  CFLSaltShapedResponse<Presence, Shape, readOn>,
+//                  CFLSaltShapedRequest<SaltRead> and
+//                  CFLSaltXmlRequest<UrlKind> in CFL_SaltMessages.h
+//   probed one-pair values
+//                  readProbedValue / readProbedSalt / readProbedNumber: the
+//                  text behind the body's first "=" when a probe text occurs
+//   UrlHelper answers
+//                  UrlHelperWriter(CFLMessageResponse&): no URL
+//   field lists    one list for both directions (this header), walked by
+//                  each style's header: URL-form (putFields: a list an
+//                  optional pair may follow; appendFields: the pairs behind
+//                  the host's text; writeForm / readForm), UrlHelper
+//                  (writeUrlHelper / readUrlHelper), TinyXML (writeTinyXml /
+//                  readTinyXml), two-step (putLeadingPairs and a readFields
+//                  over TwoStepDecoder: the pairs before a two-step body's
+//                  raw last value), XmlHelper (CFL_XmlHelperCodec.h); the
+//                  modifiers (low32Signed, ifNotEmpty, signedDecimal,
+//                  resetIfAbsent, listField, repeatedKey, channelFlags,
+//                  low32Unsigned, asUnsigned, bitMask) below
+//   bounded search findBytes: bytes within (pointer, length), for the
+//                  hand-written readers (no text search past a body)
+//   binary tails   UrlFormReader::binaryTail: the bytes behind "key=" to the
+//                  end of the body by its length (NUL and "&" included)
+//   pair places    walkPairs with a PairPlace callback: where each pair
+//                  and its value lie in the text and whether the pair is the
+//                  last, for readers that point into a body (two-part texts)
+//   Base64 payloads
+//                  setBase64 (an owned payload becomes the Base64 text of
+//                  the given bytes) and decodeBase64 (a received text back
+//                  into bytes), beside setPayload (CFL_PayloadCodec.h);
+//                  TwoStepDecoder::base64Payload, the payload kind a
+//                  non-zero count gates
+//   inline or large
+//                  UrlFormWriter::finish(type, BodyOverflow::LargeBody): a
+//                  body over 8191 characters becomes the large body (inline
+//                  body all zero, Content-Length its whole length) instead
+//                  of -1; one that fits drops an earlier call's large body;
+//                  BodyOverflow::Attached (also UrlHelperWriter::finish):
+//                  such a body is announced whole when the sender attached
+//                  it (encode(), attachLargeBody()), else -1;
+//                  UrlHelperWriter::print: the body text for an encode()
+//   no length test Shape::Received: the inline bytes that arrived are read
+//                  whatever Content-Length says (their reader fails on an
+//                  incomplete document)
+//   binary records putLe16/putLe32/getLe16/getLe32: little-endian 16- and
+//                  32-bit fields at a byte position, no alignment needed
+//   records as the attributes of one element
+//                  a table of (name, member) rows for both directions:
+//                  PugiAttr (pugixml, CFL_PugiCodec.h), TinyAttr (TinyXML,
+//                  CFL_TinyXmlAttributes.h); low32SignedAttr for a 64-bit time
+//                  sent as its low 32 bits
+//   list documents readListDocument / writeListDocument (CFL_PugiCodec.h):
+//                  a root of entries; appended, emptied before or after the
+//
+// Internal to the message sources, as all of protocol/codec/: include a
+// codec header from a .cpp (or a detail/ header), never from an exported
+// header. The few names the exported bases take as template arguments live
+// in protocol/CFL_BodyShapes.h.
+#ifndef CFL_FIELDS_H
+#define CFL_FIELDS_H
+
+#include <stdint.h>
+#include <string.h>
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "../../HTTP/HttpProtocol.h"
+#include "CFL_CodecCommon.h"
+
+namespace cfl {
+
+// ---- field-list modifiers -------------------------------------------------------
+//
+// A field list (this header; CFL_XmlHelperCodec.h) names a member that
+// travels in a form of its own through a small wrapper in place of the
+// member:
+//
+//     f("time", cfl::low32Signed(m._lastLoginTime));
+//     f("passwdHint", cfl::ifNotEmpty(m.m_passwdHint));
+//     f("handle", cfl::signedDecimal(m._handle));
+//
+// The writers and readers that take a wrapper say so; fieldMember() gives
+// the member behind an entry (the entry itself when it is a plain member),
+// so a list can also be cleared.
+
+// A 64-bit member that travels as its low 32 bits written as a signed
+// decimal and reads back sign-extended: 2^31 travels as -2147483648 and
+// reads back so, 2^32 travels as 0.
+struct Low32Signed {
+    static constexpr bool kFieldWrapper = true;
+    int64_t& member;
+};
+inline Low32Signed low32Signed(int64_t& member) { return Low32Signed{member}; }
+
+// A text member whose element (or pair) is written only when the text is not
+// empty; it is read as the plain member.
+template <class T>
+struct IfNotEmpty {
+    static constexpr bool kFieldWrapper = true;
+    T& member;
+};
+template <class T>
+IfNotEmpty<T> ifNotEmpty(T& member) {
+    return IfNotEmpty<T>{member};
+}
+
+// A number member written as a signed decimal ("%d", "%lld") in a list
+// whose style writes numbers by another rule (URL-form lists write every
+// 32-bit number "%u"); it is read as the plain member.
+template <class T>
+struct SignedDecimal {
+    static constexpr bool kFieldWrapper = true;
+    T& member;
+};
+template <class T>
+SignedDecimal<T> signedDecimal(T& member) {
+    static_assert(std::is_integral<T>::value, "signedDecimal() takes an integer member");
+    return SignedDecimal<T>{member};
+}
+template <class T>
+struct IsSignedDecimal : std::false_type {};
+template <class T>
+struct IsSignedDecimal<SignedDecimal<T>> : std::true_type {};
+
+template <class T>
+struct IsIfNotEmpty : std::false_type {};
+template <class T>
+struct IsIfNotEmpty<IfNotEmpty<T>> : std::true_type {};
+
+template <class T, class = void>
+struct IsFieldWrapper : std::false_type {};
+template <class T>
+struct IsFieldWrapper<T, std::void_t<decltype(T::kFieldWrapper)>> : std::true_type {};
+
+template <class T>
+auto& fieldMember(T& entry) {
+    if constexpr (IsFieldWrapper<std::remove_cv_t<T>>::value)
+        return entry.member;
+    else
+        return entry;
+}
+
+// ---- list values --------------------------------------------------------------
+
+// A list carried in one value, its items joined by one separator character.
+//   Terminated: every item is followed by the separator ("1,2,3,"); a
+//               reader drops a last item that has none.
+//   Joined:     separators stand between the items only ("a$b$c"); a reader
+//               takes the last item too.
+// An empty value holds no items.
+enum class ListEnd { Terminated, Joined };
+
+struct ListValue {
+    ListValue(char separator_, ListEnd end_, size_t maxText_ = 0, size_t maxItem_ = 0)
+        : separator(separator_), end(end_), maxText(maxText_), maxItem(maxItem_) {}
+    char separator;
+    ListEnd end;
+    // Writing: the most characters of the whole value (0: no limit of its
+    // own). The list ends after the last item that fits whole, with its
+    // separator: it is never cut inside an item or its separator.
+    size_t maxText;
+    // Reading: the most characters kept of one item (0: no limit); a text
+    // entry is also cut to its width.
+    size_t maxItem;
+};
+
+// ---- modifiers of these lists ------------------------------------------------
+//
+// Besides low32Signed and ifNotEmpty (above), an entry may name its
+// member through one of these, for a member that travels in a form of its
+// own in one body style (the other styles refuse them):
+//
+//     f("command", cfl::resetIfAbsent(m._command));                   // URL-form
+//     f("recordTypeList", cfl::listField(m.m_vecRecType, kTypes));    // URL-form
+//     f("curTime", cfl::asUnsigned(m._curTime), Presence::Optional);  // TinyXML
+//     f("AlarmID", cfl::repeatedKey(m._alarmCodeVector, 64));         // URL-form
+//     f("output", cfl::bitMask(m._output));                           // URL-form, two-step
+//     f("ptzChannel", cfl::channelFlags(m._ptzChannel));              // URL-form
+//     f("timeBegin", cfl::low32Unsigned(m.timeBegin));                 // URL-form
+
+// A URL-form member that a reading sets to its zero value (0, empty) when
+// the body holds no pair of its key, once the walk is over; else it takes
+// the value of the key's last pair (UrlFormReader::valOr). So a value held
+// from before never survives a body without the key. Written as the plain
+// member.
+template <class T>
+struct ResetIfAbsent {
+    static constexpr bool kFieldWrapper = true;
+    T& member;
+};
+template <class T>
+ResetIfAbsent<T> resetIfAbsent(T& member) {
+    return ResetIfAbsent<T>{member};
+}
+
+// A URL-form member that is a list carried in one value (see ListValue):
+// written by UrlFormWriter::listValue (whole items only), read by
+// UrlFormReader::listValue (appended: a reading never empties the list, and
+// a repeated key appends again).
+template <class V>
+struct ListField {
+    static constexpr bool kFieldWrapper = true;
+    V& member;
+    ListValue format;
+};
+template <class V>
+ListField<V> listField(V& member, const ListValue& format) {
+    return ListField<V>{member, format};
+}
+
+// A URL-form member that is a vector of texts carried as a repeated key,
+// one pair per item (UrlFormWriter::list / UrlFormReader::list): items cut
+// to width - 1 characters; a reading empties the vector first and skips
+// empty values. Not the last entry of a list (its items would take the
+// last pair's place).
+struct RepeatedKey {
+    static constexpr bool kFieldWrapper = true;
+    std::vector<std::string>& member;
+    size_t width;
+};
+inline RepeatedKey repeatedKey(std::vector<std::string>& member, size_t width) { return RepeatedKey{member, width}; }
+
+// A URL-form member that is an array of per-channel flags carried as one
+// channel text (CFL_UrlFormCodec.h): written as channelText(member), read
+// by readChannelText (entry i from character i of the value, at most the
+// array's size; entries past the text keep their values).
+template <class A>
+struct ChannelFlags {
+    static constexpr bool kFieldWrapper = true;
+    A& member;
+};
+template <class A>
+ChannelFlags<A> channelFlags(A& member) {
+    static_assert(std::is_array<A>::value, "channelFlags() takes an array of flags");
+    return ChannelFlags<A>{member};
+}
+
+// A 64-bit URL-form member that travels as the unsigned decimal of its low
+// 32 bits ("%u": -1 goes out as 4294967295, 2^32 as 0) and is read back
+// whole as the plain member (so "4294967295" reads 4294967295, and a value
+// of more digits is kept as it came).
+struct Low32Unsigned {
+    static constexpr bool kFieldWrapper = true;
+    int64_t& member;
+};
+inline Low32Unsigned low32Unsigned(int64_t& member) { return Low32Unsigned{member}; }
+
+// A TinyXML member written as the unsigned value of its bits ("%llu" for a
+// signed 64-bit member, where the plain entry prints "%lld"); read as the
+// plain member, which takes either text back bit for bit.
+template <class T>
+struct AsUnsigned {
+    static constexpr bool kFieldWrapper = true;
+    T& member;
+};
+template <class T>
+AsUnsigned<T> asUnsigned(T& member) {
+    static_assert(std::is_integral<typename std::remove_cv<T>::type>::value, "asUnsigned() takes integers");
+    return AsUnsigned<T>{member};
+}
+
+// An array of flag bytes (at most 32) that travels as one number written
+// "%u": bit i of the number is the lowest bit of byte i. A reading keeps the
+// low 32 bits of the number and sets every byte of the array to its bit (0
+// or 1), so a byte holding 2 goes out as 0 and comes back 0. URL-form pairs
+// and the leading pairs of a two-step body take it; packBitMask and
+// unpackBitMask serve hand-written bindings.
+template <class A>
+struct BitMask {
+    static constexpr bool kFieldWrapper = true;
+    A& member;
+};
+template <size_t N>
+BitMask<uint8_t[N]> bitMask(uint8_t (&member)[N]) {
+    static_assert(N >= 1 && N <= 32, "a flag mask holds at most 32 flags");
+    return BitMask<uint8_t[N]>{member};
+}
+// The same for a writer's list walked over a const message.
+template <size_t N>
+BitMask<const uint8_t[N]> bitMask(const uint8_t (&member)[N]) {
+    static_assert(N >= 1 && N <= 32, "a flag mask holds at most 32 flags");
+    return BitMask<const uint8_t[N]>{member};
+}
+template <size_t N>
+uint32_t packBitMask(const uint8_t (&flags)[N]) {
+    static_assert(N >= 1 && N <= 32, "a flag mask holds at most 32 flags");
+    uint32_t mask = 0;
+    for (size_t i = 0; i < N; ++i) mask |= (uint32_t)(flags[i] & 1u) << i;
+    return mask;
+}
+template <size_t N>
+void unpackBitMask(uint32_t mask, uint8_t (&flags)[N]) {
+    static_assert(N >= 1 && N <= 32, "a flag mask holds at most 32 flags");
+    for (size_t i = 0; i < N; ++i) flags[i] = (uint8_t)((mask >> i) & 1u);
+}
+// A received mask text into the flags (the low 32 bits of the number).
+template <size_t N>
+void readBitMask(const char* value, uint8_t (&flags)[N]) {
+    uint32_t mask = 0;
+    convertValue(value, mask);
+    unpackBitMask(mask, flags);
+}
+
+// Whether an entry E is given through the modifier W.
+template <template <class> class W, class E>
+struct IsModifier : std::false_type {};
+template <template <class> class W, class T>
+struct IsModifier<W, W<T>> : std::true_type {};
+
+// Zero-fills every member of the list (for the constructors); growable
+// texts and lists are emptied. Entries given through a field-list modifier
+// (cfl::low32Signed, cfl::ifNotEmpty, cfl::signedDecimal and those above)
+// clear the member behind them. Takes TinyXML element lists too.
+template <class List, class Msg>
+void clearFields(Msg& m) {
+    List::each(m, [](const char*, auto&& entry, auto&&...) {
+        auto& v = fieldMember(entry);
+        using T = std::remove_reference_t<decltype(v)>;
+        if constexpr (std::is_trivial<T>::value)
+            memset(&v, 0, sizeof v);
+        else
+            v = T();
+    });
+}
+
+// The usual request constructor: every member of the list cleared (as
+// clearFields does), the operation code stored and the method POST (or the
+// one given, e.g. HTTP_METHOD_GET for the queries sent as GET).
+//
+//     CFLPlanStorageRequest::CFLPlanStorageRequest() {
+//         cfl::initRequest<PlanPairs>(*this, CFL_FUN_PIC_STORAGE_PLAN);
+//     }
+template <class List, class Req>
+void initRequest(Req& req, uint32_t operation, int method = HTTP_METHOD_POST) {
+    clearFields<List>(req);
+    req._operation = operation;
+    req.method = method;
+}
+
+// How the last pair of a field list ends: without "&" (the rule), or with
+// it like every other pair (the few bodies that end with "&").
+enum class LastPair { NoAmp, WithAmp };
+
+}  // namespace cfl
+
+#endif
