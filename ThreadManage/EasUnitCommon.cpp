@@ -109,18 +109,37 @@ void CEasStallWatch::Notice(CMessageLayer* layer) {
     if (id <= 0) return;
     m_timer = id;
     m_checks = 0;
+    wroteSince(layer);
+}
+
+bool CEasStallWatch::wroteSince(CMessageLayer* layer) {
+    int oldest = 0;
+    bool pending = layer->OldestPendingSend(&oldest);
+    bool wrote = !pending || !m_hasOldest || oldest != m_oldest;
+    m_oldest = oldest;
+    m_hasOldest = pending;
+    return wrote;
 }
 
 bool CEasStallWatch::Check(CMessageLayer* layer) {
     if (m_timer == -1) return false;
-    bool refusing = EasStillStalled(layer);
-    if (refusing && ++m_checks < kEasStallChecks) return false;
+    if (!layer->IsConnected()) {
+        Reset(layer);
+        return false;
+    }
+    if (wroteSince(layer)) {
+        m_checks = 0;
+        if (!EasPendingFull(layer) && layer->PendingMemory() < kEasMaxPendingMemory / 2) Reset(layer);
+        return false;
+    }
+    if (++m_checks < kEasStallChecks) return false;
     Reset(layer);
-    return refusing;
+    return true;
 }
 
 void CEasStallWatch::Reset(CMessageLayer* layer) {
     if (m_timer != -1 && layer != nullptr) layer->CancelTimer(m_timer);
     m_timer = -1;
     m_checks = 0;
+    m_hasOldest = false;
 }

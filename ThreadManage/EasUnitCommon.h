@@ -175,12 +175,15 @@ const char* EasReasonText(int err, char* buf, size_t size);
 const int kEasMaxPendingBytes = 4 << 20;
 const size_t kEasMaxPendingMemory = 8 << 20;
 
-// A peer is taken to read nothing when its connection still refuses sends
-// for those limits at each of kEasStallChecks checks, kEasStallCheckMs apart,
-// each made on the receiver thread right after that connection's own
-// acknowledgements were taken (its timer fires inside its own poll). So a
-// peer that reads is never cut, however busy the receiver is with other
-// connections. The timer context kEasStallTimer is not used by the handlers.
+// A peer is taken to read nothing when, after its connection refused sends
+// for those limits, none of its unwritten sends is written through
+// kEasStallChecks checks in a row, kEasStallCheckMs apart, each made on the
+// receiver thread right after that connection's own acknowledgements were
+// taken (its timer fires inside its own poll). So a peer that reads is never
+// cut, however busy the receiver is with other connections, and one that
+// stops reading is cut even when no further send is refused. The checks end
+// once the peer has read the connection down below half the memory limit.
+// The timer context kEasStallTimer is not used by the handlers.
 const int kEasStallCheckMs = 500;
 const int kEasStallChecks = 4;
 const long kEasStallTimer = 1005;
@@ -234,20 +237,28 @@ inline bool EasStillStalled(CMessageLayer* layer) {
 // kEasStallTimer, Reset() when the connection closes or its object goes.
 class CEasStallWatch {
 public:
-    CEasStallWatch() : m_timer(-1), m_checks(0) {}
+    CEasStallWatch() : m_timer(-1), m_checks(0), m_oldest(0), m_hasOldest(false) {}
     // Starts the checks on layer when it still refuses sends and no checks
     // run yet.
     void Notice(CMessageLayer* layer);
-    // One check: true when layer refused sends at every check, so its peer
-    // reads nothing and the handler closes the connection. The checks end
-    // then, and as soon as a check finds the connection taking sends again.
+    // One check: true when nothing of layer's unwritten sends was written
+    // since the check before, at each of the checks, so its peer reads
+    // nothing and the handler closes the connection. The checks end then,
+    // and when a check finds that the peer read the connection down below
+    // half the memory limit (and under the byte limit).
     bool Check(CMessageLayer* layer);
     // Stops the checks (their timer on layer, when layer is given).
     void Reset(CMessageLayer* layer);
 
 private:
-    long m_timer;   // -1 when no checks run
-    int m_checks;   // checks done that found the connection refusing
+    // Takes layer's oldest unwritten send: true when it differs from the
+    // one the check before saw (something was written), or none is left.
+    bool wroteSince(CMessageLayer* layer);
+
+    long m_timer;      // -1 when no checks run
+    int m_checks;      // checks in a row that found nothing written
+    int m_oldest;      // the oldest unwritten send at the last check
+    bool m_hasOldest;  // whether there was one
 };
 
 #endif

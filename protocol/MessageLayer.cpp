@@ -434,6 +434,17 @@ size_t CMessageLayer::PendingMemory() {
     return held;
 }
 
+bool CMessageLayer::OldestPendingSend(int* id) {
+    qrn::DMutexGuard map(&m_map_mtx);
+    if (m_msg_map.empty()) return false;
+    // Ids wrap: the oldest is the one sent no later than every other.
+    int oldest = m_msg_map.begin()->first;
+    for (const MsgMap::value_type& entry : m_msg_map)
+        if (sentNoLaterThan(entry.first, oldest)) oldest = entry.first;
+    *id = oldest;
+    return true;
+}
+
 void CMessageLayer::SetMaxDataQueueLength(int num) {
     if (num <= 0) return;
     if (m_client != nullptr)

@@ -1,6 +1,9 @@
 // The unit and its PCS over loopback, through the exported functions:
 // registration, heartbeats, PTS lists and deletion notices, alarms, drops
 // and a change of PCS.
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 #include <algorithm>
 #include <string>
 #include <thread>
@@ -368,6 +371,67 @@ TEST_F(PcsRoad, PcsThatNeverReadsCannotMakeTheUnitHoldMoreThanAFewMiB) {
     ASSERT_TRUE(offline) << "the connection to the PCS that reads nothing was closed";
     EXPECT_LE(peak * answerSize, (size_t)12 << 20)
         << peak << " live messages of " << answerSize << " bytes each at the peak";
+    EXPECT_EQ(log.count(4, "PCS[127.0.0.1] reads nothing: connection closed"), 1);
+}
+
+// A PCS that reads a few answers once, after its connection refused sends,
+// and then never again: the connection is still cut off although no further
+// send is refused (before, the check after that read found the connection
+// taking sends, ended the checks, and the unit held its pending answers for
+// as long as the PCS sent nothing more).
+TEST_F(PcsRoad, PcsThatReadsALittleThenNothingIsStillCutOff) {
+    int port = 0;
+    layertest::Fd listener(layertest::rawListen(&port));
+    ASSERT_GE(listener.get(), 0);
+    int small = 4096;
+    setsockopt(listener.get(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    char ip[] = "127.0.0.1";
+    ASSERT_EQ(EAS_RegisterPCS(ip, port, 501), 0);
+    layertest::Fd peer(layertest::rawAccept(listener.get(), kWaitMs));
+    ASSERT_GE(peer.get(), 0);
+
+    CFLNotifyPtsListRequest list;
+    const char body[] = "size=10&xml=";
+    list.setBody(body, (int)strlen(body));
+    list.contentLength = (int)strlen(body);
+    std::string batch;
+    for (int i = 0; i < 100; ++i) {
+        list._sequence = (uint32)i;
+        batch += layertest::frameBytes(list);
+    }
+    auto offline = [&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_OFFLINE) > 0; };
+    // Until the unit holds answers up to its memory limit (8 MiB of answers
+    // of 23,696 counted bytes: 354), and one batch more, whose answers are
+    // refused.
+    auto reached = [&] { return CFLMessage::GetCFLMsgCount() - baseline >= 350; };
+    bool atLimit = false;
+    for (int sent = 0; sent < 60000 && !atLimit && !host.waitFor(offline, 0); sent += 100) {
+        ASSERT_TRUE(layertest::sendAll(peer.get(), batch));
+        atLimit = reached();
+        // A slow build answers behind what was sent: wait for it at times.
+        for (int i = 0; i < 100 && !atLimit && sent % 5000 == 4900; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            atLimit = reached();
+        }
+    }
+    ASSERT_TRUE(layertest::sendAll(peer.get(), batch));
+    // The unit has every request and has answered them all (within the
+    // checks' first two seconds); then one read of a few answers, and
+    // nothing more is read or sent.
+    for (int i = 0; i < 200; ++i) {
+        int unsent = 0;
+        if (ioctl(peer.get(), SIOCOUTQ, &unsent) != 0 || unsent == 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // A build so slow that the unit took longer than the checks to answer
+    // what it was sent has cut the connection already, rightly: the case
+    // cannot be shown then.
+    if (host.waitFor(offline, 0)) GTEST_SKIP() << "the checks ended before the PCS could read";
+    ASSERT_TRUE(atLimit) << "the unit's sends to the PCS were refused";
+    std::string taken = layertest::recvFor(peer.get(), 300, 8192);
+    EXPECT_FALSE(taken.empty());
+    EXPECT_TRUE(host.waitFor(offline, 7000)) << "the connection to the PCS that stopped reading was closed";
     EXPECT_EQ(log.count(4, "PCS[127.0.0.1] reads nothing: connection closed"), 1);
 }
 
