@@ -4,81 +4,77 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
-CFLCUCarInfoRequest::CFLCUCarInfoRequest() : _type(0), _subStream(0) {
-    _operation = CFL_CU_START_CAR_INFO;
-    method = HTTP_METHOD_POST;
-    _cameraId[0] = _extraData[0] = 0;
+namespace {
+
+// The request's pairs, "streamtype" last; "msg1" may follow it (only when
+// there is text to carry).
+struct CarInfoPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("cameraid", m._cameraId);
+        f("type", m._type);
+        f("streamtype", m._subStream);
+    }
+};
+// The request's pairs are formatted in a line of this size; its reader takes
+// pairs of up to 127 characters.
+const int kCarInfoLine = 192;
+const int kCarInfoPairBuf = 128;
+
+// The answer's elements in the writer's order, each required; the reader
+// takes them in the order readsAt() gives (the numbers first, then the
+// texts).
+struct CarInfoElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("ip", m._ip, cfl::readsAt(10));
+        f("port", m._port, cfl::readsAt(0));
+        f("rate", m._rate, cfl::readsAt(2));
+        f("type", m._type, cfl::readsAt(1));
+        f("stum", m._stun, cfl::readsAt(3));
+        f("protocol", m._proto, cfl::readsAt(4));
+        f("stumport", m._stunPort, cfl::readsAt(5));
+        f("model", m._model, cfl::readsAt(6));
+        f("manufacturer", m._manufacturer, cfl::readsAt(7));
+        f("session", m._sessionId, cfl::readsAt(8));
+        f("token", m._token, cfl::readsAt(9));
+        f("url", m._rtspUrl, cfl::readsAt(11));
+        f("username", m._userName, cfl::readsAt(12));
+        f("password", m._password, cfl::readsAt(13));
+    }
+};
+
+}  // namespace
+
+CFLCUCarInfoRequest::CFLCUCarInfoRequest() {
+    cfl::initRequest<CarInfoPairs>(*this, CFL_CU_START_CAR_INFO);
+    _extraData[0] = 0;
 }
 CFLCUCarInfoRequest::~CFLCUCarInfoRequest() {}
 
 int CFLCUCarInfoRequest::serialize() {
-    cfl::UrlFormWriter w(*this, 192);
-    w.text("cameraid", _cameraId).u32("type", _type).last().u32("streamtype", _subStream);
+    cfl::UrlFormWriter w(*this, kCarInfoLine);
+    cfl::putFields<CarInfoPairs>(w, *this);
     if (_extraData[0]) w.text("msg1", _extraData);
     return w.finish();
 }
 
 int CFLCUCarInfoRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, 128)
-        .val("cameraid", _cameraId)
-        .val("type", _type)
-        .val("streamtype", _subStream)
-        .val("msg1", _extraData)
-        .read(data, len, cfl::Shape::Plain);
+    cfl::UrlFormReader r(*this, kCarInfoPairBuf);
+    return cfl::readFields<CarInfoPairs>(r, *this).val("msg1", _extraData).read(data, len, cfl::Shape::Plain);
 }
 
-CFLCUCarInfoResponse::CFLCUCarInfoResponse()
-    : _rate(0),
-      _proto(0),
-      _port(0),
-      _stun(0),
-      _stunPort(0),
-      _type(0),
-      _manufacturer(0),
-      _model(0),
-      _sessionId(0),
-      _token(0) {
+CFLCUCarInfoResponse::CFLCUCarInfoResponse() {
+    cfl::clearFields<CarInfoElements>(*this);
     _operation = CFL_CU_START_CAR_INFO;
-    _ip[0] = _rtspUrl[0] = _userName[0] = _password[0] = 0;
 }
 CFLCUCarInfoResponse::~CFLCUCarInfoResponse() {}
 
-int CFLCUCarInfoResponse::serialize() {
-    return cfl::TinyXmlWriter(*this)
-        .text("ip", _ip)
-        .u32("port", _port)
-        .u32("rate", _rate)
-        .u32("type", _type)
-        .u32("stum", (int8)_stun)
-        .u32("protocol", _proto)
-        .u32("stumport", _stunPort)
-        .u32("model", _model)
-        .u32("manufacturer", _manufacturer)
-        .u32("session", _sessionId)
-        .u32("token", _token)
-        .text("url", _rtspUrl)
-        .text("username", _userName)
-        .text("password", _password)
-        .finish();
-}
+int CFLCUCarInfoResponse::serialize() { return cfl::writeTinyXml<CarInfoElements>(*this); }
 
 int CFLCUCarInfoResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this)
-        .val("port", _port)
-        .val("type", _type)
-        .val("rate", _rate)
-        .val("stum", _stun)
-        .val("protocol", _proto)
-        .val("stumport", _stunPort)
-        .val("model", _model)
-        .val("manufacturer", _manufacturer)
-        .val("session", _sessionId)
-        .val("token", _token)
-        .val("ip", _ip)
-        .val("url", _rtspUrl)
-        .val("username", _userName)
-        .val("password", _password)
-        .read(data, len);
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElementsInOrder<CarInfoElements>(r, *this).read(data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUCarInfoRequest)

@@ -8,138 +8,67 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
-CFLCUDpAlarmRequest::CFLCUDpAlarmRequest()
-    : _channel(0),
-      _type(0),
-      _status(0),
-      _nlicentype(0),
-      _carcolor(0),
-      _nCarLogo(0),
-      _nWay(0),
-      _ulPicGroupStoreID(0),
-      _bNeedStore(1),
-      _bStored(0),
-      _alarmLevel(0),
-      _alarmTime(0),
-      _deviceType(0),
-      _picPort(0),
-      _picPorty(0),
-      _nCarType(0),
-      _nCarSpeed(0),
-      _nCarLen(0),
-      _nCardirect(0),
-      _nMaxSpeed(0),
-      _nMinSpeed(0) {
-    _operation = CFL_CU_DP_ALARM;
-    method = HTTP_METHOD_POST;
-    memset(_deviceId, 0, sizeof _deviceId);
-    memset(_ptsIp, 0, sizeof _ptsIp);
-    memset(_ptsIpy, 0, sizeof _ptsIpy);
-    memset(_picUrl, 0, sizeof _picUrl);
-    memset(_message, 0, sizeof _message);
-    memset(_szCameraId, 0, sizeof _szCameraId);
-    memset(_szDeviceName, 0, sizeof _szDeviceName);
-    memset(_szDeviceChnName, 0, sizeof _szDeviceChnName);
-    memset(_szCarNum, 0, sizeof _szCarNum);
-    memset(_nRtPlate, 0, sizeof _nRtPlate);
-    memset(_szCountry, 0, sizeof _szCountry);
-    memset(_szViolationCode, 0, sizeof _szViolationCode);
+namespace {
+
+const char* const kImgKeys[6] = {"img0Path", "img1Path", "img2Path", "img3Path", "img4Path", "img5Path"};
+const char* const kPlateKeys[4] = {"_nRtPlate0", "_nRtPlate1", "_nRtPlate2", "_nRtPlate3"};
+
+// The pairs in wire order, "_szViolationCode" last; every number "%u".
+// Picture paths are read back to 255 characters although their fields hold
+// more.
+struct DpAlarmPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("type", m._type);
+        f("status", m._status);
+        f("channelno", m._channel);
+        f("alarmLevel", m._alarmLevel);
+        f("alarmTime", m._alarmTime);
+        f("devtype", m._deviceType);
+        f("id", m._deviceId);
+        f("ptsIp", m._ptsIp);
+        f("ptsIpy", m._ptsIpy);
+        f("carNumColor", m._nlicentype);
+        f("carColor", m._carcolor);
+        f("logo", m._nCarLogo);
+        f("wayNo", m._nWay);
+        f("picGroupStoreID", m._ulPicGroupStoreID);
+        f("isNeedStore", m._bNeedStore);
+        f("isStored", m._bStored);
+        for (int i = 0; i < 6; ++i) f(kImgKeys[i], cfl::readWidth(m._picUrl[i], 256));
+        f("picPort", m._picPort);
+        f("picPorty", m._picPorty);
+        f("message", m._message);
+        f("_szCameraId", m._szCameraId);
+        f("_szDeviceName", m._szDeviceName);
+        f("_szDeviceChnName", m._szDeviceChnName);
+        f("_szCarNum", m._szCarNum);
+        f("_nCarType", m._nCarType);
+        f("_nCarSpeed", m._nCarSpeed);
+        f("_nCarLen", m._nCarLen);
+        f("_nCardirect", m._nCardirect);
+        f("_nMaxSpeed", m._nMaxSpeed);
+        f("_nMinSpeed", m._nMinSpeed);
+        for (int i = 0; i < 4; ++i) f(kPlateKeys[i], m._nRtPlate[i]);
+        f("_szCountry", m._szCountry);
+        f("_szViolationCode", m._szViolationCode);
+    }
+};
+// Pairs are formatted in a line of this size; the reader's pair buffer too.
+const int kDpAlarmLine = 4224;
+
+}  // namespace
+
+CFLCUDpAlarmRequest::CFLCUDpAlarmRequest() {
+    cfl::initRequest<DpAlarmPairs>(*this, CFL_CU_DP_ALARM);
+    _bNeedStore = 1;
 }
 CFLCUDpAlarmRequest::~CFLCUDpAlarmRequest() {}
 
-int CFLCUDpAlarmRequest::serialize() {
-    return cfl::UrlFormWriter(*this, 4224)
-        .u32("type", (uint32)_type)
-        .u32("status", _status)
-        .u32("channelno", (uint32)_channel)
-        .u32("alarmLevel", (uint32)_alarmLevel)
-        .u32("alarmTime", _alarmTime)
-        .u32("devtype", (uint32)_deviceType)
-        .text("id", _deviceId)
-        .text("ptsIp", _ptsIp)
-        .text("ptsIpy", _ptsIpy)
-        .u32("carNumColor", (uint32)_nlicentype)
-        .u32("carColor", (uint32)_carcolor)
-        .u32("logo", (uint32)_nCarLogo)
-        .u32("wayNo", (uint32)_nWay)
-        .u32("picGroupStoreID", _ulPicGroupStoreID)
-        .u32("isNeedStore", (uint32)_bNeedStore)
-        .u32("isStored", (uint32)_bStored)
-        .text("img0Path", _picUrl[0])
-        .text("img1Path", _picUrl[1])
-        .text("img2Path", _picUrl[2])
-        .text("img3Path", _picUrl[3])
-        .text("img4Path", _picUrl[4])
-        .text("img5Path", _picUrl[5])
-        .u32("picPort", (uint32)_picPort)
-        .u32("picPorty", (uint32)_picPorty)
-        .text("message", _message)
-        .text("_szCameraId", _szCameraId)
-        .text("_szDeviceName", _szDeviceName)
-        .text("_szDeviceChnName", _szDeviceChnName)
-        .text("_szCarNum", _szCarNum)
-        .u32("_nCarType", (uint32)_nCarType)
-        .u32("_nCarSpeed", (uint32)_nCarSpeed)
-        .u32("_nCarLen", (uint32)_nCarLen)
-        .u32("_nCardirect", (uint32)_nCardirect)
-        .u32("_nMaxSpeed", (uint32)_nMaxSpeed)
-        .u32("_nMinSpeed", (uint32)_nMinSpeed)
-        .u32("_nRtPlate0", (uint32)_nRtPlate[0])
-        .u32("_nRtPlate1", (uint32)_nRtPlate[1])
-        .u32("_nRtPlate2", (uint32)_nRtPlate[2])
-        .u32("_nRtPlate3", (uint32)_nRtPlate[3])
-        .text("_szCountry", _szCountry)
-        .last()
-        .text("_szViolationCode", _szViolationCode)
-        .finish();
-}
+int CFLCUDpAlarmRequest::serialize() { return cfl::writeForm<DpAlarmPairs>(*this, kDpAlarmLine); }
 
 int CFLCUDpAlarmRequest::deserialize(char* data, int len) {
-    // Picture paths are read with at most 255 characters each.
-    const int kPathWidth = 256;
-    return cfl::UrlFormReader(*this, 4224)
-        .val("type", _type)
-        .val("status", _status)
-        .val("channelno", _channel)
-        .val("alarmLevel", _alarmLevel)
-        .val("alarmTime", _alarmTime)
-        .val("devtype", _deviceType)
-        .val("id", _deviceId)
-        .val("ptsIp", _ptsIp)
-        .val("ptsIpy", _ptsIpy)
-        .val("carNumColor", _nlicentype)
-        .val("carColor", _carcolor)
-        .val("logo", _nCarLogo)
-        .val("wayNo", _nWay)
-        .val("picGroupStoreID", _ulPicGroupStoreID)
-        .val("isNeedStore", _bNeedStore)
-        .val("isStored", _bStored)
-        .val("img0Path", _picUrl[0], kPathWidth)
-        .val("img1Path", _picUrl[1], kPathWidth)
-        .val("img2Path", _picUrl[2], kPathWidth)
-        .val("img3Path", _picUrl[3], kPathWidth)
-        .val("img4Path", _picUrl[4], kPathWidth)
-        .val("img5Path", _picUrl[5], kPathWidth)
-        .val("picPort", _picPort)
-        .val("picPorty", _picPorty)
-        .val("message", _message)
-        .val("_szCameraId", _szCameraId)
-        .val("_szDeviceName", _szDeviceName)
-        .val("_szDeviceChnName", _szDeviceChnName)
-        .val("_szCarNum", _szCarNum)
-        .val("_nCarType", _nCarType)
-        .val("_nCarSpeed", _nCarSpeed)
-        .val("_nCarLen", _nCarLen)
-        .val("_nCardirect", _nCardirect)
-        .val("_nMaxSpeed", _nMaxSpeed)
-        .val("_nMinSpeed", _nMinSpeed)
-        .val("_nRtPlate0", _nRtPlate[0])
-        .val("_nRtPlate1", _nRtPlate[1])
-        .val("_nRtPlate2", _nRtPlate[2])
-        .val("_nRtPlate3", _nRtPlate[3])
-        .val("_szCountry", _szCountry)
-        .val("_szViolationCode", _szViolationCode)
-        .read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<DpAlarmPairs>(*this, kDpAlarmLine, data, len);
 }
 
 CFLCUDpAlarmResponse::CFLCUDpAlarmResponse() : CFLSaltRequiredResponse(CFL_CU_DP_ALARM) {}

@@ -9,19 +9,30 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
+namespace {
+
+// The pairs in front of the raw JSON text ("jsonData", the last value), in
+// wire order, each with its "&".
+struct FaceAlarmPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m.m_deviceId);
+        f("ptsIp", m.m_ptsIp);
+        f("ptsIpy", m.m_ptsIpy);
+        f("picPort", m.m_picPort);
+        f("picPorty", m.m_picPorty);
+        f("type", m.m_type);
+        f("channelno", m.m_channel);
+        f("status", m.m_status);
+        f("jsonLen", m.m_jsonLen);
+    }
+};
+
+}  // namespace
+
 CFLCUFaceRecognitionAlarmRequest::CFLCUFaceRecognitionAlarmRequest()
-    : m_channel(0),
-      m_type(0),
-      m_status(0),
-      m_picPort(0),
-      m_picPorty(0),
-      m_encodeBuf(nullptr),
-      m_encodeLen(0),
-      m_jsonData(nullptr),
-      m_jsonLen(0) {
-    _operation = CFL_CU_FACERECOGNITION_ALARM;
-    method = HTTP_METHOD_POST;
-    m_deviceId[0] = m_ptsIp[0] = m_ptsIpy[0] = 0;
+    : m_encodeBuf(nullptr), m_encodeLen(0), m_jsonData(nullptr) {
+    cfl::initRequest<FaceAlarmPairs>(*this, CFL_CU_FACERECOGNITION_ALARM);
 }
 
 CFLCUFaceRecognitionAlarmRequest::~CFLCUFaceRecognitionAlarmRequest() {
@@ -56,16 +67,7 @@ int CFLCUFaceRecognitionAlarmRequest::encode() {
     size_t json = m_jsonData ? strlen(m_jsonData) : 0;
     if (json > (size_t)cfl::kMaxPeerAllocation) return -1;
     cfl::TwoStepEncoder enc(1024);
-    enc.pairs()
-        .text("id", m_deviceId)
-        .text("ptsIp", m_ptsIp)
-        .text("ptsIpy", m_ptsIpy)
-        .u32("picPort", m_picPort)
-        .u32("picPorty", m_picPorty)
-        .u32("type", m_type)
-        .u32("channelno", m_channel)
-        .u32("status", m_status)
-        .u32("jsonLen", m_jsonLen);
+    cfl::putLeadingPairs<FaceAlarmPairs>(enc.pairs(), *this);
     if (enc.raw("jsonData", m_jsonData, (int)json) < 0) return -1;
     return enc.finish(m_encodeBuf, m_encodeLen);
 }
@@ -82,18 +84,9 @@ int CFLCUFaceRecognitionAlarmRequest::decode(char* data, int len) {
     delete[] m_jsonData;
     m_jsonData = json;
     m_jsonLen = 0;
-    cfl::UrlFormReader(*this, 0)
-        .trim(cfl::PairTrim::KeyOnly)
-        .rawTail("jsonData")
-        .val("id", m_deviceId)
-        .val("ptsIp", m_ptsIp)
-        .val("ptsIpy", m_ptsIpy)
-        .val("picPort", m_picPort)
-        .val("picPorty", m_picPorty)
-        .val("type", m_type)
-        .val("channelno", m_channel)
-        .val("status", m_status)
-        .val("jsonLen", m_jsonLen)
+    cfl::UrlFormReader r(*this, 0);
+    r.trim(cfl::PairTrim::KeyOnly).rawTail("jsonData");
+    cfl::readFields<FaceAlarmPairs>(r, *this)
         .on("jsonData", [this, len](const char* v) { cfl::copyText(m_jsonData, len + 1, v); })
         .readBody(m_encodeBuf, len);
     return 0;

@@ -3,53 +3,37 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
-CFLCUMfAlarmRequest::CFLCUMfAlarmRequest()
-    : _channel(0),
-      _type(0),
-      _status(0),
-      _nDevMfMsg1(0),
-      _nDevMfMsg2(0),
-      _alarmLevel(0),
-      _alarmTime(0),
-      _deviceType(0),
-      _omType(0) {
-    _operation = CFL_CU_MFALARM;
-    method = HTTP_METHOD_POST;
-    _deviceId[0] = _message[0] = 0;
-}
+namespace {
+
+// The pairs in wire order, "message" last; every number "%u".
+struct MfAlarmPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("type", m._type);
+        f("status", m._status);
+        f("channelno", m._channel);
+        f("alarmLevel", m._alarmLevel);
+        f("alarmTime", m._alarmTime);
+        f("devtype", m._deviceType);
+        f("id", m._deviceId);
+        f("mfAlarmMsg1", m._nDevMfMsg1);
+        f("mfAlarmMsg2", m._nDevMfMsg2);
+        f("omtype", m._omType);
+        f("message", m._message);
+    }
+};
+// Pairs are formatted in a line of this size; the reader's pair buffer too.
+const int kMfAlarmLine = 4224;
+
+}  // namespace
+
+CFLCUMfAlarmRequest::CFLCUMfAlarmRequest() { cfl::initRequest<MfAlarmPairs>(*this, CFL_CU_MFALARM); }
 CFLCUMfAlarmRequest::~CFLCUMfAlarmRequest() {}
 
-int CFLCUMfAlarmRequest::serialize() {
-    return cfl::UrlFormWriter(*this, 4224)
-        .u32("type", _type)
-        .u32("status", _status)
-        .u32("channelno", _channel)
-        .u32("alarmLevel", _alarmLevel)
-        .u32("alarmTime", _alarmTime)
-        .u32("devtype", _deviceType)
-        .text("id", _deviceId)
-        .u32("mfAlarmMsg1", _nDevMfMsg1)
-        .u32("mfAlarmMsg2", _nDevMfMsg2)
-        .u32("omtype", _omType)
-        .last()
-        .text("message", _message)
-        .finish();
-}
+int CFLCUMfAlarmRequest::serialize() { return cfl::writeForm<MfAlarmPairs>(*this, kMfAlarmLine); }
 
 int CFLCUMfAlarmRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, 4224)
-        .val("id", _deviceId)
-        .val("message", _message)
-        .val("type", _type)
-        .val("status", _status)
-        .val("channelno", _channel)
-        .val("omtype", _omType)
-        .val("alarmLevel", _alarmLevel)
-        .val("devtype", _deviceType)
-        .val("alarmTime", _alarmTime)
-        .val("mfAlarmMsg1", _nDevMfMsg1)
-        .val("mfAlarmMsg2", _nDevMfMsg2)
-        .read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<MfAlarmPairs>(*this, kMfAlarmLine, data, len);
 }
 
 CFLCUMfAlarmResponse::CFLCUMfAlarmResponse() : CFLSaltRequiredResponse(CFL_CU_MFALARM) {}

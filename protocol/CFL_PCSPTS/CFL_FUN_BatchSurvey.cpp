@@ -4,11 +4,23 @@
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
-CFLFUNBatchSurveyRequest::CFLFUNBatchSurveyRequest()
-    : _nComplete(0), _nSurNum(0), _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
-    _operation = CFL_FUN_BATCH_SURVEY;
-    method = HTTP_METHOD_POST;
-    _SurveyOpt[0] = 0;
+namespace {
+
+// The pairs in front of the raw "data" value, in wire order; "count", the
+// payload's length (a member the list cannot reach), follows them.
+struct BatchSurveyPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("optSurvet", m._SurveyOpt);
+        f("surComplete", m._nComplete);
+        f("surNum", m._nSurNum);
+    }
+};
+
+}  // namespace
+
+CFLFUNBatchSurveyRequest::CFLFUNBatchSurveyRequest() : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+    cfl::initRequest<BatchSurveyPairs>(*this, CFL_FUN_BATCH_SURVEY);
 }
 
 CFLFUNBatchSurveyRequest::~CFLFUNBatchSurveyRequest() {
@@ -28,16 +40,14 @@ void CFLFUNBatchSurveyRequest::setData(const char* data, uint32 len) { cfl::setP
 
 int32 CFLFUNBatchSurveyRequest::encode() {
     cfl::TwoStepEncoder e(1024);
-    e.pairs().text("optSurvet", _SurveyOpt).u32("surComplete", _nComplete).u32("surNum", _nSurNum).u32("count", _len);
+    cfl::putLeadingPairs<BatchSurveyPairs>(e.pairs(), *this).u32("count", _len);
     if (e.raw("data", _data, (int)_len, cfl::RawCopy::Text) < 0) return -1;
     return e.finish(_encodeBuf, _encodeLen);
 }
 
 int32 CFLFUNBatchSurveyRequest::decode(char* buf, int32 len) {
-    return cfl::TwoStepDecoder(5)
-        .val("optSurvet", _SurveyOpt)
-        .val("surComplete", _nComplete)
-        .val("surNum", _nSurNum)
+    cfl::TwoStepDecoder d(5);
+    return cfl::readFields<BatchSurveyPairs>(d, *this)
         .val("count", _len)
         .payload("data", _data, _len, cfl::RawCopy::Text)
         .decode(buf, len, _encodeBuf, _encodeLen);

@@ -6,99 +6,59 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
+namespace {
+
 // Pairs are formatted in a line of this size (the longest value is 255
 // characters, so no pair is cut); readers take pairs of up to 2175
 // characters.
-static const int kItcLine = 2176;
+const int kItcLine = 2176;
 
-CFLAddITCDeviceRequset::CFLAddITCDeviceRequset()
-    : _port(0),
-      _provider(0),
-      _model(0),
-      _devType(0),
-      _chnlNum(0),
-      _maxSpeed(0),
-      _minSpeed(0),
-      _bigmaxSpeed(0),
-      _bigminSpeed(0) {
-    _operation = CFL_FUN_ADD_ITCDEVICE;
-    method = HTTP_METHOD_POST;
-    _devId[0] = _devname[0] = _user[0] = _password[0] = _devIp[0] = 0;
-    memset(_chnName, 0, sizeof _chnName);
-    memset(_chnID, 0, sizeof _chnID);
-    memset(_iStop, 0, sizeof _iStop);
-    memset(_direct, 0, sizeof _direct);
-    memset(_laneno, 0, sizeof _laneno);
-    memset(_bigmaxspeed, 0, sizeof _bigmaxspeed);
-    memset(_bigminspeed, 0, sizeof _bigminspeed);
-    memset(_smallmaxspeed, 0, sizeof _smallmaxspeed);
-    memset(_smallminspeed, 0, sizeof _smallminspeed);
-    memset(_flag1, 0, sizeof _flag1);
-    memset(_flag2, 0, sizeof _flag2);
-}
+// The pairs in wire order, each per-channel array as a repeated key of all
+// 64 entries; the salt follows as the last pair.
+struct ItcPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("port", m._port);
+        f("devtype", m._devType);
+        f("id", m._devId);
+        f("name", m._devname);
+        f("username", m._user);
+        f("userpsw", m._password);
+        f("ip", m._devIp);
+        f("chnlname", cfl::repeatedKey(m._chnName));
+        f("channelno", cfl::repeatedKey(m._chnID));
+        f("bPause", cfl::repeatedKey(m._iStop));
+        f("direct", cfl::repeatedKey(m._direct));
+        f("laneNo", cfl::repeatedKey(m._laneno));
+        f("flag1", cfl::repeatedKey(m._flag1));
+        f("flag2", cfl::repeatedKey(m._flag2));
+        f("bigmax", cfl::repeatedKey(m._bigmaxspeed));
+        f("bigmin", cfl::repeatedKey(m._bigminspeed));
+        f("smallmax", cfl::repeatedKey(m._smallmaxspeed));
+        f("smallmin", cfl::repeatedKey(m._smallminspeed));
+        f("model", m._model);
+        f("provider", m._provider);
+        f("channelnum", m._chnlNum);
+        f("minSpeed", m._minSpeed);
+        f("maxSpeed", m._maxSpeed);
+        f("bigminSpeed", m._bigminSpeed);
+        f("bigmaxSpeed", m._bigmaxSpeed);
+    }
+};
+
+}  // namespace
+
+CFLAddITCDeviceRequset::CFLAddITCDeviceRequset() { cfl::initRequest<ItcPairs>(*this, CFL_FUN_ADD_ITCDEVICE); }
 CFLAddITCDeviceRequset::~CFLAddITCDeviceRequset() {}
 
 int CFLAddITCDeviceRequset::serialize() {
-    return cfl::UrlFormWriter(*this, kItcLine)
-        .u32("port", _port)
-        .u32("devtype", _devType)
-        .text("id", _devId)
-        .text("name", _devname)
-        .text("username", _user)
-        .text("userpsw", _password)
-        .text("ip", _devIp)
-        .list("chnlname", _chnName)
-        .list("channelno", _chnID)
-        .list("bPause", _iStop)
-        .list("direct", _direct)
-        .list("laneNo", _laneno)
-        .list("flag1", _flag1)
-        .list("flag2", _flag2)
-        .list("bigmax", _bigmaxspeed)
-        .list("bigmin", _bigminspeed)
-        .list("smallmax", _smallmaxspeed)
-        .list("smallmin", _smallminspeed)
-        .u32("model", _model)
-        .u32("provider", _provider)
-        .u32("channelnum", _chnlNum)
-        .u32("minSpeed", _minSpeed)
-        .u32("maxSpeed", _maxSpeed)
-        .u32("bigminSpeed", _bigminSpeed)
-        .u32("bigmaxSpeed", _bigmaxSpeed)
-        .last()
-        .salt()
-        .finish();
+    cfl::UrlFormWriter w(*this, kItcLine);
+    return cfl::putFields<ItcPairs>(w, *this, cfl::LastPair::WithAmp).last().salt().finish();
 }
 
 int CFLAddITCDeviceRequset::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, kItcLine)
-        .val("port", _port)
-        .val("devtype", _devType)
-        .val("model", _model)
-        .val("provider", _provider)
-        .val("channelnum", _chnlNum)
-        .val("minSpeed", _minSpeed)
-        .val("maxSpeed", _maxSpeed)
-        .val("bigminSpeed", _bigminSpeed)
-        .val("bigmaxSpeed", _bigmaxSpeed)
-        .val("id", _devId)
-        .val("name", _devname)
-        .val("username", _user)
-        .val("userpsw", _password)
-        .val("ip", _devIp)
-        .salt(_salt)
-        .list("chnlname", _chnName)
-        .list("channelno", _chnID)
-        .list("bPause", _iStop)
-        .list("direct", _direct)
-        .list("laneNo", _laneno)
-        .list("flag1", _flag1)
-        .list("flag2", _flag2)
-        .list("bigmax", _bigmaxspeed)
-        .list("bigmin", _bigminspeed)
-        .list("smallmax", _smallmaxspeed)
-        .list("smallmin", _smallminspeed)
-        .read(data, len, cfl::Shape::Plain);
+    cfl::UrlFormReader r(*this, kItcLine);
+    return cfl::readFields<ItcPairs>(r, *this).salt(_salt).read(data, len, cfl::Shape::Plain);
 }
 
 CFLAddITCDeviceResponse::CFLAddITCDeviceResponse() : _sessionId(0) { _operation = CFL_FUN_ADD_ITCDEVICE; }

@@ -4,12 +4,26 @@
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
-CFLSaveDomainFileRequest::CFLSaveDomainFileRequest()
-    : _srcId(0), _srcType(0), _serverId(0), _serverType(0), _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
-    _operation = CFL_SAVE_DOMAIN_FILE;
-    method = HTTP_METHOD_POST;
-    _configName[0] = 0;
-    _authString[0] = 0;
+namespace {
+
+// The pairs in front of the raw "data" value, in wire order; "count", the
+// payload's length (a member the list cannot reach), follows them.
+struct DomainFilePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("srcId", m._srcId);
+        f("srcType", m._srcType);
+        f("server", m._serverId);
+        f("type", m._serverType);
+        f("name", m._configName);
+        f("authString", m._authString);
+    }
+};
+
+}  // namespace
+
+CFLSaveDomainFileRequest::CFLSaveDomainFileRequest() : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+    cfl::initRequest<DomainFilePairs>(*this, CFL_SAVE_DOMAIN_FILE);
 }
 
 CFLSaveDomainFileRequest::~CFLSaveDomainFileRequest() {
@@ -31,26 +45,14 @@ void CFLSaveDomainFileRequest::setData(const char* data, uint32 len) { cfl::setP
 
 int32 CFLSaveDomainFileRequest::encode() {
     cfl::TwoStepEncoder e(1024);
-    e.pairs()
-        .u32("srcId", _srcId)
-        .u32("srcType", _srcType)
-        .u32("server", _serverId)
-        .u32("type", _serverType)
-        .text("name", _configName)
-        .text("authString", _authString)
-        .u32("count", _len);
+    cfl::putLeadingPairs<DomainFilePairs>(e.pairs(), *this).u32("count", _len);
     if (e.raw("data", _data, (int)_len, cfl::RawCopy::Text) < 0) return -1;
     return e.finish(_encodeBuf, _encodeLen);
 }
 
 int32 CFLSaveDomainFileRequest::decode(char* buf, int32 len) {
-    return cfl::TwoStepDecoder(8)
-        .val("srcId", _srcId)
-        .val("srcType", _srcType)
-        .val("server", _serverId)
-        .val("type", _serverType)
-        .val("name", _configName)
-        .val("authString", _authString)
+    cfl::TwoStepDecoder d(8);
+    return cfl::readFields<DomainFilePairs>(d, *this)
         .val("count", _len)
         .payload("data", _data, _len, cfl::RawCopy::Text)
         .decode(buf, len, _encodeBuf, _encodeLen);

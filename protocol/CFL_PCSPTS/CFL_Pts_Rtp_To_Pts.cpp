@@ -4,30 +4,31 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
-CPtsRtpToPtsReq::CPtsRtpToPtsReq() : _RemotePort(0) {
-    _operation = CFL_PTS_RTP_TO_PTS;
-    method = HTTP_METHOD_POST;
-    _CaremaId[0] = _RemoteIp[0] = _AdditionInfo[0] = 0;
-}
+namespace {
+
+// The request's pairs in wire order, "alias" last. They are formatted in a
+// line of 4224 bytes; the reader takes pairs of up to 127 characters.
+struct RtpToPtsPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("cameraid", m._CaremaId);
+        f("ip", m._RemoteIp);
+        f("port", m._RemotePort);
+        f("alias", m._AdditionInfo);
+    }
+};
+const int kRtpToPtsLine = 4224;
+const int kRtpToPtsPairBuf = 128;
+
+}  // namespace
+
+CPtsRtpToPtsReq::CPtsRtpToPtsReq() { cfl::initRequest<RtpToPtsPairs>(*this, CFL_PTS_RTP_TO_PTS); }
 CPtsRtpToPtsReq::~CPtsRtpToPtsReq() {}
 
-int CPtsRtpToPtsReq::serialize() {
-    return cfl::UrlFormWriter(*this, 4224)
-        .text("cameraid", _CaremaId)
-        .text("ip", _RemoteIp)
-        .u32("port", _RemotePort)
-        .last()
-        .text("alias", _AdditionInfo)
-        .finish();
-}
+int CPtsRtpToPtsReq::serialize() { return cfl::writeForm<RtpToPtsPairs>(*this, kRtpToPtsLine); }
 
 int CPtsRtpToPtsReq::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, 128)
-        .val("cameraid", _CaremaId)
-        .val("ip", _RemoteIp)
-        .val("port", _RemotePort)
-        .val("alias", _AdditionInfo)
-        .read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<RtpToPtsPairs>(*this, kRtpToPtsPairBuf, data, len);
 }
 
 CPtsRtpToPtsRes::CPtsRtpToPtsRes() : _Result(0) {

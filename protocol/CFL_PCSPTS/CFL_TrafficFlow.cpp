@@ -12,38 +12,30 @@
 
 namespace {
 
+// The count report's pairs in wire order, "type" (the count) last; "time"
+// travels as a signed decimal.
+struct FlowPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("channelid", m._channelId);
+        f("direct", m._direct);
+        f("interval", m._interval);
+        f("time", m._time);
+        f("type", m._trafficFlow);
+    }
+};
 // Work line of the count report's pairs; also its reader's pair buffer.
 const int kFlowLine = 4224;
 
 }  // namespace
 
-CFLTrafficFlowRequest::CFLTrafficFlowRequest() : _interval(0), _trafficFlow(0), _time(0) {
-    _operation = CFL_TRAFFIC_FLOW;
-    method = HTTP_METHOD_POST;
-    memset(_channelId, 0, sizeof _channelId);
-    memset(_direct, 0, sizeof _direct);
-}
+CFLTrafficFlowRequest::CFLTrafficFlowRequest() { cfl::initRequest<FlowPairs>(*this, CFL_TRAFFIC_FLOW); }
 CFLTrafficFlowRequest::~CFLTrafficFlowRequest() {}
 
-int CFLTrafficFlowRequest::serialize() {
-    return cfl::UrlFormWriter(*this, kFlowLine)
-        .text("channelid", _channelId)
-        .text("direct", _direct)
-        .u32("interval", _interval)
-        .i64("time", _time)
-        .last()
-        .u32("type", _trafficFlow)
-        .finish();
-}
+int CFLTrafficFlowRequest::serialize() { return cfl::writeForm<FlowPairs>(*this, kFlowLine); }
 
 int CFLTrafficFlowRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, kFlowLine)
-        .val("channelid", _channelId)
-        .val("direct", _direct)
-        .val("interval", _interval)
-        .val("time", _time)
-        .val("type", _trafficFlow)
-        .read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<FlowPairs>(*this, kFlowLine, data, len);
 }
 
 CFLTrafficFlowResponse::CFLTrafficFlowResponse() : CFLSaltRequiredResponse(CFL_TRAFFIC_FLOW) {

@@ -388,6 +388,62 @@ struct IsModifier : std::false_type {};
 template <template <class> class W, class T>
 struct IsModifier<W, W<T>> : std::true_type {};
 
+// ---- modifiers added for PCSPTS ----
+//
+//     f("img0Path", cfl::readWidth(m._picUrl[0], 256));   // URL-form
+//     f("chnlname", cfl::repeatedKey(m._chnName));        // URL-form
+//     f("ip", m._ip, cfl::readsAt(10));                   // TinyXML
+
+// A fixed-width text member written whole as the plain member, but read
+// back to at most width - 1 characters (UrlFormReader::val(key, field,
+// width): the rest of the field cleared), where the reader's limit lies
+// below the field's width. URL-form lists take it.
+template <class T>
+struct ReadWidth {
+    static constexpr bool kFieldWrapper = true;
+    T& member;
+    int width;
+};
+template <size_t N>
+ReadWidth<char[N]> readWidth(char (&member)[N], int width) {
+    return ReadWidth<char[N]>{member, width};
+}
+template <size_t N>
+ReadWidth<const char[N]> readWidth(const char (&member)[N], int width) {
+    return ReadWidth<const char[N]>{member, width};
+}
+
+// An array member (numbers or fixed-width texts) carried as a repeated key,
+// one pair per entry: written for every entry in index order
+// (UrlFormWriter::list), read with the k-th occurrence of the key in a body
+// into entry k and the occurrences past the array ignored
+// (UrlFormReader::list). URL-form lists take it; like the vector form of
+// repeatedKey, not the last entry of a list.
+template <class A>
+struct RepeatedEntries {
+    static constexpr bool kFieldWrapper = true;
+    A& member;
+};
+template <class T, size_t N>
+RepeatedEntries<T[N]> repeatedKey(T (&member)[N]) {
+    return RepeatedEntries<T[N]>{member};
+}
+template <class T, size_t N>
+RepeatedEntries<const T[N]> repeatedKey(const T (&member)[N]) {
+    return RepeatedEntries<const T[N]>{member};
+}
+
+// The place of an element in the reading order of a TinyXML list whose
+// reader takes its elements in another order than its writer writes them:
+// f(name, member, readsAt(k)) or f(name, member, presence, readsAt(k)).
+// The writer keeps the list's order; readElementsInOrder binds the entries
+// by ascending k (equal ones in list order), which is what decides the
+// members a reading has set when it stops at a missing required element.
+struct ReadsAt {
+    int rank;
+};
+inline ReadsAt readsAt(int rank) { return ReadsAt{rank}; }
+
 // Zero-fills every member of the list (for the constructors); growable
 // texts and lists are emptied. Entries given through a field-list modifier
 // (cfl::low32Signed, cfl::ifNotEmpty, cfl::signedDecimal and those above)

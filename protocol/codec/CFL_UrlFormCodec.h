@@ -717,6 +717,18 @@ void putField(UrlFormWriter& w, const char* key, const ResetIfAbsent<T>& v) {
     putField(w, key, (const T&)v.member);
 }
 
+// How the PCSPTS modifiers are written: readWidth() as its plain member
+// (into a UrlFormWriter or a PairFormatter), repeatedKey() over an array one
+// pair per entry.
+template <class W, class T>
+void putField(W& w, const char* key, const ReadWidth<T>& v) {
+    w.text(key, v.member);
+}
+template <class A>
+void putField(UrlFormWriter& w, const char* key, const RepeatedEntries<A>& v) {
+    w.list(key, v.member);
+}
+
 // Writes every pair of the list, the last one without "&" (or with it, for
 // LastPair::WithAmp), and leaves the writer open: a pair written after them
 // is an optional tail ("&key=value").
@@ -779,6 +791,10 @@ UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
             r.on(key, [&flags = entry.member](const char* v) { readBitMask(v, flags); });
         else if constexpr (IsModifier<ChannelFlags, E>::value)
             r.on(key, [&flags = entry.member](const char* v) { readChannelText(v, flags); });
+        else if constexpr (IsModifier<ReadWidth, E>::value)
+            r.val(key, entry.member, entry.width);
+        else if constexpr (IsModifier<RepeatedEntries, E>::value)
+            r.list(key, entry.member);
         else
             r.val(key, fieldMember(entry));
     });
