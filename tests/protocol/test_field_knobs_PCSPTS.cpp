@@ -1,0 +1,147 @@
+// Field-list knobs of the picture-server and client-unit requests: a text
+// read back to a width below its field's, arrays carried as repeated keys,
+// and a TinyXML reading order of its own.
+#include <gtest/gtest.h>
+#include <stdint.h>
+#include <string.h>
+
+#include <string>
+
+#include "support/frames.h"
+#include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_TinyXmlCodec.h"
+#include "protocol/codec/CFL_TwoStepCodec.h"
+#include "protocol/codec/CFL_UrlFormCodec.h"
+namespace {
+
+struct Req : CFLMessageRequest {
+    int serialize() override { return -1; }
+    int deserialize(char*, int) override { return -1; }
+};
+struct Res : CFLMessageResponse {
+    int serialize() override { return -1; }
+    int deserialize(char*, int) override { return -1; }
+};
+
+std::string body_of(HTTPCommon& f) { return std::string(f.getBody(), (size_t)f.getBodyLen()); }
+
+struct Narrow {
+    char path[16];
+    uint32_t n;
+};
+struct NarrowList {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("path", cfl::readWidth(m.path, 4));
+        f("n", m.n);
+    }
+};
+
+TEST(FieldKnobsPcspts, ReadWidthWritesWholeAndReadsCutWithTheRestCleared) {
+    Narrow k{"abcdefghij", 7};
+    Req w;
+    cfl::UrlFormWriter uw(w, 128);
+    ASSERT_EQ(cfl::writeFields<NarrowList>(uw, k), 0);
+    EXPECT_EQ(body_of(w), "path=abcdefghij&n=7");
+
+    // The same list over a const message into a two-step body's pairs.
+    const Narrow& ck = k;
+    cfl::PairFormatter p(128);
+    EXPECT_EQ(cfl::putLeadingPairs<NarrowList>(p, ck).str(), "path=abcdefghij&n=7&");
+
+    Narrow back;
+    memset(&back, 'x', sizeof back);
+    cfl::UrlFormReader r(w, 128);
+    ASSERT_EQ(cfl::readFields<NarrowList>(r, back).readBody(w.getBody(), w.getBodyLen()), 0);
+    EXPECT_EQ(std::string(back.path, sizeof back.path), std::string("abc") + std::string(13, '\0'));
+    EXPECT_EQ(back.n, 7u);
+}
+
+struct Channels {
+    int32_t stop[3];
+    char name[2][4];
+    uint32_t count;
+};
+struct ChannelList {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("stop", cfl::repeatedKey(m.stop));
+        f("name", cfl::repeatedKey(m.name));
+        f("count", m.count);
+    }
+};
+
+TEST(FieldKnobsPcspts, RepeatedKeyOverArraysOnePairPerEntryAndNoEntryPastTheArray) {
+    Channels c{{1, -1, 3}, {"ab", "cde"}, 2};
+    Req w;
+    cfl::UrlFormWriter uw(w, 128);
+    ASSERT_EQ(cfl::writeFields<ChannelList>(uw, c), 0);
+    EXPECT_EQ(body_of(w), "stop=1&stop=4294967295&stop=3&name=ab&name=cde&count=2");
+
+    Channels back{};
+    cfl::UrlFormReader r(w, 128);
+    ASSERT_EQ(cfl::readFields<ChannelList>(r, back).readBody(w.getBody(), w.getBodyLen()), 0);
+    EXPECT_EQ(back.stop[1], -1);
+    EXPECT_EQ(back.stop[2], 3);
+    EXPECT_STREQ(back.name[1], "cde");
+    EXPECT_EQ(back.count, 2u);
+
+    // Occurrences past the array are ignored, entries without one keep their
+    // values, and each body counts from its first entry again.
+    Channels held{{7, 7, 7}, {"x", "y"}, 0};
+    const char more[] = "stop=4&name=longer&name=q&name=z&stop=5&stop=6&stop=9";
+    cfl::UrlFormReader r2(w, 128);
+    ASSERT_EQ(cfl::readFields<ChannelList>(r2, held).readBody(more, (int)strlen(more)), 0);
+    EXPECT_EQ(held.stop[0], 4);
+    EXPECT_EQ(held.stop[2], 6);
+    EXPECT_STREQ(held.name[0], "lon");
+    EXPECT_STREQ(held.name[1], "q");
+    const char again[] = "stop=8";
+    ASSERT_EQ(r2.readBody(again, (int)strlen(again)), 0);
+    EXPECT_EQ(held.stop[0], 8);
+    EXPECT_EQ(held.stop[1], 5);
+}
+
+struct Ordered {
+    char a[8];
+    uint32_t b;
+    uint32_t c;
+    uint32_t d;
+};
+struct OrderedElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("a", m.a, cfl::readsAt(2));
+        f("b", m.b, cfl::readsAt(1));
+        f("c", m.c, cfl::readsAt(0));
+        f("d", m.d, cfl::Presence::Optional, cfl::readsAt(3));
+    }
+};
+
+TEST(FieldKnobsPcspts, ReadsAtKeepsTheWritersOrderAndReadsInItsOwn) {
+    Ordered o{"txt", 2, 3, 4};
+    Res w;
+    cfl::TinyXmlWriter xw(w);
+    ASSERT_EQ(cfl::putElements<OrderedElements>(xw, o).finish(), 0);
+    EXPECT_EQ(body_of(w), xml_body("  <a>txt</a>\n  <b>2</b>\n  <c>3</c>\n  <d>4</d>\n"));
+
+    Ordered back{};
+    cfl::TinyXmlReader r(w);
+    ASSERT_EQ(cfl::readElementsInOrder<OrderedElements>(r, back).readDocument(w.getBody(), w.getBodyLen()), 0);
+    EXPECT_STREQ(back.a, "txt");
+    EXPECT_EQ(back.b, 2u);
+    EXPECT_EQ(back.c, 3u);
+    EXPECT_EQ(back.d, 4u);
+
+    // Without the required "b" the reading stops there: "c", read before it,
+    // is set; "a", read after it, is not. "d" is optional.
+    Ordered held{"old", 9, 9, 9};
+    std::string doc = xml_body("  <a>new</a>\n  <c>5</c>\n");
+    cfl::TinyXmlReader r2(w);
+    EXPECT_EQ(cfl::readElementsInOrder<OrderedElements>(r2, held).readDocument(doc.c_str(), (int)doc.size()), -1);
+    EXPECT_EQ(held.c, 5u);
+    EXPECT_STREQ(held.a, "old");
+    EXPECT_EQ(held.b, 9u);
+}
+
+}  // namespace
