@@ -31,29 +31,32 @@ int CFLQueryTrafficViolationRequest::deserialize(char* data, int len) {
     return cfl::UrlFormReader(*this, kPairBuffer).val("id", _recordId).read(data, len, cfl::Shape::Plain);
 }
 
-CFLQueryTrafficViolationResponse::CFLQueryTrafficViolationResponse() : _dataSource(0) {
+namespace {
+
+// The answer's elements: the record's id, the device id, the record,
+// "dataType" last; each required.
+struct RecordElements {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._recordId);
+        f("DeviceID", m._deviceId);
+        cfl::ViolationFields::each(m, f);
+        f("dataType", m._dataSource);
+    }
+};
+
+}  // namespace
+
+CFLQueryTrafficViolationResponse::CFLQueryTrafficViolationResponse() {
+    cfl::clearFields<RecordElements>(*this);
     _operation = CFL_QUERY_TRAFFIC_VIOLATION;
-    memset(_recordId, 0, sizeof _recordId);
-    memset(_deviceId, 0, sizeof _deviceId);
-    cfl::eachViolationField(*this, cfl::ZeroField(), cfl::ZeroField());
 }
 CFLQueryTrafficViolationResponse::~CFLQueryTrafficViolationResponse() {}
 
-int CFLQueryTrafficViolationResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    w.text("id", _recordId).text("DeviceID", _deviceId);
-    cfl::eachViolationField(
-        *this, [&w](const char* name, const char* v) { w.text(name, v); },
-        [&w](const char* name, int v) { w.u32(name, (uint32)v); });
-    return w.u32("dataType", (uint32)_dataSource).finish();
-}
+int CFLQueryTrafficViolationResponse::serialize() { return cfl::writeTinyXml<RecordElements>(*this); }
 
 int CFLQueryTrafficViolationResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    auto bind = [&r](const char* name, auto& field) { r.val(name, field); };
-    r.val("id", _recordId).val("DeviceID", _deviceId);
-    cfl::eachViolationField(*this, bind, bind);
-    return r.val("dataType", _dataSource).read(data, len);
+    return cfl::readTinyXml<RecordElements>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLQueryTrafficViolationRequest)
