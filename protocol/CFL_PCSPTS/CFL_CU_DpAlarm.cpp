@@ -6,6 +6,7 @@
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
+#include "protocol/detail/CFL_AlarmFields.h"
 #include "protocol/detail/CFL_Factory.h"
 
 namespace {
@@ -19,13 +20,7 @@ const char* const kPlateKeys[4] = {"_nRtPlate0", "_nRtPlate1", "_nRtPlate2", "_n
 struct DpAlarmPairs {
     template <class M, class F>
     static void each(M& m, F&& f) {
-        f("type", m._type);
-        f("status", m._status);
-        f("channelno", m._channel);
-        f("alarmLevel", m._alarmLevel);
-        f("alarmTime", m._alarmTime);
-        f("devtype", m._deviceType);
-        f("id", m._deviceId);
+        cfl::DeviceAlarmHeadPairs::each(m, f);
         f("ptsIp", m._ptsIp);
         f("ptsIpy", m._ptsIpy);
         f("carNumColor", m._nlicentype);

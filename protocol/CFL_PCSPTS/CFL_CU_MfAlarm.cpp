@@ -1,6 +1,7 @@
 #include "protocol/CFL_PCSPTS/CFL_CU_MfAlarm.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
+#include "protocol/detail/CFL_AlarmFields.h"
 #include "protocol/detail/CFL_Factory.h"
 
 namespace {
@@ -9,13 +10,7 @@ namespace {
 struct MfAlarmPairs {
     template <class M, class F>
     static void each(M& m, F&& f) {
-        f("type", m._type);
-        f("status", m._status);
-        f("channelno", m._channel);
-        f("alarmLevel", m._alarmLevel);
-        f("alarmTime", m._alarmTime);
-        f("devtype", m._deviceType);
-        f("id", m._deviceId);
+        cfl::DeviceAlarmHeadPairs::each(m, f);
         f("mfAlarmMsg1", m._nDevMfMsg1);
         f("mfAlarmMsg2", m._nDevMfMsg2);
         f("omtype", m._omType);

@@ -3,6 +3,7 @@
 #include <string.h>
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
+#include "protocol/detail/CFL_AlarmFields.h"
 #include "protocol/detail/CFL_Factory.h"
 
 namespace {
@@ -15,13 +16,7 @@ const char* const kImgKeys[6] = {"img0Path", "img1Path", "img2Path", "img3Path",
 struct WantedPairs {
     template <class M, class F>
     static void each(M& m, F&& f) {
-        f("type", m._type);
-        f("status", m._status);
-        f("channelno", m._channel);
-        f("alarmLevel", m._alarmLevel);
-        f("alarmTime", m._alarmTime);
-        f("devtype", m._deviceType);
-        f("id", m._deviceId);
+        cfl::DeviceAlarmHeadPairs::each(m, f);
         f("ptsIp", m._ptsIp);
         f("ptsIpy", m._ptsIpy);
         f("surveyId", m._surveyId);
