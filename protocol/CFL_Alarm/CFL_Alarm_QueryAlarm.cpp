@@ -118,7 +118,7 @@ CFLSetAlarmEnableRequest::~CFLSetAlarmEnableRequest() {
     m_dataLen = 0;
 }
 
-int CFLSetAlarmEnableRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 5); }
+int CFLSetAlarmEnableRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM); }
 
 int CFLSetAlarmEnableRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);

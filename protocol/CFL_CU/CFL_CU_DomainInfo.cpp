@@ -58,7 +58,7 @@ CFLCUGetDomainInfoRequest::CFLCUGetDomainInfoRequest() {
 }
 CFLCUGetDomainInfoRequest::~CFLCUGetDomainInfoRequest() {}
 
-int CFLCUGetDomainInfoRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 5); }
+int CFLCUGetDomainInfoRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM); }
 
 int CFLCUGetDomainInfoRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Plain);
@@ -126,7 +126,7 @@ int CFLCUGetAllDomainInfoResponse::serialize() {
     // A text that fills the whole field has no terminator and cannot travel
     // inline: refused rather than cut.
     if (cfl::setInlineBody(*this, xml, (int)strnlen(xml, sizeof xml)) < 0) return -1;
-    cfl::setContentType(*this, 1);
+    cfl::setContentType(*this, CONTENT_TYPE_XML);
     return cfl::writeFrame(*this);
 }
 

@@ -194,7 +194,7 @@ CFLCUPatrolLineResponse::~CFLCUPatrolLineResponse() {}
 CFLCUPatrolTaskRequest::CFLCUPatrolTaskRequest() { initData<TaskPairs>(*this, CFL_CU_PATROLTASK); }
 CFLCUPatrolTaskRequest::~CFLCUPatrolTaskRequest() { freeData(*this); }
 
-int CFLCUPatrolTaskRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 5); }
+int CFLCUPatrolTaskRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM); }
 
 int CFLCUPatrolTaskRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);

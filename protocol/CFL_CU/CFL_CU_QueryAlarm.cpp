@@ -101,7 +101,7 @@ int CFLCUQueryAlarmCountResponse::serialize() {
         });
     });
     if (r < 0) return -1;
-    contentType = 1;
+    contentType = CONTENT_TYPE_XML;
     return cfl::writeFrame(*this);
 }
 

@@ -36,7 +36,7 @@ CFLCUShareVideoRequest::~CFLCUShareVideoRequest() {
     _encodelen = 0;
 }
 
-int CFLCUShareVideoRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None, 1); }
+int CFLCUShareVideoRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None, CONTENT_TYPE_XML); }
 
 int CFLCUShareVideoRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);

@@ -66,7 +66,7 @@ CFLIscsiStorePlanNotifyRequest::CFLIscsiStorePlanNotifyRequest() : _count(0), _e
 }
 CFLIscsiStorePlanNotifyRequest::~CFLIscsiStorePlanNotifyRequest() { delete[] _encodebuf; }
 
-int CFLIscsiStorePlanNotifyRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 1); }
+int CFLIscsiStorePlanNotifyRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_XML); }
 
 int CFLIscsiStorePlanNotifyRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);

@@ -48,7 +48,7 @@ CFLDevDMSCFGNotifyRequest::CFLDevDMSCFGNotifyRequest()
 }
 CFLDevDMSCFGNotifyRequest::~CFLDevDMSCFGNotifyRequest() { delete[] _encodebuf; }
 
-int CFLDevDMSCFGNotifyRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 1); }
+int CFLDevDMSCFGNotifyRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_XML); }
 
 int CFLDevDMSCFGNotifyRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);

@@ -19,7 +19,7 @@ struct TrafficPairs {
 
 // The head of the two device-management requests with a URL: content type
 // 1 ("text/xml").
-int writeXmlHead(CFLMessageRequest& req) { return cfl::writeHead(req, cfl::UrlKind::Plain, 1); }
+int writeXmlHead(CFLMessageRequest& req) { return cfl::writeHead(req, cfl::UrlKind::Plain, CONTENT_TYPE_XML); }
 
 // The pairs, then key, "=" and the payload text, in a buffer of at least the
 // payload's length + 1024 bytes; a buffer of that size above 64 MiB is

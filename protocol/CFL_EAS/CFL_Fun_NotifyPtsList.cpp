@@ -15,7 +15,7 @@ CFLNotifyPtsListRequest::~CFLNotifyPtsListRequest() {
     delete[] _encodeBuf;
 }
 
-int CFLNotifyPtsListRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 5); }
+int CFLNotifyPtsListRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM); }
 
 int CFLNotifyPtsListRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large1);

@@ -120,7 +120,7 @@ int CFLAddDvrRequest::serialize() {
     cfl::UrlFormWriter w(*this, kAddDvrLine);
     cfl::putFields<AddDvrPairs>(w, *this, cfl::LastPair::WithAmp).last();
     w.pairs().rawPair(kJsonKey, _jsonString, (size_t)_jsonStringLen);
-    return w.finish(5, cfl::BodyOverflow::LargeBody);
+    return w.finish(CONTENT_TYPE_OCTET_STREAM, cfl::BodyOverflow::LargeBody);
 }
 
 int CFLAddDvrRequest::deserialize(char* data, int len) {

@@ -82,7 +82,7 @@ CFL_NotifyPoliceSurveryRequest::CFL_NotifyPoliceSurveryRequest() {
 CFL_NotifyPoliceSurveryRequest::~CFL_NotifyPoliceSurveryRequest() { cfl::freeTwoStepBuffers(*this); }
 
 int CFL_NotifyPoliceSurveryRequest::serialize() {
-    return cfl::writeHead(*this, cfl::UrlKind::Plain, 5, cfl::HeadBody::Clear);
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM, cfl::HeadBody::Clear);
 }
 
 int CFL_NotifyPoliceSurveryRequest::deserialize(char* data, int len) {

@@ -127,7 +127,7 @@ CFLFunVQDSTaskRequest::CFLFunVQDSTaskRequest() : _operationType(0), _task(), _en
 }
 CFLFunVQDSTaskRequest::~CFLFunVQDSTaskRequest() { delete[] _encodebuf; }
 
-int CFLFunVQDSTaskRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 1); }
+int CFLFunVQDSTaskRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_XML); }
 
 int CFLFunVQDSTaskRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large1);
@@ -214,7 +214,7 @@ CFLFunVQDSDiagReport::CFLFunVQDSDiagReport() : _result(), _encodebuf(nullptr), _
 }
 CFLFunVQDSDiagReport::~CFLFunVQDSDiagReport() { delete[] _encodebuf; }
 
-int CFLFunVQDSDiagReport::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 1); }
+int CFLFunVQDSDiagReport::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_XML); }
 
 int CFLFunVQDSDiagReport::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large1);
