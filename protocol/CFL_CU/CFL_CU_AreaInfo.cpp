@@ -80,18 +80,14 @@ CFLCUGetAreaInfoResponse::~CFLCUGetAreaInfoResponse() {}
 
 // ---- cuSaveAreaInfo ----
 
-CFLCUSaveAreaInfoRequest::CFLCUSaveAreaInfoRequest() : _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLCUSaveAreaInfoRequest::CFLCUSaveAreaInfoRequest() {
     cfl::clearFields<SavePairs>(*this);
     _operation = CFL_CU_SAVE_AREA_INFO;
     method = HTTP_METHOD_POST;
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
-CFLCUSaveAreaInfoRequest::~CFLCUSaveAreaInfoRequest() {
-    delete[] _data;
-    delete[] _encodeBuf;
-    _len = 0;
-    _encodeLen = 0;
-}
+CFLCUSaveAreaInfoRequest::~CFLCUSaveAreaInfoRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLCUSaveAreaInfoRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
 

@@ -10,6 +10,7 @@
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -137,17 +138,14 @@ void CFLCUGetOrgByIDRequest::PushResponseInfo(ResponseInfo* info) {
 
 ResponseInfo* CFLCUGetOrgByIDRequest::GetResponseInfo() { return lastRecord(_v_responseinfo); }
 
-CFLCUGetOrgByIDResponse::CFLCUGetOrgByIDResponse()
-    : CFLHeadResponse(CFL_CU_GET_ORG_BY_ID), _orgxml(nullptr), _orgxmllen(0), _encodexml(nullptr), _encodexmllen(0) {
+CFLCUGetOrgByIDResponse::CFLCUGetOrgByIDResponse() : CFLHeadResponse(CFL_CU_GET_ORG_BY_ID) {
     _unit = UNIT_OP_CLIENT;
+    cfl::noBuffers(_orgxml, _orgxmllen, _encodexml, _encodexmllen);
 }
 
 CFLCUGetOrgByIDResponse::~CFLCUGetOrgByIDResponse() {
     deleteRecords(_v_responseinfo);
-    delete[] _orgxml;
-    delete[] _encodexml;
-    _orgxmllen = 0;
-    _encodexmllen = 0;
+    cfl::freeBuffers(_orgxml, _orgxmllen, _encodexml, _encodexmllen);
 }
 
 ResponseInfo* CFLCUGetOrgByIDResponse::GetResponseInfo() { return lastRecord(_v_responseinfo); }

@@ -41,18 +41,14 @@ struct NoticePair {
 
 // ---- SaveMCaliInfo ----
 
-CFLSaveMCaliInfoRequest::CFLSaveMCaliInfoRequest() : _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLSaveMCaliInfoRequest::CFLSaveMCaliInfoRequest() {
     cfl::clearFields<SavePairs>(*this);
     _operation = CFL_SAVE_M_CALI_INFO;
     method = HTTP_METHOD_POST;
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
-CFLSaveMCaliInfoRequest::~CFLSaveMCaliInfoRequest() {
-    delete[] _data;
-    delete[] _encodeBuf;
-    _len = 0;
-    _encodeLen = 0;
-}
+CFLSaveMCaliInfoRequest::~CFLSaveMCaliInfoRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLSaveMCaliInfoRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
 

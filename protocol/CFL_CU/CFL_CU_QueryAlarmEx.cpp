@@ -5,6 +5,7 @@
 #include <new>
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/CFL_CU/detail/CFL_CU_AlarmQueryForm.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -68,7 +69,7 @@ int CFLCUQueryAlarmExRequest::deserialize(char* data, int len) {
 
 // ---- the alarm-log record ----
 
-AlarmLogInfo::AlarmLogInfo() : _pData(nullptr), _iDataLen(0) {}
+AlarmLogInfo::AlarmLogInfo() { cfl::noBuffers(_pData, _iDataLen); }
 
 AlarmLogInfo::AlarmLogInfo(const AlarmLogInfo& other) : _pData(nullptr), _iDataLen(other._iDataLen) {
     if (other._pData != nullptr && other._iDataLen >= 1) {
@@ -98,14 +99,15 @@ AlarmLogInfo& AlarmLogInfo::operator=(AlarmLogInfo&& other) noexcept {
     return *this;
 }
 
-AlarmLogInfo::~AlarmLogInfo() { delete[] _pData; }
+AlarmLogInfo::~AlarmLogInfo() { cfl::freeBuffers(_pData, _iDataLen); }
 
 // ---- the answer ----
 
-CFLCUQueryAlarmExResponse::CFLCUQueryAlarmExResponse()
-    : CFLHeadResponse(CFL_CU_QUERY_ALARM_EX), _encodeBuf(nullptr), _encodeLen(0) {}
+CFLCUQueryAlarmExResponse::CFLCUQueryAlarmExResponse() : CFLHeadResponse(CFL_CU_QUERY_ALARM_EX) {
+    cfl::noBuffers(_encodeBuf, _encodeLen);
+}
 
-CFLCUQueryAlarmExResponse::~CFLCUQueryAlarmExResponse() { delete[] _encodeBuf; }
+CFLCUQueryAlarmExResponse::~CFLCUQueryAlarmExResponse() { cfl::freeBuffers(_encodeBuf, _encodeLen); }
 
 int CFLCUQueryAlarmExResponse::encode() {
     if (_infoVec.empty()) return -1;

@@ -1,6 +1,7 @@
 #include "protocol/CFL_CU/CFL_CU_QueryDiagnosis.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/CFL_CU/detail/CFL_CU_DiagnosisRows.h"
 #include "protocol/codec/CFL_CtcCodec.h"
@@ -83,9 +84,10 @@ int CFLCUQueryDiagnosisInfoRequest::deserialize(char* data, int len) {
     return cfl::readForm<InfoPairs>(*this, kWideLine, data, len);
 }
 
-CFLCUQueryDiagnosisInfoResponse::CFLCUQueryDiagnosisInfoResponse()
-    : CFLHeadResponse(CFL_CU_QUERY_DIAG_INFO), _data(nullptr), _dataLen(0) {}
-CFLCUQueryDiagnosisInfoResponse::~CFLCUQueryDiagnosisInfoResponse() { delete[] _data; }
+CFLCUQueryDiagnosisInfoResponse::CFLCUQueryDiagnosisInfoResponse() : CFLHeadResponse(CFL_CU_QUERY_DIAG_INFO) {
+    cfl::noBuffers(_data, _dataLen);
+}
+CFLCUQueryDiagnosisInfoResponse::~CFLCUQueryDiagnosisInfoResponse() { cfl::freeBuffers(_data, _dataLen); }
 
 int32 CFLCUQueryDiagnosisInfoResponse::encode() {
     return kRecords.encodeTo(_data, _dataLen, _diagnosisInfo, cfl::TextLen::WithNul);
@@ -112,9 +114,10 @@ int CFLCUQueryDiagnosisCountRequest::deserialize(char* data, int len) {
     return cfl::readForm<CountPairs>(*this, kWideLine, data, len);
 }
 
-CFLCUQueryDiagnosisCountResponse::CFLCUQueryDiagnosisCountResponse()
-    : CFLHeadResponse(CFL_CU_QUERY_DIAG_COUNT), _data(nullptr), _dataLen(0) {}
-CFLCUQueryDiagnosisCountResponse::~CFLCUQueryDiagnosisCountResponse() { delete[] _data; }
+CFLCUQueryDiagnosisCountResponse::CFLCUQueryDiagnosisCountResponse() : CFLHeadResponse(CFL_CU_QUERY_DIAG_COUNT) {
+    cfl::noBuffers(_data, _dataLen);
+}
+CFLCUQueryDiagnosisCountResponse::~CFLCUQueryDiagnosisCountResponse() { cfl::freeBuffers(_data, _dataLen); }
 
 int32 CFLCUQueryDiagnosisCountResponse::encode() {
     return kCounts.encodeTo(_data, _dataLen, _diagnosisCount, cfl::TextLen::WithNul);
@@ -140,9 +143,10 @@ int CFLCUQueryDiagnosisIdRequest::deserialize(char* data, int len) {
     return cfl::readForm<DevicePairs>(*this, kNarrowLine, data, len);
 }
 
-CFLCUQueryDiagnosisIdResponse::CFLCUQueryDiagnosisIdResponse()
-    : CFLHeadResponse(CFL_CU_QUERY_DIAG_ID), _data(nullptr), _dataLen(0) {}
-CFLCUQueryDiagnosisIdResponse::~CFLCUQueryDiagnosisIdResponse() { delete[] _data; }
+CFLCUQueryDiagnosisIdResponse::CFLCUQueryDiagnosisIdResponse() : CFLHeadResponse(CFL_CU_QUERY_DIAG_ID) {
+    cfl::noBuffers(_data, _dataLen);
+}
+CFLCUQueryDiagnosisIdResponse::~CFLCUQueryDiagnosisIdResponse() { cfl::freeBuffers(_data, _dataLen); }
 
 int32 CFLCUQueryDiagnosisIdResponse::encode() {
     return kIds.encodeTo(_data, _dataLen, _diagnosisId, cfl::TextLen::WithNul);

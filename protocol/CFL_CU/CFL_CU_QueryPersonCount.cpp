@@ -1,6 +1,7 @@
 #include "protocol/CFL_CU/CFL_CU_QueryPersonCount.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
@@ -116,9 +117,10 @@ int CFLCUQueryPersonCountRequest::deserialize(char* data, int len) {
     return cfl::readForm<FetchPairs>(*this, kPairLine, data, len);
 }
 
-CFLCUQueryPersonCountResponse::CFLCUQueryPersonCountResponse()
-    : CFLHeadResponse(CFL_CU_Q_PERSON_COUNT), _data(nullptr), _dataLen(0) {}
-CFLCUQueryPersonCountResponse::~CFLCUQueryPersonCountResponse() { delete[] _data; }
+CFLCUQueryPersonCountResponse::CFLCUQueryPersonCountResponse() : CFLHeadResponse(CFL_CU_Q_PERSON_COUNT) {
+    cfl::noBuffers(_data, _dataLen);
+}
+CFLCUQueryPersonCountResponse::~CFLCUQueryPersonCountResponse() { cfl::freeBuffers(_data, _dataLen); }
 
 int32 CFLCUQueryPersonCountResponse::encode() {
     return kPersons.encodeTo(_data, _dataLen, _personInfos, cfl::TextLen::WithNul);

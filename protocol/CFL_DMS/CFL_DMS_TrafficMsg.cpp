@@ -36,10 +36,10 @@ int32 encodePayload(Msg& m, const char* key, const std::function<void(cfl::PairF
 
 CFLTrafficMsgRequest::CFLTrafficMsgRequest() {
     cfl::initRequest<TrafficPairs>(*this, CFL_TRAFFIC_MSG);
-    cfl::clearTwoStepBuffers(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
     _type = -1;
 }
-CFLTrafficMsgRequest::~CFLTrafficMsgRequest() { cfl::freeTwoStepBuffers(*this); }
+CFLTrafficMsgRequest::~CFLTrafficMsgRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLTrafficMsgRequest::serialize() {
     return cfl::writeHead(*this, cfl::UrlKind::None, cfl::kKeepContentType, cfl::HeadBody::Keep);
@@ -73,9 +73,9 @@ CFLTrafficMsgResponse::~CFLTrafficMsgResponse() {}
 CFLBatchSetDevPropRequest::CFLBatchSetDevPropRequest() {
     _operation = CFL_BATCH_SET_DEV_PROP;
     method = HTTP_METHOD_POST;
-    cfl::clearTwoStepBuffers(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
-CFLBatchSetDevPropRequest::~CFLBatchSetDevPropRequest() { cfl::freeTwoStepBuffers(*this); }
+CFLBatchSetDevPropRequest::~CFLBatchSetDevPropRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLBatchSetDevPropRequest::serialize() { return writeXmlHead(*this); }
 

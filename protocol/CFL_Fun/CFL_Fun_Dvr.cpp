@@ -4,6 +4,7 @@
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
@@ -95,14 +96,11 @@ const int kTimingDvrLine = 256;
 
 // ---- addDvr ----
 
-CFLAddDvrRequest::CFLAddDvrRequest() : _jsonString(nullptr), _jsonStringLen(0) {
+CFLAddDvrRequest::CFLAddDvrRequest() {
     cfl::initRequest<AddDvrPairs>(*this, CFL_ADD_DVR);
+    cfl::noBuffers(_jsonString, _jsonStringLen);
 }
-CFLAddDvrRequest::~CFLAddDvrRequest() {
-    delete[] _jsonString;
-    _jsonString = nullptr;
-    _jsonStringLen = 0;
-}
+CFLAddDvrRequest::~CFLAddDvrRequest() { cfl::freeBuffers(_jsonString, _jsonStringLen); }
 
 int CFLAddDvrRequest::setJsonString(char* data, int len) {
     if (data == nullptr || len < 0) {

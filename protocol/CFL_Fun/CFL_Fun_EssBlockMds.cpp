@@ -1,6 +1,7 @@
 #include "protocol/CFL_Fun/CFL_Fun_EssBlockMds.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
@@ -95,9 +96,10 @@ int decodeList(const cfl::CtcList<R>& kind, L& list, const char* data, int len) 
 CFLGetEssInfoRequest::CFLGetEssInfoRequest() : CFLSaltXmlRequest(CFL_GET_ESS_INFO) {}
 CFLGetEssInfoRequest::~CFLGetEssInfoRequest() {}
 
-CFLGetEssInfoResponse::CFLGetEssInfoResponse()
-    : CFLHeadResponse(CFL_GET_ESS_INFO), _encodebuf(nullptr), _encodelen(0) {}
-CFLGetEssInfoResponse::~CFLGetEssInfoResponse() { delete[] _encodebuf; }
+CFLGetEssInfoResponse::CFLGetEssInfoResponse() : CFLHeadResponse(CFL_GET_ESS_INFO) {
+    cfl::noBuffers(_encodebuf, _encodelen);
+}
+CFLGetEssInfoResponse::~CFLGetEssInfoResponse() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
 int CFLGetEssInfoResponse::encode() { return encodeList(kEssList, _essInfoList, _encodebuf, _encodelen); }
 
@@ -144,9 +146,10 @@ int CFLGetBlockInfoRequest::deserialize(char* data, int len) {
     return cfl::readFields<BlockPairs>(r, *this).read(data, len, cfl::Shape::Plain);
 }
 
-CFLGetBlockInfoResponse::CFLGetBlockInfoResponse()
-    : CFLHeadResponse(CFL_GET_BLOCK_INFO), _encodebuf(nullptr), _encodelen(0) {}
-CFLGetBlockInfoResponse::~CFLGetBlockInfoResponse() { delete[] _encodebuf; }
+CFLGetBlockInfoResponse::CFLGetBlockInfoResponse() : CFLHeadResponse(CFL_GET_BLOCK_INFO) {
+    cfl::noBuffers(_encodebuf, _encodelen);
+}
+CFLGetBlockInfoResponse::~CFLGetBlockInfoResponse() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
 int CFLGetBlockInfoResponse::encode() { return encodeList(blockAnswer(), _blockInfoList, _encodebuf, _encodelen); }
 
