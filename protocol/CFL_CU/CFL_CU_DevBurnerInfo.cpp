@@ -119,9 +119,7 @@ void readValues(CTCXml& doc, SetInfo& m, const ElementAttr (&table)[N]) {
 // ---- CU_GetDevBurnerInfo ----
 
 CFLCUGetDevBurnerInfoRequest::CFLCUGetDevBurnerInfoRequest() {
-    cfl::clearFields<DeviceIdPairs>(*this);
-    _operation = CFL_CU_GET_DEV_BURNER_INFO;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<DeviceIdPairs>(*this, CFL_CU_GET_DEV_BURNER_INFO);
 }
 CFLCUGetDevBurnerInfoRequest::~CFLCUGetDevBurnerInfoRequest() {}
 

@@ -78,9 +78,7 @@ int CFLCUGetDomainInfoResponse::decode(const char* xml, int len) {
 // ---- cuGetDomainADSAddress ----
 
 CFLCUGetDomainADSByIdRequest::CFLCUGetDomainADSByIdRequest() {
-    cfl::clearFields<AdsPairs>(*this);
-    _operation = CFL_CU_GET_DOMAIN_ADS_ADDRESS;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<AdsPairs>(*this, CFL_CU_GET_DOMAIN_ADS_ADDRESS);
 }
 CFLCUGetDomainADSByIdRequest::~CFLCUGetDomainADSByIdRequest() {}
 
@@ -141,9 +139,7 @@ int CFLCUGetAllDomainInfoResponse::deserialize(char* data, int len) {
 // ---- CU_NotifyDomainStatus ----
 
 CFLCU_NotifyDomainStatusRequest::CFLCU_NotifyDomainStatusRequest() {
-    cfl::clearFields<DomainStatusPairs>(*this);
-    _operation = CFL_CU_NOTIFY_DOMAIN_STATUS;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<DomainStatusPairs>(*this, CFL_CU_NOTIFY_DOMAIN_STATUS);
 }
 CFLCU_NotifyDomainStatusRequest::~CFLCU_NotifyDomainStatusRequest() {}
 

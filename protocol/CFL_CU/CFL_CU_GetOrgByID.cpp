@@ -105,10 +105,8 @@ ResponseInfo* lastRecord(std::list<ResponseInfo*>& list) { return list.empty() ?
 }  // namespace
 
 CFLCUGetOrgByIDRequest::CFLCUGetOrgByIDRequest() {
-    cfl::clearFields<OrgByIDPairs>(*this);
-    _operation = CFL_CU_GET_ORG_BY_ID;
+    cfl::initRequest<OrgByIDPairs>(*this, CFL_CU_GET_ORG_BY_ID);
     _unit = UNIT_OP_CLIENT;
-    method = HTTP_METHOD_POST;
 }
 
 CFLCUGetOrgByIDRequest::~CFLCUGetOrgByIDRequest() { deleteRecords(_v_responseinfo); }

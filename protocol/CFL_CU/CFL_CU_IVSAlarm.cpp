@@ -79,9 +79,7 @@ int64_t capacity(int64_t n) { return std::min<int64_t>(n, cfl::kMaxPeerAllocatio
 // ---- cuIVSAlarm ----
 
 CFLIvsAlarmRequest::CFLIvsAlarmRequest() {
-    cfl::clearFields<AlarmPairs>(*this);
-    _operation = CFL_CU_IVS_ALARM;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<AlarmPairs>(*this, CFL_CU_IVS_ALARM);
     cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
@@ -116,9 +114,7 @@ CFLIvsAlarmResponse::~CFLIvsAlarmResponse() {}
 // ---- cuIVSAlarmWithPic ----
 
 CFLIvsAlarmWithPicRequest::CFLIvsAlarmWithPicRequest() {
-    cfl::clearFields<AlarmWithPicPairs>(*this);
-    _operation = CFL_CU_IVS_ALARM_WITH_PIC;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<AlarmWithPicPairs>(*this, CFL_CU_IVS_ALARM_WITH_PIC);
     cfl::noBuffers(_data, _len, _picData, _picDataLen, _encodeBuf, _encodeLen);
 }
 

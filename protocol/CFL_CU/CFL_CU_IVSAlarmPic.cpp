@@ -92,11 +92,7 @@ CFLIvsAlarmPicResponse::~CFLIvsAlarmPicResponse() {}
 
 // ---- cuGetIVSAlarmPic ----
 
-CFLGetIvsAlarmPicRequest::CFLGetIvsAlarmPicRequest() {
-    cfl::clearFields<PicPairs>(*this);
-    _operation = CFL_CU_GET_IVS_ALARM_PIC;
-    method = HTTP_METHOD_POST;
-}
+CFLGetIvsAlarmPicRequest::CFLGetIvsAlarmPicRequest() { cfl::initRequest<PicPairs>(*this, CFL_CU_GET_IVS_ALARM_PIC); }
 CFLGetIvsAlarmPicRequest::~CFLGetIvsAlarmPicRequest() {}
 
 int CFLGetIvsAlarmPicRequest::serialize() { return cfl::appendFields<PicPairs>(*this, kPicLine); }

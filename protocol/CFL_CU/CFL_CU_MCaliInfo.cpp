@@ -42,9 +42,7 @@ struct NoticePair {
 // ---- SaveMCaliInfo ----
 
 CFLSaveMCaliInfoRequest::CFLSaveMCaliInfoRequest() {
-    cfl::clearFields<SavePairs>(*this);
-    _operation = CFL_SAVE_M_CALI_INFO;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<SavePairs>(*this, CFL_SAVE_M_CALI_INFO);
     cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
@@ -75,11 +73,7 @@ CFLSaveMCaliInfoResponse::~CFLSaveMCaliInfoResponse() {}
 
 // ---- LoadMCaliInfo ----
 
-CFLLoadMCaliInfoRequest::CFLLoadMCaliInfoRequest() {
-    cfl::clearFields<FilenamePair>(*this);
-    _operation = CFL_LOAD_M_CALI_INFO;
-    method = HTTP_METHOD_POST;
-}
+CFLLoadMCaliInfoRequest::CFLLoadMCaliInfoRequest() { cfl::initRequest<FilenamePair>(*this, CFL_LOAD_M_CALI_INFO); }
 CFLLoadMCaliInfoRequest::~CFLLoadMCaliInfoRequest() {}
 
 // The one pair (at most 264 characters) is always written whole.
@@ -95,11 +89,7 @@ CFLLoadMCaliInfoResponse::~CFLLoadMCaliInfoResponse() {}
 
 // ---- MCaliInfoNotify ----
 
-CFLMCaliInfoNotifyRequest::CFLMCaliInfoNotifyRequest() {
-    cfl::clearFields<NoticePair>(*this);
-    _operation = CFL_M_CALI_INFO_NOTIFY;
-    method = HTTP_METHOD_POST;
-}
+CFLMCaliInfoNotifyRequest::CFLMCaliInfoNotifyRequest() { cfl::initRequest<NoticePair>(*this, CFL_M_CALI_INFO_NOTIFY); }
 CFLMCaliInfoNotifyRequest::~CFLMCaliInfoNotifyRequest() {}
 
 int CFLMCaliInfoNotifyRequest::serialize() {

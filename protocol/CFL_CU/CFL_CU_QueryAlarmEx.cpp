@@ -51,13 +51,11 @@ char* copyBytes(const char* src, int32 n) {
 // ---- the request ----
 
 CFLCUQueryAlarmExRequest::CFLCUQueryAlarmExRequest() {
-    cfl::clearFields<QueryExPairs>(*this);
+    cfl::initRequest<QueryExPairs>(*this, CFL_CU_QUERY_ALARM_EX);
     _channelNo = -1;
     _endTime = 4294967295u;
     _deviceType = -1;
     _handle = -1;
-    _operation = CFL_CU_QUERY_ALARM_EX;
-    method = HTTP_METHOD_POST;
 }
 CFLCUQueryAlarmExRequest::~CFLCUQueryAlarmExRequest() {}
 

@@ -72,9 +72,7 @@ const cfl::CtcList<_DiagnosisInfo> kRecords = document("DiagnosisInfo", "Diagnos
 // ---- cuQueryDiagInfo ----
 
 CFLCUQueryDiagnosisInfoRequest::CFLCUQueryDiagnosisInfoRequest() {
-    cfl::clearFields<InfoPairs>(*this);
-    _operation = CFL_CU_QUERY_DIAG_INFO;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<InfoPairs>(*this, CFL_CU_QUERY_DIAG_INFO);
 }
 CFLCUQueryDiagnosisInfoRequest::~CFLCUQueryDiagnosisInfoRequest() {}
 
@@ -101,10 +99,8 @@ uint32 CFLCUQueryDiagnosisInfoResponse::GetEncodeBufLen() { return _dataLen; }
 // ---- cuQueryDiagCount ----
 
 CFLCUQueryDiagnosisCountRequest::CFLCUQueryDiagnosisCountRequest() {
-    cfl::clearFields<CountPairs>(*this);
+    cfl::initRequest<CountPairs>(*this, CFL_CU_QUERY_DIAG_COUNT);
     _videoChannel = -1;
-    _operation = CFL_CU_QUERY_DIAG_COUNT;
-    method = HTTP_METHOD_POST;
 }
 CFLCUQueryDiagnosisCountRequest::~CFLCUQueryDiagnosisCountRequest() {}
 
@@ -131,9 +127,7 @@ uint32 CFLCUQueryDiagnosisCountResponse::GetEncodeBufLen() { return _dataLen; }
 // ---- cuQueryDiagId ----
 
 CFLCUQueryDiagnosisIdRequest::CFLCUQueryDiagnosisIdRequest() {
-    cfl::clearFields<DevicePairs>(*this);
-    _operation = CFL_CU_QUERY_DIAG_ID;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<DevicePairs>(*this, CFL_CU_QUERY_DIAG_ID);
 }
 CFLCUQueryDiagnosisIdRequest::~CFLCUQueryDiagnosisIdRequest() {}
 
@@ -160,9 +154,7 @@ uint32 CFLCUQueryDiagnosisIdResponse::GetEncodeBufLen() { return _dataLen; }
 // ---- cuStopQueryDiagInfo ----
 
 CFLCUStopQueryDiagnosisInfoRequest::CFLCUStopQueryDiagnosisInfoRequest() {
-    cfl::clearFields<DevicePairs>(*this);
-    _operation = CFL_CU_STOP_QUERY_DIAG_INFO;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<DevicePairs>(*this, CFL_CU_STOP_QUERY_DIAG_INFO);
 }
 CFLCUStopQueryDiagnosisInfoRequest::~CFLCUStopQueryDiagnosisInfoRequest() {}
 

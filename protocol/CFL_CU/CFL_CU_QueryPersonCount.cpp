@@ -73,10 +73,8 @@ const cfl::CtcList<_PersonInfo> kPersons = cfl::CtcList<_PersonInfo>("Person", k
 // ---- cuStartQPersonCount ----
 
 CFLCUStartQueryPersonCountRequest::CFLCUStartQueryPersonCountRequest() {
-    cfl::clearFields<StartPairs>(*this);
+    cfl::initRequest<StartPairs>(*this, CFL_CU_START_Q_PERSON_COUNT);
     _planId = 1;
-    _operation = CFL_CU_START_Q_PERSON_COUNT;
-    method = HTTP_METHOD_POST;
 }
 CFLCUStartQueryPersonCountRequest::~CFLCUStartQueryPersonCountRequest() {}
 
@@ -105,9 +103,7 @@ int CFLCUStartQueryPersonCountResponse::deserialize(char* data, int len) {
 // ---- cuQPersonCount ----
 
 CFLCUQueryPersonCountRequest::CFLCUQueryPersonCountRequest() {
-    cfl::clearFields<FetchPairs>(*this);
-    _operation = CFL_CU_Q_PERSON_COUNT;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<FetchPairs>(*this, CFL_CU_Q_PERSON_COUNT);
 }
 CFLCUQueryPersonCountRequest::~CFLCUQueryPersonCountRequest() {}
 
@@ -134,9 +130,7 @@ uint32 CFLCUQueryPersonCountResponse::GetEncodeBufLen() { return _dataLen; }
 // ---- cuStopQPersonCount ----
 
 CFLCUStopQueryPersonCountRequest::CFLCUStopQueryPersonCountRequest() {
-    cfl::clearFields<StopPairs>(*this);
-    _operation = CFL_CU_STOP_Q_PERSON_COUNT;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<StopPairs>(*this, CFL_CU_STOP_Q_PERSON_COUNT);
 }
 CFLCUStopQueryPersonCountRequest::~CFLCUStopQueryPersonCountRequest() {}
 

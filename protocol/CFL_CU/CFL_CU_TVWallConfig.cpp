@@ -136,9 +136,7 @@ int CFLCuGetTVWallListResponse::decode(char* text, int len) {
 // ---- cuVideoWallRecord ----
 
 CFLCUVideoWallRecordRequest::CFLCUVideoWallRecordRequest() {
-    cfl::clearFields<RecordPairs>(*this);
-    _operation = CFL_CU_VIDEO_WALL_RECORD;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<RecordPairs>(*this, CFL_CU_VIDEO_WALL_RECORD);
 }
 CFLCUVideoWallRecordRequest::~CFLCUVideoWallRecordRequest() {}
 

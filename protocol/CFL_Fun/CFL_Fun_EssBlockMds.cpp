@@ -107,11 +107,7 @@ int CFLGetEssInfoResponse::decode(char* data, int len) { return decodeList(kEssL
 
 // ---- essInfoNotify ----
 
-CFLEssInfoNotifyRequest::CFLEssInfoNotifyRequest() {
-    cfl::clearFields<NotifyPairs>(*this);
-    _operation = CFL_ESS_INFO_NOTIFY;
-    method = HTTP_METHOD_POST;
-}
+CFLEssInfoNotifyRequest::CFLEssInfoNotifyRequest() { cfl::initRequest<NotifyPairs>(*this, CFL_ESS_INFO_NOTIFY); }
 CFLEssInfoNotifyRequest::~CFLEssInfoNotifyRequest() {}
 
 int CFLEssInfoNotifyRequest::serialize() {
@@ -129,11 +125,7 @@ CFLEssInfoNotifyResponse::~CFLEssInfoNotifyResponse() {}
 
 // ---- getBlockInfo ----
 
-CFLGetBlockInfoRequest::CFLGetBlockInfoRequest() {
-    cfl::clearFields<BlockPairs>(*this);
-    _operation = CFL_GET_BLOCK_INFO;
-    method = HTTP_METHOD_POST;
-}
+CFLGetBlockInfoRequest::CFLGetBlockInfoRequest() { cfl::initRequest<BlockPairs>(*this, CFL_GET_BLOCK_INFO); }
 CFLGetBlockInfoRequest::~CFLGetBlockInfoRequest() {}
 
 int CFLGetBlockInfoRequest::serialize() {
@@ -159,11 +151,7 @@ int CFLGetBlockInfoResponse::decode(char* data, int len) {
 
 // ---- getMdsInfo ----
 
-CFLGetMdsInfoRequest::CFLGetMdsInfoRequest() {
-    cfl::clearFields<MdsPairs>(*this);
-    _operation = CFL_GET_MDS_INFO;
-    method = HTTP_METHOD_POST;
-}
+CFLGetMdsInfoRequest::CFLGetMdsInfoRequest() { cfl::initRequest<MdsPairs>(*this, CFL_GET_MDS_INFO); }
 CFLGetMdsInfoRequest::~CFLGetMdsInfoRequest() {}
 
 int CFLGetMdsInfoRequest::serialize() {
