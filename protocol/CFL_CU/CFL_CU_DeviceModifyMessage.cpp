@@ -117,9 +117,7 @@ void CFLCUDeviceModifyMessageRequest::encodexml(DEV_FULL_CHANNEL_INFO& info) {
     } catch (...) {
     }
     // No stale text may go out as this device's.
-    delete[] _encodeBuf;
-    _encodeBuf = nullptr;
-    _encodeLen = 0;
+    cfl::freeBuffers(_encodeBuf, _encodeLen);
 }
 
 int CFLCUDeviceModifyMessageRequest::dencode(char* data, int len) {

@@ -189,9 +189,7 @@ int CFLCUGetOrgByIDResponse::dencode(char* data, int len) {
         if (org == nullptr) return -1;
         const TiXmlElement* vrpi = org->NextSiblingElement("vrpi");
         if (vrpi == nullptr) {
-            delete[] _orgxml;
-            _orgxml = nullptr;
-            _orgxmllen = 0;
+            cfl::freeBuffers(_orgxml, _orgxmllen);
             return -1;
         }
         const char* text = cfl::elementText(*org);

@@ -104,9 +104,7 @@ CFLAddDvrRequest::~CFLAddDvrRequest() { cfl::freeBuffers(_jsonString, _jsonStrin
 
 int CFLAddDvrRequest::setJsonString(char* data, int len) {
     if (data == nullptr || len < 0) {
-        delete[] _jsonString;
-        _jsonString = nullptr;
-        _jsonStringLen = 0;
+        cfl::freeBuffers(_jsonString, _jsonStringLen);
         return 0;
     }
     return cfl::keepCopy(data, len, _jsonString, _jsonStringLen);
