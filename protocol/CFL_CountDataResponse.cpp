@@ -17,10 +17,10 @@ const int kCountDataPairs = 2;
 }  // namespace
 
 CFLCountDataResponse::CFLCountDataResponse(uint32 operation) : CFLHeadResponse(operation) {
-    cfl::clearTwoStepBuffers(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
-CFLCountDataResponse::~CFLCountDataResponse() { cfl::freeTwoStepBuffers(*this); }
+CFLCountDataResponse::~CFLCountDataResponse() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 void CFLCountDataResponse::setData(const char* data, uint32 len) { cfl::setPayload(_data, _len, data, len); }
 

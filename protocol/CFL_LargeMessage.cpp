@@ -14,6 +14,7 @@
 #include "HTTP/ZQString.h"
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TwoStepCodec.h"
 namespace {
 
@@ -206,14 +207,13 @@ int decodeEnvelope(M& m, const char* buf, int32 bufLen) {
 
 // ---- request --------------------------------------------------------------------
 
-CFLLargeMessageRequest::CFLLargeMessageRequest()
-    : _largeDataLen(0), _largeData(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLLargeMessageRequest::CFLLargeMessageRequest() {
     _operation = 0;
+    cfl::noBuffers(_largeData, _largeDataLen, _encodeBuf, _encodeLen);
 }
 
 CFLLargeMessageRequest::~CFLLargeMessageRequest() {
-    delete[] _largeData;
-    delete[] _encodeBuf;
+    cfl::freeBuffers(_largeData, _largeDataLen, _encodeBuf, _encodeLen);
 }
 
 int CFLLargeMessageRequest::serialize() {
@@ -235,14 +235,13 @@ int CFLLargeMessageRequest::decode(char* buf, int32 bufLen) { return decodeEnvel
 
 // ---- response -------------------------------------------------------------------
 
-CFLLargeMessageResponse::CFLLargeMessageResponse()
-    : _largeDataLen(0), _largeData(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLLargeMessageResponse::CFLLargeMessageResponse() {
     _operation = 0;
+    cfl::noBuffers(_largeData, _largeDataLen, _encodeBuf, _encodeLen);
 }
 
 CFLLargeMessageResponse::~CFLLargeMessageResponse() {
-    delete[] _largeData;
-    delete[] _encodeBuf;
+    cfl::freeBuffers(_largeData, _largeDataLen, _encodeBuf, _encodeLen);
 }
 
 int CFLLargeMessageResponse::serialize() { return cfl::writeHead(*this); }

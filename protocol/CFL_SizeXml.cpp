@@ -7,12 +7,7 @@ CFLSizeXmlResponse::CFLSizeXmlResponse(uint32 operation)
     _operation = operation;
 }
 
-CFLSizeXmlResponse::~CFLSizeXmlResponse() {
-    delete[] _data;
-    delete[] _encodeBuf;
-    _len = 0;
-    _encodeLen = 0;
-}
+CFLSizeXmlResponse::~CFLSizeXmlResponse() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLSizeXmlResponse::serialize() { return cfl::writeHead(*this); }
 

@@ -19,11 +19,7 @@ struct LoginPairs {
 
 }  // namespace
 
-CFLLoginRequest::CFLLoginRequest() {
-    cfl::clearFields<LoginPairs>(*this);
-    _operation = CFL_LOGIN;
-    method = HTTP_METHOD_POST;
-}
+CFLLoginRequest::CFLLoginRequest() { cfl::initRequest<LoginPairs>(*this, CFL_LOGIN); }
 CFLLoginRequest::~CFLLoginRequest() {}
 
 int CFLLoginRequest::serialize() { return cfl::writeForm<LoginPairs>(*this, kLoginPairLine); }

@@ -4,6 +4,7 @@
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -74,10 +75,12 @@ int CFLQueryAlarmRequest::deserialize(char* data, int len) {
 }
 
 CFLQueryAlarmResponse::CFLQueryAlarmResponse()
-    : CFLHeadResponse(CFL_QUERY_ALARM), m_count(0), m_pData(nullptr), m_dataLen(0), m_pMsg(nullptr), m_msgLen(0) {}
+    : CFLHeadResponse(CFL_QUERY_ALARM), m_count(0), m_pData(nullptr), m_dataLen(0) {
+    cfl::noBuffers(m_pMsg, m_msgLen);
+}
 
 CFLQueryAlarmResponse::~CFLQueryAlarmResponse() {
-    delete[] m_pMsg;
+    cfl::freeBuffers(m_pMsg, m_msgLen);
     m_pData = nullptr;
     m_dataLen = 0;
 }
@@ -107,18 +110,19 @@ int CFLQueryAlarmResponse::Decode(char* text, int len) {
 
 // ---- switch -----------------------------------------------------------------
 
-CFLSetAlarmEnableRequest::CFLSetAlarmEnableRequest() : m_pData(nullptr), m_dataLen(0), m_pMsg(nullptr), m_msgLen(0) {
+CFLSetAlarmEnableRequest::CFLSetAlarmEnableRequest() : m_pData(nullptr), m_dataLen(0) {
     _operation = CFL_SET_ALARM_ENABLE;
     method = HTTP_METHOD_POST;
+    cfl::noBuffers(m_pMsg, m_msgLen);
 }
 
 CFLSetAlarmEnableRequest::~CFLSetAlarmEnableRequest() {
-    delete[] m_pMsg;
+    cfl::freeBuffers(m_pMsg, m_msgLen);
     m_pData = nullptr;
     m_dataLen = 0;
 }
 
-int CFLSetAlarmEnableRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 5); }
+int CFLSetAlarmEnableRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM); }
 
 int CFLSetAlarmEnableRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);

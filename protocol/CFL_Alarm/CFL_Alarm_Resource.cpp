@@ -39,7 +39,7 @@ CFLSendResourceRequest::CFLSendResourceRequest() {
 }
 CFLSendResourceRequest::~CFLSendResourceRequest() {}
 
-int CFLSendResourceRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 5); }
+int CFLSendResourceRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM); }
 
 int CFLSendResourceRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);

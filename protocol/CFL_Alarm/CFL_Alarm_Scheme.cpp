@@ -31,10 +31,8 @@ struct SchemeNoticePairs {
 }  // namespace
 
 CFLGetAlarmSchemeRequest::CFLGetAlarmSchemeRequest() {
-    cfl::clearFields<SchemeQueryPairs>(*this);
+    cfl::initRequest<SchemeQueryPairs>(*this, CFL_GET_ALARM_SCHEME);
     memset(m_uuid, 0, sizeof m_uuid);
-    _operation = CFL_GET_ALARM_SCHEME;
-    method = HTTP_METHOD_POST;
 }
 CFLGetAlarmSchemeRequest::~CFLGetAlarmSchemeRequest() {}
 
@@ -48,9 +46,7 @@ CFLGetAlarmSchemeResponse::CFLGetAlarmSchemeResponse() : CFLHeadResponse(CFL_GET
 CFLGetAlarmSchemeResponse::~CFLGetAlarmSchemeResponse() {}
 
 CFLNotifyAlarmSchemeInfoRequest::CFLNotifyAlarmSchemeInfoRequest() {
-    cfl::clearFields<SchemeNoticePairs>(*this);
-    _operation = CFL_NOTIFY_ALARM_SCHEME_INFO;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<SchemeNoticePairs>(*this, CFL_NOTIFY_ALARM_SCHEME_INFO);
 }
 CFLNotifyAlarmSchemeInfoRequest::~CFLNotifyAlarmSchemeInfoRequest() {}
 
@@ -65,9 +61,7 @@ CFLNotifyAlarmSchemeInfoResponse::CFLNotifyAlarmSchemeInfoResponse()
 CFLNotifyAlarmSchemeInfoResponse::~CFLNotifyAlarmSchemeInfoResponse() {}
 
 CFLNotifyAlarmSchemeChangeRequest::CFLNotifyAlarmSchemeChangeRequest() {
-    cfl::clearFields<SchemeNoticePairs>(*this);
-    _operation = CFL_NOTIFY_ALARM_SCHEME_CHANGE;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<SchemeNoticePairs>(*this, CFL_NOTIFY_ALARM_SCHEME_CHANGE);
 }
 CFLNotifyAlarmSchemeChangeRequest::~CFLNotifyAlarmSchemeChangeRequest() {}
 

@@ -43,10 +43,10 @@ const int kClientAlarmPair = 4224;
 
 CFLTyreAlarmRequest::CFLTyreAlarmRequest() {
     cfl::initRequest<TyrePairs>(*this, CFL_TYRE_ALARM);
-    cfl::clearTwoStepBuffers(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
-CFLTyreAlarmRequest::~CFLTyreAlarmRequest() { cfl::freeTwoStepBuffers(*this); }
+CFLTyreAlarmRequest::~CFLTyreAlarmRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLTyreAlarmRequest::serialize() {
     return cfl::writeHead(*this, cfl::UrlKind::None, cfl::kKeepContentType, cfl::HeadBody::Keep);

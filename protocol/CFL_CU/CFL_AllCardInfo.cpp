@@ -9,7 +9,7 @@ CFLAllCardInfoRequest::CFLAllCardInfoRequest() {
 CFLAllCardInfoRequest::~CFLAllCardInfoRequest() {}
 
 int CFLAllCardInfoRequest::serialize() {
-    return cfl::writeHead(*this, cfl::UrlKind::Plain, 5, cfl::HeadBody::Clear);
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM, cfl::HeadBody::Clear);
 }
 
 int CFLAllCardInfoRequest::deserialize(char* data, int len) {

@@ -17,11 +17,7 @@ struct SignPairs {
 
 }  // namespace
 
-CFLCUAddSignRequest::CFLCUAddSignRequest() {
-    cfl::clearFields<SignPairs>(*this);
-    _operation = CFL_CU_ADD_SIGN;
-    method = HTTP_METHOD_POST;
-}
+CFLCUAddSignRequest::CFLCUAddSignRequest() { cfl::initRequest<SignPairs>(*this, CFL_CU_ADD_SIGN); }
 CFLCUAddSignRequest::~CFLCUAddSignRequest() {}
 
 int CFLCUAddSignRequest::serialize() { return cfl::writeForm<SignPairs>(*this, kRequestLine); }

@@ -62,11 +62,7 @@ int readInline(Msg& m, int pairBuf, char* data, int len) {
 
 // ---- cuLoadAreaInfo ----
 
-CFLCUGetAreaInfoRequest::CFLCUGetAreaInfoRequest() {
-    cfl::clearFields<LoadPairs>(*this);
-    _operation = CFL_CU_LOAD_AREA_INFO;
-    method = HTTP_METHOD_POST;
-}
+CFLCUGetAreaInfoRequest::CFLCUGetAreaInfoRequest() { cfl::initRequest<LoadPairs>(*this, CFL_CU_LOAD_AREA_INFO); }
 CFLCUGetAreaInfoRequest::~CFLCUGetAreaInfoRequest() {}
 
 int CFLCUGetAreaInfoRequest::serialize() { return cfl::appendFields<LoadPairs>(*this); }
@@ -80,18 +76,12 @@ CFLCUGetAreaInfoResponse::~CFLCUGetAreaInfoResponse() {}
 
 // ---- cuSaveAreaInfo ----
 
-CFLCUSaveAreaInfoRequest::CFLCUSaveAreaInfoRequest() : _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
-    cfl::clearFields<SavePairs>(*this);
-    _operation = CFL_CU_SAVE_AREA_INFO;
-    method = HTTP_METHOD_POST;
+CFLCUSaveAreaInfoRequest::CFLCUSaveAreaInfoRequest() {
+    cfl::initRequest<SavePairs>(*this, CFL_CU_SAVE_AREA_INFO);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
-CFLCUSaveAreaInfoRequest::~CFLCUSaveAreaInfoRequest() {
-    delete[] _data;
-    delete[] _encodeBuf;
-    _len = 0;
-    _encodeLen = 0;
-}
+CFLCUSaveAreaInfoRequest::~CFLCUSaveAreaInfoRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLCUSaveAreaInfoRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
 
@@ -133,11 +123,7 @@ int CFLCUSaveAreaInfoResponse::deserialize(char* data, int len) {
 
 // ---- cuDeleteAreaInfo ----
 
-CFLCUDeleteAreaInfoRequest::CFLCUDeleteAreaInfoRequest() {
-    cfl::clearFields<IdPair>(*this);
-    _operation = CFL_CU_DELETE_AREA_INFO;
-    method = HTTP_METHOD_POST;
-}
+CFLCUDeleteAreaInfoRequest::CFLCUDeleteAreaInfoRequest() { cfl::initRequest<IdPair>(*this, CFL_CU_DELETE_AREA_INFO); }
 CFLCUDeleteAreaInfoRequest::~CFLCUDeleteAreaInfoRequest() {}
 
 int CFLCUDeleteAreaInfoRequest::serialize() { return cfl::appendFields<IdPair>(*this); }
@@ -160,11 +146,7 @@ int CFLCUDeleteAreaInfoResponse::deserialize(char* data, int len) {
 
 // ---- cuGetAreaPoints ----
 
-CFLCUGetAreaPointsRequest::CFLCUGetAreaPointsRequest() {
-    cfl::clearFields<IdPair>(*this);
-    _operation = CFL_CU_GET_AREA_POINTS;
-    method = HTTP_METHOD_POST;
-}
+CFLCUGetAreaPointsRequest::CFLCUGetAreaPointsRequest() { cfl::initRequest<IdPair>(*this, CFL_CU_GET_AREA_POINTS); }
 CFLCUGetAreaPointsRequest::~CFLCUGetAreaPointsRequest() {}
 
 int CFLCUGetAreaPointsRequest::serialize() { return cfl::appendFields<IdPair>(*this); }

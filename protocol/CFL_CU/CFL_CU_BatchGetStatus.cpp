@@ -34,18 +34,13 @@ int decodeBatch(char* text, int len, uint32& dataLen, char*& data, char*& buf, i
 
 // ---- the request ----
 
-CFLCUBatchGetStatusRequest::CFLCUBatchGetStatusRequest()
-    : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLCUBatchGetStatusRequest::CFLCUBatchGetStatusRequest() {
     _operation = CFL_BATCH_GET_STATUS;
     method = HTTP_METHOD_POST;
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
-CFLCUBatchGetStatusRequest::~CFLCUBatchGetStatusRequest() {
-    delete[] _data;
-    delete[] _encodeBuf;
-    _len = 0;
-    _encodeLen = 0;
-}
+CFLCUBatchGetStatusRequest::~CFLCUBatchGetStatusRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLCUBatchGetStatusRequest::serialize() {
     return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM);
@@ -65,17 +60,12 @@ int32 CFLCUBatchGetStatusRequest::decode(char* buf, int len) {
 
 // ---- the answer ----
 
-CFLCUBatchGetStatusResponse::CFLCUBatchGetStatusResponse()
-    : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLCUBatchGetStatusResponse::CFLCUBatchGetStatusResponse() {
     _operation = CFL_BATCH_GET_STATUS;
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
-CFLCUBatchGetStatusResponse::~CFLCUBatchGetStatusResponse() {
-    delete[] _data;
-    delete[] _encodeBuf;
-    _len = 0;
-    _encodeLen = 0;
-}
+CFLCUBatchGetStatusResponse::~CFLCUBatchGetStatusResponse() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLCUBatchGetStatusResponse::serialize() { return cfl::writeHead(*this); }
 

@@ -37,9 +37,7 @@ struct DataCheckPairs {
 // ---- NotifyUploadFileBurnedStatus ----
 
 CFLCUNotifyUploadFileBurnedStatusRequest::CFLCUNotifyUploadFileBurnedStatusRequest() {
-    cfl::clearFields<UploadStatusPairs>(*this);
-    _operation = CFL_NOTIFY_UPLOAD_FILE_BURNED_STATUS;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<UploadStatusPairs>(*this, CFL_NOTIFY_UPLOAD_FILE_BURNED_STATUS);
 }
 CFLCUNotifyUploadFileBurnedStatusRequest::~CFLCUNotifyUploadFileBurnedStatusRequest() {}
 
@@ -60,9 +58,7 @@ CFLCUNotifyUploadFileBurnedStatusResponse::~CFLCUNotifyUploadFileBurnedStatusRes
 // ---- NotifyBurnerDataCheckStatus ----
 
 CFLCUNotifyBurnerDataCheckStatusRequest::CFLCUNotifyBurnerDataCheckStatusRequest() {
-    cfl::clearFields<DataCheckPairs>(*this);
-    _operation = CFL_NOTIFY_BURNER_DATA_CHECK_STATUS;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<DataCheckPairs>(*this, CFL_NOTIFY_BURNER_DATA_CHECK_STATUS);
 }
 CFLCUNotifyBurnerDataCheckStatusRequest::~CFLCUNotifyBurnerDataCheckStatusRequest() {}
 

@@ -49,9 +49,7 @@ struct FullConfigPairs {
 // ---- CU_SET_BurnRecordFormat ----
 
 CFLCUSetBurnRecordFormatRequest::CFLCUSetBurnRecordFormatRequest() {
-    cfl::clearFields<FormatPairs>(*this);
-    _operation = CFL_CU_SET_BURN_RECORD_FORMAT;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<FormatPairs>(*this, CFL_CU_SET_BURN_RECORD_FORMAT);
 }
 CFLCUSetBurnRecordFormatRequest::~CFLCUSetBurnRecordFormatRequest() {}
 
@@ -72,10 +70,8 @@ CFLCUSetBurnRecordFormatResponse::~CFLCUSetBurnRecordFormatResponse() {}
 // ---- CU_SET_BurnRecordStatus ----
 
 CFLCUSetBurnRecordStatusRequest::CFLCUSetBurnRecordStatusRequest() {
-    cfl::clearFields<StatusPairs>(*this);
+    cfl::initRequest<StatusPairs>(*this, CFL_CU_SET_BURN_RECORD_STATUS);
     _burnErrCode = 4294967295u;
-    _operation = CFL_CU_SET_BURN_RECORD_STATUS;
-    method = HTTP_METHOD_POST;
 }
 CFLCUSetBurnRecordStatusRequest::~CFLCUSetBurnRecordStatusRequest() {}
 
@@ -96,9 +92,7 @@ CFLCUSetBurnRecordStatusResponse::~CFLCUSetBurnRecordStatusResponse() {}
 // ---- SetBurnerFullConfig ----
 
 CFLCUSetBurnerFullConfigRequest::CFLCUSetBurnerFullConfigRequest() {
-    cfl::clearFields<FullConfigPairs>(*this);
-    _operation = CFL_SET_BURNER_FULL_CONFIG;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<FullConfigPairs>(*this, CFL_SET_BURNER_FULL_CONFIG);
 }
 CFLCUSetBurnerFullConfigRequest::~CFLCUSetBurnerFullConfigRequest() {}
 

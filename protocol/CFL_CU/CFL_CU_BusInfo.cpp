@@ -18,11 +18,7 @@ struct BusPairs {
 
 }  // namespace
 
-CFLCUGetBusInfoRequest::CFLCUGetBusInfoRequest() {
-    cfl::clearFields<BusPairs>(*this);
-    _operation = CFL_GET_BUS_INFO;
-    method = HTTP_METHOD_POST;
-}
+CFLCUGetBusInfoRequest::CFLCUGetBusInfoRequest() { cfl::initRequest<BusPairs>(*this, CFL_GET_BUS_INFO); }
 CFLCUGetBusInfoRequest::~CFLCUGetBusInfoRequest() {}
 
 int CFLCUGetBusInfoRequest::serialize() { return cfl::appendFields<BusPairs>(*this); }

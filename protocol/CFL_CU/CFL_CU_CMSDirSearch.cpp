@@ -14,11 +14,7 @@ struct SearchPairs {
 
 }  // namespace
 
-CFLCU_CMSDirSearchRequest::CFLCU_CMSDirSearchRequest() {
-    cfl::clearFields<SearchPairs>(*this);
-    _operation = CFL_CU_CMS_DIR_SEARCH;
-    method = HTTP_METHOD_POST;
-}
+CFLCU_CMSDirSearchRequest::CFLCU_CMSDirSearchRequest() { cfl::initRequest<SearchPairs>(*this, CFL_CU_CMS_DIR_SEARCH); }
 CFLCU_CMSDirSearchRequest::~CFLCU_CMSDirSearchRequest() {}
 
 int CFLCU_CMSDirSearchRequest::serialize() {

@@ -29,9 +29,7 @@ struct OperationPairs {
 }  // namespace
 
 CFLCUCameraOperationRequest::CFLCUCameraOperationRequest() {
-    cfl::clearFields<OperationPairs>(*this);
-    _operation = CFL_CU_CAMERA_OPERATION;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<OperationPairs>(*this, CFL_CU_CAMERA_OPERATION);
 }
 CFLCUCameraOperationRequest::~CFLCUCameraOperationRequest() {}
 

@@ -23,9 +23,7 @@ struct ChangePasswordPairs {
 }  // namespace
 
 CFLCUChangePasswordRequest::CFLCUChangePasswordRequest() {
-    cfl::clearFields<ChangePasswordPairs>(*this);
-    _operation = CFL_CU_CHANGE_PASSWORD;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<ChangePasswordPairs>(*this, CFL_CU_CHANGE_PASSWORD);
 }
 CFLCUChangePasswordRequest::~CFLCUChangePasswordRequest() {}
 

@@ -52,15 +52,12 @@ int32 CFLCUCommonSentenceRequest::decode(char* text, int32 len) {
     return decodeSentences<RequestPairs>(*this, text, len);
 }
 
-CFLCUCommonSentenceResponse::CFLCUCommonSentenceResponse() : _data(nullptr), _encodeBuf(nullptr) {
+CFLCUCommonSentenceResponse::CFLCUCommonSentenceResponse() {
     cfl::clearFields<AnswerPairs>(*this);
-    _encodeLen = 0;
     _operation = CFL_CU_COMMON_SENTENCE;
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
-CFLCUCommonSentenceResponse::~CFLCUCommonSentenceResponse() {
-    delete[] _data;
-    delete[] _encodeBuf;
-}
+CFLCUCommonSentenceResponse::~CFLCUCommonSentenceResponse() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLCUCommonSentenceResponse::serialize() { return cfl::writeFrame(*this); }
 

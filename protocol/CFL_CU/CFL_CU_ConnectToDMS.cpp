@@ -49,11 +49,7 @@ struct DevDmsElements {
 
 // ---- cuConnectToDMS ----
 
-CFLCUConnectToDMSRequest::CFLCUConnectToDMSRequest() {
-    cfl::clearFields<ConnectPairs>(*this);
-    _operation = CFL_CU_CONNECT_TO_DMS;
-    method = HTTP_METHOD_POST;
-}
+CFLCUConnectToDMSRequest::CFLCUConnectToDMSRequest() { cfl::initRequest<ConnectPairs>(*this, CFL_CU_CONNECT_TO_DMS); }
 CFLCUConnectToDMSRequest::~CFLCUConnectToDMSRequest() {}
 
 int CFLCUConnectToDMSRequest::serialize() { return cfl::writeForm<ConnectPairs>(*this, kConnectLine); }
@@ -80,11 +76,7 @@ int CFLCUConnectToDMSResponse::deserialize(char* data, int len) {
 
 // ---- cuGetDevDms ----
 
-CFLCUGetDevDmsRequest::CFLCUGetDevDmsRequest() {
-    cfl::clearFields<DevDmsPairs>(*this);
-    _operation = CFL_CU_GET_DEV_DMS;
-    method = HTTP_METHOD_POST;
-}
+CFLCUGetDevDmsRequest::CFLCUGetDevDmsRequest() { cfl::initRequest<DevDmsPairs>(*this, CFL_CU_GET_DEV_DMS); }
 CFLCUGetDevDmsRequest::~CFLCUGetDevDmsRequest() {}
 
 int CFLCUGetDevDmsRequest::serialize() { return cfl::writeForm<DevDmsPairs>(*this, kDevDmsLine); }

@@ -29,10 +29,7 @@ CFLCUDevAreaRelationDataRequest::CFLCUDevAreaRelationDataRequest(uint32 operatio
 }
 
 CFLCUDevAreaRelationDataRequest::~CFLCUDevAreaRelationDataRequest() {
-    delete[] _data;
-    delete[] _encodeBuf;
-    _len = 0;
-    _encodeLen = 0;
+    cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
 int CFLCUDevAreaRelationDataRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }

@@ -61,11 +61,9 @@ struct StateElements {
 // ---- CU_ControlDevBurner ----
 
 CFLCUControlDevBurnerRequest::CFLCUControlDevBurnerRequest() {
-    cfl::clearFields<ControlPairs>(*this);
+    cfl::initRequest<ControlPairs>(*this, CFL_CU_CONTROL_DEV_BURNER);
     _burntype = 1;
     _endTime = -1;
-    _operation = CFL_CU_CONTROL_DEV_BURNER;
-    method = HTTP_METHOD_POST;
 }
 CFLCUControlDevBurnerRequest::~CFLCUControlDevBurnerRequest() {}
 
@@ -85,9 +83,7 @@ CFLCUControlDevBurnerResponse::~CFLCUControlDevBurnerResponse() {}
 // ---- CU_GetDevBurnerCDState ----
 
 CFLCUGetDevBurnerCDStateRequest::CFLCUGetDevBurnerCDStateRequest() {
-    cfl::clearFields<StateRequestPairs>(*this);
-    _operation = CFL_CU_GET_DEV_BURNER_CD_STATE;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<StateRequestPairs>(*this, CFL_CU_GET_DEV_BURNER_CD_STATE);
 }
 CFLCUGetDevBurnerCDStateRequest::~CFLCUGetDevBurnerCDStateRequest() {}
 

@@ -3,6 +3,7 @@
 #include <string.h>
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -118,9 +119,7 @@ void readValues(CTCXml& doc, SetInfo& m, const ElementAttr (&table)[N]) {
 // ---- CU_GetDevBurnerInfo ----
 
 CFLCUGetDevBurnerInfoRequest::CFLCUGetDevBurnerInfoRequest() {
-    cfl::clearFields<DeviceIdPairs>(*this);
-    _operation = CFL_CU_GET_DEV_BURNER_INFO;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<DeviceIdPairs>(*this, CFL_CU_GET_DEV_BURNER_INFO);
 }
 CFLCUGetDevBurnerInfoRequest::~CFLCUGetDevBurnerInfoRequest() {}
 
@@ -130,10 +129,11 @@ int CFLCUGetDevBurnerInfoRequest::deserialize(char* data, int len) {
     return cfl::readForm<DeviceIdPairs>(*this, kDeviceIdLine, data, len);
 }
 
-CFLCUGetDevBurnerInfoResponse::CFLCUGetDevBurnerInfoResponse() : _data(nullptr), _dataLen(0) {
+CFLCUGetDevBurnerInfoResponse::CFLCUGetDevBurnerInfoResponse() {
     _operation = CFL_CU_GET_DEV_BURNER_INFO;
+    cfl::noBuffers(_data, _dataLen);
 }
-CFLCUGetDevBurnerInfoResponse::~CFLCUGetDevBurnerInfoResponse() { delete[] _data; }
+CFLCUGetDevBurnerInfoResponse::~CFLCUGetDevBurnerInfoResponse() { cfl::freeBuffers(_data, _dataLen); }
 
 int CFLCUGetDevBurnerInfoResponse::serialize() { return cfl::writeFrame(*this); }
 
@@ -152,9 +152,7 @@ int32 CFLCUGetDevBurnerInfoResponse::decode(char* text, int size) {
 // ---- CU_SetDevBurnerInfo ----
 
 CFLCUSetDevBurnerInfoRequest::CFLCUSetDevBurnerInfoRequest()
-    : _data(nullptr),
-      _dataLen(0),
-      _customCase(false),
+    : _customCase(false),
       _dataCheckOsdEn(false),
       _attachFileEn(false),
       _multiBurnerDataCheck(false),
@@ -170,8 +168,9 @@ CFLCUSetDevBurnerInfoRequest::CFLCUSetDevBurnerInfoRequest()
     memset(_password, 0, sizeof _password);
     _operation = CFL_CU_SET_DEV_BURNER_INFO;
     method = HTTP_METHOD_POST;
+    cfl::noBuffers(_data, _dataLen);
 }
-CFLCUSetDevBurnerInfoRequest::~CFLCUSetDevBurnerInfoRequest() { delete[] _data; }
+CFLCUSetDevBurnerInfoRequest::~CFLCUSetDevBurnerInfoRequest() { cfl::freeBuffers(_data, _dataLen); }
 
 int CFLCUSetDevBurnerInfoRequest::serialize() { return cfl::writeFrame(*this); }
 

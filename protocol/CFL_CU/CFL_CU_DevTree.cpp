@@ -88,11 +88,7 @@ int CFLCUGetDeviceTreeRequest::deserialize(char* data, int len) {
 CFLCUGetDeviceTreeResponse::CFLCUGetDeviceTreeResponse() : CFLHeadResponse(CFL_CU_GET_DEV_TREE) {}
 CFLCUGetDeviceTreeResponse::~CFLCUGetDeviceTreeResponse() {}
 
-CFLCUGetOrgTreeRequest::CFLCUGetOrgTreeRequest() {
-    cfl::clearFields<OrgTreePairs>(*this);
-    _operation = CFL_CU_GET_ORG_TREE;
-    method = HTTP_METHOD_POST;
-}
+CFLCUGetOrgTreeRequest::CFLCUGetOrgTreeRequest() { cfl::initRequest<OrgTreePairs>(*this, CFL_CU_GET_ORG_TREE); }
 CFLCUGetOrgTreeRequest::~CFLCUGetOrgTreeRequest() {}
 
 int CFLCUGetOrgTreeRequest::serialize() {

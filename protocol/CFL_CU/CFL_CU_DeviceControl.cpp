@@ -43,11 +43,7 @@ struct SyncTimePairs {
 
 // ---- cuResetDevice ----
 
-CFLCUResetDeviceRequest::CFLCUResetDeviceRequest() {
-    cfl::clearFields<ResetPairs>(*this);
-    _operation = CFL_CU_RESET_DEVICE;
-    method = HTTP_METHOD_POST;
-}
+CFLCUResetDeviceRequest::CFLCUResetDeviceRequest() { cfl::initRequest<ResetPairs>(*this, CFL_CU_RESET_DEVICE); }
 CFLCUResetDeviceRequest::~CFLCUResetDeviceRequest() {}
 
 int CFLCUResetDeviceRequest::serialize() {
@@ -66,9 +62,7 @@ CFLCUResetDeviceResponse::~CFLCUResetDeviceResponse() {}
 // ---- CU_ControlDevState ----
 
 CFLCUControlDevStateRequest::CFLCUControlDevStateRequest() {
-    cfl::clearFields<ControlPairs>(*this);
-    _operation = CFL_CU_CONTROL_DEV_STATE;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<ControlPairs>(*this, CFL_CU_CONTROL_DEV_STATE);
 }
 CFLCUControlDevStateRequest::~CFLCUControlDevStateRequest() {}
 
@@ -87,11 +81,7 @@ CFLCUControlDevStateResponse::~CFLCUControlDevStateResponse() {}
 
 // ---- CU_SyncTime ----
 
-CFLCUSyncTimeRequest::CFLCUSyncTimeRequest() {
-    cfl::clearFields<SyncTimePairs>(*this);
-    _operation = CFL_CU_SYNC_TIME;
-    method = HTTP_METHOD_POST;
-}
+CFLCUSyncTimeRequest::CFLCUSyncTimeRequest() { cfl::initRequest<SyncTimePairs>(*this, CFL_CU_SYNC_TIME); }
 CFLCUSyncTimeRequest::~CFLCUSyncTimeRequest() {}
 
 int CFLCUSyncTimeRequest::serialize() {

@@ -6,6 +6,7 @@
 #include <string>
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_PugiCodec.h"
@@ -85,16 +86,15 @@ bool deviceText(int32 op, const DEV_FULL_CHANNEL_INFO& info, std::string& text, 
 
 }  // namespace
 
-CFLCUDeviceModifyMessageRequest::CFLCUDeviceModifyMessageRequest() : _encodeBuf(nullptr), _encodeLen(0), _op(0) {
+CFLCUDeviceModifyMessageRequest::CFLCUDeviceModifyMessageRequest() : _op(0) {
     _operation = CFL_CU_DEVICE_MODIFY_MESSAGE;
     _unit = UNIT_OP_CLIENT;
     method = HTTP_METHOD_POST;
+    cfl::noBuffers(_encodeBuf, _encodeLen);
 }
 
 CFLCUDeviceModifyMessageRequest::~CFLCUDeviceModifyMessageRequest() {
-    delete[] _encodeBuf;
-    _encodeBuf = nullptr;
-    _encodeLen = 0;
+    cfl::freeBuffers(_encodeBuf, _encodeLen);
     delete dfc_info.pdevinfo;
     dfc_info.pdevinfo = nullptr;
 }
@@ -117,9 +117,7 @@ void CFLCUDeviceModifyMessageRequest::encodexml(DEV_FULL_CHANNEL_INFO& info) {
     } catch (...) {
     }
     // No stale text may go out as this device's.
-    delete[] _encodeBuf;
-    _encodeBuf = nullptr;
-    _encodeLen = 0;
+    cfl::freeBuffers(_encodeBuf, _encodeLen);
 }
 
 int CFLCUDeviceModifyMessageRequest::dencode(char* data, int len) {

@@ -53,11 +53,7 @@ struct SettingElements {
 
 // ---- cuDevSet ----
 
-CFLCUDeviceSetRequest::CFLCUDeviceSetRequest() {
-    cfl::clearFields<SetPairs>(*this);
-    _operation = CFL_CU_DEV_SET;
-    method = HTTP_METHOD_POST;
-}
+CFLCUDeviceSetRequest::CFLCUDeviceSetRequest() { cfl::initRequest<SetPairs>(*this, CFL_CU_DEV_SET); }
 CFLCUDeviceSetRequest::~CFLCUDeviceSetRequest() {}
 
 int CFLCUDeviceSetRequest::serialize() {
@@ -76,9 +72,7 @@ CFLCUDeviceSetResponse::~CFLCUDeviceSetResponse() {}
 // ---- cuQueryDevSetting ----
 
 CFLCUQueryDeviceSettingRequest::CFLCUQueryDeviceSettingRequest() {
-    cfl::clearFields<QueryPairs>(*this);
-    _operation = CFL_CU_QUERY_DEV_SETTING;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<QueryPairs>(*this, CFL_CU_QUERY_DEV_SETTING);
 }
 CFLCUQueryDeviceSettingRequest::~CFLCUQueryDeviceSettingRequest() {}
 

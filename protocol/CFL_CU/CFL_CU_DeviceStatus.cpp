@@ -32,9 +32,7 @@ struct StatusPairs {
 // ---- cuGetDeviceStatus ----
 
 CFLCUGetDeviceStatusRequest::CFLCUGetDeviceStatusRequest() {
-    cfl::clearFields<GetStatusPairs>(*this);
-    _operation = CFL_CU_GET_DEVICE_STATUS;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<GetStatusPairs>(*this, CFL_CU_GET_DEVICE_STATUS);
 }
 CFLCUGetDeviceStatusRequest::~CFLCUGetDeviceStatusRequest() {}
 
@@ -62,11 +60,7 @@ int CFLCUGetDeviceStatusResponse::deserialize(char* data, int len) {
 
 // ---- cuDeviceStatus ----
 
-CFLCUDeviceStatusRequest::CFLCUDeviceStatusRequest() {
-    cfl::clearFields<StatusPairs>(*this);
-    _operation = CFL_CU_DEVICE_STATUS;
-    method = HTTP_METHOD_POST;
-}
+CFLCUDeviceStatusRequest::CFLCUDeviceStatusRequest() { cfl::initRequest<StatusPairs>(*this, CFL_CU_DEVICE_STATUS); }
 CFLCUDeviceStatusRequest::~CFLCUDeviceStatusRequest() {}
 
 int CFLCUDeviceStatusRequest::serialize() {

@@ -1,6 +1,7 @@
 #include "protocol/CFL_CU/CFL_CU_DiskInfo.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -62,13 +63,10 @@ int CFLCUGetDiskInfoRequest::deserialize(char* data, int len) {
     return cfl::readForm<DiskPairs>(*this, kDiskLine, data, len);
 }
 
-CFLCUGetDiskInfoResponse::CFLCUGetDiskInfoResponse()
-    : CFLHeadResponse(CFL_CU_GET_DISK_INFO), _data(nullptr), _dataLen(0) {}
-CFLCUGetDiskInfoResponse::~CFLCUGetDiskInfoResponse() {
-    delete[] _data;
-    _data = nullptr;
-    _dataLen = 0;
+CFLCUGetDiskInfoResponse::CFLCUGetDiskInfoResponse() : CFLHeadResponse(CFL_CU_GET_DISK_INFO) {
+    cfl::noBuffers(_data, _dataLen);
 }
+CFLCUGetDiskInfoResponse::~CFLCUGetDiskInfoResponse() { cfl::freeBuffers(_data, _dataLen); }
 
 int CFLCUGetDiskInfoResponse::encode() {
     return cfl::ctcEncode(

@@ -29,9 +29,7 @@ struct ParamPairs {
 }  // namespace
 
 CFLCUDiskRecordParamRequest::CFLCUDiskRecordParamRequest() {
-    cfl::clearFields<ParamPairs>(*this);
-    _operation = CFL_CU_DISK_RECORD_PARAM;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<ParamPairs>(*this, CFL_CU_DISK_RECORD_PARAM);
 }
 CFLCUDiskRecordParamRequest::~CFLCUDiskRecordParamRequest() {}
 

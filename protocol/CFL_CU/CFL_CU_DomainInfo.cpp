@@ -58,7 +58,7 @@ CFLCUGetDomainInfoRequest::CFLCUGetDomainInfoRequest() {
 }
 CFLCUGetDomainInfoRequest::~CFLCUGetDomainInfoRequest() {}
 
-int CFLCUGetDomainInfoRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 5); }
+int CFLCUGetDomainInfoRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM); }
 
 int CFLCUGetDomainInfoRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Plain);
@@ -78,9 +78,7 @@ int CFLCUGetDomainInfoResponse::decode(const char* xml, int len) {
 // ---- cuGetDomainADSAddress ----
 
 CFLCUGetDomainADSByIdRequest::CFLCUGetDomainADSByIdRequest() {
-    cfl::clearFields<AdsPairs>(*this);
-    _operation = CFL_CU_GET_DOMAIN_ADS_ADDRESS;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<AdsPairs>(*this, CFL_CU_GET_DOMAIN_ADS_ADDRESS);
 }
 CFLCUGetDomainADSByIdRequest::~CFLCUGetDomainADSByIdRequest() {}
 
@@ -126,7 +124,7 @@ int CFLCUGetAllDomainInfoResponse::serialize() {
     // A text that fills the whole field has no terminator and cannot travel
     // inline: refused rather than cut.
     if (cfl::setInlineBody(*this, xml, (int)strnlen(xml, sizeof xml)) < 0) return -1;
-    cfl::setContentType(*this, 1);
+    cfl::setContentType(*this, CONTENT_TYPE_XML);
     return cfl::writeFrame(*this);
 }
 
@@ -141,9 +139,7 @@ int CFLCUGetAllDomainInfoResponse::deserialize(char* data, int len) {
 // ---- CU_NotifyDomainStatus ----
 
 CFLCU_NotifyDomainStatusRequest::CFLCU_NotifyDomainStatusRequest() {
-    cfl::clearFields<DomainStatusPairs>(*this);
-    _operation = CFL_CU_NOTIFY_DOMAIN_STATUS;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<DomainStatusPairs>(*this, CFL_CU_NOTIFY_DOMAIN_STATUS);
 }
 CFLCU_NotifyDomainStatusRequest::~CFLCU_NotifyDomainStatusRequest() {}
 

@@ -23,9 +23,7 @@ struct NotePairs {
 }  // namespace
 
 CFLCUDownLoadNoteRequest::CFLCUDownLoadNoteRequest() {
-    cfl::clearFields<NotePairs>(*this);
-    _operation = CFL_CU_DOWN_LOAD_NOTE;
-    method = HTTP_METHOD_GET;
+    cfl::initRequest<NotePairs>(*this, CFL_CU_DOWN_LOAD_NOTE, HTTP_METHOD_GET);
 }
 CFLCUDownLoadNoteRequest::~CFLCUDownLoadNoteRequest() {}
 

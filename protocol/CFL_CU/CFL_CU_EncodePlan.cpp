@@ -72,7 +72,7 @@ CFLCUGetEncodePlanResponse::CFLCUGetEncodePlanResponse() : _bitRate(0) {
 CFLCUGetEncodePlanResponse::~CFLCUGetEncodePlanResponse() {}
 
 int CFLCUGetEncodePlanResponse::serialize() {
-    return cfl::ctcWriteInline(*this, 1, [this](CTCXml& doc) {
+    return cfl::ctcWriteInline(*this, CONTENT_TYPE_XML, [this](CTCXml& doc) {
         return cfl::ctcNew(doc, "EncodeInfo", [this](CTCXml& d) {
             kTypes.write(d, _encodeTypes);
             cfl::ctcWriteRecord(d, "CommEncode", *this, kCommEncodeRows);

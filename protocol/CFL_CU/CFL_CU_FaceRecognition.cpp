@@ -50,15 +50,10 @@ const int kAttendanceCuts = 5;
 
 CFLCUDetectFaceRequest::CFLCUDetectFaceRequest() : CFLHeadRequest(CFL_CU_DETECT_FACE) {
     cfl::clearFields<DetectPairs>(*this);
-    _picData = nullptr;
-    _encodeBuf = nullptr;
-    _encodeLen = 0;
+    cfl::noBuffers(_picData, _picDataLen, _encodeBuf, _encodeLen);
 }
 
-CFLCUDetectFaceRequest::~CFLCUDetectFaceRequest() {
-    delete[] _picData;
-    delete[] _encodeBuf;
-}
+CFLCUDetectFaceRequest::~CFLCUDetectFaceRequest() { cfl::freeBuffers(_picData, _picDataLen, _encodeBuf, _encodeLen); }
 
 void CFLCUDetectFaceRequest::setPicData(const char* data, unsigned int len) {
     cfl::setBase64(_picData, _picDataLen, data, len);
@@ -76,8 +71,10 @@ int32 CFLCUDetectFaceRequest::decode(char* text, int len) {
         .decode(text, len, _encodeBuf, _encodeLen);
 }
 
-CFLCUDetectFaceResponse::CFLCUDetectFaceResponse() : CFLHeadResponse(CFL_CU_DETECT_FACE) { datablock::clear(*this); }
-CFLCUDetectFaceResponse::~CFLCUDetectFaceResponse() { datablock::release(*this); }
+CFLCUDetectFaceResponse::CFLCUDetectFaceResponse() : CFLHeadResponse(CFL_CU_DETECT_FACE) {
+    cfl::noBuffers(_encodeBuf, _encodeLen, _data, _dataLen);
+}
+CFLCUDetectFaceResponse::~CFLCUDetectFaceResponse() { cfl::freeBuffers(_encodeBuf, _encodeLen, _data, _dataLen); }
 
 void CFLCUDetectFaceResponse::setData(const char* data, unsigned int len) { datablock::setData(*this, data, len); }
 int32 CFLCUDetectFaceResponse::encode() { return datablock::encode<datablock::CountPair>(*this); }
@@ -89,9 +86,11 @@ int32 CFLCUDetectFaceResponse::decode(char* text, int len) {
 
 CFLCUFaceCongnitionRegRequest::CFLCUFaceCongnitionRegRequest() : CFLHeadRequest(CFL_CU_FACE_RECONGNITION_REG) {
     cfl::clearFields<RegPairs>(*this);
-    datablock::clear(*this);
+    cfl::noBuffers(_encodeBuf, _encodeLen, _data, _dataLen);
 }
-CFLCUFaceCongnitionRegRequest::~CFLCUFaceCongnitionRegRequest() { datablock::release(*this); }
+CFLCUFaceCongnitionRegRequest::~CFLCUFaceCongnitionRegRequest() {
+    cfl::freeBuffers(_encodeBuf, _encodeLen, _data, _dataLen);
+}
 
 void CFLCUFaceCongnitionRegRequest::setData(const char* data, unsigned int len) {
     datablock::setData(*this, data, len);
@@ -109,9 +108,11 @@ CFLCUFaceCongnitionRegResponse::~CFLCUFaceCongnitionRegResponse() {}
 CFLCUFaceCongnitionAttendanceRequest::CFLCUFaceCongnitionAttendanceRequest()
     : CFLHeadRequest(CFL_CU_FACE_RECONGNITION_ATTENDANCE) {
     cfl::clearFields<AttendancePairs>(*this);
-    datablock::clear(*this);
+    cfl::noBuffers(_encodeBuf, _encodeLen, _data, _dataLen);
 }
-CFLCUFaceCongnitionAttendanceRequest::~CFLCUFaceCongnitionAttendanceRequest() { datablock::release(*this); }
+CFLCUFaceCongnitionAttendanceRequest::~CFLCUFaceCongnitionAttendanceRequest() {
+    cfl::freeBuffers(_encodeBuf, _encodeLen, _data, _dataLen);
+}
 
 void CFLCUFaceCongnitionAttendanceRequest::setData(const char* data, unsigned int len) {
     datablock::setData(*this, data, len);

@@ -1,6 +1,7 @@
 #include "protocol/CFL_CU/CFL_CU_FindFace.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/CFL_CU/detail/CFL_CU_DataBlock.h"
 #include "protocol/CFL_CU/detail/CFL_CU_SearchPairs.h"
@@ -39,9 +40,9 @@ struct StartAnswerPairs {
 
 CFLCUStartFindFaceRequest::CFLCUStartFindFaceRequest() : CFLHeadRequest(CFL_CU_START_FIND_FACE) {
     cfl::clearFields<StartPairs>(*this);
-    datablock::clear(*this);
+    cfl::noBuffers(_encodeBuf, _encodeLen, _data, _dataLen);
 }
-CFLCUStartFindFaceRequest::~CFLCUStartFindFaceRequest() { datablock::release(*this); }
+CFLCUStartFindFaceRequest::~CFLCUStartFindFaceRequest() { cfl::freeBuffers(_encodeBuf, _encodeLen, _data, _dataLen); }
 
 void CFLCUStartFindFaceRequest::setData(const char* data, unsigned int len) { datablock::setData(*this, data, len); }
 int32 CFLCUStartFindFaceRequest::encode() { return datablock::encode<StartPairs>(*this); }
@@ -72,8 +73,10 @@ int CFLCUDoFindFaceRequest::deserialize(char* data, int len) {
     return cfl::readForm<searchpairs::Page>(*this, kLine, data, len, cfl::Shape::Large2, true);
 }
 
-CFLCUDoFindFaceResponse::CFLCUDoFindFaceResponse() : CFLHeadResponse(CFL_CU_DO_FIND_FACE) { datablock::clear(*this); }
-CFLCUDoFindFaceResponse::~CFLCUDoFindFaceResponse() { datablock::release(*this); }
+CFLCUDoFindFaceResponse::CFLCUDoFindFaceResponse() : CFLHeadResponse(CFL_CU_DO_FIND_FACE) {
+    cfl::noBuffers(_encodeBuf, _encodeLen, _data, _dataLen);
+}
+CFLCUDoFindFaceResponse::~CFLCUDoFindFaceResponse() { cfl::freeBuffers(_encodeBuf, _encodeLen, _data, _dataLen); }
 
 void CFLCUDoFindFaceResponse::setData(const char* data, unsigned int len) { datablock::setData(*this, data, len); }
 int32 CFLCUDoFindFaceResponse::encode() { return datablock::encode<datablock::CountPair>(*this); }

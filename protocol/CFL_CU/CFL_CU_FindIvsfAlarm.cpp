@@ -1,6 +1,7 @@
 #include "protocol/CFL_CU/CFL_CU_FindIvsfAlarm.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/CFL_CU/detail/CFL_CU_DataBlock.h"
 #include "protocol/CFL_CU/detail/CFL_CU_SearchPairs.h"
@@ -82,9 +83,11 @@ int CFLCUDoFindIvsfAlarmRequest::deserialize(char* data, int len) {
 }
 
 CFLCUDoFindIvsfAlarmResponse::CFLCUDoFindIvsfAlarmResponse() : CFLHeadResponse(CFL_CU_DO_FIND_IVSF_ALARM) {
-    datablock::clear(*this);
+    cfl::noBuffers(_encodeBuf, _encodeLen, _data, _dataLen);
 }
-CFLCUDoFindIvsfAlarmResponse::~CFLCUDoFindIvsfAlarmResponse() { datablock::release(*this); }
+CFLCUDoFindIvsfAlarmResponse::~CFLCUDoFindIvsfAlarmResponse() {
+    cfl::freeBuffers(_encodeBuf, _encodeLen, _data, _dataLen);
+}
 
 void CFLCUDoFindIvsfAlarmResponse::setData(const char* data, unsigned int len) {
     datablock::setData(*this, data, len);
@@ -114,9 +117,11 @@ CFLCUStopFindIvsfAlarmResponse::~CFLCUStopFindIvsfAlarmResponse() {}
 
 CFLCUGetIvsfAlarmPicRequest::CFLCUGetIvsfAlarmPicRequest() : CFLHeadRequest(CFL_CU_GET_IVSF_ALARM_PIC) {
     cfl::clearFields<PicPairs>(*this);
-    datablock::clear(*this);
+    cfl::noBuffers(_encodeBuf, _encodeLen, _data, _dataLen);
 }
-CFLCUGetIvsfAlarmPicRequest::~CFLCUGetIvsfAlarmPicRequest() { datablock::release(*this); }
+CFLCUGetIvsfAlarmPicRequest::~CFLCUGetIvsfAlarmPicRequest() {
+    cfl::freeBuffers(_encodeBuf, _encodeLen, _data, _dataLen);
+}
 
 void CFLCUGetIvsfAlarmPicRequest::setData(const char* data, unsigned int len) {
     datablock::setData(*this, data, len);
@@ -127,9 +132,11 @@ int32 CFLCUGetIvsfAlarmPicRequest::decode(char* text, int len) {
 }
 
 CFLCUGetIvsfAlarmPicResponse::CFLCUGetIvsfAlarmPicResponse() : CFLHeadResponse(CFL_CU_GET_IVSF_ALARM_PIC) {
-    datablock::clear(*this);
+    cfl::noBuffers(_encodeBuf, _encodeLen, _data, _dataLen);
 }
-CFLCUGetIvsfAlarmPicResponse::~CFLCUGetIvsfAlarmPicResponse() { datablock::release(*this); }
+CFLCUGetIvsfAlarmPicResponse::~CFLCUGetIvsfAlarmPicResponse() {
+    cfl::freeBuffers(_encodeBuf, _encodeLen, _data, _dataLen);
+}
 
 void CFLCUGetIvsfAlarmPicResponse::setData(const char* data, unsigned int len) {
     datablock::setData(*this, data, len);

@@ -162,9 +162,9 @@ int CFLGetFiveUnionInfoRequest::deserialize(char* data, int len) {
 
 CFLFiveUnionDataResponse::CFLFiveUnionDataResponse(uint32 operation) : CFLHeadResponse(operation) {
     code = 0;
-    cfl::clearTwoStepBuffers(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
-CFLFiveUnionDataResponse::~CFLFiveUnionDataResponse() { cfl::freeTwoStepBuffers(*this); }
+CFLFiveUnionDataResponse::~CFLFiveUnionDataResponse() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 void CFLFiveUnionDataResponse::setXMLdata(const char* data, uint32 len) { cfl::setPayload(_data, _len, data, len); }
 

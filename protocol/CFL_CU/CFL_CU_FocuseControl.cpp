@@ -60,9 +60,7 @@ int readRequest(M& m, char* data, int len) {
 // ---- getFocuseControlValue ----
 
 CFLCUGetFocuseControlValueRequest::CFLCUGetFocuseControlValueRequest() {
-    cfl::clearFields<ValuePairs>(*this);
-    _operation = CFL_GET_FOCUSE_CONTROL_VALUE;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<ValuePairs>(*this, CFL_GET_FOCUSE_CONTROL_VALUE);
 }
 CFLCUGetFocuseControlValueRequest::~CFLCUGetFocuseControlValueRequest() {}
 int CFLCUGetFocuseControlValueRequest::serialize() { return writeRequest<ValuePairs>(*this); }
@@ -88,11 +86,7 @@ int CFLCUGetFocuseControlValueResponse::deserialize(char* data, int len) {
 
 // ---- focuseControl ----
 
-CFLCUFocuseControlRequest::CFLCUFocuseControlRequest() {
-    cfl::clearFields<ControlPairs>(*this);
-    _operation = CFL_FOCUSE_CONTROL;
-    method = HTTP_METHOD_POST;
-}
+CFLCUFocuseControlRequest::CFLCUFocuseControlRequest() { cfl::initRequest<ControlPairs>(*this, CFL_FOCUSE_CONTROL); }
 CFLCUFocuseControlRequest::~CFLCUFocuseControlRequest() {}
 int CFLCUFocuseControlRequest::serialize() { return writeRequest<ControlPairs>(*this); }
 int CFLCUFocuseControlRequest::deserialize(char* data, int len) { return readRequest<ControlPairs>(*this, data, len); }

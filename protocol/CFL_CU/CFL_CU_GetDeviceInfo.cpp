@@ -17,9 +17,7 @@ struct DeviceInfoPairs {
 }  // namespace
 
 CFLCUGetDeviceInfoRequest::CFLCUGetDeviceInfoRequest() {
-    cfl::clearFields<DeviceInfoPairs>(*this);
-    _operation = CFL_CU_GET_DEVICE_INFO;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<DeviceInfoPairs>(*this, CFL_CU_GET_DEVICE_INFO);
 }
 CFLCUGetDeviceInfoRequest::~CFLCUGetDeviceInfoRequest() {}
 

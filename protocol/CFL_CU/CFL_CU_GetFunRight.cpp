@@ -24,11 +24,7 @@ struct AnswerPairs {
 
 }  // namespace
 
-CFLCUGetFunRightRequest::CFLCUGetFunRightRequest() {
-    cfl::clearFields<AskPairs>(*this);
-    _operation = CFL_CU_GET_FUN_RIGHT;
-    method = HTTP_METHOD_POST;
-}
+CFLCUGetFunRightRequest::CFLCUGetFunRightRequest() { cfl::initRequest<AskPairs>(*this, CFL_CU_GET_FUN_RIGHT); }
 CFLCUGetFunRightRequest::~CFLCUGetFunRightRequest() {}
 
 int CFLCUGetFunRightRequest::serialize() {

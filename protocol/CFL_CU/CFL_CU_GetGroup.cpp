@@ -23,11 +23,7 @@ const int kReadLine = 256;
 
 }  // namespace
 
-CFLCUGetGroupRequest::CFLCUGetGroupRequest() {
-    cfl::clearFields<GroupPairs>(*this);
-    _operation = CFL_CU_GET_GROUP;
-    method = HTTP_METHOD_POST;
-}
+CFLCUGetGroupRequest::CFLCUGetGroupRequest() { cfl::initRequest<GroupPairs>(*this, CFL_CU_GET_GROUP); }
 CFLCUGetGroupRequest::~CFLCUGetGroupRequest() {}
 
 int CFLCUGetGroupRequest::serialize() {

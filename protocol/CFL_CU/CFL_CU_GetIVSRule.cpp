@@ -19,11 +19,7 @@ struct RulePairs {
 
 }  // namespace
 
-CFLCUGetIVSRuleRequest::CFLCUGetIVSRuleRequest() {
-    cfl::clearFields<RulePairs>(*this);
-    _operation = CFL_CU_GET_IVS_RULE;
-    method = HTTP_METHOD_POST;
-}
+CFLCUGetIVSRuleRequest::CFLCUGetIVSRuleRequest() { cfl::initRequest<RulePairs>(*this, CFL_CU_GET_IVS_RULE); }
 CFLCUGetIVSRuleRequest::~CFLCUGetIVSRuleRequest() {}
 
 int CFLCUGetIVSRuleRequest::serialize() { return cfl::appendFields<RulePairs>(*this, kRuleLine); }

@@ -16,11 +16,7 @@ struct UserPairs {
 
 }  // namespace
 
-CFLCUGetLeaderIdsRequest::CFLCUGetLeaderIdsRequest() {
-    cfl::clearFields<UserPairs>(*this);
-    _operation = CFL_CU_GET_LEAD_IDS;
-    method = HTTP_METHOD_POST;
-}
+CFLCUGetLeaderIdsRequest::CFLCUGetLeaderIdsRequest() { cfl::initRequest<UserPairs>(*this, CFL_CU_GET_LEAD_IDS); }
 CFLCUGetLeaderIdsRequest::~CFLCUGetLeaderIdsRequest() {}
 
 int CFLCUGetLeaderIdsRequest::serialize() {

@@ -27,10 +27,8 @@ struct ManuFacElements {
 }  // namespace
 
 CFLCUGetManuFacByIDRequest::CFLCUGetManuFacByIDRequest() {
-    cfl::clearFields<ManuFacPairs>(*this);
-    _operation = CFL_CU_GET_MANU_FAC_BY_ID;
+    cfl::initRequest<ManuFacPairs>(*this, CFL_CU_GET_MANU_FAC_BY_ID);
     _unit = UNIT_OP_CLIENT;
-    method = HTTP_METHOD_POST;
 }
 CFLCUGetManuFacByIDRequest::~CFLCUGetManuFacByIDRequest() {}
 

@@ -25,11 +25,7 @@ const char kRight[] = "type";
 
 // ---- getMenuRight ---------------------------------------------------------------
 
-CFLCUGetMenuRightRequest::CFLCUGetMenuRightRequest() {
-    cfl::clearFields<UserPairs>(*this);
-    _operation = CFL_GET_MENU_RIGHT;
-    method = HTTP_METHOD_POST;
-}
+CFLCUGetMenuRightRequest::CFLCUGetMenuRightRequest() { cfl::initRequest<UserPairs>(*this, CFL_GET_MENU_RIGHT); }
 CFLCUGetMenuRightRequest::~CFLCUGetMenuRightRequest() {}
 
 int CFLCUGetMenuRightRequest::serialize() {
@@ -53,11 +49,7 @@ int CFLCUGetMenuRightResponse::deserialize(char* data, int len) {
 
 // ---- getMenuRightEx -------------------------------------------------------------
 
-CFLCUGetMenuRightExRequest::CFLCUGetMenuRightExRequest() {
-    cfl::clearFields<UserPairs>(*this);
-    _operation = CFL_GET_MENU_RIGHT_EX;
-    method = HTTP_METHOD_POST;
-}
+CFLCUGetMenuRightExRequest::CFLCUGetMenuRightExRequest() { cfl::initRequest<UserPairs>(*this, CFL_GET_MENU_RIGHT_EX); }
 CFLCUGetMenuRightExRequest::~CFLCUGetMenuRightExRequest() {}
 
 int CFLCUGetMenuRightExRequest::serialize() {

@@ -10,6 +10,7 @@
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -104,10 +105,8 @@ ResponseInfo* lastRecord(std::list<ResponseInfo*>& list) { return list.empty() ?
 }  // namespace
 
 CFLCUGetOrgByIDRequest::CFLCUGetOrgByIDRequest() {
-    cfl::clearFields<OrgByIDPairs>(*this);
-    _operation = CFL_CU_GET_ORG_BY_ID;
+    cfl::initRequest<OrgByIDPairs>(*this, CFL_CU_GET_ORG_BY_ID);
     _unit = UNIT_OP_CLIENT;
-    method = HTTP_METHOD_POST;
 }
 
 CFLCUGetOrgByIDRequest::~CFLCUGetOrgByIDRequest() { deleteRecords(_v_responseinfo); }
@@ -137,17 +136,14 @@ void CFLCUGetOrgByIDRequest::PushResponseInfo(ResponseInfo* info) {
 
 ResponseInfo* CFLCUGetOrgByIDRequest::GetResponseInfo() { return lastRecord(_v_responseinfo); }
 
-CFLCUGetOrgByIDResponse::CFLCUGetOrgByIDResponse()
-    : CFLHeadResponse(CFL_CU_GET_ORG_BY_ID), _orgxml(nullptr), _orgxmllen(0), _encodexml(nullptr), _encodexmllen(0) {
+CFLCUGetOrgByIDResponse::CFLCUGetOrgByIDResponse() : CFLHeadResponse(CFL_CU_GET_ORG_BY_ID) {
     _unit = UNIT_OP_CLIENT;
+    cfl::noBuffers(_orgxml, _orgxmllen, _encodexml, _encodexmllen);
 }
 
 CFLCUGetOrgByIDResponse::~CFLCUGetOrgByIDResponse() {
     deleteRecords(_v_responseinfo);
-    delete[] _orgxml;
-    delete[] _encodexml;
-    _orgxmllen = 0;
-    _encodexmllen = 0;
+    cfl::freeBuffers(_orgxml, _orgxmllen, _encodexml, _encodexmllen);
 }
 
 ResponseInfo* CFLCUGetOrgByIDResponse::GetResponseInfo() { return lastRecord(_v_responseinfo); }
@@ -193,9 +189,7 @@ int CFLCUGetOrgByIDResponse::dencode(char* data, int len) {
         if (org == nullptr) return -1;
         const TiXmlElement* vrpi = org->NextSiblingElement("vrpi");
         if (vrpi == nullptr) {
-            delete[] _orgxml;
-            _orgxml = nullptr;
-            _orgxmllen = 0;
+            cfl::freeBuffers(_orgxml, _orgxmllen);
             return -1;
         }
         const char* text = cfl::elementText(*org);

@@ -37,11 +37,7 @@ const char* serverName(int type) {
 
 }  // namespace
 
-CFLCUGetServerListRequest::CFLCUGetServerListRequest() {
-    cfl::clearFields<ListPairs>(*this);
-    _operation = CFL_CU_GET_SERVER_LIST;
-    method = HTTP_METHOD_POST;
-}
+CFLCUGetServerListRequest::CFLCUGetServerListRequest() { cfl::initRequest<ListPairs>(*this, CFL_CU_GET_SERVER_LIST); }
 CFLCUGetServerListRequest::~CFLCUGetServerListRequest() {}
 
 int CFLCUGetServerListRequest::serialize() { return cfl::writeForm<ListPairs>(*this, kLine); }

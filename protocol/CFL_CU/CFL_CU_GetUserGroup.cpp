@@ -21,11 +21,7 @@ const int kLine = 128;
 
 }  // namespace
 
-CFLCUGetUsergroupRequest::CFLCUGetUsergroupRequest() {
-    cfl::clearFields<UserPairs>(*this);
-    _operation = CFL_CU_GET_USER_GROUPS;
-    method = HTTP_METHOD_POST;
-}
+CFLCUGetUsergroupRequest::CFLCUGetUsergroupRequest() { cfl::initRequest<UserPairs>(*this, CFL_CU_GET_USER_GROUPS); }
 CFLCUGetUsergroupRequest::~CFLCUGetUsergroupRequest() {}
 
 int CFLCUGetUsergroupRequest::serialize() {

@@ -28,11 +28,7 @@ const int kReadLine = 1024;
 
 }  // namespace
 
-CFLCUGetUserInfoRequest::CFLCUGetUserInfoRequest() {
-    cfl::clearFields<UserPairs>(*this);
-    _operation = CFL_CU_GET_USER_INFO;
-    method = HTTP_METHOD_POST;
-}
+CFLCUGetUserInfoRequest::CFLCUGetUserInfoRequest() { cfl::initRequest<UserPairs>(*this, CFL_CU_GET_USER_INFO); }
 CFLCUGetUserInfoRequest::~CFLCUGetUserInfoRequest() {}
 
 int CFLCUGetUserInfoRequest::serialize() {

@@ -29,11 +29,7 @@ struct HeartBeatElements {
 
 }  // namespace
 
-CFLCUHeartBeatRequest::CFLCUHeartBeatRequest() {
-    cfl::clearFields<HeartBeatPairs>(*this);
-    _operation = CFL_CU_HEARTBEAT;
-    method = HTTP_METHOD_POST;
-}
+CFLCUHeartBeatRequest::CFLCUHeartBeatRequest() { cfl::initRequest<HeartBeatPairs>(*this, CFL_CU_HEARTBEAT); }
 CFLCUHeartBeatRequest::~CFLCUHeartBeatRequest() {}
 
 int CFLCUHeartBeatRequest::serialize() {

@@ -78,18 +78,12 @@ int64_t capacity(int64_t n) { return std::min<int64_t>(n, cfl::kMaxPeerAllocatio
 
 // ---- cuIVSAlarm ----
 
-CFLIvsAlarmRequest::CFLIvsAlarmRequest() : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
-    cfl::clearFields<AlarmPairs>(*this);
-    _operation = CFL_CU_IVS_ALARM;
-    method = HTTP_METHOD_POST;
+CFLIvsAlarmRequest::CFLIvsAlarmRequest() {
+    cfl::initRequest<AlarmPairs>(*this, CFL_CU_IVS_ALARM);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
-CFLIvsAlarmRequest::~CFLIvsAlarmRequest() {
-    delete[] _data;
-    delete[] _encodeBuf;
-    _len = 0;
-    _encodeLen = 0;
-}
+CFLIvsAlarmRequest::~CFLIvsAlarmRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLIvsAlarmRequest::serialize() { return cfl::writeFrame(*this); }
 
@@ -119,20 +113,13 @@ CFLIvsAlarmResponse::~CFLIvsAlarmResponse() {}
 
 // ---- cuIVSAlarmWithPic ----
 
-CFLIvsAlarmWithPicRequest::CFLIvsAlarmWithPicRequest()
-    : _len(0), _data(nullptr), _picData(nullptr), _picDataLen(0), _encodeBuf(nullptr), _encodeLen(0) {
-    cfl::clearFields<AlarmWithPicPairs>(*this);
-    _operation = CFL_CU_IVS_ALARM_WITH_PIC;
-    method = HTTP_METHOD_POST;
+CFLIvsAlarmWithPicRequest::CFLIvsAlarmWithPicRequest() {
+    cfl::initRequest<AlarmWithPicPairs>(*this, CFL_CU_IVS_ALARM_WITH_PIC);
+    cfl::noBuffers(_data, _len, _picData, _picDataLen, _encodeBuf, _encodeLen);
 }
 
 CFLIvsAlarmWithPicRequest::~CFLIvsAlarmWithPicRequest() {
-    delete[] _data;
-    delete[] _picData;
-    delete[] _encodeBuf;
-    _len = 0;
-    _picDataLen = 0;
-    _encodeLen = 0;
+    cfl::freeBuffers(_data, _len, _picData, _picDataLen, _encodeBuf, _encodeLen);
 }
 
 int CFLIvsAlarmWithPicRequest::serialize() { return cfl::writeFrame(*this); }

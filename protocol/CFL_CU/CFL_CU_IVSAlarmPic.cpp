@@ -7,6 +7,7 @@
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 namespace {
@@ -42,16 +43,14 @@ char* copy_bytes(const char* src, size_t n) {
 
 // ---- cuIVSAlarmPic ----
 
-CFLIvsAlarmPicRequest::CFLIvsAlarmPicRequest() : _sequence(0), _time(0), _picData(nullptr), _picDataLen(0) {
+CFLIvsAlarmPicRequest::CFLIvsAlarmPicRequest() : _sequence(0), _time(0) {
     _deviceIp[0] = 0;
     _operation = CFL_CU_IVS_ALARM_PIC;
     method = HTTP_METHOD_POST;
+    cfl::noBuffers(_picData, _picDataLen);
 }
 
-CFLIvsAlarmPicRequest::~CFLIvsAlarmPicRequest() {
-    delete[] _picData;
-    _picDataLen = 0;
-}
+CFLIvsAlarmPicRequest::~CFLIvsAlarmPicRequest() { cfl::freeBuffers(_picData, _picDataLen); }
 
 int CFLIvsAlarmPicRequest::serialize() { return cfl::writeFrame(*this); }
 
@@ -93,11 +92,7 @@ CFLIvsAlarmPicResponse::~CFLIvsAlarmPicResponse() {}
 
 // ---- cuGetIVSAlarmPic ----
 
-CFLGetIvsAlarmPicRequest::CFLGetIvsAlarmPicRequest() {
-    cfl::clearFields<PicPairs>(*this);
-    _operation = CFL_CU_GET_IVS_ALARM_PIC;
-    method = HTTP_METHOD_POST;
-}
+CFLGetIvsAlarmPicRequest::CFLGetIvsAlarmPicRequest() { cfl::initRequest<PicPairs>(*this, CFL_CU_GET_IVS_ALARM_PIC); }
 CFLGetIvsAlarmPicRequest::~CFLGetIvsAlarmPicRequest() {}
 
 int CFLGetIvsAlarmPicRequest::serialize() { return cfl::appendFields<PicPairs>(*this, kPicLine); }
@@ -106,14 +101,12 @@ int CFLGetIvsAlarmPicRequest::deserialize(char* data, int len) {
     return cfl::readForm<PicPairs>(*this, kPicLine, data, len);
 }
 
-CFLGetIvsAlarmPicResponse::CFLGetIvsAlarmPicResponse()
-    : CFLHeadResponse(CFL_CU_GET_IVS_ALARM_PIC), _alarmData(nullptr), _alarmDataLen(0), _picData(nullptr),
-      _picDataLen(0) {}
+CFLGetIvsAlarmPicResponse::CFLGetIvsAlarmPicResponse() : CFLHeadResponse(CFL_CU_GET_IVS_ALARM_PIC) {
+    cfl::noBuffers(_alarmData, _alarmDataLen, _picData, _picDataLen);
+}
 
 CFLGetIvsAlarmPicResponse::~CFLGetIvsAlarmPicResponse() {
-    delete[] _alarmData;
-    delete[] _picData;
-    _alarmDataLen = _picDataLen = 0;
+    cfl::freeBuffers(_alarmData, _alarmDataLen, _picData, _picDataLen);
 }
 
 int32 CFLGetIvsAlarmPicResponse::decode(const char* data, int len) {

@@ -30,9 +30,7 @@ struct StartPairs {
 // ---- cuIssciTimePlayback ----
 
 CFLCUIscsiPlaybackByTimeRequest::CFLCUIscsiPlaybackByTimeRequest() {
-    cfl::clearFields<StartPairs>(*this);
-    _operation = CFL_CU_START_ISCSI_TIME_PLAYBACK;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<StartPairs>(*this, CFL_CU_START_ISCSI_TIME_PLAYBACK);
 }
 CFLCUIscsiPlaybackByTimeRequest::~CFLCUIscsiPlaybackByTimeRequest() {}
 

@@ -87,10 +87,8 @@ struct LoginElements {
 }  // namespace
 
 CFLCULoginRequest::CFLCULoginRequest() {
-    cfl::clearFields<LoginPairs>(*this);
+    cfl::initRequest<LoginPairs>(*this, CFL_CU_LOGIN);
     _realm.assign("kel");
-    _operation = CFL_CU_LOGIN;
-    method = HTTP_METHOD_POST;
 }
 CFLCULoginRequest::~CFLCULoginRequest() {}
 

@@ -24,9 +24,7 @@ struct VersionResponsePairs {
 }  // namespace
 
 CFLLoginWithVersionRequest::CFLLoginWithVersionRequest() {
-    cfl::clearFields<VersionRequestPairs>(*this);
-    _operation = CFL_LOGIN_WITH_VERSION;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<VersionRequestPairs>(*this, CFL_LOGIN_WITH_VERSION);
 }
 CFLLoginWithVersionRequest::~CFLLoginWithVersionRequest() {}
 

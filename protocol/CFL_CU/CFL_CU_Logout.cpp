@@ -17,11 +17,7 @@ struct LogoutPairs {
 
 }  // namespace
 
-CFLCULogoutRequest::CFLCULogoutRequest() {
-    cfl::clearFields<LogoutPairs>(*this);
-    _operation = CFL_CU_LOGOUT;
-    method = HTTP_METHOD_POST;
-}
+CFLCULogoutRequest::CFLCULogoutRequest() { cfl::initRequest<LogoutPairs>(*this, CFL_CU_LOGOUT); }
 CFLCULogoutRequest::~CFLCULogoutRequest() {}
 
 int CFLCULogoutRequest::serialize() {

@@ -41,18 +41,12 @@ struct NoticePair {
 
 // ---- SaveMCaliInfo ----
 
-CFLSaveMCaliInfoRequest::CFLSaveMCaliInfoRequest() : _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
-    cfl::clearFields<SavePairs>(*this);
-    _operation = CFL_SAVE_M_CALI_INFO;
-    method = HTTP_METHOD_POST;
+CFLSaveMCaliInfoRequest::CFLSaveMCaliInfoRequest() {
+    cfl::initRequest<SavePairs>(*this, CFL_SAVE_M_CALI_INFO);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
-CFLSaveMCaliInfoRequest::~CFLSaveMCaliInfoRequest() {
-    delete[] _data;
-    delete[] _encodeBuf;
-    _len = 0;
-    _encodeLen = 0;
-}
+CFLSaveMCaliInfoRequest::~CFLSaveMCaliInfoRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLSaveMCaliInfoRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
 
@@ -79,11 +73,7 @@ CFLSaveMCaliInfoResponse::~CFLSaveMCaliInfoResponse() {}
 
 // ---- LoadMCaliInfo ----
 
-CFLLoadMCaliInfoRequest::CFLLoadMCaliInfoRequest() {
-    cfl::clearFields<FilenamePair>(*this);
-    _operation = CFL_LOAD_M_CALI_INFO;
-    method = HTTP_METHOD_POST;
-}
+CFLLoadMCaliInfoRequest::CFLLoadMCaliInfoRequest() { cfl::initRequest<FilenamePair>(*this, CFL_LOAD_M_CALI_INFO); }
 CFLLoadMCaliInfoRequest::~CFLLoadMCaliInfoRequest() {}
 
 // The one pair (at most 264 characters) is always written whole.
@@ -99,11 +89,7 @@ CFLLoadMCaliInfoResponse::~CFLLoadMCaliInfoResponse() {}
 
 // ---- MCaliInfoNotify ----
 
-CFLMCaliInfoNotifyRequest::CFLMCaliInfoNotifyRequest() {
-    cfl::clearFields<NoticePair>(*this);
-    _operation = CFL_M_CALI_INFO_NOTIFY;
-    method = HTTP_METHOD_POST;
-}
+CFLMCaliInfoNotifyRequest::CFLMCaliInfoNotifyRequest() { cfl::initRequest<NoticePair>(*this, CFL_M_CALI_INFO_NOTIFY); }
 CFLMCaliInfoNotifyRequest::~CFLMCaliInfoNotifyRequest() {}
 
 int CFLMCaliInfoNotifyRequest::serialize() {

@@ -29,9 +29,7 @@ const cfl::CtcList<NoteTemplateInfo> kTemplates =
 }  // namespace
 
 CFLCUGetTemplateListRequest::CFLCUGetTemplateListRequest() {
-    cfl::clearFields<RequestPairs>(*this);
-    _operation = CFL_CU_GET_TEMPLATE_LIST;
-    method = HTTP_METHOD_GET;
+    cfl::initRequest<RequestPairs>(*this, CFL_CU_GET_TEMPLATE_LIST, HTTP_METHOD_GET);
 }
 CFLCUGetTemplateListRequest::~CFLCUGetTemplateListRequest() {}
 

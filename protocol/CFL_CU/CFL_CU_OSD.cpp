@@ -26,11 +26,7 @@ struct OperationPairs {
 
 // ---- CU_OSD_Operation ----
 
-CFLCUOSDOperationRequest::CFLCUOSDOperationRequest() {
-    cfl::clearFields<OperationPairs>(*this);
-    _operation = CFL_CU_OSD_OPERATION;
-    method = HTTP_METHOD_POST;
-}
+CFLCUOSDOperationRequest::CFLCUOSDOperationRequest() { cfl::initRequest<OperationPairs>(*this, CFL_CU_OSD_OPERATION); }
 CFLCUOSDOperationRequest::~CFLCUOSDOperationRequest() {}
 
 int CFLCUOSDOperationRequest::serialize() {

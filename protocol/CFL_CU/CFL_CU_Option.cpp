@@ -4,6 +4,7 @@
 #include <string.h>
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_XmlHelperCodec.h"
 
@@ -40,12 +41,13 @@ int readOption(M& m, char* data, int len, cfl::Shape shape) {
 
 }  // namespace
 
-CFLOptionRequest::CFLOptionRequest() : _encodeBuf(nullptr), _encodeLen(0), m_impl(new MessageOptionBody) {
+CFLOptionRequest::CFLOptionRequest() : m_impl(new MessageOptionBody) {
     _operation = CFL_CU_OPTION;
     method = HTTP_METHOD_POST;
+    cfl::noBuffers(_encodeBuf, _encodeLen);
 }
 CFLOptionRequest::~CFLOptionRequest() {
-    delete[] _encodeBuf;
+    cfl::freeBuffers(_encodeBuf, _encodeLen);
     delete m_impl;
 }
 
@@ -69,11 +71,12 @@ char* CFLOptionRequest::GetOption() { return cfl::optionText(m_impl->GetOption()
 int CFLOptionRequest::SetParam(const char* name, const char* value) { return m_impl->SetParam(name, value); }
 char* CFLOptionRequest::GetParam(const char* name) { return cfl::optionText(m_impl->GetParam(name)); }
 
-CFLOptionResponse::CFLOptionResponse() : _encodeBuf(nullptr), _encodeLen(0), m_impl(new MessageOptionBody) {
+CFLOptionResponse::CFLOptionResponse() : m_impl(new MessageOptionBody) {
     _operation = CFL_CU_OPTION;
+    cfl::noBuffers(_encodeBuf, _encodeLen);
 }
 CFLOptionResponse::~CFLOptionResponse() {
-    delete[] _encodeBuf;
+    cfl::freeBuffers(_encodeBuf, _encodeLen);
     delete m_impl;
 }
 

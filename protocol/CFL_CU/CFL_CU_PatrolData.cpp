@@ -80,26 +80,6 @@ struct TaskPairs {
 };
 
 template <class List, class M>
-void initData(M& m, uint32 operation) {
-    cfl::clearFields<List>(m);
-    m._data = nullptr;
-    m._encodeBuf = nullptr;
-    m._encodeLen = 0;
-    m._operation = operation;
-    m.method = HTTP_METHOD_POST;
-}
-
-template <class M>
-void freeData(M& m) {
-    delete[] m._data;
-    delete[] m._encodeBuf;
-    m._data = nullptr;
-    m._encodeBuf = nullptr;
-    m._len = 0;
-    m._encodeLen = 0;
-}
-
-template <class List, class M>
 int encodeItem(M& m) {
     return cfl::encodeTextTail<List>(m, "data", m._data, m._len, m._encodeBuf, m._encodeLen);
 }
@@ -126,9 +106,10 @@ int writeItemHead(CFLMessageRequest& m) { return cfl::writeHead(m, cfl::UrlKind:
 // ---- cuPatrolMapGroups ----
 
 CFLCUPatrolMapGroupsRequest::CFLCUPatrolMapGroupsRequest() {
-    initData<MapGroupsPairs>(*this, CFL_CU_PATROL_MAP_GROUPS);
+    cfl::initRequest<MapGroupsPairs>(*this, CFL_CU_PATROL_MAP_GROUPS);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
-CFLCUPatrolMapGroupsRequest::~CFLCUPatrolMapGroupsRequest() { freeData(*this); }
+CFLCUPatrolMapGroupsRequest::~CFLCUPatrolMapGroupsRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 int CFLCUPatrolMapGroupsRequest::serialize() { return writeItemHead(*this); }
 int CFLCUPatrolMapGroupsRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);
@@ -144,8 +125,11 @@ CFLCUPatrolMapGroupsResponse::~CFLCUPatrolMapGroupsResponse() {}
 
 // ---- cuPatrolLinePlan ----
 
-CFLCUPatrolLinePlanRequest::CFLCUPatrolLinePlanRequest() { initData<LinePlanPairs>(*this, CFL_CU_PATROL_LINE_PLAN); }
-CFLCUPatrolLinePlanRequest::~CFLCUPatrolLinePlanRequest() { freeData(*this); }
+CFLCUPatrolLinePlanRequest::CFLCUPatrolLinePlanRequest() {
+    cfl::initRequest<LinePlanPairs>(*this, CFL_CU_PATROL_LINE_PLAN);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
+}
+CFLCUPatrolLinePlanRequest::~CFLCUPatrolLinePlanRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 int CFLCUPatrolLinePlanRequest::serialize() { return writeItemHead(*this); }
 int CFLCUPatrolLinePlanRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);
@@ -161,8 +145,11 @@ CFLCUPatrolLinePlanResponse::~CFLCUPatrolLinePlanResponse() {}
 
 // ---- cuPatrolRecord ----
 
-CFLCUPatrolRecordRequest::CFLCUPatrolRecordRequest() { initData<RecordPairs>(*this, CFL_CU_PATROL_RECORD); }
-CFLCUPatrolRecordRequest::~CFLCUPatrolRecordRequest() { freeData(*this); }
+CFLCUPatrolRecordRequest::CFLCUPatrolRecordRequest() {
+    cfl::initRequest<RecordPairs>(*this, CFL_CU_PATROL_RECORD);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
+}
+CFLCUPatrolRecordRequest::~CFLCUPatrolRecordRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 int CFLCUPatrolRecordRequest::serialize() { return writeItemHead(*this); }
 int CFLCUPatrolRecordRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);
@@ -176,8 +163,11 @@ CFLCUPatrolRecordResponse::~CFLCUPatrolRecordResponse() {}
 
 // ---- cuPatrolLine ----
 
-CFLCUPatrolLineRequest::CFLCUPatrolLineRequest() { initData<LinePairs>(*this, CFL_CU_PATROL_LINE); }
-CFLCUPatrolLineRequest::~CFLCUPatrolLineRequest() { freeData(*this); }
+CFLCUPatrolLineRequest::CFLCUPatrolLineRequest() {
+    cfl::initRequest<LinePairs>(*this, CFL_CU_PATROL_LINE);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
+}
+CFLCUPatrolLineRequest::~CFLCUPatrolLineRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 int CFLCUPatrolLineRequest::serialize() { return writeItemHead(*this); }
 int CFLCUPatrolLineRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);
@@ -191,10 +181,13 @@ CFLCUPatrolLineResponse::~CFLCUPatrolLineResponse() {}
 
 // ---- CU_PATROLTASK ----
 
-CFLCUPatrolTaskRequest::CFLCUPatrolTaskRequest() { initData<TaskPairs>(*this, CFL_CU_PATROLTASK); }
-CFLCUPatrolTaskRequest::~CFLCUPatrolTaskRequest() { freeData(*this); }
+CFLCUPatrolTaskRequest::CFLCUPatrolTaskRequest() {
+    cfl::initRequest<TaskPairs>(*this, CFL_CU_PATROLTASK);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
+}
+CFLCUPatrolTaskRequest::~CFLCUPatrolTaskRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
-int CFLCUPatrolTaskRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 5); }
+int CFLCUPatrolTaskRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM); }
 
 int CFLCUPatrolTaskRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);

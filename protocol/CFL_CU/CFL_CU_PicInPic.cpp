@@ -1,6 +1,7 @@
 #include "protocol/CFL_CU/CFL_CU_PicInPic.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -103,12 +104,10 @@ int decodeCapability(const char* text, int len, std::deque<SPLIT_MODE>& modes) {
 
 // ---- CU_SetPicInPic ----
 
-CFLCUSetPicInPicRequest::CFLCUSetPicInPicRequest()
-    : CFLHeadRequest(CFL_CU_SET_PIC_IN_PIC), _data(nullptr), _dataLen(0), _picInfo() {}
-CFLCUSetPicInPicRequest::~CFLCUSetPicInPicRequest() {
-    delete[] _data;
-    _dataLen = 0;
+CFLCUSetPicInPicRequest::CFLCUSetPicInPicRequest() : CFLHeadRequest(CFL_CU_SET_PIC_IN_PIC), _picInfo() {
+    cfl::noBuffers(_data, _dataLen);
 }
+CFLCUSetPicInPicRequest::~CFLCUSetPicInPicRequest() { cfl::freeBuffers(_data, _dataLen); }
 
 int32 CFLCUSetPicInPicRequest::encode() { return encodeLayout(_picInfo, _data, _dataLen); }
 int32 CFLCUSetPicInPicRequest::decode(char* text, int32 len) { return decodeLayout(text, len, _picInfo); }
@@ -131,12 +130,10 @@ int CFLCUGetPicInPicCapRequest::deserialize(char* data, int len) {
     return cfl::readForm<IdPair>(*this, kIdLine, data, len);
 }
 
-CFLCUGetPicInPicCapResponse::CFLCUGetPicInPicCapResponse()
-    : CFLHeadResponse(CFL_CU_GET_PIC_IN_PIC_CAP), _data(nullptr), _dataLen(0) {}
-CFLCUGetPicInPicCapResponse::~CFLCUGetPicInPicCapResponse() {
-    delete[] _data;
-    _dataLen = 0;
+CFLCUGetPicInPicCapResponse::CFLCUGetPicInPicCapResponse() : CFLHeadResponse(CFL_CU_GET_PIC_IN_PIC_CAP) {
+    cfl::noBuffers(_data, _dataLen);
 }
+CFLCUGetPicInPicCapResponse::~CFLCUGetPicInPicCapResponse() { cfl::freeBuffers(_data, _dataLen); }
 
 int32 CFLCUGetPicInPicCapResponse::encode() { return encodeCapability(_splitMode, _data, _dataLen); }
 int32 CFLCUGetPicInPicCapResponse::decode(char* text, int32 len) { return decodeCapability(text, len, _splitMode); }
@@ -154,12 +151,10 @@ int CFLCUGetPicInPicRequest::deserialize(char* data, int len) {
     return cfl::readForm<IdPair>(*this, kIdLine, data, len);
 }
 
-CFLCUGetPicInPicResponse::CFLCUGetPicInPicResponse()
-    : CFLHeadResponse(CFL_CU_GET_PIC_IN_PIC), _data(nullptr), _dataLen(0), _picInfo() {}
-CFLCUGetPicInPicResponse::~CFLCUGetPicInPicResponse() {
-    delete[] _data;
-    _dataLen = 0;
+CFLCUGetPicInPicResponse::CFLCUGetPicInPicResponse() : CFLHeadResponse(CFL_CU_GET_PIC_IN_PIC), _picInfo() {
+    cfl::noBuffers(_data, _dataLen);
 }
+CFLCUGetPicInPicResponse::~CFLCUGetPicInPicResponse() { cfl::freeBuffers(_data, _dataLen); }
 
 int32 CFLCUGetPicInPicResponse::encode() { return encodeLayout(_picInfo, _data, _dataLen); }
 int32 CFLCUGetPicInPicResponse::decode(char* text, int32 len) { return decodeLayout(text, len, _picInfo); }

@@ -87,11 +87,7 @@ struct TimeFlagsRead {
 
 // ---- cuStartPlayBack ----
 
-CFLCUStartPlayBackRequest::CFLCUStartPlayBackRequest() {
-    cfl::clearFields<FilePairs>(*this);
-    _operation = CFL_CU_START_PLAYBACK;
-    method = HTTP_METHOD_POST;
-}
+CFLCUStartPlayBackRequest::CFLCUStartPlayBackRequest() { cfl::initRequest<FilePairs>(*this, CFL_CU_START_PLAYBACK); }
 CFLCUStartPlayBackRequest::~CFLCUStartPlayBackRequest() {}
 
 int CFLCUStartPlayBackRequest::serialize() {
@@ -124,11 +120,7 @@ int CFLCUStartPlayBackResponse::deserialize(char* data, int len) {
 
 // ---- cuStopPlayBack ----
 
-CFLCUStopPlayBackRequest::CFLCUStopPlayBackRequest() {
-    cfl::clearFields<StopPairs>(*this);
-    _operation = CFL_CU_STOP_PLAYBACK;
-    method = HTTP_METHOD_POST;
-}
+CFLCUStopPlayBackRequest::CFLCUStopPlayBackRequest() { cfl::initRequest<StopPairs>(*this, CFL_CU_STOP_PLAYBACK); }
 CFLCUStopPlayBackRequest::~CFLCUStopPlayBackRequest() {}
 
 int CFLCUStopPlayBackRequest::serialize() {
@@ -146,11 +138,7 @@ CFLCUStopPlayBackResponse::~CFLCUStopPlayBackResponse() {}
 
 // ---- cuStartTimePlayback ----
 
-CFLCUTimePlayRequest::CFLCUTimePlayRequest() {
-    cfl::clearFields<TimePairs>(*this);
-    _operation = CFL_CU_START_TIME_PLAYBACK;
-    method = HTTP_METHOD_POST;
-}
+CFLCUTimePlayRequest::CFLCUTimePlayRequest() { cfl::initRequest<TimePairs>(*this, CFL_CU_START_TIME_PLAYBACK); }
 CFLCUTimePlayRequest::~CFLCUTimePlayRequest() {}
 
 int CFLCUTimePlayRequest::serialize() {

@@ -30,9 +30,11 @@ CFLGetPowerControlerInfoRequest::CFLGetPowerControlerInfoRequest() : CFLHeadRequ
 CFLGetPowerControlerInfoRequest::~CFLGetPowerControlerInfoRequest() {}
 
 CFLGetPowerControlerInfoResponse::CFLGetPowerControlerInfoResponse() : CFLHeadResponse(CFL_GET_POWER_CONTROLER_INFO) {
-    cfl::clearTwoStepBuffers(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
-CFLGetPowerControlerInfoResponse::~CFLGetPowerControlerInfoResponse() { cfl::freeTwoStepBuffers(*this); }
+CFLGetPowerControlerInfoResponse::~CFLGetPowerControlerInfoResponse() {
+    cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen);
+}
 
 void CFLGetPowerControlerInfoResponse::setXMLdata(const char* xml, unsigned int len) {
     cfl::setPayload(_data, _len, xml, len);

@@ -28,11 +28,7 @@ struct PointPairs {
 
 }  // namespace
 
-CFLCUPointRequest::CFLCUPointRequest() {
-    cfl::clearFields<PointPairs>(*this);
-    _operation = CFL_CU_PRE_POINT;
-    method = HTTP_METHOD_POST;
-}
+CFLCUPointRequest::CFLCUPointRequest() { cfl::initRequest<PointPairs>(*this, CFL_CU_PRE_POINT); }
 CFLCUPointRequest::~CFLCUPointRequest() {}
 
 int CFLCUPointRequest::serialize() {

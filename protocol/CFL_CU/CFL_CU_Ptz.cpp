@@ -67,11 +67,7 @@ struct ArrangeElements {
 
 // ---- cuPtz ----
 
-CFLCUPtzRequest::CFLCUPtzRequest() {
-    cfl::clearFields<PtzPairs>(*this);
-    _operation = CFL_CU_PTZ;
-    method = HTTP_METHOD_POST;
-}
+CFLCUPtzRequest::CFLCUPtzRequest() { cfl::initRequest<PtzPairs>(*this, CFL_CU_PTZ); }
 CFLCUPtzRequest::~CFLCUPtzRequest() {}
 
 int CFLCUPtzRequest::serialize() {
@@ -89,11 +85,7 @@ CFLCUPtzResponse::~CFLCUPtzResponse() {}
 
 // ---- cuPtzArrange ----
 
-CFLCUPtzArrangeRequest::CFLCUPtzArrangeRequest() {
-    cfl::clearFields<ArrangePairs>(*this);
-    _operation = CFL_CU_PTZ_ARRANGE;
-    method = HTTP_METHOD_POST;
-}
+CFLCUPtzArrangeRequest::CFLCUPtzArrangeRequest() { cfl::initRequest<ArrangePairs>(*this, CFL_CU_PTZ_ARRANGE); }
 CFLCUPtzArrangeRequest::~CFLCUPtzArrangeRequest() {}
 
 int CFLCUPtzArrangeRequest::serialize() {
@@ -124,11 +116,7 @@ int CFLCUPtzArrangeResponse::deserialize(char* data, int len) {
 
 // ---- cuPtzNotify ----
 
-CFLCUPtzNotifyRequest::CFLCUPtzNotifyRequest() {
-    cfl::clearFields<NotifyPairs>(*this);
-    _operation = CFL_CU_PTZ_NOTIFY;
-    method = HTTP_METHOD_POST;
-}
+CFLCUPtzNotifyRequest::CFLCUPtzNotifyRequest() { cfl::initRequest<NotifyPairs>(*this, CFL_CU_PTZ_NOTIFY); }
 CFLCUPtzNotifyRequest::~CFLCUPtzNotifyRequest() {}
 
 int CFLCUPtzNotifyRequest::serialize() {

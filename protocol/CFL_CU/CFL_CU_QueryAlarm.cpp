@@ -51,13 +51,11 @@ const cfl::CtcList<std::string> kPlans("plan", kPlanRows);
 // ---- cuQueryAlarm ----
 
 CFLCUQueryAlarmRequest::CFLCUQueryAlarmRequest() {
-    cfl::clearFields<QueryPairs>(*this);
+    cfl::initRequest<QueryPairs>(*this, CFL_CU_QUERY_ALARM);
     _channelNo = -1;
     _endTime = 4294967295u;
     _deviceType = -1;
     _handle = -1;
-    _operation = CFL_CU_QUERY_ALARM;
-    method = HTTP_METHOD_POST;
 }
 CFLCUQueryAlarmRequest::~CFLCUQueryAlarmRequest() {}
 
@@ -75,9 +73,7 @@ CFLCUQueryAlarmResponse::~CFLCUQueryAlarmResponse() {}
 // ---- cuQueryAlarmCount ----
 
 CFLCUQueryAlarmCountRequest::CFLCUQueryAlarmCountRequest() {
-    cfl::clearFields<CountPairs>(*this);
-    _operation = CFL_CU_QUERY_ALARM_COUNT;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<CountPairs>(*this, CFL_CU_QUERY_ALARM_COUNT);
 }
 CFLCUQueryAlarmCountRequest::~CFLCUQueryAlarmCountRequest() {}
 
@@ -101,7 +97,7 @@ int CFLCUQueryAlarmCountResponse::serialize() {
         });
     });
     if (r < 0) return -1;
-    contentType = 1;
+    contentType = CONTENT_TYPE_XML;
     return cfl::writeFrame(*this);
 }
 

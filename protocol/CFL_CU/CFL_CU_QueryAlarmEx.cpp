@@ -5,6 +5,7 @@
 #include <new>
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/CFL_CU/detail/CFL_CU_AlarmQueryForm.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -50,13 +51,11 @@ char* copyBytes(const char* src, int32 n) {
 // ---- the request ----
 
 CFLCUQueryAlarmExRequest::CFLCUQueryAlarmExRequest() {
-    cfl::clearFields<QueryExPairs>(*this);
+    cfl::initRequest<QueryExPairs>(*this, CFL_CU_QUERY_ALARM_EX);
     _channelNo = -1;
     _endTime = 4294967295u;
     _deviceType = -1;
     _handle = -1;
-    _operation = CFL_CU_QUERY_ALARM_EX;
-    method = HTTP_METHOD_POST;
 }
 CFLCUQueryAlarmExRequest::~CFLCUQueryAlarmExRequest() {}
 
@@ -68,7 +67,7 @@ int CFLCUQueryAlarmExRequest::deserialize(char* data, int len) {
 
 // ---- the alarm-log record ----
 
-AlarmLogInfo::AlarmLogInfo() : _pData(nullptr), _iDataLen(0) {}
+AlarmLogInfo::AlarmLogInfo() { cfl::noBuffers(_pData, _iDataLen); }
 
 AlarmLogInfo::AlarmLogInfo(const AlarmLogInfo& other) : _pData(nullptr), _iDataLen(other._iDataLen) {
     if (other._pData != nullptr && other._iDataLen >= 1) {
@@ -98,14 +97,15 @@ AlarmLogInfo& AlarmLogInfo::operator=(AlarmLogInfo&& other) noexcept {
     return *this;
 }
 
-AlarmLogInfo::~AlarmLogInfo() { delete[] _pData; }
+AlarmLogInfo::~AlarmLogInfo() { cfl::freeBuffers(_pData, _iDataLen); }
 
 // ---- the answer ----
 
-CFLCUQueryAlarmExResponse::CFLCUQueryAlarmExResponse()
-    : CFLHeadResponse(CFL_CU_QUERY_ALARM_EX), _encodeBuf(nullptr), _encodeLen(0) {}
+CFLCUQueryAlarmExResponse::CFLCUQueryAlarmExResponse() : CFLHeadResponse(CFL_CU_QUERY_ALARM_EX) {
+    cfl::noBuffers(_encodeBuf, _encodeLen);
+}
 
-CFLCUQueryAlarmExResponse::~CFLCUQueryAlarmExResponse() { delete[] _encodeBuf; }
+CFLCUQueryAlarmExResponse::~CFLCUQueryAlarmExResponse() { cfl::freeBuffers(_encodeBuf, _encodeLen); }
 
 int CFLCUQueryAlarmExResponse::encode() {
     if (_infoVec.empty()) return -1;

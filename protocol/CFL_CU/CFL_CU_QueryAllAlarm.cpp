@@ -72,7 +72,7 @@ struct CountPairs {
 template <class List, class Req>
 int writeRequest(Req& req) {
     cfl::UrlHelperWriter w(req);
-    return cfl::writeFields<List>(w, req, 5, cfl::BodyOverflow::Attached);
+    return cfl::writeFields<List>(w, req, CONTENT_TYPE_OCTET_STREAM, cfl::BodyOverflow::Attached);
 }
 
 // The inline part of a frame that announces a large body is read too.

@@ -79,9 +79,7 @@ int readQuery(Msg& m, char* data, int len) {
 // ---- CU_QueryCustomer ----
 
 CFLCUQueryCustomerRequest::CFLCUQueryCustomerRequest() {
-    cfl::clearFields<CustomerPairs>(*this);
-    _operation = CFL_CU_QUERY_CUSTOMER;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<CustomerPairs>(*this, CFL_CU_QUERY_CUSTOMER);
 }
 CFLCUQueryCustomerRequest::~CFLCUQueryCustomerRequest() {}
 int CFLCUQueryCustomerRequest::serialize() { return writeQuery<CustomerPairs>(*this); }
@@ -93,9 +91,7 @@ CFLCUQueryCustomerResponse::~CFLCUQueryCustomerResponse() {}
 // ---- CU_QueryVideoAlarmDevice ----
 
 CFLCUQueryVideoAlarmDeviceRequest::CFLCUQueryVideoAlarmDeviceRequest() {
-    cfl::clearFields<VideoAlarmDevicePairs>(*this);
-    _operation = CFL_CU_QUERY_VIDEOALARMDEVICE;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<VideoAlarmDevicePairs>(*this, CFL_CU_QUERY_VIDEOALARMDEVICE);
 }
 CFLCUQueryVideoAlarmDeviceRequest::~CFLCUQueryVideoAlarmDeviceRequest() {}
 int CFLCUQueryVideoAlarmDeviceRequest::serialize() { return writeQuery<VideoAlarmDevicePairs>(*this); }
@@ -109,11 +105,7 @@ CFLCUQueryVideoAlarmDeviceResponse::~CFLCUQueryVideoAlarmDeviceResponse() {}
 
 // ---- CU_QueryContact ----
 
-CFLCUQueryContactRequest::CFLCUQueryContactRequest() {
-    cfl::clearFields<ContactPairs>(*this);
-    _operation = CFL_CU_QUERY_CONTACT;
-    method = HTTP_METHOD_POST;
-}
+CFLCUQueryContactRequest::CFLCUQueryContactRequest() { cfl::initRequest<ContactPairs>(*this, CFL_CU_QUERY_CONTACT); }
 CFLCUQueryContactRequest::~CFLCUQueryContactRequest() {}
 int CFLCUQueryContactRequest::serialize() { return writeQuery<ContactPairs>(*this); }
 int CFLCUQueryContactRequest::deserialize(char* data, int len) { return readQuery<ContactPairs>(*this, data, len); }
@@ -124,10 +116,8 @@ CFLCUQueryContactResponse::~CFLCUQueryContactResponse() {}
 // ---- CU_QueryDefendCustomer ----
 
 CFLCUQueryDefendCustomerRequest::CFLCUQueryDefendCustomerRequest() {
-    cfl::clearFields<DefendPairs>(*this);
+    cfl::initRequest<DefendPairs>(*this, CFL_CU_QUERY_DEFENDCUSTOMER);
     _defendFlag = -1;
-    _operation = CFL_CU_QUERY_DEFENDCUSTOMER;
-    method = HTTP_METHOD_POST;
 }
 CFLCUQueryDefendCustomerRequest::~CFLCUQueryDefendCustomerRequest() {}
 int CFLCUQueryDefendCustomerRequest::serialize() { return writeQuery<DefendPairs>(*this); }
@@ -141,10 +131,8 @@ CFLCUQueryDefendCustomerResponse::~CFLCUQueryDefendCustomerResponse() {}
 // ---- CU_QueryOnlineCustomer ----
 
 CFLCUQueryOnlineCustomerRequest::CFLCUQueryOnlineCustomerRequest() {
-    cfl::clearFields<OnlinePairs>(*this);
+    cfl::initRequest<OnlinePairs>(*this, CFL_CU_QUERY_ONLINECUSTOMER);
     _onlinFlag = -1;
-    _operation = CFL_CU_QUERY_ONLINECUSTOMER;
-    method = HTTP_METHOD_POST;
 }
 CFLCUQueryOnlineCustomerRequest::~CFLCUQueryOnlineCustomerRequest() {}
 int CFLCUQueryOnlineCustomerRequest::serialize() { return writeQuery<OnlinePairs>(*this); }

@@ -1,6 +1,7 @@
 #include "protocol/CFL_CU/CFL_CU_QueryDiagnosis.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/CFL_CU/detail/CFL_CU_DiagnosisRows.h"
 #include "protocol/codec/CFL_CtcCodec.h"
@@ -71,9 +72,7 @@ const cfl::CtcList<_DiagnosisInfo> kRecords = document("DiagnosisInfo", "Diagnos
 // ---- cuQueryDiagInfo ----
 
 CFLCUQueryDiagnosisInfoRequest::CFLCUQueryDiagnosisInfoRequest() {
-    cfl::clearFields<InfoPairs>(*this);
-    _operation = CFL_CU_QUERY_DIAG_INFO;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<InfoPairs>(*this, CFL_CU_QUERY_DIAG_INFO);
 }
 CFLCUQueryDiagnosisInfoRequest::~CFLCUQueryDiagnosisInfoRequest() {}
 
@@ -83,9 +82,10 @@ int CFLCUQueryDiagnosisInfoRequest::deserialize(char* data, int len) {
     return cfl::readForm<InfoPairs>(*this, kWideLine, data, len);
 }
 
-CFLCUQueryDiagnosisInfoResponse::CFLCUQueryDiagnosisInfoResponse()
-    : CFLHeadResponse(CFL_CU_QUERY_DIAG_INFO), _data(nullptr), _dataLen(0) {}
-CFLCUQueryDiagnosisInfoResponse::~CFLCUQueryDiagnosisInfoResponse() { delete[] _data; }
+CFLCUQueryDiagnosisInfoResponse::CFLCUQueryDiagnosisInfoResponse() : CFLHeadResponse(CFL_CU_QUERY_DIAG_INFO) {
+    cfl::noBuffers(_data, _dataLen);
+}
+CFLCUQueryDiagnosisInfoResponse::~CFLCUQueryDiagnosisInfoResponse() { cfl::freeBuffers(_data, _dataLen); }
 
 int32 CFLCUQueryDiagnosisInfoResponse::encode() {
     return kRecords.encodeTo(_data, _dataLen, _diagnosisInfo, cfl::TextLen::WithNul);
@@ -99,10 +99,8 @@ uint32 CFLCUQueryDiagnosisInfoResponse::GetEncodeBufLen() { return _dataLen; }
 // ---- cuQueryDiagCount ----
 
 CFLCUQueryDiagnosisCountRequest::CFLCUQueryDiagnosisCountRequest() {
-    cfl::clearFields<CountPairs>(*this);
+    cfl::initRequest<CountPairs>(*this, CFL_CU_QUERY_DIAG_COUNT);
     _videoChannel = -1;
-    _operation = CFL_CU_QUERY_DIAG_COUNT;
-    method = HTTP_METHOD_POST;
 }
 CFLCUQueryDiagnosisCountRequest::~CFLCUQueryDiagnosisCountRequest() {}
 
@@ -112,9 +110,10 @@ int CFLCUQueryDiagnosisCountRequest::deserialize(char* data, int len) {
     return cfl::readForm<CountPairs>(*this, kWideLine, data, len);
 }
 
-CFLCUQueryDiagnosisCountResponse::CFLCUQueryDiagnosisCountResponse()
-    : CFLHeadResponse(CFL_CU_QUERY_DIAG_COUNT), _data(nullptr), _dataLen(0) {}
-CFLCUQueryDiagnosisCountResponse::~CFLCUQueryDiagnosisCountResponse() { delete[] _data; }
+CFLCUQueryDiagnosisCountResponse::CFLCUQueryDiagnosisCountResponse() : CFLHeadResponse(CFL_CU_QUERY_DIAG_COUNT) {
+    cfl::noBuffers(_data, _dataLen);
+}
+CFLCUQueryDiagnosisCountResponse::~CFLCUQueryDiagnosisCountResponse() { cfl::freeBuffers(_data, _dataLen); }
 
 int32 CFLCUQueryDiagnosisCountResponse::encode() {
     return kCounts.encodeTo(_data, _dataLen, _diagnosisCount, cfl::TextLen::WithNul);
@@ -128,9 +127,7 @@ uint32 CFLCUQueryDiagnosisCountResponse::GetEncodeBufLen() { return _dataLen; }
 // ---- cuQueryDiagId ----
 
 CFLCUQueryDiagnosisIdRequest::CFLCUQueryDiagnosisIdRequest() {
-    cfl::clearFields<DevicePairs>(*this);
-    _operation = CFL_CU_QUERY_DIAG_ID;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<DevicePairs>(*this, CFL_CU_QUERY_DIAG_ID);
 }
 CFLCUQueryDiagnosisIdRequest::~CFLCUQueryDiagnosisIdRequest() {}
 
@@ -140,9 +137,10 @@ int CFLCUQueryDiagnosisIdRequest::deserialize(char* data, int len) {
     return cfl::readForm<DevicePairs>(*this, kNarrowLine, data, len);
 }
 
-CFLCUQueryDiagnosisIdResponse::CFLCUQueryDiagnosisIdResponse()
-    : CFLHeadResponse(CFL_CU_QUERY_DIAG_ID), _data(nullptr), _dataLen(0) {}
-CFLCUQueryDiagnosisIdResponse::~CFLCUQueryDiagnosisIdResponse() { delete[] _data; }
+CFLCUQueryDiagnosisIdResponse::CFLCUQueryDiagnosisIdResponse() : CFLHeadResponse(CFL_CU_QUERY_DIAG_ID) {
+    cfl::noBuffers(_data, _dataLen);
+}
+CFLCUQueryDiagnosisIdResponse::~CFLCUQueryDiagnosisIdResponse() { cfl::freeBuffers(_data, _dataLen); }
 
 int32 CFLCUQueryDiagnosisIdResponse::encode() {
     return kIds.encodeTo(_data, _dataLen, _diagnosisId, cfl::TextLen::WithNul);
@@ -156,9 +154,7 @@ uint32 CFLCUQueryDiagnosisIdResponse::GetEncodeBufLen() { return _dataLen; }
 // ---- cuStopQueryDiagInfo ----
 
 CFLCUStopQueryDiagnosisInfoRequest::CFLCUStopQueryDiagnosisInfoRequest() {
-    cfl::clearFields<DevicePairs>(*this);
-    _operation = CFL_CU_STOP_QUERY_DIAG_INFO;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<DevicePairs>(*this, CFL_CU_STOP_QUERY_DIAG_INFO);
 }
 CFLCUStopQueryDiagnosisInfoRequest::~CFLCUStopQueryDiagnosisInfoRequest() {}
 

@@ -32,11 +32,7 @@ struct AnswerPairs {
 
 }  // namespace
 
-CFLCUQueryFTPConfigRequest::CFLCUQueryFTPConfigRequest() {
-    cfl::clearFields<QueryPairs>(*this);
-    _operation = CFL_QUERY_FTP_CONFIG;
-    method = HTTP_METHOD_POST;
-}
+CFLCUQueryFTPConfigRequest::CFLCUQueryFTPConfigRequest() { cfl::initRequest<QueryPairs>(*this, CFL_QUERY_FTP_CONFIG); }
 CFLCUQueryFTPConfigRequest::~CFLCUQueryFTPConfigRequest() {}
 
 int CFLCUQueryFTPConfigRequest::serialize() { return cfl::writeForm<QueryPairs>(*this, kLine); }

@@ -1,6 +1,7 @@
 #include "protocol/CFL_CU/CFL_CU_QueryPersonCount.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
@@ -72,10 +73,8 @@ const cfl::CtcList<_PersonInfo> kPersons = cfl::CtcList<_PersonInfo>("Person", k
 // ---- cuStartQPersonCount ----
 
 CFLCUStartQueryPersonCountRequest::CFLCUStartQueryPersonCountRequest() {
-    cfl::clearFields<StartPairs>(*this);
+    cfl::initRequest<StartPairs>(*this, CFL_CU_START_Q_PERSON_COUNT);
     _planId = 1;
-    _operation = CFL_CU_START_Q_PERSON_COUNT;
-    method = HTTP_METHOD_POST;
 }
 CFLCUStartQueryPersonCountRequest::~CFLCUStartQueryPersonCountRequest() {}
 
@@ -104,9 +103,7 @@ int CFLCUStartQueryPersonCountResponse::deserialize(char* data, int len) {
 // ---- cuQPersonCount ----
 
 CFLCUQueryPersonCountRequest::CFLCUQueryPersonCountRequest() {
-    cfl::clearFields<FetchPairs>(*this);
-    _operation = CFL_CU_Q_PERSON_COUNT;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<FetchPairs>(*this, CFL_CU_Q_PERSON_COUNT);
 }
 CFLCUQueryPersonCountRequest::~CFLCUQueryPersonCountRequest() {}
 
@@ -116,9 +113,10 @@ int CFLCUQueryPersonCountRequest::deserialize(char* data, int len) {
     return cfl::readForm<FetchPairs>(*this, kPairLine, data, len);
 }
 
-CFLCUQueryPersonCountResponse::CFLCUQueryPersonCountResponse()
-    : CFLHeadResponse(CFL_CU_Q_PERSON_COUNT), _data(nullptr), _dataLen(0) {}
-CFLCUQueryPersonCountResponse::~CFLCUQueryPersonCountResponse() { delete[] _data; }
+CFLCUQueryPersonCountResponse::CFLCUQueryPersonCountResponse() : CFLHeadResponse(CFL_CU_Q_PERSON_COUNT) {
+    cfl::noBuffers(_data, _dataLen);
+}
+CFLCUQueryPersonCountResponse::~CFLCUQueryPersonCountResponse() { cfl::freeBuffers(_data, _dataLen); }
 
 int32 CFLCUQueryPersonCountResponse::encode() {
     return kPersons.encodeTo(_data, _dataLen, _personInfos, cfl::TextLen::WithNul);
@@ -132,9 +130,7 @@ uint32 CFLCUQueryPersonCountResponse::GetEncodeBufLen() { return _dataLen; }
 // ---- cuStopQPersonCount ----
 
 CFLCUStopQueryPersonCountRequest::CFLCUStopQueryPersonCountRequest() {
-    cfl::clearFields<StopPairs>(*this);
-    _operation = CFL_CU_STOP_Q_PERSON_COUNT;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<StopPairs>(*this, CFL_CU_STOP_Q_PERSON_COUNT);
 }
 CFLCUStopQueryPersonCountRequest::~CFLCUStopQueryPersonCountRequest() {}
 

@@ -32,9 +32,7 @@ struct ByAlarmInfoPairs {
 // ---- cuRecQueryByAlarm ----
 
 CFLCUQueryRecordByAlarmRequest::CFLCUQueryRecordByAlarmRequest() {
-    cfl::clearFields<ByAlarmPairs>(*this);
-    _operation = CFL_CU_REC_QUERY_BY_ALARM;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<ByAlarmPairs>(*this, CFL_CU_REC_QUERY_BY_ALARM);
 }
 CFLCUQueryRecordByAlarmRequest::~CFLCUQueryRecordByAlarmRequest() {}
 
@@ -53,9 +51,7 @@ CFLCUQueryRecordByAlarmResponse::~CFLCUQueryRecordByAlarmResponse() {}
 // ---- queryRecordByAlarmInfo ----
 
 CFLCUQueryRecordByAlarmInfoRequest::CFLCUQueryRecordByAlarmInfoRequest() {
-    cfl::clearFields<ByAlarmInfoPairs>(*this);
-    _operation = CFL_QUERY_RECORD_BY_ALARM_INFO;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<ByAlarmInfoPairs>(*this, CFL_QUERY_RECORD_BY_ALARM_INFO);
 }
 CFLCUQueryRecordByAlarmInfoRequest::~CFLCUQueryRecordByAlarmInfoRequest() {}
 

@@ -2,6 +2,7 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/CFL_CU/detail/CFL_CU_DiagnosisRows.h"
 #include "protocol/codec/CFL_CtcCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 namespace {
@@ -16,13 +17,13 @@ const cfl::CtcRow<Alarm> kAlarmRows[] = {
 
 }  // namespace
 
-CFLCURealVideoDiagnosisAlarmRequest::CFLCURealVideoDiagnosisAlarmRequest()
-    : _data(nullptr), _dataLen(0), _occurTime(0), _diagnosisInfo() {
+CFLCURealVideoDiagnosisAlarmRequest::CFLCURealVideoDiagnosisAlarmRequest() : _occurTime(0), _diagnosisInfo() {
     memset(_devId, 0, sizeof _devId);
     _operation = CFL_CU_REAL_VIDEO_DIAG_ALARM;
     method = HTTP_METHOD_POST;
+    cfl::noBuffers(_data, _dataLen);
 }
-CFLCURealVideoDiagnosisAlarmRequest::~CFLCURealVideoDiagnosisAlarmRequest() { delete[] _data; }
+CFLCURealVideoDiagnosisAlarmRequest::~CFLCURealVideoDiagnosisAlarmRequest() { cfl::freeBuffers(_data, _dataLen); }
 
 int CFLCURealVideoDiagnosisAlarmRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
 

@@ -59,11 +59,9 @@ int readPlan(M& m, char* data, int len) {
 // ---- cuStartRecord ----
 
 CFLCUStartRecordRequest::CFLCUStartRecordRequest() {
-    cfl::clearFields<StartPairs>(*this);
+    cfl::initRequest<StartPairs>(*this, CFL_CU_START_RECORD);
     _streamType = 1;
     _recTime = 43200;
-    _operation = CFL_CU_START_RECORD;
-    method = HTTP_METHOD_POST;
 }
 CFLCUStartRecordRequest::~CFLCUStartRecordRequest() {}
 
@@ -90,10 +88,8 @@ int CFLCUStartRecordResponse::deserialize(char* data, int len) { return readPlan
 // ---- cuStopRecord ----
 
 CFLCUStopRecordRequest::CFLCUStopRecordRequest() {
-    cfl::clearFields<StopPairs>(*this);
+    cfl::initRequest<StopPairs>(*this, CFL_CU_STOP_RECORD);
     _streamType = 1;
-    _operation = CFL_CU_STOP_RECORD;
-    method = HTTP_METHOD_POST;
 }
 CFLCUStopRecordRequest::~CFLCUStopRecordRequest() {}
 

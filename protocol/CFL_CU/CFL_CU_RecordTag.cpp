@@ -3,6 +3,7 @@
 #include <string>
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -116,13 +117,10 @@ int CFLCUQueryRecordTagRequest::deserialize(char* data, int len) {
     return cfl::readForm<QueryPairs>(*this, kQueryPairBuffer, data, len);
 }
 
-CFLCUQueryRecordTagResponse::CFLCUQueryRecordTagResponse()
-    : CFLHeadResponse(CFL_QUERY_RECORD_TAG), _encodebuf(nullptr), _encodelen(0) {}
-CFLCUQueryRecordTagResponse::~CFLCUQueryRecordTagResponse() {
-    delete[] _encodebuf;
-    _encodebuf = nullptr;
-    _encodelen = 0;
+CFLCUQueryRecordTagResponse::CFLCUQueryRecordTagResponse() : CFLHeadResponse(CFL_QUERY_RECORD_TAG) {
+    cfl::noBuffers(_encodebuf, _encodelen);
 }
+CFLCUQueryRecordTagResponse::~CFLCUQueryRecordTagResponse() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
 int CFLCUQueryRecordTagResponse::encode() {
     try {

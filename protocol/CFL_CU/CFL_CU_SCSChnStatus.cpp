@@ -30,10 +30,8 @@ struct ResponsePairs {
 }  // namespace
 
 CFLCUGetSCSChnStateRequest::CFLCUGetSCSChnStateRequest() {
-    cfl::clearFields<RequestPairs>(*this);
+    cfl::initRequest<RequestPairs>(*this, CFL_CU_GET_SCS_CHN_STATUS);
     label = 1;
-    _operation = CFL_CU_GET_SCS_CHN_STATUS;
-    method = HTTP_METHOD_POST;
 }
 CFLCUGetSCSChnStateRequest::~CFLCUGetSCSChnStateRequest() {}
 

@@ -57,9 +57,9 @@ int CFLCUQuerySMSRequest::deserialize(char* data, int len) {
 }
 
 CFLCUQuerySMSResponse::CFLCUQuerySMSResponse() : CFLHeadResponse(CFL_CU_QUERYSMS) {
-    cfl::clearTwoStepBuffers(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
-CFLCUQuerySMSResponse::~CFLCUQuerySMSResponse() { cfl::freeTwoStepBuffers(*this); }
+CFLCUQuerySMSResponse::~CFLCUQuerySMSResponse() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 void CFLCUQuerySMSResponse::setData(const char* data, unsigned int len) { cfl::setPayload(_data, _len, data, len); }
 

@@ -27,11 +27,7 @@ struct SafeLoginElements {
 
 }  // namespace
 
-CFLSafeLoginRequest::CFLSafeLoginRequest() {
-    cfl::clearFields<SafeLoginPairs>(*this);
-    _operation = CFL_SAFE_LOGIN;
-    method = HTTP_METHOD_POST;
-}
+CFLSafeLoginRequest::CFLSafeLoginRequest() { cfl::initRequest<SafeLoginPairs>(*this, CFL_SAFE_LOGIN); }
 CFLSafeLoginRequest::~CFLSafeLoginRequest() {}
 
 int CFLSafeLoginRequest::serialize() {

@@ -127,9 +127,7 @@ int readHelper(Msg& m, char* data, int len) {
 // ---- interrogationCase ----
 
 CFLCUSaveInterrogationCaseInfoRequest::CFLCUSaveInterrogationCaseInfoRequest() {
-    cfl::clearFields<CasePairs>(*this);
-    _operation = CFL_INTERROGATION_CASE;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<CasePairs>(*this, CFL_INTERROGATION_CASE);
 }
 CFLCUSaveInterrogationCaseInfoRequest::~CFLCUSaveInterrogationCaseInfoRequest() {}
 
@@ -142,9 +140,7 @@ int CFLCUSaveInterrogationCaseInfoRequest::deserialize(char* data, int len) {
 // ---- interrogationPerson ----
 
 CFLCUSaveInterrogationPersonInfoRequest::CFLCUSaveInterrogationPersonInfoRequest() {
-    cfl::clearFields<PersonPairs>(*this);
-    _operation = CFL_INTERROGATION_PERSON;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<PersonPairs>(*this, CFL_INTERROGATION_PERSON);
 }
 CFLCUSaveInterrogationPersonInfoRequest::~CFLCUSaveInterrogationPersonInfoRequest() {}
 
@@ -157,9 +153,7 @@ int CFLCUSaveInterrogationPersonInfoRequest::deserialize(char* data, int len) {
 // ---- cuDevInterrogationCaseInfo ----
 
 CFLCUDevInterrogationCaseInfoRequest::CFLCUDevInterrogationCaseInfoRequest() {
-    cfl::clearFields<DevCasePairs>(*this);
-    _operation = CFL_CU_DEV_INTERROGATION_CASE_INFO;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<DevCasePairs>(*this, CFL_CU_DEV_INTERROGATION_CASE_INFO);
 }
 CFLCUDevInterrogationCaseInfoRequest::~CFLCUDevInterrogationCaseInfoRequest() {}
 
@@ -171,11 +165,7 @@ int CFLCUDevInterrogationCaseInfoRequest::deserialize(char* data, int len) {
 
 // ---- PCaseGeneral ----
 
-CFLCUPCaseGeneralRequest::CFLCUPCaseGeneralRequest() {
-    cfl::clearFields<GeneralPairs>(*this);
-    _operation = CFL_P_CASE_GENERAL;
-    method = HTTP_METHOD_POST;
-}
+CFLCUPCaseGeneralRequest::CFLCUPCaseGeneralRequest() { cfl::initRequest<GeneralPairs>(*this, CFL_P_CASE_GENERAL); }
 CFLCUPCaseGeneralRequest::~CFLCUPCaseGeneralRequest() {}
 
 int CFLCUPCaseGeneralRequest::serialize() { return writeHelper<GeneralPairs>(*this); }

@@ -208,10 +208,7 @@ CFLCUDataTailRequest::CFLCUDataTailRequest(uint32 operation)
     method = HTTP_METHOD_POST;
 }
 
-CFLCUDataTailRequest::~CFLCUDataTailRequest() {
-    delete[] _data;
-    delete[] _encodeBuf;
-}
+CFLCUDataTailRequest::~CFLCUDataTailRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLCUDataTailRequest::serialize() { return cfl::writeFrame(*this); }
 

@@ -55,16 +55,13 @@ CFLGetScanBeamBandInfoRequest::~CFLGetScanBeamBandInfoRequest() {}
 int CFLGetScanBeamBandInfoRequest::serialize() { return writeBeam(*this); }
 int CFLGetScanBeamBandInfoRequest::deserialize(char* data, int len) { return readBeam(*this, data, len); }
 
-CFLGetScanBeamBandInfoResponse::CFLGetScanBeamBandInfoResponse()
-    : CFLHeadResponse(CFL_GET_SCAN_BEAM_BAND_INFO), _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLGetScanBeamBandInfoResponse::CFLGetScanBeamBandInfoResponse() : CFLHeadResponse(CFL_GET_SCAN_BEAM_BAND_INFO) {
     cfl::clearFields<BandPairs>(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
 CFLGetScanBeamBandInfoResponse::~CFLGetScanBeamBandInfoResponse() {
-    delete[] _data;
-    delete[] _encodeBuf;
-    _len = 0;
-    _encodeLen = 0;
+    cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
 void CFLGetScanBeamBandInfoResponse::setXMLdata(const char* data, unsigned int len) {

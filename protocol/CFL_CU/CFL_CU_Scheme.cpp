@@ -102,9 +102,10 @@ int CFLCuGetSchemeListRequest::deserialize(char* data, int len) {
     return cfl::readForm<ParamPair>(*this, kWideLine, data, len);
 }
 
-CFLCuGetSchemeListResponse::CFLCuGetSchemeListResponse()
-    : CFLHeadResponse(CFL_CU_GET_SCHEME_LIST), _encodebuf(nullptr), _encodelen(0) {}
-CFLCuGetSchemeListResponse::~CFLCuGetSchemeListResponse() { delete[] _encodebuf; }
+CFLCuGetSchemeListResponse::CFLCuGetSchemeListResponse() : CFLHeadResponse(CFL_CU_GET_SCHEME_LIST) {
+    cfl::noBuffers(_encodebuf, _encodelen);
+}
+CFLCuGetSchemeListResponse::~CFLCuGetSchemeListResponse() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
 int CFLCuGetSchemeListResponse::encode() { return kSchemes.encodeTo(_encodebuf, _encodelen, _schemeList); }
 
@@ -125,15 +126,12 @@ int CFLCUGetSchemeInfoRequest::deserialize(char* data, int len) {
     return cfl::readForm<IdPair>(*this, kInfoPairBuf, data, len);
 }
 
-CFLCUGetSchemeInfoResponse::CFLCUGetSchemeInfoResponse()
-    : CFLHeadResponse(CFL_CU_GET_SCHEME_INFO), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLCUGetSchemeInfoResponse::CFLCUGetSchemeInfoResponse() : CFLHeadResponse(CFL_CU_GET_SCHEME_INFO) {
     cfl::clearFields<InfoPairs>(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
-CFLCUGetSchemeInfoResponse::~CFLCUGetSchemeInfoResponse() {
-    delete[] _data;
-    delete[] _encodeBuf;
-}
+CFLCUGetSchemeInfoResponse::~CFLCUGetSchemeInfoResponse() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 void CFLCUGetSchemeInfoResponse::setData(const char* data, unsigned int len) {
     cfl::setPayload(_data, _len, data, len);
@@ -155,15 +153,12 @@ int CFLCUGetSchemeInfoResponse::decode(char* data, int len) {
 
 // ---- saveSchemeFile ----
 
-CFLCUSaveSchemeFileRequest::CFLCUSaveSchemeFileRequest()
-    : CFLHeadRequest(CFL_CU_SAVE_SCHEME_FILE), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLCUSaveSchemeFileRequest::CFLCUSaveSchemeFileRequest() : CFLHeadRequest(CFL_CU_SAVE_SCHEME_FILE) {
     cfl::clearFields<SavePairs>(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
-CFLCUSaveSchemeFileRequest::~CFLCUSaveSchemeFileRequest() {
-    delete[] _data;
-    delete[] _encodeBuf;
-}
+CFLCUSaveSchemeFileRequest::~CFLCUSaveSchemeFileRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 void CFLCUSaveSchemeFileRequest::setData(const char* data, unsigned int len) {
     cfl::setPayload(_data, _len, data, len);

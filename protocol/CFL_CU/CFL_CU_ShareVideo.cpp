@@ -3,6 +3,7 @@
 #include <string.h>
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/detail/CFL_ShareVideoRows.h"
 
@@ -23,20 +24,16 @@ const cfl::CtcList<int32> kUsers("userIdList", kUserRows);
 
 }  // namespace
 
-CFLCUShareVideoRequest::CFLCUShareVideoRequest()
-    : _videoList(), _userId(), _encodebuf(nullptr), _encodelen(0) {
+CFLCUShareVideoRequest::CFLCUShareVideoRequest() : _videoList(), _userId() {
     memset(_message, 0, sizeof _message);
     memset(_name, 0, sizeof _name);
     _operation = CFL_CU_SHARE_VIDEO;
     method = HTTP_METHOD_POST;
+    cfl::noBuffers(_encodebuf, _encodelen);
 }
-CFLCUShareVideoRequest::~CFLCUShareVideoRequest() {
-    delete[] _encodebuf;
-    _encodebuf = nullptr;
-    _encodelen = 0;
-}
+CFLCUShareVideoRequest::~CFLCUShareVideoRequest() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
-int CFLCUShareVideoRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None, 1); }
+int CFLCUShareVideoRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None, CONTENT_TYPE_XML); }
 
 int CFLCUShareVideoRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);

@@ -17,11 +17,7 @@ struct StatusPairs {
 
 }  // namespace
 
-CFLCUSignStatusRequest::CFLCUSignStatusRequest() {
-    cfl::clearFields<StatusPairs>(*this);
-    _operation = CFL_CU_SIGN_STATUS;
-    method = HTTP_METHOD_POST;
-}
+CFLCUSignStatusRequest::CFLCUSignStatusRequest() { cfl::initRequest<StatusPairs>(*this, CFL_CU_SIGN_STATUS); }
 CFLCUSignStatusRequest::~CFLCUSignStatusRequest() {}
 
 int CFLCUSignStatusRequest::serialize() { return cfl::writeUrlHelper<StatusPairs>(*this); }

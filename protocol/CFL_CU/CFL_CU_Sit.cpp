@@ -29,11 +29,7 @@ struct SitPairs {
 
 }  // namespace
 
-CFLCUSitRequest::CFLCUSitRequest() {
-    cfl::clearFields<SitPairs>(*this);
-    _operation = CFL_CU_SIT;
-    method = HTTP_METHOD_POST;
-}
+CFLCUSitRequest::CFLCUSitRequest() { cfl::initRequest<SitPairs>(*this, CFL_CU_SIT); }
 CFLCUSitRequest::~CFLCUSitRequest() {}
 
 int CFLCUSitRequest::serialize() {

@@ -57,19 +57,14 @@ struct ConfigPairs {
 
 // ---- cuSaveData ----
 
-CFLCUSaveDataRequest::CFLCUSaveDataRequest()
-    : CFLHeadRequest(CFL_CU_SAVE_DATA), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLCUSaveDataRequest::CFLCUSaveDataRequest() : CFLHeadRequest(CFL_CU_SAVE_DATA) {
     cfl::clearFields<SaveLeadPairs>(*this);
     cfl::clearFields<SaveTailPairs>(*this);
     m_iTaskSortPRI = -1;
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
-CFLCUSaveDataRequest::~CFLCUSaveDataRequest() {
-    delete[] _data;
-    delete[] _encodeBuf;
-    _len = 0;
-    _encodeLen = 0;
-}
+CFLCUSaveDataRequest::~CFLCUSaveDataRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 void CFLCUSaveDataRequest::setData(const char* data, unsigned int len) { cfl::setPayload(_data, _len, data, len); }
 

@@ -3,6 +3,7 @@
 #include <string.h>
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/codec/CFL_UrlHelperCodec.h"
@@ -109,13 +110,10 @@ int CFLCUGetTVWallConfigResponse::deserialize(char* data, int len) {
 CFLCuGetTVWallListRequest::CFLCuGetTVWallListRequest() : CFLSaltXmlRequest(CFL_GET_TV_WALL_CONFIG_LIST) {}
 CFLCuGetTVWallListRequest::~CFLCuGetTVWallListRequest() {}
 
-CFLCuGetTVWallListResponse::CFLCuGetTVWallListResponse()
-    : CFLHeadResponse(CFL_GET_TV_WALL_CONFIG_LIST), _tvwallList(), _encodebuf(nullptr), _encodelen(0) {}
-CFLCuGetTVWallListResponse::~CFLCuGetTVWallListResponse() {
-    delete[] _encodebuf;
-    _encodebuf = nullptr;
-    _encodelen = 0;
+CFLCuGetTVWallListResponse::CFLCuGetTVWallListResponse() : CFLHeadResponse(CFL_GET_TV_WALL_CONFIG_LIST), _tvwallList() {
+    cfl::noBuffers(_encodebuf, _encodelen);
 }
+CFLCuGetTVWallListResponse::~CFLCuGetTVWallListResponse() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
 int CFLCuGetTVWallListResponse::encode() {
     return cfl::ctcEncode(_encodebuf, _encodelen, [this](CTCXml& doc) {
@@ -138,9 +136,7 @@ int CFLCuGetTVWallListResponse::decode(char* text, int len) {
 // ---- cuVideoWallRecord ----
 
 CFLCUVideoWallRecordRequest::CFLCUVideoWallRecordRequest() {
-    cfl::clearFields<RecordPairs>(*this);
-    _operation = CFL_CU_VIDEO_WALL_RECORD;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<RecordPairs>(*this, CFL_CU_VIDEO_WALL_RECORD);
 }
 CFLCUVideoWallRecordRequest::~CFLCUVideoWallRecordRequest() {}
 

@@ -1,5 +1,6 @@
 #include "protocol/CFL_CU/CFL_CU_TVWallTask.h"
 #include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -62,12 +63,10 @@ int CFLCUQueryTVWallTaskListRequest::deserialize(char* data, int len) {
 }
 
 CFLCUQueryTVWallTaskListResponse::CFLCUQueryTVWallTaskListResponse()
-    : CFLHeadResponse(CFL_QUERYTVWALLTASKLIST), _encodebuf(nullptr), _encodelen(0), _taskList() {}
-CFLCUQueryTVWallTaskListResponse::~CFLCUQueryTVWallTaskListResponse() {
-    delete[] _encodebuf;
-    _encodebuf = nullptr;
-    _encodelen = 0;
+    : CFLHeadResponse(CFL_QUERYTVWALLTASKLIST), _taskList() {
+    cfl::noBuffers(_encodebuf, _encodelen);
 }
+CFLCUQueryTVWallTaskListResponse::~CFLCUQueryTVWallTaskListResponse() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
 int CFLCUQueryTVWallTaskListResponse::encode() { return kTasks.encodeTo(_encodebuf, _encodelen, _taskList); }
 

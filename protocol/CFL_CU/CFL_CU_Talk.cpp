@@ -119,11 +119,7 @@ int readStartAnswer(M& m, char* data, int len) {
 
 // ---- cuStartTalk ----
 
-CFLCUStartTalkRequest::CFLCUStartTalkRequest() {
-    cfl::clearFields<StartTalkPairs>(*this);
-    _operation = CFL_CU_START_TALK;
-    method = HTTP_METHOD_POST;
-}
+CFLCUStartTalkRequest::CFLCUStartTalkRequest() { cfl::initRequest<StartTalkPairs>(*this, CFL_CU_START_TALK); }
 CFLCUStartTalkRequest::~CFLCUStartTalkRequest() {}
 
 int CFLCUStartTalkRequest::serialize() { return writeRequest<StartTalkPairs>(*this); }
@@ -143,11 +139,7 @@ int CFLCUStartTalkResponse::deserialize(char* data, int len) { return readStartA
 
 // ---- cuStopTalk ----
 
-CFLCUStopTalkRequest::CFLCUStopTalkRequest() {
-    cfl::clearFields<StopTalkPairs>(*this);
-    _operation = CFL_CU_STOP_TALK;
-    method = HTTP_METHOD_POST;
-}
+CFLCUStopTalkRequest::CFLCUStopTalkRequest() { cfl::initRequest<StopTalkPairs>(*this, CFL_CU_STOP_TALK); }
 CFLCUStopTalkRequest::~CFLCUStopTalkRequest() {}
 
 int CFLCUStopTalkRequest::serialize() { return writeRequest<StopTalkPairs>(*this); }
@@ -160,9 +152,7 @@ CFLCUStopTalkResponse::~CFLCUStopTalkResponse() {}
 // ---- CU_StartBroadCast ----
 
 CFLCUStartBroadCastRequest::CFLCUStartBroadCastRequest() {
-    cfl::clearFields<StartBroadCastPairs>(*this);
-    _operation = CFL_CU_START_BROADCAST;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<StartBroadCastPairs>(*this, CFL_CU_START_BROADCAST);
 }
 CFLCUStartBroadCastRequest::~CFLCUStartBroadCastRequest() {}
 
@@ -185,9 +175,7 @@ int CFLCUStartBroadCastResponse::deserialize(char* data, int len) { return readS
 // ---- CU_StopBroadCast ----
 
 CFLCUStopBroadCastRequest::CFLCUStopBroadCastRequest() {
-    cfl::clearFields<StopBroadCastPairs>(*this);
-    _operation = CFL_CU_STOP_BROADCAST;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<StopBroadCastPairs>(*this, CFL_CU_STOP_BROADCAST);
 }
 CFLCUStopBroadCastRequest::~CFLCUStopBroadCastRequest() {}
 

@@ -3,6 +3,7 @@
 #include <string.h>
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_PugiCodec.h"
@@ -91,13 +92,12 @@ int CFLCUQueryTalkRecordRequest::deserialize(char* data, int len) {
     return cfl::readUrlHelper<QueryPairs>(*this, data, len);
 }
 
-CFLCUQueryTalkRecordResponse::CFLCUQueryTalkRecordResponse()
-    : CFLHeadResponse(CFL_CU_QUERY_TALK_RECORD), _enBuffer(nullptr), _enLength(0) {}
+CFLCUQueryTalkRecordResponse::CFLCUQueryTalkRecordResponse() : CFLHeadResponse(CFL_CU_QUERY_TALK_RECORD) {
+    cfl::noBuffers(_enBuffer, _enLength);
+}
 
 CFLCUQueryTalkRecordResponse::~CFLCUQueryTalkRecordResponse() {
-    delete[] _enBuffer;
-    _enBuffer = nullptr;
-    _enLength = 0;
+    cfl::freeBuffers(_enBuffer, _enLength);
     _talkRecordList.clear();
 }
 

@@ -43,19 +43,15 @@ uint32 to_u32(const char* value, size_t len) {
 
 }  // namespace
 
-CFLCUUploadFileBurnedRequest::CFLCUUploadFileBurnedRequest()
-    : _data(nullptr), _dataLen(0), _burnerId(0), _action(0) {
+CFLCUUploadFileBurnedRequest::CFLCUUploadFileBurnedRequest() : _burnerId(0), _action(0) {
     _operation = CFL_UPLOAD_FILE_BURNED;
     method = HTTP_METHOD_POST;
     memset(_deviceId, 0, sizeof _deviceId);
     memset(_fileName, 0, sizeof _fileName);
+    cfl::noBuffers(_data, _dataLen);
 }
 
-CFLCUUploadFileBurnedRequest::~CFLCUUploadFileBurnedRequest() {
-    delete[] _data;
-    _data = nullptr;
-    _dataLen = 0;
-}
+CFLCUUploadFileBurnedRequest::~CFLCUUploadFileBurnedRequest() { cfl::freeBuffers(_data, _dataLen); }
 
 int CFLCUUploadFileBurnedRequest::serialize() { return cfl::writeFrame(*this); }
 

@@ -14,20 +14,13 @@ const int kRoom = 1024;
 
 }  // namespace
 
-CFLCUUploadMonitorRequest::CFLCUUploadMonitorRequest()
-    : _userId(0), _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLCUUploadMonitorRequest::CFLCUUploadMonitorRequest() : _userId(0) {
     _operation = CFL_CU_UPLOAD_MONITOR_PLAN;
     method = HTTP_METHOD_POST;
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
-CFLCUUploadMonitorRequest::~CFLCUUploadMonitorRequest() {
-    delete[] _data;
-    _data = nullptr;
-    _len = 0;
-    delete[] _encodeBuf;
-    _encodeBuf = nullptr;
-    _encodeLen = 0;
-}
+CFLCUUploadMonitorRequest::~CFLCUUploadMonitorRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLCUUploadMonitorRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
 

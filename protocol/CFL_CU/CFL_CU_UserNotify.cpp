@@ -92,9 +92,9 @@ const int kQueryAnswerPairs = 3;
 
 CFLCUNotifyMessageRequest::CFLCUNotifyMessageRequest() : CFLHeadRequest(CFL_CU_NOTIFY_MESSAGE) {
     _msgType = -1;
-    cfl::clearTwoStepBuffers(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
-CFLCUNotifyMessageRequest::~CFLCUNotifyMessageRequest() { cfl::freeTwoStepBuffers(*this); }
+CFLCUNotifyMessageRequest::~CFLCUNotifyMessageRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 void CFLCUNotifyMessageRequest::setData(const char* data, unsigned int len) {
     cfl::setPayload(_data, _len, data, len);
@@ -112,14 +112,10 @@ CFLCUNotifyMessageResponse::~CFLCUNotifyMessageResponse() {}
 CFLCUNotifyInformationRequest::CFLCUNotifyInformationRequest() : CFLHeadRequest(CFL_CU_NOTIFY_INFORMATION) {
     _count = 0;
     _code = 0;
-    _encodeBuf = nullptr;
-    _encodeLen = 0;
-    _data = nullptr;
-    _dataLen = 0;
+    cfl::noBuffers(_data, _dataLen, _encodeBuf, _encodeLen);
 }
 CFLCUNotifyInformationRequest::~CFLCUNotifyInformationRequest() {
-    delete[] _data;
-    delete[] _encodeBuf;
+    cfl::freeBuffers(_data, _dataLen, _encodeBuf, _encodeLen);
 }
 
 void CFLCUNotifyInformationRequest::setData(const char* data, unsigned int len) {
@@ -182,9 +178,11 @@ int CFLCUQueryInformationRequest::deserialize(char* data, int len) {
 
 CFLCUQueryInformationResponse::CFLCUQueryInformationResponse() : CFLHeadResponse(CFL_CU_QUERY_INFORMATION) {
     _count = 0;
-    cfl::clearTwoStepBuffers(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
-CFLCUQueryInformationResponse::~CFLCUQueryInformationResponse() { cfl::freeTwoStepBuffers(*this); }
+CFLCUQueryInformationResponse::~CFLCUQueryInformationResponse() {
+    cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen);
+}
 
 void CFLCUQueryInformationResponse::setData(const char* data, unsigned int len) {
     cfl::setPayload(_data, _len, data, len);

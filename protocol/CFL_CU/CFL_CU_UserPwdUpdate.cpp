@@ -17,9 +17,7 @@ struct PwdUpdatePairs {
 }  // namespace
 
 CFLCUUserPwdUpdateRequest::CFLCUUserPwdUpdateRequest() {
-    cfl::clearFields<PwdUpdatePairs>(*this);
-    _operation = CFL_CU_USER_PWD_UPDATE;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<PwdUpdatePairs>(*this, CFL_CU_USER_PWD_UPDATE);
 }
 CFLCUUserPwdUpdateRequest::~CFLCUUserPwdUpdateRequest() {}
 

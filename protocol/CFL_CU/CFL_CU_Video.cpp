@@ -99,11 +99,9 @@ struct StopPairs {
 // ---- cuRequestVideo ----
 
 CFLCUVideoRequest::CFLCUVideoRequest() {
-    cfl::clearFields<VideoPairs>(*this);
+    cfl::initRequest<VideoPairs>(*this, CFL_CU_REQUEST_VIDEO);
     memset(_extraData, 0, sizeof _extraData);
     _trackID = 701;
-    _operation = CFL_CU_REQUEST_VIDEO;
-    method = HTTP_METHOD_POST;
 }
 CFLCUVideoRequest::~CFLCUVideoRequest() {}
 
@@ -140,11 +138,7 @@ int CFLCUVideoResponse::deserialize(char* data, int len) {
 
 // ---- cuStopVideo ----
 
-CFLCUStopVideoRequest::CFLCUStopVideoRequest() {
-    cfl::clearFields<StopPairs>(*this);
-    _operation = CFL_CU_STOP_VIDEO;
-    method = HTTP_METHOD_POST;
-}
+CFLCUStopVideoRequest::CFLCUStopVideoRequest() { cfl::initRequest<StopPairs>(*this, CFL_CU_STOP_VIDEO); }
 CFLCUStopVideoRequest::~CFLCUStopVideoRequest() {}
 
 int CFLCUStopVideoRequest::serialize() {

@@ -25,11 +25,7 @@ struct NoticePairs {
 
 // ---- CU_VideoLock ----
 
-CFLCU_VideoLockRequest::CFLCU_VideoLockRequest() {
-    cfl::clearFields<LockPairs>(*this);
-    _operation = CFL_CU_VIDEOLOCK;
-    method = HTTP_METHOD_POST;
-}
+CFLCU_VideoLockRequest::CFLCU_VideoLockRequest() { cfl::initRequest<LockPairs>(*this, CFL_CU_VIDEOLOCK); }
 CFLCU_VideoLockRequest::~CFLCU_VideoLockRequest() {}
 
 int CFLCU_VideoLockRequest::serialize() { return cfl::writeUrlHelper<LockPairs>(*this); }
@@ -41,11 +37,7 @@ CFLCU_VideoLockResponse::~CFLCU_VideoLockResponse() {}
 
 // ---- CU_VideoLockNotify ----
 
-CFLVideoLockNotifyRequest::CFLVideoLockNotifyRequest() {
-    cfl::clearFields<NoticePairs>(*this);
-    _operation = CFL_VIDEOLOCKNOTIFY;
-    method = HTTP_METHOD_POST;
-}
+CFLVideoLockNotifyRequest::CFLVideoLockNotifyRequest() { cfl::initRequest<NoticePairs>(*this, CFL_VIDEOLOCKNOTIFY); }
 CFLVideoLockNotifyRequest::~CFLVideoLockNotifyRequest() {}
 
 int CFLVideoLockNotifyRequest::serialize() { return cfl::writeUrlHelper<NoticePairs>(*this); }

@@ -48,11 +48,7 @@ struct RtspAnswerPairs {
 
 // ---- CU_VideoShare ----
 
-CFLCU_VideoShareRequest::CFLCU_VideoShareRequest() {
-    cfl::clearFields<SharePairs>(*this);
-    _operation = CFL_CU_VIDEOSHARE;
-    method = HTTP_METHOD_POST;
-}
+CFLCU_VideoShareRequest::CFLCU_VideoShareRequest() { cfl::initRequest<SharePairs>(*this, CFL_CU_VIDEOSHARE); }
 CFLCU_VideoShareRequest::~CFLCU_VideoShareRequest() {}
 
 int CFLCU_VideoShareRequest::serialize() { return cfl::writeUrlHelper<SharePairs>(*this); }
@@ -75,11 +71,7 @@ int CFLCU_VideoShareResponse::deserialize(char* data, int len) {
 
 // ---- ShareRtspUrl ----
 
-CFLShareRtspUrlRequest::CFLShareRtspUrlRequest() {
-    cfl::clearFields<RtspSharePairs>(*this);
-    _operation = CFL_SHARERTSPURL;
-    method = HTTP_METHOD_POST;
-}
+CFLShareRtspUrlRequest::CFLShareRtspUrlRequest() { cfl::initRequest<RtspSharePairs>(*this, CFL_SHARERTSPURL); }
 CFLShareRtspUrlRequest::~CFLShareRtspUrlRequest() {}
 
 int CFLShareRtspUrlRequest::serialize() { return cfl::writeUrlHelper<RtspSharePairs>(*this); }

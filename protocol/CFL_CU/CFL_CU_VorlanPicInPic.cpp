@@ -45,9 +45,9 @@ const cfl::PugiAttr<PicInPicInfo> kScreenRows[] = {
 CFLVorlanPicInPicRequest::CFLVorlanPicInPicRequest() : CFLHeadRequest(CFL_VORLAN_PIC_IN_PIC) {
     cfl::clearFields<LeadingPairs>(*this);
     memset(pic, 0, sizeof pic);
-    cfl::clearTwoStepBuffers(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
-CFLVorlanPicInPicRequest::~CFLVorlanPicInPicRequest() { cfl::freeTwoStepBuffers(*this); }
+CFLVorlanPicInPicRequest::~CFLVorlanPicInPicRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 void CFLVorlanPicInPicRequest::ToStream(PicInPicInfo* pic, std::string& out) {
     if (pic == nullptr) return;

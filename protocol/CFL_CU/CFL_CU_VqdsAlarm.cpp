@@ -19,11 +19,7 @@ struct AlarmPairs {
 
 }  // namespace
 
-CFLVqdsAlarmRequest::CFLVqdsAlarmRequest() {
-    cfl::clearFields<AlarmPairs>(*this);
-    _operation = CFL_CU_VQDS_ALARM;
-    method = HTTP_METHOD_POST;
-}
+CFLVqdsAlarmRequest::CFLVqdsAlarmRequest() { cfl::initRequest<AlarmPairs>(*this, CFL_CU_VQDS_ALARM); }
 CFLVqdsAlarmRequest::~CFLVqdsAlarmRequest() {}
 
 int CFLVqdsAlarmRequest::serialize() {

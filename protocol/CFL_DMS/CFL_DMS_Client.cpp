@@ -74,11 +74,7 @@ struct AddAnswerReading {
 
 // ---- dmsAddClient ----
 
-CFLAddDMSClientRequest::CFLAddDMSClientRequest() {
-    cfl::clearFields<AddPairs>(*this);
-    _operation = CFL_DMS_ADD_CLIENT;
-    method = HTTP_METHOD_POST;
-}
+CFLAddDMSClientRequest::CFLAddDMSClientRequest() { cfl::initRequest<AddPairs>(*this, CFL_DMS_ADD_CLIENT); }
 CFLAddDMSClientRequest::~CFLAddDMSClientRequest() {}
 
 int CFLAddDMSClientRequest::serialize() { return cfl::appendFields<AddPairs>(*this, kClientLine); }
@@ -105,11 +101,7 @@ int CFLAddDMSClientResponse::deserialize(char* data, int len) {
 
 // ---- dmsDeleteClient ----
 
-CFLDeleteDMSClientRequest::CFLDeleteDMSClientRequest() {
-    cfl::clearFields<DeletePairs>(*this);
-    _operation = CFL_DMS_DELETE_CLIENT;
-    method = HTTP_METHOD_POST;
-}
+CFLDeleteDMSClientRequest::CFLDeleteDMSClientRequest() { cfl::initRequest<DeletePairs>(*this, CFL_DMS_DELETE_CLIENT); }
 CFLDeleteDMSClientRequest::~CFLDeleteDMSClientRequest() {}
 
 int CFLDeleteDMSClientRequest::serialize() { return cfl::appendFields<DeletePairs>(*this, kClientLine); }

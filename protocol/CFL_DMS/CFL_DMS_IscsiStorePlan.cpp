@@ -2,6 +2,7 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/CFL_DMS/detail/CFL_DMS_CountedDoc.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 namespace {
@@ -45,9 +46,10 @@ const cfl::CtcRow<CFLIscsiStorePlanNotifyRequest> kNoticeRows[] = {
 CFLGetIscsiStorePlanRequest::CFLGetIscsiStorePlanRequest() : CFLSaltXmlRequest(CFL_GET_ISCSI_STORE_PLAN) {}
 CFLGetIscsiStorePlanRequest::~CFLGetIscsiStorePlanRequest() {}
 
-CFLGetIscsiStorePlanResponse::CFLGetIscsiStorePlanResponse()
-    : CFLHeadResponse(CFL_GET_ISCSI_STORE_PLAN), _count(0), _encodebuf(nullptr), _encodelen(0) {}
-CFLGetIscsiStorePlanResponse::~CFLGetIscsiStorePlanResponse() { delete[] _encodebuf; }
+CFLGetIscsiStorePlanResponse::CFLGetIscsiStorePlanResponse() : CFLHeadResponse(CFL_GET_ISCSI_STORE_PLAN), _count(0) {
+    cfl::noBuffers(_encodebuf, _encodelen);
+}
+CFLGetIscsiStorePlanResponse::~CFLGetIscsiStorePlanResponse() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
 int CFLGetIscsiStorePlanResponse::encode() {
     return kPlanDoc.encode(_encodebuf, _encodelen, _count, _storePlanList);
@@ -59,14 +61,15 @@ int CFLGetIscsiStorePlanResponse::decode(char* data, int len) {
 
 // ---- iscsiStorePlanNotify ----
 
-CFLIscsiStorePlanNotifyRequest::CFLIscsiStorePlanNotifyRequest() : _count(0), _encodebuf(nullptr), _encodelen(0) {
+CFLIscsiStorePlanNotifyRequest::CFLIscsiStorePlanNotifyRequest() : _count(0) {
     _devid[0] = _channelid[0] = 0;
     _operation = CFL_NOTIFY_ISCSI_STORE_PLAN;
     method = HTTP_METHOD_POST;
+    cfl::noBuffers(_encodebuf, _encodelen);
 }
-CFLIscsiStorePlanNotifyRequest::~CFLIscsiStorePlanNotifyRequest() { delete[] _encodebuf; }
+CFLIscsiStorePlanNotifyRequest::~CFLIscsiStorePlanNotifyRequest() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
-int CFLIscsiStorePlanNotifyRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 1); }
+int CFLIscsiStorePlanNotifyRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_XML); }
 
 int CFLIscsiStorePlanNotifyRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);

@@ -2,6 +2,7 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/CFL_DMS/detail/CFL_DMS_CountedDoc.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 namespace {
@@ -30,9 +31,10 @@ const cfl::CtcRow<CFLDevDMSCFGNotifyRequest> kNoticeRows[] = {
 CFLGetDevMdsCfgRequest::CFLGetDevMdsCfgRequest() : CFLSaltXmlRequest(CFL_FUN_GET_DEV_MDS_CFG) {}
 CFLGetDevMdsCfgRequest::~CFLGetDevMdsCfgRequest() {}
 
-CFLGetDevMdsCfgResponse::CFLGetDevMdsCfgResponse()
-    : CFLHeadResponse(CFL_FUN_GET_DEV_MDS_CFG), _count(0), _encodebuf(nullptr), _encodelen(0) {}
-CFLGetDevMdsCfgResponse::~CFLGetDevMdsCfgResponse() { delete[] _encodebuf; }
+CFLGetDevMdsCfgResponse::CFLGetDevMdsCfgResponse() : CFLHeadResponse(CFL_FUN_GET_DEV_MDS_CFG), _count(0) {
+    cfl::noBuffers(_encodebuf, _encodelen);
+}
+CFLGetDevMdsCfgResponse::~CFLGetDevMdsCfgResponse() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
 int CFLGetDevMdsCfgResponse::encode() { return kMdsDoc.encode(_encodebuf, _encodelen, _count, _mdsCfgList); }
 
@@ -40,15 +42,15 @@ int CFLGetDevMdsCfgResponse::decode(char* data, int len) { return kMdsDoc.decode
 
 // ---- notifyDevMdsCfg ----
 
-CFLDevDMSCFGNotifyRequest::CFLDevDMSCFGNotifyRequest()
-    : _mdsport(0), _count(0), _encodebuf(nullptr), _encodelen(0) {
+CFLDevDMSCFGNotifyRequest::CFLDevDMSCFGNotifyRequest() : _mdsport(0), _count(0) {
     _mdsip[0] = 0;
     _operation = CFL_FUN_NOTIFY_DEV_MDS_CFG;
     method = HTTP_METHOD_POST;
+    cfl::noBuffers(_encodebuf, _encodelen);
 }
-CFLDevDMSCFGNotifyRequest::~CFLDevDMSCFGNotifyRequest() { delete[] _encodebuf; }
+CFLDevDMSCFGNotifyRequest::~CFLDevDMSCFGNotifyRequest() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
-int CFLDevDMSCFGNotifyRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 1); }
+int CFLDevDMSCFGNotifyRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_XML); }
 
 int CFLDevDMSCFGNotifyRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);

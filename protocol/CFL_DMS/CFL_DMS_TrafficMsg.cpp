@@ -19,7 +19,7 @@ struct TrafficPairs {
 
 // The head of the two device-management requests with a URL: content type
 // 1 ("text/xml").
-int writeXmlHead(CFLMessageRequest& req) { return cfl::writeHead(req, cfl::UrlKind::Plain, 1); }
+int writeXmlHead(CFLMessageRequest& req) { return cfl::writeHead(req, cfl::UrlKind::Plain, CONTENT_TYPE_XML); }
 
 // The pairs, then key, "=" and the payload text, in a buffer of at least the
 // payload's length + 1024 bytes; a buffer of that size above 64 MiB is
@@ -36,10 +36,10 @@ int32 encodePayload(Msg& m, const char* key, const std::function<void(cfl::PairF
 
 CFLTrafficMsgRequest::CFLTrafficMsgRequest() {
     cfl::initRequest<TrafficPairs>(*this, CFL_TRAFFIC_MSG);
-    cfl::clearTwoStepBuffers(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
     _type = -1;
 }
-CFLTrafficMsgRequest::~CFLTrafficMsgRequest() { cfl::freeTwoStepBuffers(*this); }
+CFLTrafficMsgRequest::~CFLTrafficMsgRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLTrafficMsgRequest::serialize() {
     return cfl::writeHead(*this, cfl::UrlKind::None, cfl::kKeepContentType, cfl::HeadBody::Keep);
@@ -73,9 +73,9 @@ CFLTrafficMsgResponse::~CFLTrafficMsgResponse() {}
 CFLBatchSetDevPropRequest::CFLBatchSetDevPropRequest() {
     _operation = CFL_BATCH_SET_DEV_PROP;
     method = HTTP_METHOD_POST;
-    cfl::clearTwoStepBuffers(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
-CFLBatchSetDevPropRequest::~CFLBatchSetDevPropRequest() { cfl::freeTwoStepBuffers(*this); }
+CFLBatchSetDevPropRequest::~CFLBatchSetDevPropRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLBatchSetDevPropRequest::serialize() { return writeXmlHead(*this); }
 

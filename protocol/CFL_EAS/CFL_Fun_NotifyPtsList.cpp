@@ -5,17 +5,15 @@
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
-CFLNotifyPtsListRequest::CFLNotifyPtsListRequest() : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLNotifyPtsListRequest::CFLNotifyPtsListRequest() {
     _operation = CFL_FUN_NOTIFY_PTS_LIST;
     method = HTTP_METHOD_POST;
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
-CFLNotifyPtsListRequest::~CFLNotifyPtsListRequest() {
-    delete[] _data;
-    delete[] _encodeBuf;
-}
+CFLNotifyPtsListRequest::~CFLNotifyPtsListRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
-int CFLNotifyPtsListRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 5); }
+int CFLNotifyPtsListRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM); }
 
 int CFLNotifyPtsListRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large1);

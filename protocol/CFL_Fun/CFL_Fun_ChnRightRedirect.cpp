@@ -161,11 +161,11 @@ int CFLFunGetServerListResponse::decode(const char* buf, int len, int type) {
 // ---- funGetDevStat ----
 
 CFLGetDevStateRequest::CFLGetDevStateRequest() {
-    cfl::clearTwoStepBuffers(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
     _operation = CFL_FUN_GET_DEV_STAT;
     method = HTTP_METHOD_POST;
 }
-CFLGetDevStateRequest::~CFLGetDevStateRequest() { cfl::freeTwoStepBuffers(*this); }
+CFLGetDevStateRequest::~CFLGetDevStateRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLGetDevStateRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None, cfl::kKeepContentType); }
 

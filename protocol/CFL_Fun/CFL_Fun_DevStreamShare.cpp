@@ -3,6 +3,7 @@
 #include <string.h>
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/detail/CFL_ShareVideoRows.h"
 
@@ -41,9 +42,10 @@ const cfl::ShareVideoRows<CFLFunShareVideoRequest>& videoRows() {
 CFLGetDevStreamInfoRequest::CFLGetDevStreamInfoRequest() : CFLSaltXmlRequest(CFL_GET_DEV_STREAM) {}
 CFLGetDevStreamInfoRequest::~CFLGetDevStreamInfoRequest() {}
 
-CFLGetDevStreamInfoResponse::CFLGetDevStreamInfoResponse()
-    : CFLHeadResponse(CFL_GET_DEV_STREAM), _streamInfoList(), _encodebuf(nullptr), _encodelen(0) {}
-CFLGetDevStreamInfoResponse::~CFLGetDevStreamInfoResponse() { delete[] _encodebuf; }
+CFLGetDevStreamInfoResponse::CFLGetDevStreamInfoResponse() : CFLHeadResponse(CFL_GET_DEV_STREAM), _streamInfoList() {
+    cfl::noBuffers(_encodebuf, _encodelen);
+}
+CFLGetDevStreamInfoResponse::~CFLGetDevStreamInfoResponse() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
 int CFLGetDevStreamInfoResponse::encode() {
     return kAnswerStreams.encodeTo(_encodebuf, _encodelen, _streamInfoList);
@@ -56,10 +58,11 @@ int CFLGetDevStreamInfoResponse::decode(char* buf, int len) {
 // ---- devStreamNotify ----
 
 CFLDevStreamInfoNotifyRequest::CFLDevStreamInfoNotifyRequest()
-    : CFLHeadRequest(CFL_DEV_STREAM_NOTIFY), _streamInfoList(), _encodebuf(nullptr), _encodelen(0) {
+    : CFLHeadRequest(CFL_DEV_STREAM_NOTIFY), _streamInfoList() {
     memset(_devid, 0, sizeof _devid);
+    cfl::noBuffers(_encodebuf, _encodelen);
 }
-CFLDevStreamInfoNotifyRequest::~CFLDevStreamInfoNotifyRequest() { delete[] _encodebuf; }
+CFLDevStreamInfoNotifyRequest::~CFLDevStreamInfoNotifyRequest() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
 int CFLDevStreamInfoNotifyRequest::encode() {
     return cfl::ctcEncode(_encodebuf, _encodelen, [this](CTCXml& doc) {
@@ -85,12 +88,12 @@ CFLDevStreamInfoNotifyResponse::~CFLDevStreamInfoNotifyResponse() {}
 
 // ---- funShareVideo ----
 
-CFLFunShareVideoRequest::CFLFunShareVideoRequest()
-    : CFLHeadRequest(CFL_FUN_SHARE_VIDEO), _videoList(), _encodebuf(nullptr), _encodelen(0) {
+CFLFunShareVideoRequest::CFLFunShareVideoRequest() : CFLHeadRequest(CFL_FUN_SHARE_VIDEO), _videoList() {
     memset(_message, 0, sizeof _message);
     memset(_name, 0, sizeof _name);
+    cfl::noBuffers(_encodebuf, _encodelen);
 }
-CFLFunShareVideoRequest::~CFLFunShareVideoRequest() { delete[] _encodebuf; }
+CFLFunShareVideoRequest::~CFLFunShareVideoRequest() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
 int CFLFunShareVideoRequest::encode() {
     return cfl::ctcEncode(_encodebuf, _encodelen, [this](CTCXml& doc) {

@@ -96,9 +96,9 @@ int CFLGetDeviceAreaInfosResponse::deserialize(char* data, int len) {
 
 CFLNotifyAreasRequest::CFLNotifyAreasRequest() {
     cfl::initRequest<AreasPairs>(*this, CFL_FUN_AREAS_NOTIFY);
-    cfl::clearTwoStepBuffers(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
-CFLNotifyAreasRequest::~CFLNotifyAreasRequest() { cfl::freeTwoStepBuffers(*this); }
+CFLNotifyAreasRequest::~CFLNotifyAreasRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLNotifyAreasRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
 

@@ -4,6 +4,7 @@
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
@@ -95,20 +96,15 @@ const int kTimingDvrLine = 256;
 
 // ---- addDvr ----
 
-CFLAddDvrRequest::CFLAddDvrRequest() : _jsonString(nullptr), _jsonStringLen(0) {
+CFLAddDvrRequest::CFLAddDvrRequest() {
     cfl::initRequest<AddDvrPairs>(*this, CFL_ADD_DVR);
+    cfl::noBuffers(_jsonString, _jsonStringLen);
 }
-CFLAddDvrRequest::~CFLAddDvrRequest() {
-    delete[] _jsonString;
-    _jsonString = nullptr;
-    _jsonStringLen = 0;
-}
+CFLAddDvrRequest::~CFLAddDvrRequest() { cfl::freeBuffers(_jsonString, _jsonStringLen); }
 
 int CFLAddDvrRequest::setJsonString(char* data, int len) {
     if (data == nullptr || len < 0) {
-        delete[] _jsonString;
-        _jsonString = nullptr;
-        _jsonStringLen = 0;
+        cfl::freeBuffers(_jsonString, _jsonStringLen);
         return 0;
     }
     return cfl::keepCopy(data, len, _jsonString, _jsonStringLen);
@@ -120,7 +116,7 @@ int CFLAddDvrRequest::serialize() {
     cfl::UrlFormWriter w(*this, kAddDvrLine);
     cfl::putFields<AddDvrPairs>(w, *this, cfl::LastPair::WithAmp).last();
     w.pairs().rawPair(kJsonKey, _jsonString, (size_t)_jsonStringLen);
-    return w.finish(5, cfl::BodyOverflow::LargeBody);
+    return w.finish(CONTENT_TYPE_OCTET_STREAM, cfl::BodyOverflow::LargeBody);
 }
 
 int CFLAddDvrRequest::deserialize(char* data, int len) {

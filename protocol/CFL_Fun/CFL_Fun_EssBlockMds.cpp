@@ -1,6 +1,7 @@
 #include "protocol/CFL_Fun/CFL_Fun_EssBlockMds.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
@@ -95,9 +96,10 @@ int decodeList(const cfl::CtcList<R>& kind, L& list, const char* data, int len) 
 CFLGetEssInfoRequest::CFLGetEssInfoRequest() : CFLSaltXmlRequest(CFL_GET_ESS_INFO) {}
 CFLGetEssInfoRequest::~CFLGetEssInfoRequest() {}
 
-CFLGetEssInfoResponse::CFLGetEssInfoResponse()
-    : CFLHeadResponse(CFL_GET_ESS_INFO), _encodebuf(nullptr), _encodelen(0) {}
-CFLGetEssInfoResponse::~CFLGetEssInfoResponse() { delete[] _encodebuf; }
+CFLGetEssInfoResponse::CFLGetEssInfoResponse() : CFLHeadResponse(CFL_GET_ESS_INFO) {
+    cfl::noBuffers(_encodebuf, _encodelen);
+}
+CFLGetEssInfoResponse::~CFLGetEssInfoResponse() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
 int CFLGetEssInfoResponse::encode() { return encodeList(kEssList, _essInfoList, _encodebuf, _encodelen); }
 
@@ -105,11 +107,7 @@ int CFLGetEssInfoResponse::decode(char* data, int len) { return decodeList(kEssL
 
 // ---- essInfoNotify ----
 
-CFLEssInfoNotifyRequest::CFLEssInfoNotifyRequest() {
-    cfl::clearFields<NotifyPairs>(*this);
-    _operation = CFL_ESS_INFO_NOTIFY;
-    method = HTTP_METHOD_POST;
-}
+CFLEssInfoNotifyRequest::CFLEssInfoNotifyRequest() { cfl::initRequest<NotifyPairs>(*this, CFL_ESS_INFO_NOTIFY); }
 CFLEssInfoNotifyRequest::~CFLEssInfoNotifyRequest() {}
 
 int CFLEssInfoNotifyRequest::serialize() {
@@ -127,11 +125,7 @@ CFLEssInfoNotifyResponse::~CFLEssInfoNotifyResponse() {}
 
 // ---- getBlockInfo ----
 
-CFLGetBlockInfoRequest::CFLGetBlockInfoRequest() {
-    cfl::clearFields<BlockPairs>(*this);
-    _operation = CFL_GET_BLOCK_INFO;
-    method = HTTP_METHOD_POST;
-}
+CFLGetBlockInfoRequest::CFLGetBlockInfoRequest() { cfl::initRequest<BlockPairs>(*this, CFL_GET_BLOCK_INFO); }
 CFLGetBlockInfoRequest::~CFLGetBlockInfoRequest() {}
 
 int CFLGetBlockInfoRequest::serialize() {
@@ -144,9 +138,10 @@ int CFLGetBlockInfoRequest::deserialize(char* data, int len) {
     return cfl::readFields<BlockPairs>(r, *this).read(data, len, cfl::Shape::Plain);
 }
 
-CFLGetBlockInfoResponse::CFLGetBlockInfoResponse()
-    : CFLHeadResponse(CFL_GET_BLOCK_INFO), _encodebuf(nullptr), _encodelen(0) {}
-CFLGetBlockInfoResponse::~CFLGetBlockInfoResponse() { delete[] _encodebuf; }
+CFLGetBlockInfoResponse::CFLGetBlockInfoResponse() : CFLHeadResponse(CFL_GET_BLOCK_INFO) {
+    cfl::noBuffers(_encodebuf, _encodelen);
+}
+CFLGetBlockInfoResponse::~CFLGetBlockInfoResponse() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
 int CFLGetBlockInfoResponse::encode() { return encodeList(blockAnswer(), _blockInfoList, _encodebuf, _encodelen); }
 
@@ -156,11 +151,7 @@ int CFLGetBlockInfoResponse::decode(char* data, int len) {
 
 // ---- getMdsInfo ----
 
-CFLGetMdsInfoRequest::CFLGetMdsInfoRequest() {
-    cfl::clearFields<MdsPairs>(*this);
-    _operation = CFL_GET_MDS_INFO;
-    method = HTTP_METHOD_POST;
-}
+CFLGetMdsInfoRequest::CFLGetMdsInfoRequest() { cfl::initRequest<MdsPairs>(*this, CFL_GET_MDS_INFO); }
 CFLGetMdsInfoRequest::~CFLGetMdsInfoRequest() {}
 
 int CFLGetMdsInfoRequest::serialize() {

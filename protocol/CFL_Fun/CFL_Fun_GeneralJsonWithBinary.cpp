@@ -6,6 +6,7 @@
 #include <new>
 #include <type_traits>
 
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_JsonCodec.h"
 #include "protocol/codec/CFL_CodecCommon.h"
@@ -133,14 +134,14 @@ CFLGeneralJsonWithBinaryResponse::~CFLGeneralJsonWithBinaryResponse() {}
 
 template <class Base>
 CFLJsonWithBinaryStandard<Base>::CFLJsonWithBinaryStandard()
-    : DATA_TYPE_JSON(kJsonPartHead), DATA_TYPE_BINARY(kBinaryPartHead), m_pEncodeBodyBuf(nullptr),
-      m_iEncodeBodyLen(0), m_boundry() {
+    : DATA_TYPE_JSON(kJsonPartHead), DATA_TYPE_BINARY(kBinaryPartHead), m_boundry() {
+    cfl::noBuffers(m_pEncodeBodyBuf, m_iEncodeBodyLen);
     cfl::copyText(m_boundry, kDefaultBoundary);
 }
 
 template <class Base>
 CFLJsonWithBinaryStandard<Base>::~CFLJsonWithBinaryStandard() {
-    delete[] m_pEncodeBodyBuf;
+    cfl::freeBuffers(m_pEncodeBodyBuf, m_iEncodeBodyLen);
     releaseParts(_binaryDataVec);
 }
 
@@ -159,9 +160,7 @@ int CFLJsonWithBinaryStandard<Base>::encode() {
     // A refused encode keeps no frame, so none from an earlier call can be
     // sent by mistake.
     auto refuse = [this]() {
-        delete[] m_pEncodeBodyBuf;
-        m_pEncodeBodyBuf = nullptr;
-        m_iEncodeBodyLen = 0;
+        cfl::freeBuffers(m_pEncodeBodyBuf, m_iEncodeBodyLen);
         return -1;
     };
     const std::string boundary = cfl::fieldText(m_boundry);

@@ -122,7 +122,7 @@ int CFLMessageNotifyRequest::serialize() {
     cfl::putLeadingPairs<NotifyPairs>(pairs, *this).last().rawPair("data", _data, (size_t)_length);
     const std::string& body = pairs.str();
     if (cfl::setInlineBody(*this, body.data(), (int)body.size()) < 0) return -1;
-    return cfl::writeHead(*this, cfl::UrlKind::Plain, 5, cfl::HeadBody::AsSet);
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM, cfl::HeadBody::AsSet);
 }
 
 // Read into locals first, so that a refused body changes no field.

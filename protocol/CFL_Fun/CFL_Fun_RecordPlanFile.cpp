@@ -114,11 +114,7 @@ void initLock(M& m, uint32 operation) {
 
 // ---- recordPlanAdd ----
 
-CFLAddRecordPlanRequest::CFLAddRecordPlanRequest() {
-    cfl::clearFields<PlanAddPairs>(*this);
-    _operation = CFL_RECORD_PLAN_ADD;
-    method = HTTP_METHOD_POST;
-}
+CFLAddRecordPlanRequest::CFLAddRecordPlanRequest() { cfl::initRequest<PlanAddPairs>(*this, CFL_RECORD_PLAN_ADD); }
 CFLAddRecordPlanRequest::~CFLAddRecordPlanRequest() {}
 
 int CFLAddRecordPlanRequest::serialize() {
@@ -135,11 +131,7 @@ CFLAddRecordPlanResponse::~CFLAddRecordPlanResponse() {}
 
 // ---- recordPlanStop ----
 
-CFLStopRecordPlanRequest::CFLStopRecordPlanRequest() {
-    cfl::clearFields<PlanStopPairs>(*this);
-    _operation = CFL_RECORD_PLAN_STOP;
-    method = HTTP_METHOD_POST;
-}
+CFLStopRecordPlanRequest::CFLStopRecordPlanRequest() { cfl::initRequest<PlanStopPairs>(*this, CFL_RECORD_PLAN_STOP); }
 CFLStopRecordPlanRequest::~CFLStopRecordPlanRequest() {}
 
 int CFLStopRecordPlanRequest::serialize() {
@@ -157,9 +149,7 @@ CFLStopRecordPlanResponse::~CFLStopRecordPlanResponse() {}
 // ---- funRecordFileNotify ----
 
 CFLFunRecordFileNotifyRequest::CFLFunRecordFileNotifyRequest() {
-    cfl::clearFields<NotifyPairs>(*this);
-    _operation = CFL_FUN_RECORD_FILE_NOTIFY;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<NotifyPairs>(*this, CFL_FUN_RECORD_FILE_NOTIFY);
 }
 CFLFunRecordFileNotifyRequest::~CFLFunRecordFileNotifyRequest() {}
 

@@ -77,12 +77,14 @@ CFLOilFieldInfoResponse::~CFLOilFieldInfoResponse() {}
 
 CFL_NotifyPoliceSurveryRequest::CFL_NotifyPoliceSurveryRequest() {
     cfl::initRequest<PolicePairs>(*this, CFL_NOTIFY_POLICE_SURVERY);
-    cfl::clearTwoStepBuffers(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
-CFL_NotifyPoliceSurveryRequest::~CFL_NotifyPoliceSurveryRequest() { cfl::freeTwoStepBuffers(*this); }
+CFL_NotifyPoliceSurveryRequest::~CFL_NotifyPoliceSurveryRequest() {
+    cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen);
+}
 
 int CFL_NotifyPoliceSurveryRequest::serialize() {
-    return cfl::writeHead(*this, cfl::UrlKind::Plain, 5, cfl::HeadBody::Clear);
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM, cfl::HeadBody::Clear);
 }
 
 int CFL_NotifyPoliceSurveryRequest::deserialize(char* data, int len) {

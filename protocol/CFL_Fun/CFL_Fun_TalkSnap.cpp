@@ -7,6 +7,7 @@
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -186,14 +187,12 @@ int CFLSnapRequest::serialize() { return cfl::writeForm<SnapPairs>(*this, kSnapL
 
 int CFLSnapRequest::deserialize(char* data, int len) { return cfl::readForm<SnapPairs>(*this, kSnapPairBuf, data, len); }
 
-CFLSnapResponse::CFLSnapResponse()
-    : _snapType(0), _format(1), _pictureLen(0), _pictureData(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLSnapResponse::CFLSnapResponse() : _snapType(0), _format(1), _pictureLen(0), _pictureData(nullptr) {
     _operation = CFL_START_SNAP;
+    cfl::noBuffers(_encodeBuf, _encodeLen);
 }
 CFLSnapResponse::~CFLSnapResponse() {
-    delete[] _encodeBuf;
-    _encodeBuf = nullptr;
-    _encodeLen = 0;
+    cfl::freeBuffers(_encodeBuf, _encodeLen);
     _pictureData = nullptr;
 }
 

@@ -126,7 +126,7 @@ int CFLDdnsConfigNotifyRequest::serialize() {
         p += kDdnsRecord;
     }
     if (cfl::setInlineBody(*this, body, kDdnsBody) < 0) return -1;
-    return cfl::writeHead(*this, cfl::UrlKind::Plain, 5, cfl::HeadBody::AsSet);
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM, cfl::HeadBody::AsSet);
 }
 
 int CFLDdnsConfigNotifyRequest::deserialize(char* data, int len) {

@@ -27,9 +27,7 @@ struct ResponsePairs {
 }  // namespace
 
 CFLTransportJsonStreamRequest::CFLTransportJsonStreamRequest() {
-    _operation = CFL_TRANSPORT_JSON_STREAM;
-    method = HTTP_METHOD_POST;
-    cfl::clearFields<RequestPairs>(*this);
+    cfl::initRequest<RequestPairs>(*this, CFL_TRANSPORT_JSON_STREAM);
 }
 CFLTransportJsonStreamRequest::~CFLTransportJsonStreamRequest() {}
 

@@ -4,6 +4,7 @@
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_PugiCodec.h"
@@ -121,13 +122,14 @@ struct TaskAnswerPairs {
 
 // ---- VQDSTask ----
 
-CFLFunVQDSTaskRequest::CFLFunVQDSTaskRequest() : _operationType(0), _task(), _encodebuf(nullptr), _encodelen(0) {
+CFLFunVQDSTaskRequest::CFLFunVQDSTaskRequest() : _operationType(0), _task() {
     _operation = CFL_VQDS_TASK;
     method = HTTP_METHOD_POST;
+    cfl::noBuffers(_encodebuf, _encodelen);
 }
-CFLFunVQDSTaskRequest::~CFLFunVQDSTaskRequest() { delete[] _encodebuf; }
+CFLFunVQDSTaskRequest::~CFLFunVQDSTaskRequest() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
-int CFLFunVQDSTaskRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 1); }
+int CFLFunVQDSTaskRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_XML); }
 
 int CFLFunVQDSTaskRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large1);
@@ -208,13 +210,14 @@ int CFLFunVQDSTaskResponse::deserialize(char* data, int len) {
 
 // ---- VQDSDiagReport ----
 
-CFLFunVQDSDiagReport::CFLFunVQDSDiagReport() : _result(), _encodebuf(nullptr), _encodelen(0) {
+CFLFunVQDSDiagReport::CFLFunVQDSDiagReport() : _result() {
     _operation = CFL_VQDS_DIAG_REPORT;
     method = HTTP_METHOD_POST;
+    cfl::noBuffers(_encodebuf, _encodelen);
 }
-CFLFunVQDSDiagReport::~CFLFunVQDSDiagReport() { delete[] _encodebuf; }
+CFLFunVQDSDiagReport::~CFLFunVQDSDiagReport() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
-int CFLFunVQDSDiagReport::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 1); }
+int CFLFunVQDSDiagReport::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_XML); }
 
 int CFLFunVQDSDiagReport::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large1);

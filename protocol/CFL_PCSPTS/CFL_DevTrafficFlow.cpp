@@ -92,7 +92,7 @@ int CFLDevTrafficFlowRequest::serialize() {
     for (int i = 0; i < lanes; ++i)
         if (!cfl::writeAttributes(root.append_child("flowState"), _stuTrafficLane[i], kLaneAttrs)) return -1;
 
-    contentType = 1;
+    contentType = CONTENT_TYPE_XML;
     if (cfl::printBody(*this, doc) < 0) return -1;
     return cfl::writeFrame(*this);
 }

@@ -8,17 +8,14 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
-CFLWebJsonRequest::CFLWebJsonRequest()
-    : _sessionId(0), _domainId(0), _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLWebJsonRequest::CFLWebJsonRequest() : _sessionId(0), _domainId(0) {
     _operation = CFL_WEB_JSON_PROTO;
     method = HTTP_METHOD_POST;
     _webUrl[0] = 0;
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
-CFLWebJsonRequest::~CFLWebJsonRequest() {
-    delete[] _data;
-    delete[] _encodeBuf;
-}
+CFLWebJsonRequest::~CFLWebJsonRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLWebJsonRequest::serialize() {
     return cfl::writeHead(*this, cfl::fieldText(_webUrl), cfl::PathUrl::NoPort, cfl::kFormContentType);

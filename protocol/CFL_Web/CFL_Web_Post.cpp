@@ -99,20 +99,15 @@ int post_head(CFLMessageRequest& req) {
 // ---- large-body posts ---------------------------------------------------------
 
 template <class I>
-CFLWebLargePostOf<I>::CFLWebLargePostOf(uint32 operation)
-    : I(), _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLWebLargePostOf<I>::CFLWebLargePostOf(uint32 operation) : I() {
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
     _operation = operation;
     method = HTTP_METHOD_POST;
 }
 
 template <class I>
 CFLWebLargePostOf<I>::~CFLWebLargePostOf() {
-    delete[] _data;
-    delete[] _encodeBuf;
-    _data = nullptr;
-    _encodeBuf = nullptr;
-    _len = 0;
-    _encodeLen = 0;
+    cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
 template <class I>

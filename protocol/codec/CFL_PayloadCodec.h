@@ -1,5 +1,5 @@
-// The payloads and encode buffers a message owns: copies, Base64 texts and
-// the lifecycle of the usual two-step members.
+// The payloads and encode buffers a message owns: their lifecycle, copies
+// and Base64 texts.
 //
 // Internal to the message sources (protocol/codec/).
 #ifndef CFL_PAYLOADCODEC_H
@@ -12,29 +12,57 @@
 
 namespace cfl {
 
+// Owned buffers. A message owns each payload and encode buffer it allocates
+// as two members of its own, a pointer and a length (char* _data and
+// uint32_t _len, char* _encodeBuf and int32_t _encodeLen, ...), the buffer
+// allocated by new[] (or none: null pointer, length 0). Every constructor,
+// destructor and setter handles such a pair through these three, given one
+// or more (pointer, length) pairs:
+//
+//   noBuffers(p, n, ...)    none held: pointers null, lengths 0; frees
+//                           nothing (for a constructor)
+//   freeBuffers(p, n, ...)  frees each buffer held (array delete) and leaves
+//                           none held (for a destructor, or to drop a
+//                           buffer)
+//   setPayload(p, n, src, count)
+//                           replaces the buffer with a copy of count bytes
+//                           at src and a NUL behind them (below)
+//
+//     CFLCUSaveDataRequest::CFLCUSaveDataRequest() { cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen); }
+//     CFLCUSaveDataRequest::~CFLCUSaveDataRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
+inline void noBuffers() {}
+template <class T, class N, class... More>
+void noBuffers(T*& data, N& len, More&... more) {
+    data = nullptr;
+    len = 0;
+    noBuffers(more...);
+}
+inline void freeBuffers() {}
+template <class T, class N, class... More>
+void freeBuffers(T*& data, N& len, More&... more) {
+    delete[] data;
+    data = nullptr;
+    len = 0;
+    freeBuffers(more...);
+}
+
+// The same for the usual two-step members (_len, _data, _encodeBuf,
+// _encodeLen) of a message m; kept for the matrix sources, which still name
+// the message only.
+template <class Msg>
+void clearTwoStepBuffers(Msg& m) {
+    noBuffers(m._data, m._len, m._encodeBuf, m._encodeLen);
+}
+template <class Msg>
+void freeTwoStepBuffers(Msg& m) {
+    freeBuffers(m._data, m._len, m._encodeBuf, m._encodeLen);
+}
+
 // Replaces an owned payload (data, len) with a copy of the n bytes at src
 // and a NUL behind them; a null src or n 0 leave none (null, 0), as does a
 // failed allocation (-1; 0 otherwise). The copy is made before the old
 // payload goes, so src may point into it.
 int setPayload(char*& data, uint32_t& len, const char* src, uint32_t n);
-
-// The owned buffers of a two-step message that keeps them in the usual
-// members (_len, _data, _encodeBuf, _encodeLen): clearTwoStepBuffers sets
-// none held, lengths 0 (for a constructor); freeTwoStepBuffers frees both
-// (array delete) and leaves none held (for a destructor).
-template <class Msg>
-void clearTwoStepBuffers(Msg& m) {
-    m._len = 0;
-    m._data = nullptr;
-    m._encodeBuf = nullptr;
-    m._encodeLen = 0;
-}
-template <class Msg>
-void freeTwoStepBuffers(Msg& m) {
-    delete[] m._data;
-    delete[] m._encodeBuf;
-    clearTwoStepBuffers(m);
-}
 
 // Base64 payloads of the two-step messages that carry binary attachments as
 // text (alarm data and pictures, tyre data, information blocks).

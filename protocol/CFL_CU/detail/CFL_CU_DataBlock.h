@@ -19,7 +19,8 @@
 //     }
 //
 // The message type M has the members _encodeBuf (char*), _encodeLen (int32),
-// _data (char*) and _dataLen (uint32).
+// _data (char*) and _dataLen (uint32); its constructor and destructor keep
+// them through cfl::noBuffers and cfl::freeBuffers (CFL_PayloadCodec.h).
 //
 // Internal to the message sources (include it from a .cpp).
 #ifndef CFL_CU_DATABLOCK_H
@@ -29,23 +30,6 @@
 #include "../../codec/CFL_PayloadCodec.h"
 #include "../../codec/CFL_TwoStepCodec.h"
 namespace datablock {
-
-// None held, lengths 0 (for a constructor).
-template <class M>
-void clear(M& m) {
-    m._encodeBuf = nullptr;
-    m._encodeLen = 0;
-    m._data = nullptr;
-    m._dataLen = 0;
-}
-
-// Frees both buffers and leaves none held (for a destructor).
-template <class M>
-void release(M& m) {
-    delete[] m._encodeBuf;
-    delete[] m._data;
-    clear(m);
-}
 
 // setData(): a copy of the n bytes at data with a NUL behind them; _dataLen
 // becomes n. Null data or n 0 leave no block and _dataLen 0. data may point
