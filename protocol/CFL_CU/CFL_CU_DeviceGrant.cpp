@@ -46,11 +46,7 @@ struct CancelPairs {
 
 // ---- cuDeviceGrant ----
 
-CFLCUDeviceGrantRequest::CFLCUDeviceGrantRequest() {
-    cfl::clearFields<GrantPairs>(*this);
-    _operation = CFL_CU_DEVICE_GRANT;
-    method = HTTP_METHOD_POST;
-}
+CFLCUDeviceGrantRequest::CFLCUDeviceGrantRequest() { cfl::initRequest<GrantPairs>(*this, CFL_CU_DEVICE_GRANT); }
 CFLCUDeviceGrantRequest::~CFLCUDeviceGrantRequest() {}
 
 int CFLCUDeviceGrantRequest::serialize() { return cfl::writeForm<GrantPairs>(*this, kGrantLine); }
@@ -77,11 +73,7 @@ int CFLCUDeviceGrantResponse::deserialize(char* data, int len) {
 
 // ---- cuCancelGrant ----
 
-CFLCUCancelGrantRequest::CFLCUCancelGrantRequest() {
-    cfl::clearFields<CancelPairs>(*this);
-    _operation = CFL_CU_CANCEL_GRANT;
-    method = HTTP_METHOD_POST;
-}
+CFLCUCancelGrantRequest::CFLCUCancelGrantRequest() { cfl::initRequest<CancelPairs>(*this, CFL_CU_CANCEL_GRANT); }
 CFLCUCancelGrantRequest::~CFLCUCancelGrantRequest() {}
 
 int CFLCUCancelGrantRequest::serialize() { return cfl::writeForm<CancelPairs>(*this, kCancelLine); }

@@ -107,7 +107,9 @@ int CFLCUMatrixControlRequest::decode(char* text, int len) { return Control::dec
 CFLCUMatrixControlResponse::CFLCUMatrixControlResponse() { ControlAnswer::init(*this); }
 CFLCUMatrixControlResponse::~CFLCUMatrixControlResponse() {}
 int CFLCUMatrixControlResponse::serialize() { return ControlAnswer::serialize(*this); }
-int CFLCUMatrixControlResponse::deserialize(char* data, int len) { return ControlAnswer::deserialize(*this, data, len); }
+int CFLCUMatrixControlResponse::deserialize(char* data, int len) {
+    return ControlAnswer::deserialize(*this, data, len);
+}
 
 // ---- cfl_matrixplaypack ----
 

@@ -60,11 +60,7 @@ int readRecordQuery(M& m, char* data, int len) {
 
 // ---- cuQueryRecord ----
 
-CFLCUQueryRecordRequest::CFLCUQueryRecordRequest() {
-    cfl::clearFields<RecordPairs>(*this);
-    _operation = CFL_CU_QUERY_RECORD;
-    method = HTTP_METHOD_POST;
-}
+CFLCUQueryRecordRequest::CFLCUQueryRecordRequest() { cfl::initRequest<RecordPairs>(*this, CFL_CU_QUERY_RECORD); }
 CFLCUQueryRecordRequest::~CFLCUQueryRecordRequest() {}
 
 int CFLCUQueryRecordRequest::serialize() { return writeRecordQuery(*this); }
@@ -77,9 +73,7 @@ CFLCUQueryRecordResponse::~CFLCUQueryRecordResponse() {}
 // ---- cuQueryOssRecord ----
 
 CFLCUQueryOssRecordRequest::CFLCUQueryOssRecordRequest() {
-    cfl::clearFields<RecordPairs>(*this);
-    _operation = CFL_CU_QUERY_OSS_RECORD;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<RecordPairs>(*this, CFL_CU_QUERY_OSS_RECORD);
 }
 CFLCUQueryOssRecordRequest::~CFLCUQueryOssRecordRequest() {}
 
@@ -93,9 +87,7 @@ CFLCUQueryOssRecordResponse::~CFLCUQueryOssRecordResponse() {}
 // ---- cuQueryIscsiRecord ----
 
 CFLCUQueryIscsiRecordRequest::CFLCUQueryIscsiRecordRequest() {
-    cfl::clearFields<IscsiPairs>(*this);
-    _operation = CFL_CU_QUERY_ISCSI_RECORD;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<IscsiPairs>(*this, CFL_CU_QUERY_ISCSI_RECORD);
 }
 CFLCUQueryIscsiRecordRequest::~CFLCUQueryIscsiRecordRequest() {}
 

@@ -49,9 +49,7 @@ struct RecordingElements {
 // ---- cuGetRecordStatus ----
 
 CFLCUGetRecordStatusRequest::CFLCUGetRecordStatusRequest() {
-    cfl::clearFields<StatusPairs>(*this);
-    _operation = CFL_CU_GET_RECORD_STATUS;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<StatusPairs>(*this, CFL_CU_GET_RECORD_STATUS);
 }
 CFLCUGetRecordStatusRequest::~CFLCUGetRecordStatusRequest() {}
 
@@ -101,9 +99,7 @@ int CFLCUGetRecordStatusPlusResponse::deserialize(char* data, int len) { return 
 // ---- cfl_queryRecordStatus ----
 
 CFLCUQueryRecordStatusRequest::CFLCUQueryRecordStatusRequest() {
-    cfl::clearFields<QueryPairs>(*this);
-    _operation = CFL_QUERY_RECORD_STATUS;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<QueryPairs>(*this, CFL_QUERY_RECORD_STATUS);
 }
 CFLCUQueryRecordStatusRequest::~CFLCUQueryRecordStatusRequest() {}
 

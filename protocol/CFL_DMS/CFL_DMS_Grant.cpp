@@ -68,11 +68,7 @@ struct TrackerPairs {
 
 // ---- dmsGrantClient ----
 
-CFLGrantClientRequest::CFLGrantClientRequest() {
-    cfl::clearFields<GrantPairs>(*this);
-    _operation = CFL_DMS_GRANT_CLIENT;
-    method = HTTP_METHOD_POST;
-}
+CFLGrantClientRequest::CFLGrantClientRequest() { cfl::initRequest<GrantPairs>(*this, CFL_DMS_GRANT_CLIENT); }
 CFLGrantClientRequest::~CFLGrantClientRequest() {}
 
 int CFLGrantClientRequest::serialize() { return cfl::appendFields<GrantPairs>(*this); }
@@ -96,11 +92,7 @@ int CFLGrantClientResponse::deserialize(char* data, int len) {
 
 // ---- dmsCancelGrant ----
 
-CFLCancelGrantRequest::CFLCancelGrantRequest() {
-    cfl::clearFields<CancelPairs>(*this);
-    _operation = CFL_DMS_CANCEL_GRANT;
-    method = HTTP_METHOD_POST;
-}
+CFLCancelGrantRequest::CFLCancelGrantRequest() { cfl::initRequest<CancelPairs>(*this, CFL_DMS_CANCEL_GRANT); }
 CFLCancelGrantRequest::~CFLCancelGrantRequest() {}
 
 int CFLCancelGrantRequest::serialize() { return cfl::appendFields<CancelPairs>(*this, kCancelLine); }
@@ -114,11 +106,7 @@ CFLCancelGrantResponse::~CFLCancelGrantResponse() {}
 
 // ---- checkGrant ----
 
-CFLCheckGrantRequest::CFLCheckGrantRequest() {
-    cfl::clearFields<CheckPairs>(*this);
-    _operation = CFL_SERVER_CHECK_GRANT;
-    method = HTTP_METHOD_POST;
-}
+CFLCheckGrantRequest::CFLCheckGrantRequest() { cfl::initRequest<CheckPairs>(*this, CFL_SERVER_CHECK_GRANT); }
 CFLCheckGrantRequest::~CFLCheckGrantRequest() {}
 
 int CFLCheckGrantRequest::serialize() { return cfl::appendFields<CheckPairs>(*this, kCheckLine); }
@@ -143,9 +131,7 @@ int CFLCheckGrantResponse::deserialize(char* data, int len) {
 // ---- cuTracker ----
 
 CFLCUConIntelliTraclerRequest::CFLCUConIntelliTraclerRequest() {
-    cfl::clearFields<TrackerPairs>(*this);
-    _operation = CFL_CU_CON_INTELLI_TRACKER;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<TrackerPairs>(*this, CFL_CU_CON_INTELLI_TRACKER);
 }
 CFLCUConIntelliTraclerRequest::~CFLCUConIntelliTraclerRequest() {}
 

@@ -129,11 +129,7 @@ struct QueryTailPairs {
 
 // ---- startRecord ----
 
-CFLStartRecordRequest::CFLStartRecordRequest() {
-    cfl::clearFields<StartPairs>(*this);
-    _operation = CFL_START_RECORD;
-    method = HTTP_METHOD_POST;
-}
+CFLStartRecordRequest::CFLStartRecordRequest() { cfl::initRequest<StartPairs>(*this, CFL_START_RECORD); }
 CFLStartRecordRequest::~CFLStartRecordRequest() {}
 
 int CFLStartRecordRequest::serialize() {
@@ -164,11 +160,7 @@ int CFLStartRecordResponse::deserialize(char* data, int len) {
 
 // ---- stopRecord ----
 
-CFLStopRecordRequest::CFLStopRecordRequest() {
-    cfl::clearFields<StopPairs>(*this);
-    _operation = CFL_STOP_RECORD;
-    method = HTTP_METHOD_POST;
-}
+CFLStopRecordRequest::CFLStopRecordRequest() { cfl::initRequest<StopPairs>(*this, CFL_STOP_RECORD); }
 CFLStopRecordRequest::~CFLStopRecordRequest() {}
 
 int CFLStopRecordRequest::serialize() {
@@ -186,11 +178,7 @@ CFLStopRecordResponse::~CFLStopRecordResponse() {}
 
 // ---- deleteRecord ----
 
-CFLDeleteRecordRequest::CFLDeleteRecordRequest() {
-    cfl::clearFields<DeletePairs>(*this);
-    _operation = CFL_DELETE_RECORD;
-    method = HTTP_METHOD_POST;
-}
+CFLDeleteRecordRequest::CFLDeleteRecordRequest() { cfl::initRequest<DeletePairs>(*this, CFL_DELETE_RECORD); }
 CFLDeleteRecordRequest::~CFLDeleteRecordRequest() {}
 
 int CFLDeleteRecordRequest::serialize() {
@@ -223,9 +211,7 @@ int CFLDeleteRecordResponse::deserialize(char* data, int len) {
 
 CFLQueryRecordRequest::CFLQueryRecordRequest() {
     cfl::clearFields<QueryHeadPairs>(*this);
-    cfl::clearFields<QueryTailPairs>(*this);
-    _operation = CFL_QUERY_RECORD;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<QueryTailPairs>(*this, CFL_QUERY_RECORD);
 }
 CFLQueryRecordRequest::~CFLQueryRecordRequest() {}
 

@@ -51,9 +51,7 @@ struct StatusTailPairs {
 
 CFLGetRecordStatusRequest::CFLGetRecordStatusRequest() {
     cfl::clearFields<StatusHeadPairs>(*this);
-    cfl::clearFields<StatusTailPairs>(*this);
-    _operation = CFL_GET_RECORD_STATUS;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<StatusTailPairs>(*this, CFL_GET_RECORD_STATUS);
 }
 CFLGetRecordStatusRequest::~CFLGetRecordStatusRequest() {}
 
