@@ -4,35 +4,15 @@
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_SharedGrantPairs.h"
 namespace {
 
-// The grant's pairs are formatted in a line that holds its longest pair (a
-// channel text of 2048 characters with its key and "&") and read through a
-// buffer of the same size, so every pair travels whole both ways.
-const int kGrantLine = 5120;
+// The grant's pairs (cfl::GrantPairs) go into a cleared body, formatted in
+// a line that holds the longest and read through a buffer of the same size.
+const int kGrantLine = cfl::kGrantPairLine;
 const int kCancelLine = 128;
 
-// The pairs in wire order.
-struct GrantPairs {
-    template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._dvrId);
-        f("reserved", m._reserved);
-        f("diskspace", m._diskFull);
-        f("diskfailed", m._diskFailed);
-        f("clientid", m._clientId);
-        f("level", m._controlLevel);
-        f("ptzRight", m._ptzRight);
-        f("ptzChannel", cfl::channelFlags(m._ptzChannel));
-        f("configRight", m._configRight);
-        f("configChannel", cfl::channelFlags(m._configChannel));
-        f("alarmRight", m._alarmRight);
-        f("alarmChannel", cfl::channelFlags(m._alarmChannel));
-        f("statusRight", m._statusRight);
-        f("videoRight", m._videoRight);
-        f("videoChannel", cfl::channelFlags(m._videoChannel));
-    }
-};
+using cfl::GrantPairs;
 
 // The answer's elements in wire and reading order: the first six must be
 // there.
@@ -66,11 +46,7 @@ struct CancelPairs {
 
 // ---- cuDeviceGrant ----
 
-CFLCUDeviceGrantRequest::CFLCUDeviceGrantRequest() {
-    cfl::clearFields<GrantPairs>(*this);
-    _operation = CFL_CU_DEVICE_GRANT;
-    method = HTTP_METHOD_POST;
-}
+CFLCUDeviceGrantRequest::CFLCUDeviceGrantRequest() { cfl::initRequest<GrantPairs>(*this, CFL_CU_DEVICE_GRANT); }
 CFLCUDeviceGrantRequest::~CFLCUDeviceGrantRequest() {}
 
 int CFLCUDeviceGrantRequest::serialize() { return cfl::writeForm<GrantPairs>(*this, kGrantLine); }
@@ -97,11 +73,7 @@ int CFLCUDeviceGrantResponse::deserialize(char* data, int len) {
 
 // ---- cuCancelGrant ----
 
-CFLCUCancelGrantRequest::CFLCUCancelGrantRequest() {
-    cfl::clearFields<CancelPairs>(*this);
-    _operation = CFL_CU_CANCEL_GRANT;
-    method = HTTP_METHOD_POST;
-}
+CFLCUCancelGrantRequest::CFLCUCancelGrantRequest() { cfl::initRequest<CancelPairs>(*this, CFL_CU_CANCEL_GRANT); }
 CFLCUCancelGrantRequest::~CFLCUCancelGrantRequest() {}
 
 int CFLCUCancelGrantRequest::serialize() { return cfl::writeForm<CancelPairs>(*this, kCancelLine); }

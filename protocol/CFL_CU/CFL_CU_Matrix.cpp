@@ -1,31 +1,21 @@
 #include "protocol/CFL_CU/CFL_CU_Matrix.h"
 #include "protocol/codec/CFL_Fields.h"
-#include "protocol/codec/CFL_FrameCodec.h"
-#include "protocol/codec/CFL_PayloadCodec.h"
-#include "protocol/codec/CFL_TinyXmlCodec.h"
-#include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/detail/CFL_MatrixFields.h"
+#include "protocol/detail/CFL_TwinMatrix.h"
 
 namespace {
 
-using cfl::PayloadLen;
-using cfl::RawCopy;
-using StopPairs = cfl::MatrixStopPairs;
-using ClosePairs = cfl::MatrixClosePairs;
-using StartPairs = cfl::MatrixStartPairs;
+namespace twin = cfl::matrix;
 
-// Pair lines of the URL-form writers (no pair of these bodies reaches its
-// line) and pair buffers of their readers.
-const int kStopCloseLine = 128;
-const int kStopCloseBuf = 256;
+// The client unit's knobs of the matrix twins: a "task" runs to the end of
+// the start body wherever it stands, and the control decoder trims values.
+constexpr twin::StartTask kStartTask = twin::StartTask::RawToEnd;
+constexpr twin::ControlTrim kControlTrim = twin::ControlTrim::Both;
+
+// The playback request's pair line and reader pair buffer.
 const int kPlaybackLine = 1024;
 const int kPlaybackBuf = 1024;
-// The start body: three pairs, then all the rest.
-const int kStartPairs = 4;
-// How much an answer's "id" keeps.
-const size_t kEncodeIdChars = 127;
 
 struct PlaybackPairs {
     template <class M, class F>
@@ -36,6 +26,7 @@ struct PlaybackPairs {
     }
 };
 
+// The control request's pairs in wire order, the task behind them.
 struct ControlPairs {
     template <class M, class F>
     static void each(M& m, F&& f) {
@@ -59,145 +50,71 @@ struct ControlPairs {
     }
 };
 
-template <class List, class Msg>
-int encodeTask(Msg& m) {
-    return cfl::encodeTextTail<List>(m, "task", m._data, m._len, m._encodeBuf, m._encodeLen);
-}
+using Stop = twin::Stop<CFL_CU_STOP_MATRIX>;
+using Close = twin::Close<CFL_CU_CLOSE_MATRIX>;
+using Start = twin::Start<CFL_CU_START_MATRIX, kStartTask>;
+using StartAnswer = twin::StartAnswer<CFL_CU_START_MATRIX>;
+using Control = twin::Control<ControlPairs, CFL_CU_CONTROL_MATRIX, kControlTrim>;
+using ControlAnswer = twin::ControlAnswer<CFL_CU_CONTROL_MATRIX>;
 
 }  // namespace
 
 // ---- cuStopMatrix ----
 
-CFLCUMatrixStopRequest::CFLCUMatrixStopRequest() {
-    cfl::clearFields<StopPairs>(*this);
-    _operation = CFL_CU_STOP_MATRIX;
-    method = HTTP_METHOD_POST;
-}
+CFLCUMatrixStopRequest::CFLCUMatrixStopRequest() { Stop::init(*this); }
 CFLCUMatrixStopRequest::~CFLCUMatrixStopRequest() {}
-
-int CFLCUMatrixStopRequest::serialize() { return cfl::writeForm<StopPairs>(*this, kStopCloseLine); }
-
-int CFLCUMatrixStopRequest::deserialize(char* data, int len) {
-    return cfl::readForm<StopPairs>(*this, kStopCloseBuf, data, len);
-}
+int CFLCUMatrixStopRequest::serialize() { return Stop::serialize(*this); }
+int CFLCUMatrixStopRequest::deserialize(char* data, int len) { return Stop::deserialize(*this, data, len); }
 
 CFLCUMatrixStopResponse::CFLCUMatrixStopResponse() : CFLSaltRequiredResponse(CFL_CU_STOP_MATRIX) {}
 CFLCUMatrixStopResponse::~CFLCUMatrixStopResponse() {}
 
 // ---- cuStartMatrix ----
 
-CFLCUMatrixStartRequest::CFLCUMatrixStartRequest() {
-    cfl::clearFields<StartPairs>(*this);
-    cfl::clearTwoStepBuffers(*this);
-    _operation = CFL_CU_START_MATRIX;
-    method = HTTP_METHOD_POST;
-}
-CFLCUMatrixStartRequest::~CFLCUMatrixStartRequest() { cfl::freeTwoStepBuffers(*this); }
+CFLCUMatrixStartRequest::CFLCUMatrixStartRequest() { Start::init(*this); }
+CFLCUMatrixStartRequest::~CFLCUMatrixStartRequest() { Start::destroy(*this); }
+int CFLCUMatrixStartRequest::serialize() { return Start::serialize(*this); }
+int CFLCUMatrixStartRequest::deserialize(char* data, int len) { return Start::deserialize(*this, data, len); }
+void CFLCUMatrixStartRequest::setTask(const char* task, unsigned int len) { Start::setTask(*this, task, len); }
+int CFLCUMatrixStartRequest::encode() { return Start::encode(*this); }
+int CFLCUMatrixStartRequest::decode(char* text, int len) { return Start::decode(*this, text, len); }
 
-int CFLCUMatrixStartRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
-
-int CFLCUMatrixStartRequest::deserialize(char* data, int len) {
-    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
-}
-
-void CFLCUMatrixStartRequest::setTask(const char* task, unsigned int len) { cfl::setPayload(_data, _len, task, len); }
-
-int CFLCUMatrixStartRequest::encode() { return encodeTask<StartPairs>(*this); }
-
-// The task is the writer's raw last value: it runs to the end also when a
-// peer sends fewer pairs in front of it.
-int CFLCUMatrixStartRequest::decode(char* text, int len) {
-    cfl::TwoStepDecoder d(kStartPairs);
-    return cfl::readFields<StartPairs>(d, *this)
-        .payload("task", _data, _len, RawCopy::Text, PayloadLen::Copied)
-        .rawTail("task")
-        .decodeInPlace(text, len);
-}
-
-CFLCUMatrixStartResponse::CFLCUMatrixStartResponse() : _sessionId(0) { _operation = CFL_CU_START_MATRIX; }
+CFLCUMatrixStartResponse::CFLCUMatrixStartResponse() { StartAnswer::init(*this); }
 CFLCUMatrixStartResponse::~CFLCUMatrixStartResponse() {}
-
-int CFLCUMatrixStartResponse::serialize() { return cfl::TinyXmlWriter(*this).u32("session", _sessionId).finish(); }
-
-int CFLCUMatrixStartResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).val("session", _sessionId).read(data, len);
-}
+int CFLCUMatrixStartResponse::serialize() { return StartAnswer::serialize(*this); }
+int CFLCUMatrixStartResponse::deserialize(char* data, int len) { return StartAnswer::deserialize(*this, data, len); }
 
 // ---- cuCloseMatrix ----
 
-CFLCUMatrixCloseRequest::CFLCUMatrixCloseRequest() {
-    cfl::clearFields<ClosePairs>(*this);
-    _operation = CFL_CU_CLOSE_MATRIX;
-    method = HTTP_METHOD_POST;
-}
+CFLCUMatrixCloseRequest::CFLCUMatrixCloseRequest() { Close::init(*this); }
 CFLCUMatrixCloseRequest::~CFLCUMatrixCloseRequest() {}
-
-int CFLCUMatrixCloseRequest::serialize() { return cfl::writeForm<ClosePairs>(*this, kStopCloseLine); }
-
-int CFLCUMatrixCloseRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ClosePairs>(*this, kStopCloseBuf, data, len);
-}
+int CFLCUMatrixCloseRequest::serialize() { return Close::serialize(*this); }
+int CFLCUMatrixCloseRequest::deserialize(char* data, int len) { return Close::deserialize(*this, data, len); }
 
 CFLCUMatrixCloseResponse::CFLCUMatrixCloseResponse() : CFLSaltRequiredResponse(CFL_CU_CLOSE_MATRIX) {}
 CFLCUMatrixCloseResponse::~CFLCUMatrixCloseResponse() {}
 
 // ---- cuControlMatrix ----
 
-CFLCUMatrixControlRequest::CFLCUMatrixControlRequest() {
-    cfl::clearFields<ControlPairs>(*this);
-    cfl::clearTwoStepBuffers(*this);
-    _subWinNo = -1;
-    _operation = CFL_CU_CONTROL_MATRIX;
-    method = HTTP_METHOD_POST;
-}
-CFLCUMatrixControlRequest::~CFLCUMatrixControlRequest() { cfl::freeTwoStepBuffers(*this); }
+CFLCUMatrixControlRequest::CFLCUMatrixControlRequest() { Control::init(*this); }
+CFLCUMatrixControlRequest::~CFLCUMatrixControlRequest() { Control::destroy(*this); }
+int CFLCUMatrixControlRequest::serialize() { return Control::serialize(*this); }
+int CFLCUMatrixControlRequest::deserialize(char* data, int len) { return Control::deserialize(*this, data, len); }
+void CFLCUMatrixControlRequest::setTask(const char* task, unsigned int len) { Control::setTask(*this, task, len); }
+int CFLCUMatrixControlRequest::encode() { return Control::encode(*this); }
+int CFLCUMatrixControlRequest::decode(char* text, int len) { return Control::decode(*this, text, len); }
 
-int CFLCUMatrixControlRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
-
-int CFLCUMatrixControlRequest::deserialize(char* data, int len) {
-    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
-}
-
-void CFLCUMatrixControlRequest::setTask(const char* task, unsigned int len) {
-    cfl::setPayload(_data, _len, task, len);
-}
-
-int CFLCUMatrixControlRequest::encode() {
-    int r = encodeTask<ControlPairs>(*this);
-    if (r == 0) contentLength = _encodeLen;
-    return r;
-}
-
-// Every pair ends at its "&" but the task, the writer's raw last value.
-int CFLCUMatrixControlRequest::decode(char* text, int len) {
-    cfl::TwoStepDecoder d(0);
-    return cfl::readFields<ControlPairs>(d, *this)
-        .payload("task", _data, _len, RawCopy::Text, PayloadLen::Copied)
-        .rawTail("task")
-        .trim(cfl::PairTrim::Both)
-        .decodeCopy(text, len);
-}
-
-CFLCUMatrixControlResponse::CFLCUMatrixControlResponse() : _sessionId(0) { _operation = CFL_CU_CONTROL_MATRIX; }
+CFLCUMatrixControlResponse::CFLCUMatrixControlResponse() { ControlAnswer::init(*this); }
 CFLCUMatrixControlResponse::~CFLCUMatrixControlResponse() {}
-
-int CFLCUMatrixControlResponse::serialize() {
-    return cfl::TinyXmlWriter(*this).u32("session", _sessionId).text("id", _EncodeID).finish();
-}
-
+int CFLCUMatrixControlResponse::serialize() { return ControlAnswer::serialize(*this); }
 int CFLCUMatrixControlResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this)
-        .val("session", _sessionId)
-        .valOr("id", _EncodeID, "", kEncodeIdChars)
-        .read(data, len);
+    return ControlAnswer::deserialize(*this, data, len);
 }
 
 // ---- cfl_matrixplaypack ----
 
 CFLCUMatrixPlaybackControlRequest::CFLCUMatrixPlaybackControlRequest() {
-    cfl::clearFields<PlaybackPairs>(*this);
-    _operation = CFL_MATRIXPLAYPACK;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<PlaybackPairs>(*this, CFL_MATRIXPLAYPACK);
 }
 CFLCUMatrixPlaybackControlRequest::~CFLCUMatrixPlaybackControlRequest() {}
 

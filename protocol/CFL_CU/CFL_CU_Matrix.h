@@ -9,28 +9,29 @@
 //   playback request   URL-form   speed=<%f>&port=..&devid=..
 //   start request      head only; encode() builds
 //                                 clientid=..&matrixId=..&output=<mask>&task=<task>
-//   control request    head only; encode() builds the sixteen window pairs,
-//                                 then &task=<task>
+//   control request    head only; encode() builds the seventeen pairs of
+//                                 _clientId to _subWinNo, then &task=<task>
 //   start answer       TinyXML    "session"
 //   control answer     TinyXML    "session", "id"
 //   stop/close answer  TinyXML    "useless" (the salt), required on reading
 //   playback answer    head only
 //
-// The output flags travel as one number: bit i is the lowest bit of
-// _output[i]; a reading sets every entry to its bit (0 or 1). Numbers of 32
-// bits travel as "%u", so a negative int32 goes out as the decimal of its
-// bits and reads back unchanged; floats as "%f" (six decimals). The task is
-// an opaque text of the hosts, written raw as the last pair: it may hold
-// "&" and "=". Two-step requests: the host sets the fields and the task,
-// calls encode() and attaches getEncodeBuf()/getEncodeLen() as the large
-// body before sending; the receiver hands that body (or the inline body when
-// it travelled inline) to decode().
+// The stop, close, start and control requests and the start and control
+// answers are twins of the function server's (CFL_Fun_Matrix.h): one
+// definition serves both units, and what they share (the bodies, the output
+// mask, the numbers, the two-step surface, the answers) is stated once on it
+// (protocol/detail/CFL_TwinMatrix.h). What differs here: the start decoder
+// lets a "task" run to the end of the body wherever it stands (the function
+// server's reads by place); the control decoder trims values as well as
+// keys; the control request carries "tvWallVersion" and its pairs in an
+// order of its own; the stop request's matrix id keeps 31 characters. The
+// playback messages are the client unit's alone (pair line and reader
+// buffer 1024; "speed" as "%f").
 //
 // The answer to "cuCloseMatrix" is a CFLCUMatrixStopResponse carrying the
 // close code (made by createResponse or read from a frame);
 // CFLCUMatrixCloseResponse has the same body for hosts that build it
-// themselves. Threading: a message object is used by one thread at a time;
-// the task and the encoded body are owned by the message.
+// themselves.
 #ifndef CFL_CU_MATRIX_H
 #define CFL_CU_MATRIX_H
 
@@ -51,10 +52,7 @@ class FERRIN_API CFLCUMatrixStopRequest : public CFLMessageRequest {
 public:
     CFLCUMatrixStopRequest();
     ~CFLCUMatrixStopRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
-    // Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     uint32 _clientId;    // "clientid": the requesting client
@@ -74,34 +72,21 @@ public:
     CFLCUMatrixStartRequest();
     // Frees the task and the encoded body.
     ~CFLCUMatrixStartRequest() override;
-    // The head alone: no URL unless the sender filled url, no content type
-    // of its own; Content-Length announces the attached large body. 0, or -1
-    // when the frame is refused.
+    // The head alone.
     int serialize() override;
-    // Reads the head only: the bytes used; -1 when it does not parse, -2
-    // while an inline body is incomplete; a Content-Length of 8192 or more
-    // is accepted at once (the body follows as the large body).
+    // The head in the large-2 shape.
     int deserialize(char* data, int len) override;
 
-    // Replaces the task by a terminated copy of len bytes (none for a null
-    // task or len 0; _len is then 0). task may point into the task held.
     void setTask(const char* task, unsigned int len);
     char* getTask() { return _data; }
     uint32 getTaskLen() { return _len; }
-    // Builds the three pairs and the task (up to its first NUL) into a new
-    // encode buffer. 0, or -1 with the old buffer kept when _len is not 0
-    // but there is no task, _len is above 64 MiB or memory runs out.
+    // The three pairs, then the task raw and last.
     int encode();
     char* getEncodeBuf() { return _encodeBuf; }
     int32 getEncodeLen() { return _encodeLen; }
-    // Reads a body of len bytes in place: NULs are written into text where
-    // the first three pairs end and where each key's "=" stood, never at or
-    // past text[len]. The fourth pair, and the "task" pair wherever it
-    // stands, run to the end of the body ("&" included); keys are trimmed,
-    // values are not. The task is a new terminated copy of the text value and
-    // _len its length (without "task": empty, _len 0). len 0 gives an empty
-    // task and 0. -1 with nothing changed for a null text, a negative len or
-    // one above 64 MiB, or when memory runs out.
+    // In place, by place: the first three pairs end at their "&", the
+    // fourth is all the rest; a "task" pair also runs to the end of the
+    // body wherever it stands. Values are not trimmed.
     int decode(char* text, int len);
 
     uint32 _clientId;      // "clientid"
@@ -117,10 +102,7 @@ class FERRIN_API CFLCUMatrixStartResponse : public CFLMessageResponse {
 public:
     CFLCUMatrixStartResponse();
     ~CFLCUMatrixStartResponse() override;
-    // 0, or -1 when the document does not fit the body.
     int serialize() override;
-    // The bytes used; -1 for a frame or document that does not read or a
-    // missing "session" (an empty one keeps the field).
     int deserialize(char* data, int len) override;
 
     uint32 _sessionId;  // "session": the session a later stop names
@@ -130,9 +112,7 @@ class FERRIN_API CFLCUMatrixCloseRequest : public CFLMessageRequest {
 public:
     CFLCUMatrixCloseRequest();
     ~CFLCUMatrixCloseRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     uint32 _clientId;    // "clientid"
@@ -153,29 +133,19 @@ public:
     CFLCUMatrixControlRequest();
     // Frees the task and the encoded body.
     ~CFLCUMatrixControlRequest() override;
-    // As CFLCUMatrixStartRequest::serialize().
+    // As the start request's.
     int serialize() override;
-    // As CFLCUMatrixStartRequest::deserialize().
     int deserialize(char* data, int len) override;
 
-    // As in CFLCUMatrixStartRequest.
     void setTask(const char* task, unsigned int len);
     char* getTask() { return _data; }
     uint32 getTaskLen() { return _len; }
-    // Builds the sixteen pairs and the task (up to its first NUL) into a new
-    // encode buffer and sets Content-Length to its length. 0, or -1 with the
-    // old buffer kept when _len is not 0 but there is no task, _len is above
-    // 64 MiB or memory runs out.
+    // The seventeen pairs, then the task raw and last; sets Content-Length
+    // to the encoded length.
     int encode();
     char* getEncodeBuf() { return _encodeBuf; }
     int32 getEncodeLen() { return _encodeLen; }
-    // Reads a body of len bytes without changing it: every pair ends at its
-    // "&" but the "task" pair, which runs to the end of the body; keys and
-    // values are trimmed, fields whose keys do not come keep their values.
-    // The task is a new terminated copy of the text value and _len its
-    // length (without "task": empty, _len 0). len 0 gives an empty task and
-    // 0. -1 with nothing changed for a null text, a negative len or one above
-    // 64 MiB, or when memory runs out.
+    // Without a change to text; keys and values are trimmed.
     int decode(char* text, int len);
 
     uint32 _clientId;               // "clientid"
@@ -202,13 +172,7 @@ class FERRIN_API CFLCUMatrixControlResponse : public CFLMessageResponse {
 public:
     CFLCUMatrixControlResponse();
     ~CFLCUMatrixControlResponse() override;
-    // "session", then "id" with the whole _EncodeID. 0, or -1 when the
-    // document does not fit the body.
     int serialize() override;
-    // The bytes used; -1 for a frame or document that does not read or a
-    // missing "session" (an empty one keeps the field). _EncodeID takes the
-    // first 127 characters of "id", or becomes empty when "id" is missing or
-    // empty.
     int deserialize(char* data, int len) override;
 
     uint32 _sessionId;      // "session"
@@ -219,9 +183,7 @@ class FERRIN_API CFLCUMatrixPlaybackControlRequest : public CFLMessageRequest {
 public:
     CFLCUMatrixPlaybackControlRequest();
     ~CFLCUMatrixPlaybackControlRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     float _speed;        // "speed": playback speed

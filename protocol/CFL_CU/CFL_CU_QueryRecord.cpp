@@ -3,6 +3,7 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_SharedRecordTypes.h"
 namespace {
 
 // Pair line of the writers and pair buffers of the readers. A record query's
@@ -12,30 +13,16 @@ const int kLine = 256;
 const int kRecordPairBuffer = 1024;
 const int kIscsiPairBuffer = 256;
 
-// "recordTypeList": "%d," items within 1023 characters, read back 31
-// characters an item at most.
-const cfl::ListValue kRecordTypes(',', cfl::ListEnd::Terminated, 1023, 31);
-
 // The pairs of both record queries, in wire order (the declaration order
-// differs).
+// differs): the record query's lead, then the client unit's own.
 struct RecordPairs {
     template <class M, class F>
     static void each(M& m, F&& f) {
-        f("id", m._userId);
-        f("begintime", m._startTime);
-        f("endtime", m._endTime);
-        f("cameraid", m._cameraId);
-        f("source", m._source);
-        f("type", m._recordType);
-        f("_queryDiskPath", m._queryDiskPath);
-        f("cardinfo", m._cardInfo);
-        f("_subStream", m._subStream);
-        f("_beginIndex", m._beginIndex);
-        f("_endIndex", m._endIndex);
+        cfl::RecordQueryLeadPairs::each(m, f);
         f("_alarmId", m._alarmId);
         f("flag", m._flag);
         f("nvrId", m.m_nvrId);
-        f("recordTypeList", cfl::listField(m.m_vecRecType, kRecordTypes));
+        f("recordTypeList", cfl::listField(m.m_vecRecType, cfl::kRecordTypes));
         f("driveNo", m._driveNo);
         f("startCluster", m._startCluster);
         f("bHint", m._bHint);
@@ -73,11 +60,7 @@ int readRecordQuery(M& m, char* data, int len) {
 
 // ---- cuQueryRecord ----
 
-CFLCUQueryRecordRequest::CFLCUQueryRecordRequest() {
-    cfl::clearFields<RecordPairs>(*this);
-    _operation = CFL_CU_QUERY_RECORD;
-    method = HTTP_METHOD_POST;
-}
+CFLCUQueryRecordRequest::CFLCUQueryRecordRequest() { cfl::initRequest<RecordPairs>(*this, CFL_CU_QUERY_RECORD); }
 CFLCUQueryRecordRequest::~CFLCUQueryRecordRequest() {}
 
 int CFLCUQueryRecordRequest::serialize() { return writeRecordQuery(*this); }
@@ -90,9 +73,7 @@ CFLCUQueryRecordResponse::~CFLCUQueryRecordResponse() {}
 // ---- cuQueryOssRecord ----
 
 CFLCUQueryOssRecordRequest::CFLCUQueryOssRecordRequest() {
-    cfl::clearFields<RecordPairs>(*this);
-    _operation = CFL_CU_QUERY_OSS_RECORD;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<RecordPairs>(*this, CFL_CU_QUERY_OSS_RECORD);
 }
 CFLCUQueryOssRecordRequest::~CFLCUQueryOssRecordRequest() {}
 
@@ -106,9 +87,7 @@ CFLCUQueryOssRecordResponse::~CFLCUQueryOssRecordResponse() {}
 // ---- cuQueryIscsiRecord ----
 
 CFLCUQueryIscsiRecordRequest::CFLCUQueryIscsiRecordRequest() {
-    cfl::clearFields<IscsiPairs>(*this);
-    _operation = CFL_CU_QUERY_ISCSI_RECORD;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<IscsiPairs>(*this, CFL_CU_QUERY_ISCSI_RECORD);
 }
 CFLCUQueryIscsiRecordRequest::~CFLCUQueryIscsiRecordRequest() {}
 

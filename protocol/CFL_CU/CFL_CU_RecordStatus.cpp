@@ -4,10 +4,11 @@
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_Fun/detail/CFL_Fun_RecordStatusDoc.h"
+#include "protocol/detail/CFL_TwinRecordStatus.h"
 
 namespace {
 
+namespace status = cfl::record_status;
 using cfl::Presence;
 
 // Pair lines of the request writers, which are also the pair buffers of
@@ -48,9 +49,7 @@ struct RecordingElements {
 // ---- cuGetRecordStatus ----
 
 CFLCUGetRecordStatusRequest::CFLCUGetRecordStatusRequest() {
-    cfl::clearFields<StatusPairs>(*this);
-    _operation = CFL_CU_GET_RECORD_STATUS;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<StatusPairs>(*this, CFL_CU_GET_RECORD_STATUS);
 }
 CFLCUGetRecordStatusRequest::~CFLCUGetRecordStatusRequest() {}
 
@@ -64,56 +63,43 @@ int CFLCUGetRecordStatusRequest::deserialize(char* data, int len) {
     return cfl::readFields<StatusPairs>(r, *this).read(data, len, cfl::Shape::Plain);
 }
 
-CFLCUGetRecordStatusResponse::CFLCUGetRecordStatusResponse() {
-    cfl::clearFields<cfl::record_status::DayElements>(*this);
-    _operation = CFL_CU_GET_RECORD_STATUS;
-}
+CFLCUGetRecordStatusResponse::CFLCUGetRecordStatusResponse() { status::initDays(*this, CFL_CU_GET_RECORD_STATUS); }
 CFLCUGetRecordStatusResponse::~CFLCUGetRecordStatusResponse() {}
 
-int CFLCUGetRecordStatusResponse::serialize() { return cfl::record_status::writeDays(*this); }
+int CFLCUGetRecordStatusResponse::serialize() { return status::writeDays(*this); }
 
-int CFLCUGetRecordStatusResponse::deserialize(char* data, int len) { return cfl::record_status::readDays(*this, data, len); }
+int CFLCUGetRecordStatusResponse::deserialize(char* data, int len) { return status::readDays(*this, data, len); }
 
 // ---- cuGetRecordStatusPlus ----
 
-CFLCUGetRecordStatusPlusRequest::CFLCUGetRecordStatusPlusRequest()
-    : _type(0), _camaraIDList(), _encodebuf(nullptr), _encodelen(0) {
-    memset(_date, 0, sizeof _date);
-    _operation = CFL_CU_GET_RECORD_STATUS_PLUS;
-    method = HTTP_METHOD_POST;
+CFLCUGetRecordStatusPlusRequest::CFLCUGetRecordStatusPlusRequest() {
+    status::initPlus(*this, CFL_CU_GET_RECORD_STATUS_PLUS);
 }
-CFLCUGetRecordStatusPlusRequest::~CFLCUGetRecordStatusPlusRequest() {
-    delete[] _encodebuf;
-    _encodebuf = nullptr;
-    _encodelen = 0;
-}
+CFLCUGetRecordStatusPlusRequest::~CFLCUGetRecordStatusPlusRequest() { status::freePlus(*this); }
 
-int CFLCUGetRecordStatusPlusRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None, 1); }
+int CFLCUGetRecordStatusPlusRequest::serialize() { return status::writePlusHead(*this); }
 
 int CFLCUGetRecordStatusPlusRequest::deserialize(char* data, int len) {
-    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+    return status::readPlusHead(*this, data, len);
 }
 
-int CFLCUGetRecordStatusPlusRequest::encode() { return cfl::record_status::encode(*this); }
+int CFLCUGetRecordStatusPlusRequest::encode() { return status::encode(*this); }
 
-int CFLCUGetRecordStatusPlusRequest::decode(char* buf, int len) { return cfl::record_status::decode(*this, buf, len); }
+int CFLCUGetRecordStatusPlusRequest::decode(char* buf, int len) { return status::decode(*this, buf, len); }
 
 CFLCUGetRecordStatusPlusResponse::CFLCUGetRecordStatusPlusResponse() {
-    cfl::clearFields<cfl::record_status::DayElements>(*this);
-    _operation = CFL_CU_GET_RECORD_STATUS_PLUS;
+    status::initDays(*this, CFL_CU_GET_RECORD_STATUS_PLUS);
 }
 CFLCUGetRecordStatusPlusResponse::~CFLCUGetRecordStatusPlusResponse() {}
 
-int CFLCUGetRecordStatusPlusResponse::serialize() { return cfl::record_status::writeDays(*this); }
+int CFLCUGetRecordStatusPlusResponse::serialize() { return status::writeDays(*this); }
 
-int CFLCUGetRecordStatusPlusResponse::deserialize(char* data, int len) { return cfl::record_status::readDays(*this, data, len); }
+int CFLCUGetRecordStatusPlusResponse::deserialize(char* data, int len) { return status::readDays(*this, data, len); }
 
 // ---- cfl_queryRecordStatus ----
 
 CFLCUQueryRecordStatusRequest::CFLCUQueryRecordStatusRequest() {
-    cfl::clearFields<QueryPairs>(*this);
-    _operation = CFL_QUERY_RECORD_STATUS;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<QueryPairs>(*this, CFL_QUERY_RECORD_STATUS);
 }
 CFLCUQueryRecordStatusRequest::~CFLCUQueryRecordStatusRequest() {}
 

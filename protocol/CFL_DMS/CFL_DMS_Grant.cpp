@@ -4,37 +4,20 @@
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_SharedGrantPairs.h"
 namespace {
 
 using cfl::Presence;
 
-// The grant's reader buffer holds a whole flag pair; its writer formats
-// every pair whole. The other requests read through their writer's line.
-const int kGrantPairBuf = 5120;
+// The grant's pairs (cfl::GrantPairs) go behind the host's text, each
+// formatted whole, and are read through a buffer that holds the longest.
+// The other requests read through their writer's line.
+const int kGrantPairBuf = cfl::kGrantPairLine;
 const int kCancelLine = 128;
 const int kCheckLine = 256;
 const int kTrackerLine = 4224;
 
-struct GrantPairs {
-    template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._dvrId);
-        f("reserved", m._reserved);
-        f("diskspace", m._diskFull);
-        f("diskfailed", m._diskFailed);
-        f("clientid", m._clientId);
-        f("level", m._controlLevel);
-        f("ptzRight", m._ptzRight);
-        f("ptzChannel", cfl::channelFlags(m._ptzChannel));
-        f("configRight", m._configRight);
-        f("configChannel", cfl::channelFlags(m._configChannel));
-        f("alarmRight", m._alarmRight);
-        f("alarmChannel", cfl::channelFlags(m._alarmChannel));
-        f("statusRight", m._statusRight);
-        f("videoRight", m._videoRight);
-        f("videoChannel", cfl::channelFlags(m._videoChannel));
-    }
-};
+using cfl::GrantPairs;
 
 struct GrantAnswerElements {
     template <class M, class F>
@@ -85,11 +68,7 @@ struct TrackerPairs {
 
 // ---- dmsGrantClient ----
 
-CFLGrantClientRequest::CFLGrantClientRequest() {
-    cfl::clearFields<GrantPairs>(*this);
-    _operation = CFL_DMS_GRANT_CLIENT;
-    method = HTTP_METHOD_POST;
-}
+CFLGrantClientRequest::CFLGrantClientRequest() { cfl::initRequest<GrantPairs>(*this, CFL_DMS_GRANT_CLIENT); }
 CFLGrantClientRequest::~CFLGrantClientRequest() {}
 
 int CFLGrantClientRequest::serialize() { return cfl::appendFields<GrantPairs>(*this); }
@@ -113,11 +92,7 @@ int CFLGrantClientResponse::deserialize(char* data, int len) {
 
 // ---- dmsCancelGrant ----
 
-CFLCancelGrantRequest::CFLCancelGrantRequest() {
-    cfl::clearFields<CancelPairs>(*this);
-    _operation = CFL_DMS_CANCEL_GRANT;
-    method = HTTP_METHOD_POST;
-}
+CFLCancelGrantRequest::CFLCancelGrantRequest() { cfl::initRequest<CancelPairs>(*this, CFL_DMS_CANCEL_GRANT); }
 CFLCancelGrantRequest::~CFLCancelGrantRequest() {}
 
 int CFLCancelGrantRequest::serialize() { return cfl::appendFields<CancelPairs>(*this, kCancelLine); }
@@ -131,11 +106,7 @@ CFLCancelGrantResponse::~CFLCancelGrantResponse() {}
 
 // ---- checkGrant ----
 
-CFLCheckGrantRequest::CFLCheckGrantRequest() {
-    cfl::clearFields<CheckPairs>(*this);
-    _operation = CFL_SERVER_CHECK_GRANT;
-    method = HTTP_METHOD_POST;
-}
+CFLCheckGrantRequest::CFLCheckGrantRequest() { cfl::initRequest<CheckPairs>(*this, CFL_SERVER_CHECK_GRANT); }
 CFLCheckGrantRequest::~CFLCheckGrantRequest() {}
 
 int CFLCheckGrantRequest::serialize() { return cfl::appendFields<CheckPairs>(*this, kCheckLine); }
@@ -160,9 +131,7 @@ int CFLCheckGrantResponse::deserialize(char* data, int len) {
 // ---- cuTracker ----
 
 CFLCUConIntelliTraclerRequest::CFLCUConIntelliTraclerRequest() {
-    cfl::clearFields<TrackerPairs>(*this);
-    _operation = CFL_CU_CON_INTELLI_TRACKER;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<TrackerPairs>(*this, CFL_CU_CON_INTELLI_TRACKER);
 }
 CFLCUConIntelliTraclerRequest::~CFLCUConIntelliTraclerRequest() {}
 

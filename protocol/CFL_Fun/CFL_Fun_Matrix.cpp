@@ -6,27 +6,28 @@
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/detail/CFL_MatrixFields.h"
+#include "protocol/detail/CFL_TwinMatrix.h"
 
 namespace {
 
+namespace twin = cfl::matrix;
+
 using cfl::PayloadLen;
 using cfl::RawCopy;
-using StopPairs = cfl::MatrixStopPairs;
-using ClosePairs = cfl::MatrixClosePairs;
-using StartPairs = cfl::MatrixStartPairs;
 using TaskInfoPairs = cfl::TVWallTaskInfoPairs;
 
-// Pair line of the URL-form writers.
-const int kPairLine = 128;
-// Pair buffers of the URL-form readers.
-const int kStopCloseBuf = 256;
+// The function server's knobs of the matrix twins: the start body is read
+// strictly by place, and the control decoder keeps values as sent.
+constexpr twin::StartTask kStartTask = twin::StartTask::ByPlace;
+constexpr twin::ControlTrim kControlTrim = twin::ControlTrim::KeyOnly;
+
+// The task-info request's pair line and reader pair buffer.
+const int kTaskInfoLine = 128;
 const int kTaskInfoBuf = 128;
-// The start body: three pairs, then all the rest.
-const int kStartPairs = 4;
 // The configuration body: "count", then all the rest.
 const int kConfigPairs = 2;
 
+// The control request's pairs in wire order, the task behind them.
 struct ControlPairs {
     template <class M, class F>
     static void each(M& m, F&& f) {
@@ -57,131 +58,71 @@ struct CountPair {
     }
 };
 
-// The leading pairs of List, then key with the held text (up to its first
-// NUL) raw and last, into the message's encode buffer.
-template <class List, class Msg>
-int encodeWithText(Msg& m, const char* key) {
-    return cfl::encodeTextTail<List>(m, key, m._data, m._len, m._encodeBuf, m._encodeLen);
+// "count", then "data" with the held text (up to its first NUL) raw and
+// last, into the message's encode buffer.
+template <class Msg>
+int encodeData(Msg& m) {
+    return cfl::encodeTextTail<CountPair>(m, "data", m._data, m._len, m._encodeBuf, m._encodeLen);
 }
+
+using Stop = twin::Stop<CFL_STOP_MATRIX>;
+using Close = twin::Close<CFL_CLOSE_MATRIX>;
+using Start = twin::Start<CFL_START_MATRIX, kStartTask>;
+using StartAnswer = twin::StartAnswer<CFL_START_MATRIX>;
+using Control = twin::Control<ControlPairs, CFL_CONTROL_MATRIX, kControlTrim>;
+using ControlAnswer = twin::ControlAnswer<CFL_CONTROL_MATRIX>;
 
 }  // namespace
 
 // ---- stopMatrix ----
 
-CFLMatrixStopRequest::CFLMatrixStopRequest() {
-    cfl::clearFields<StopPairs>(*this);
-    _operation = CFL_STOP_MATRIX;
-    method = HTTP_METHOD_POST;
-}
+CFLMatrixStopRequest::CFLMatrixStopRequest() { Stop::init(*this); }
 CFLMatrixStopRequest::~CFLMatrixStopRequest() {}
-
-int CFLMatrixStopRequest::serialize() { return cfl::writeForm<StopPairs>(*this, kPairLine); }
-
-int CFLMatrixStopRequest::deserialize(char* data, int len) {
-    return cfl::readForm<StopPairs>(*this, kStopCloseBuf, data, len);
-}
+int CFLMatrixStopRequest::serialize() { return Stop::serialize(*this); }
+int CFLMatrixStopRequest::deserialize(char* data, int len) { return Stop::deserialize(*this, data, len); }
 
 CFLMatrixStopResponse::CFLMatrixStopResponse() : CFLSaltRequiredResponse(CFL_STOP_MATRIX) {}
 CFLMatrixStopResponse::~CFLMatrixStopResponse() {}
 
 // ---- startMatrix ----
 
-CFLMatrixStartRequest::CFLMatrixStartRequest() {
-    cfl::clearFields<StartPairs>(*this);
-    cfl::clearTwoStepBuffers(*this);
-    _operation = CFL_START_MATRIX;
-    method = HTTP_METHOD_POST;
-}
-CFLMatrixStartRequest::~CFLMatrixStartRequest() { cfl::freeTwoStepBuffers(*this); }
+CFLMatrixStartRequest::CFLMatrixStartRequest() { Start::init(*this); }
+CFLMatrixStartRequest::~CFLMatrixStartRequest() { Start::destroy(*this); }
+int CFLMatrixStartRequest::serialize() { return Start::serialize(*this); }
+int CFLMatrixStartRequest::deserialize(char* data, int len) { return Start::deserialize(*this, data, len); }
+void CFLMatrixStartRequest::setTask(const char* task, unsigned int len) { Start::setTask(*this, task, len); }
+int CFLMatrixStartRequest::encode() { return Start::encode(*this); }
+int CFLMatrixStartRequest::decode(char* buf, int len) { return Start::decode(*this, buf, len); }
 
-int CFLMatrixStartRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
-
-int CFLMatrixStartRequest::deserialize(char* data, int len) {
-    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
-}
-
-void CFLMatrixStartRequest::setTask(const char* task, unsigned int len) { cfl::setPayload(_data, _len, task, len); }
-
-int CFLMatrixStartRequest::encode() { return encodeWithText<StartPairs>(*this, "task"); }
-
-int CFLMatrixStartRequest::decode(char* buf, int len) {
-    cfl::TwoStepDecoder d(kStartPairs);
-    return cfl::readFields<StartPairs>(d, *this)
-        .payload("task", _data, _len, RawCopy::Text, PayloadLen::Copied)
-        .decodeInPlace(buf, len);
-}
-
-CFLMatrixStartResponse::CFLMatrixStartResponse() : _sessionId(0) { _operation = CFL_START_MATRIX; }
+CFLMatrixStartResponse::CFLMatrixStartResponse() { StartAnswer::init(*this); }
 CFLMatrixStartResponse::~CFLMatrixStartResponse() {}
-
-int CFLMatrixStartResponse::serialize() { return cfl::TinyXmlWriter(*this).u32("session", _sessionId).finish(); }
-
-int CFLMatrixStartResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).val("session", _sessionId).read(data, len);
-}
+int CFLMatrixStartResponse::serialize() { return StartAnswer::serialize(*this); }
+int CFLMatrixStartResponse::deserialize(char* data, int len) { return StartAnswer::deserialize(*this, data, len); }
 
 // ---- closeMatrix ----
 
-CFLMatrixCloseRequest::CFLMatrixCloseRequest() {
-    cfl::clearFields<ClosePairs>(*this);
-    _operation = CFL_CLOSE_MATRIX;
-    method = HTTP_METHOD_POST;
-}
+CFLMatrixCloseRequest::CFLMatrixCloseRequest() { Close::init(*this); }
 CFLMatrixCloseRequest::~CFLMatrixCloseRequest() {}
-
-int CFLMatrixCloseRequest::serialize() { return cfl::writeForm<ClosePairs>(*this, kPairLine); }
-
-int CFLMatrixCloseRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ClosePairs>(*this, kStopCloseBuf, data, len);
-}
+int CFLMatrixCloseRequest::serialize() { return Close::serialize(*this); }
+int CFLMatrixCloseRequest::deserialize(char* data, int len) { return Close::deserialize(*this, data, len); }
 
 CFLMatrixCloseResponse::CFLMatrixCloseResponse() : CFLSaltRequiredResponse(CFL_CLOSE_MATRIX) {}
 CFLMatrixCloseResponse::~CFLMatrixCloseResponse() {}
 
 // ---- controlMatrix ----
 
-CFLMatrixControlRequest::CFLMatrixControlRequest() {
-    cfl::clearFields<ControlPairs>(*this);
-    cfl::clearTwoStepBuffers(*this);
-    _subWinNo = -1;
-    _operation = CFL_CONTROL_MATRIX;
-    method = HTTP_METHOD_POST;
-}
-CFLMatrixControlRequest::~CFLMatrixControlRequest() { cfl::freeTwoStepBuffers(*this); }
+CFLMatrixControlRequest::CFLMatrixControlRequest() { Control::init(*this); }
+CFLMatrixControlRequest::~CFLMatrixControlRequest() { Control::destroy(*this); }
+int CFLMatrixControlRequest::serialize() { return Control::serialize(*this); }
+int CFLMatrixControlRequest::deserialize(char* data, int len) { return Control::deserialize(*this, data, len); }
+void CFLMatrixControlRequest::setTask(const char* task, unsigned int len) { Control::setTask(*this, task, len); }
+int CFLMatrixControlRequest::encode() { return Control::encode(*this); }
+int CFLMatrixControlRequest::decode(char* buf, int len) { return Control::decode(*this, buf, len); }
 
-int CFLMatrixControlRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
-
-int CFLMatrixControlRequest::deserialize(char* data, int len) {
-    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
-}
-
-void CFLMatrixControlRequest::setTask(const char* task, unsigned int len) { cfl::setPayload(_data, _len, task, len); }
-
-int CFLMatrixControlRequest::encode() {
-    int r = encodeWithText<ControlPairs>(*this, "task");
-    if (r == 0) contentLength = _encodeLen;
-    return r;
-}
-
-int CFLMatrixControlRequest::decode(char* buf, int len) {
-    // The task is the writer's raw last value: it runs to the end.
-    cfl::TwoStepDecoder d(0);
-    return cfl::readFields<ControlPairs>(d, *this)
-        .payload("task", _data, _len, RawCopy::Text, PayloadLen::Copied)
-        .rawTail("task")
-        .decodeCopy(buf, len);
-}
-
-CFLMatrixControlResponse::CFLMatrixControlResponse() : _sessionId(0) { _operation = CFL_CONTROL_MATRIX; }
+CFLMatrixControlResponse::CFLMatrixControlResponse() { ControlAnswer::init(*this); }
 CFLMatrixControlResponse::~CFLMatrixControlResponse() {}
-
-int CFLMatrixControlResponse::serialize() {
-    return cfl::TinyXmlWriter(*this).u32("session", _sessionId).text("id", _EncodeID).finish();
-}
-
-int CFLMatrixControlResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).val("session", _sessionId).valOr("id", _EncodeID, "", 127).read(data, len);
-}
+int CFLMatrixControlResponse::serialize() { return ControlAnswer::serialize(*this); }
+int CFLMatrixControlResponse::deserialize(char* data, int len) { return ControlAnswer::deserialize(*this, data, len); }
 
 // ---- getTVWallConfigInfoVMS ----
 
@@ -202,7 +143,7 @@ void CFLFunGetTVWallConfigRequest::setData(const char* data, unsigned int len) {
     cfl::setPayload(_data, _len, data, len);
 }
 
-int CFLFunGetTVWallConfigRequest::encode() { return encodeWithText<CountPair>(*this, "data"); }
+int CFLFunGetTVWallConfigRequest::encode() { return encodeData(*this); }
 
 int CFLFunGetTVWallConfigRequest::decode(char* buf, int len) {
     // "data" takes every byte behind its "="; "count" only bounds the length.
@@ -225,7 +166,7 @@ CFLFunGetTVWallTaskInfoRequest::CFLFunGetTVWallTaskInfoRequest() {
 }
 CFLFunGetTVWallTaskInfoRequest::~CFLFunGetTVWallTaskInfoRequest() {}
 
-int CFLFunGetTVWallTaskInfoRequest::serialize() { return cfl::writeForm<TaskInfoPairs>(*this, kPairLine); }
+int CFLFunGetTVWallTaskInfoRequest::serialize() { return cfl::writeForm<TaskInfoPairs>(*this, kTaskInfoLine); }
 
 int CFLFunGetTVWallTaskInfoRequest::deserialize(char* data, int len) {
     return cfl::readForm<TaskInfoPairs>(*this, kTaskInfoBuf, data, len);
@@ -247,7 +188,7 @@ void CFLFunGetTVWallTaskInfoResponse::setData(const char* data, unsigned int len
     cfl::setPayload(_data, _len, data, len);
 }
 
-int CFLFunGetTVWallTaskInfoResponse::encode() { return encodeWithText<CountPair>(*this, "data"); }
+int CFLFunGetTVWallTaskInfoResponse::encode() { return encodeData(*this); }
 
 int CFLFunGetTVWallTaskInfoResponse::decode(char* buf, int len) {
     // The data is the writer's raw last value: it runs to the end, and its

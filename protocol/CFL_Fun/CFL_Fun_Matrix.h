@@ -4,24 +4,32 @@
 // "getTVWallConfigInfoVMS" asks for a TV wall's configuration and
 // "gettvwalltaskinfocms" for a TV wall task's information.
 //
-//   stop, close, task-info requests
-//                  URL-form bodies, content type 5 (pair lines of 128;
-//                  reader buffers 256, 256 and 128)
-//   start, control requests, config request, task-info answer
-//                  two-step: serialize() writes the head only (URL, content
-//                  type and body as the caller left them), deserialize()
-//                  reads the head; encode() builds the body in the
-//                  message's own buffer, which the sender attaches as the
-//                  large body, and decode() reads it back
-//   answers        TinyXML bodies, content type 1 (the salt, or "session"
-//                  and "id")
+//   stop request       URL-form   clientid=..&session=..&matrixId=..
+//   close request      URL-form   clientid=..&output=<mask>&matrixId=..
+//   task-info request  URL-form   taskId=..&tvwallId=..&deviceCode=..&type=..
+//                                 (pair line and reader buffer 128)
+//   start request      head only; encode() builds
+//                                 clientid=..&matrixId=..&output=<mask>&task=<task>
+//   control request    head only; encode() builds the sixteen pairs of
+//                                 _clientId to _subWinNo, then &task=<task>
+//   config request,    head only; encode() builds count=<length>&data=<data>
+//   task-info answer
+//   start answer       TinyXML    "session"
+//   control answer     TinyXML    "session", "id"
+//   stop/close/config answers
+//                      TinyXML    "useless" (the salt), required on reading
 //
-// The outputs of a matrix travel as one number: bit i is the lowest bit of
-// _output[i], and a reading sets every byte to its bit (0 or 1). Numbers
-// travel "%u" (a negative one as its unsigned 32-bit value, read back to
-// the same value); floats "%f". The task and the TV-wall data are opaque
-// texts owned by the message. A message object is used by one thread at a
-// time.
+// The stop, close, start and control requests and the start and control
+// answers are twins of the client unit's (CFL_CU_Matrix.h): one definition
+// serves both units, and what they share (the bodies, the output mask, the
+// numbers, the two-step surface, the answers) is stated once on it
+// (protocol/detail/CFL_TwinMatrix.h). What differs here: the start decoder
+// reads strictly by place (a "task" in the first three places ends at its
+// "&"); the control decoder trims keys only and keeps values as sent; the
+// control request has no "tvWallVersion" and its pairs in an order of its
+// own. The TV-wall configuration and task-information messages are the
+// function server's alone; their data is an opaque text owned by the
+// message.
 #ifndef CFL_FUN_MATRIX_H
 #define CFL_FUN_MATRIX_H
 
@@ -34,10 +42,7 @@ class FERRIN_API CFLMatrixStopRequest : public CFLMessageRequest {
 public:
     CFLMatrixStopRequest();
     ~CFLMatrixStopRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
-    // Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     uint32 _clientId;    // "clientid"
@@ -57,33 +62,19 @@ public:
     CFLMatrixStartRequest();
     // Frees the task and the encoded body.
     ~CFLMatrixStartRequest() override;
-    // The head only: 0, or -1 when the frame is refused.
+    // The head alone.
     int serialize() override;
-    // Reads the head only: the bytes used; -1 when it does not parse, -2
-    // while an inline body is incomplete; a Content-Length of 8192 or more is
-    // accepted at once (the body follows as the large body).
+    // The head in the large-2 shape.
     int deserialize(char* data, int len) override;
 
-    // Replaces the task by a terminated copy of len bytes (none for a null
-    // task or len 0; the length is then 0). task may point into the task
-    // held.
     void setTask(const char* task, unsigned int len);
     char* getTask() { return _data; }
     uint32 getTaskLen() { return _len; }
-    // Builds "clientid", "matrixId", "output" and then "task" with the task
-    // up to its first NUL, raw and last. 0, or -1 with the old buffer kept
-    // when a length is set without a task, the length is above 64 MiB or
-    // memory runs out.
+    // The three pairs, then the task raw and last.
     int encode();
-    // Reads a body of len bytes in place: the first three pairs end at their
-    // "&" and the fourth is all the rest ("&" included); a NUL is written
-    // over each of those three "&" and over each pair's first "=", never at
-    // or past buf[len], so buf must be writable and needs no terminator.
-    // Keys are trimmed, values are not; "task" becomes a new terminated copy
-    // of its text, the length its text length (empty without "task"). len 0
-    // gives an empty task and 0. -1 with nothing changed for a null buf, a
-    // negative len or one above 64 MiB, or when memory runs out. The encoded
-    // body is left alone; buf may be getTask() or getEncodeBuf().
+    // In place, strictly by place: the first three pairs end at their "&",
+    // the fourth is all the rest ("&" included). Values are not trimmed.
+    // buf may be getTask() or getEncodeBuf().
     int decode(char* buf, int len);
     char* getEncodeBuf() { return _encodeBuf; }
     int32 getEncodeLen() { return _encodeLen; }
@@ -101,12 +92,7 @@ class FERRIN_API CFLMatrixStartResponse : public CFLMessageResponse {
 public:
     CFLMatrixStartResponse();
     ~CFLMatrixStartResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body" or no "session". A "session" without text leaves
-    // the field.
     int deserialize(char* data, int len) override;
 
     uint32 _sessionId;  // "session"
@@ -145,23 +131,17 @@ public:
     CFLMatrixControlRequest();
     // Frees the task and the encoded body.
     ~CFLMatrixControlRequest() override;
-    // The head only (see CFLMatrixStartRequest).
+    // As the start request's.
     int serialize() override;
     int deserialize(char* data, int len) override;
 
     void setTask(const char* task, unsigned int len);
     char* getTask() { return _data; }
     uint32 getTaskLen() { return _len; }
-    // Builds the sixteen pairs and then "task" (as CFLMatrixStartRequest),
-    // and sets the frame's Content-Length to the encoded length.
+    // The sixteen pairs, then the task raw and last; sets Content-Length to
+    // the encoded length.
     int encode();
-    // Reads a body of len bytes without changing it: every pair ends at its
-    // "&" but "task", whose value runs to the end of the body ("&" and "="
-    // included). Keys are trimmed, values are not; floats are read by strtod
-    // and narrowed. "task" becomes a new terminated copy of its text, the
-    // length its text length (empty without "task"); keys that do not come
-    // leave their fields. Results and refusals as CFLMatrixStartRequest's;
-    // the encoded body is left alone.
+    // Without a change to buf; keys are trimmed, values are not.
     int decode(char* buf, int len);
     char* getEncodeBuf() { return _encodeBuf; }
     int32 getEncodeLen() { return _encodeLen; }
@@ -189,11 +169,7 @@ class FERRIN_API CFLMatrixControlResponse : public CFLMessageResponse {
 public:
     CFLMatrixControlResponse();
     ~CFLMatrixControlResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
-    // As the start answer's; "id" may be absent: _EncodeID then becomes
-    // empty, as it does for an "id" without text; else it takes at most 127
-    // characters of it.
     int deserialize(char* data, int len) override;
 
     uint32 _sessionId;      // "session"
@@ -205,7 +181,7 @@ public:
     CFLFunGetTVWallConfigRequest();
     // Frees the data and the encoded body.
     ~CFLFunGetTVWallConfigRequest() override;
-    // The head only (see CFLMatrixStartRequest).
+    // The head alone, read in the large-2 shape (as the start request's).
     int serialize() override;
     int deserialize(char* data, int len) override;
 
@@ -266,7 +242,7 @@ public:
     ~CFLFunGetTVWallTaskInfoResponse() override;
     // The head only: 0, or -1 when the frame is refused.
     int serialize() override;
-    // Reads the head only (see CFLMatrixStartRequest).
+    // Reads the head in the large-2 shape (as the start request's).
     int deserialize(char* data, int len) override;
 
     void setData(const char* data, unsigned int len);

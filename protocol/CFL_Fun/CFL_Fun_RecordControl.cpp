@@ -4,6 +4,7 @@
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_SharedRecordTypes.h"
 namespace {
 
 using cfl::Presence;
@@ -15,9 +16,8 @@ const int kStopLine = 128;
 const int kDeleteLine = 384;
 const int kQueryLine = 1024;
 
-// "recordTypeList": "%d," items within 1023 characters (and the pair's
-// line), read back 31 characters an item at most.
-const cfl::ListValue kRecordTypes(',', cfl::ListEnd::Terminated, 1023, 31);
+// The record types (cfl::kRecordTypes) also stay within the query's line.
+using cfl::kRecordTypes;
 
 // ---- startRecord ----
 
@@ -101,20 +101,11 @@ struct DeleteElements {
 
 // ---- queryRecord: the pairs before and after "recordTypeList" ----
 
+// The record query's lead, then the function server's own pairs.
 struct QueryHeadPairs {
     template <class M, class F>
     static void each(M& m, F&& f) {
-        f("id", m._userId);
-        f("begintime", m._startTime);
-        f("endtime", m._endTime);
-        f("cameraid", m._cameraId);
-        f("source", m._source);
-        f("type", m._recordType);
-        f("_queryDiskPath", m._queryDiskPath);
-        f("cardinfo", m._cardInfo);
-        f("_subStream", m._subStream);
-        f("_beginIndex", m._beginIndex);
-        f("_endIndex", m._endIndex);
+        cfl::RecordQueryLeadPairs::each(m, f);
         f("_streamIds", m._streamIds);
         f("remoteChnlIP", m.m_remoteChannelIp);
     }
@@ -138,11 +129,7 @@ struct QueryTailPairs {
 
 // ---- startRecord ----
 
-CFLStartRecordRequest::CFLStartRecordRequest() {
-    cfl::clearFields<StartPairs>(*this);
-    _operation = CFL_START_RECORD;
-    method = HTTP_METHOD_POST;
-}
+CFLStartRecordRequest::CFLStartRecordRequest() { cfl::initRequest<StartPairs>(*this, CFL_START_RECORD); }
 CFLStartRecordRequest::~CFLStartRecordRequest() {}
 
 int CFLStartRecordRequest::serialize() {
@@ -173,11 +160,7 @@ int CFLStartRecordResponse::deserialize(char* data, int len) {
 
 // ---- stopRecord ----
 
-CFLStopRecordRequest::CFLStopRecordRequest() {
-    cfl::clearFields<StopPairs>(*this);
-    _operation = CFL_STOP_RECORD;
-    method = HTTP_METHOD_POST;
-}
+CFLStopRecordRequest::CFLStopRecordRequest() { cfl::initRequest<StopPairs>(*this, CFL_STOP_RECORD); }
 CFLStopRecordRequest::~CFLStopRecordRequest() {}
 
 int CFLStopRecordRequest::serialize() {
@@ -195,11 +178,7 @@ CFLStopRecordResponse::~CFLStopRecordResponse() {}
 
 // ---- deleteRecord ----
 
-CFLDeleteRecordRequest::CFLDeleteRecordRequest() {
-    cfl::clearFields<DeletePairs>(*this);
-    _operation = CFL_DELETE_RECORD;
-    method = HTTP_METHOD_POST;
-}
+CFLDeleteRecordRequest::CFLDeleteRecordRequest() { cfl::initRequest<DeletePairs>(*this, CFL_DELETE_RECORD); }
 CFLDeleteRecordRequest::~CFLDeleteRecordRequest() {}
 
 int CFLDeleteRecordRequest::serialize() {
@@ -232,9 +211,7 @@ int CFLDeleteRecordResponse::deserialize(char* data, int len) {
 
 CFLQueryRecordRequest::CFLQueryRecordRequest() {
     cfl::clearFields<QueryHeadPairs>(*this);
-    cfl::clearFields<QueryTailPairs>(*this);
-    _operation = CFL_QUERY_RECORD;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<QueryTailPairs>(*this, CFL_QUERY_RECORD);
 }
 CFLQueryRecordRequest::~CFLQueryRecordRequest() {}
 

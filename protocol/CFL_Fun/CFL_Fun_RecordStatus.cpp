@@ -3,7 +3,7 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-#include "protocol/CFL_Fun/detail/CFL_Fun_RecordStatusDoc.h"
+#include "protocol/detail/CFL_TwinRecordStatus.h"
 
 namespace {
 
@@ -51,9 +51,7 @@ struct StatusTailPairs {
 
 CFLGetRecordStatusRequest::CFLGetRecordStatusRequest() {
     cfl::clearFields<StatusHeadPairs>(*this);
-    cfl::clearFields<StatusTailPairs>(*this);
-    _operation = CFL_GET_RECORD_STATUS;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<StatusTailPairs>(*this, CFL_GET_RECORD_STATUS);
 }
 CFLGetRecordStatusRequest::~CFLGetRecordStatusRequest() {}
 
@@ -70,10 +68,7 @@ int CFLGetRecordStatusRequest::deserialize(char* data, int len) {
     return cfl::readFields<StatusTailPairs>(r, *this).read(data, len, cfl::Shape::Plain);
 }
 
-CFLGetRecordStatusResponse::CFLGetRecordStatusResponse() {
-    cfl::clearFields<status::DayElements>(*this);
-    _operation = CFL_GET_RECORD_STATUS;
-}
+CFLGetRecordStatusResponse::CFLGetRecordStatusResponse() { status::initDays(*this, CFL_GET_RECORD_STATUS); }
 CFLGetRecordStatusResponse::~CFLGetRecordStatusResponse() {}
 
 int CFLGetRecordStatusResponse::serialize() { return status::writeDays(*this); }
@@ -82,18 +77,15 @@ int CFLGetRecordStatusResponse::deserialize(char* data, int len) { return status
 
 // ---- funGetRecordStatusPlus ----
 
-CFLFunGetRecordStatusPlusRequest::CFLFunGetRecordStatusPlusRequest()
-    : _type(0), _camaraIDList(), _encodebuf(nullptr), _encodelen(0) {
-    memset(_date, 0, sizeof _date);
-    _operation = CFL_FUN_GET_RECORD_STATUS_PLUS;
-    method = HTTP_METHOD_POST;
+CFLFunGetRecordStatusPlusRequest::CFLFunGetRecordStatusPlusRequest() {
+    status::initPlus(*this, CFL_FUN_GET_RECORD_STATUS_PLUS);
 }
-CFLFunGetRecordStatusPlusRequest::~CFLFunGetRecordStatusPlusRequest() { delete[] _encodebuf; }
+CFLFunGetRecordStatusPlusRequest::~CFLFunGetRecordStatusPlusRequest() { status::freePlus(*this); }
 
-int CFLFunGetRecordStatusPlusRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None, 1); }
+int CFLFunGetRecordStatusPlusRequest::serialize() { return status::writePlusHead(*this); }
 
 int CFLFunGetRecordStatusPlusRequest::deserialize(char* data, int len) {
-    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
+    return status::readPlusHead(*this, data, len);
 }
 
 int CFLFunGetRecordStatusPlusRequest::encode() { return status::encode(*this); }
@@ -101,8 +93,7 @@ int CFLFunGetRecordStatusPlusRequest::encode() { return status::encode(*this); }
 int CFLFunGetRecordStatusPlusRequest::decode(char* buf, int len) { return status::decode(*this, buf, len); }
 
 CFLFunGetRecordStatusPlusResponse::CFLFunGetRecordStatusPlusResponse() {
-    cfl::clearFields<status::DayElements>(*this);
-    _operation = CFL_FUN_GET_RECORD_STATUS_PLUS;
+    status::initDays(*this, CFL_FUN_GET_RECORD_STATUS_PLUS);
 }
 CFLFunGetRecordStatusPlusResponse::~CFLFunGetRecordStatusPlusResponse() {}
 

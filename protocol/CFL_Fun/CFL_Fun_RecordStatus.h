@@ -1,22 +1,24 @@
-// Record status: "getRecordStatus" asks for the record status of one device
-// channel in a time window; "funGetRecordStatusPlus" asks for that of a list
-// of cameras on one date, the request carried as a document that encode()
-// builds. Both are answered with one text, "day".
+// Record status of the function server: "getRecordStatus" asks for the
+// record status of one device channel in a time window;
+// "funGetRecordStatusPlus" asks for that of a list of cameras on one date,
+// the request carried as a document that encode() builds. Both are answered
+// with one text, "day".
 //
 //   status request       URL-form through 2048 bytes both ways; the salt
 //                        travels as "useless" between "token" and "nvrIp"
 //                        and is not read back
-//   status plus request  the head alone (content type 1, no URL of its
-//                        own); the document travels as the large body:
+//   status plus request  the head alone; the document travels as the large body:
 //                          <Record type=".." day=".." count="n">
 //                            <list camaraID=".."/> ... one per camera
 //                          </Record>
 //   answers              TinyXML "day" (optional), no salt
 //
-// Numbers travel as "%u" (a signed field as the unsigned value of its 32
-// bits) and read back to the same bits. Keys absent from a request body
-// leave their fields as they were. A message object is used by one thread
-// at a time.
+// The answers and the status plus request are twins of the client unit's
+// (CFL_CU_RecordStatus.h): one definition serves both units, and its
+// contract (the answers' "day", the document, encode() and decode()) is
+// stated once on it (protocol/detail/CFL_TwinRecordStatus.h). What differs
+// here: the status request names a device channel and a time window, with
+// the device's address and account, and carries the salt.
 #ifndef CFL_FUN_RECORDSTATUS_H
 #define CFL_FUN_RECORDSTATUS_H
 
@@ -32,11 +34,7 @@ class FERRIN_API CFLGetRecordStatusRequest : public CFLMessageRequest {
 public:
     CFLGetRecordStatusRequest();
     ~CFLGetRecordStatusRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     int32 _type;              // "type"
@@ -60,48 +58,28 @@ public:
     char _streamIds[512];     // "_streamIds", the last pair
 };
 
+// The days answer.
 class FERRIN_API CFLGetRecordStatusResponse : public CFLMessageResponse {
 public:
     CFLGetRecordStatusResponse();
     ~CFLGetRecordStatusResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
-    // The bytes used; -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output) or no "body". A missing "day", or one without text, leaves
-    // the field.
     int deserialize(char* data, int len) override;
 
     char _days[128];  // "day"
 };
 
-// The host calls encode(), sets url and attaches _encodebuf (_encodelen
-// bytes) as the large body before it sends the request; a receiver gives
-// the inline body or the large body delivered with the message to decode().
+// The status plus request: the head alone; the host calls encode(), sets
+// url and attaches the document as the large body; decode() reads it back
+// (as the client unit's twin, CFLCUGetRecordStatusPlusRequest).
 class FERRIN_API CFLFunGetRecordStatusPlusRequest : public CFLMessageRequest {
 public:
     CFLFunGetRecordStatusPlusRequest();
     ~CFLFunGetRecordStatusPlusRequest() override;
-    // The head alone, content type 1, no URL of its own (url as the sender
-    // left it); Content-Length announces the attached large body. 0, or -1
-    // when the frame is refused.
     int serialize() override;
-    // Reads the head in the large-2 shape and no body: the bytes used, -1
-    // for a frame that does not parse, -2 while a body below 8192 bytes is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
-    // Builds the document from _type, _date and _camaraIDList ("count" the
-    // ids written) into a new _encodebuf (the text and a NUL; _encodelen the
-    // text's length). 0, or -1 with _encodebuf and _encodelen as they were.
     int encode();
-    // Reads a document of len bytes at buf (an earlier NUL ends it) into
-    // _type, _date (at most 9 characters) and the end of _camaraIDList
-    // (each id at most 63 characters; the list is not emptied first, and
-    // "count" is not read). 0; -1 for a null buf, a negative len or one
-    // above 64 MiB, a text that does not parse (an empty one too) or has no
-    // "Record", or once the ids read would pass 64 MiB: what was read
-    // before stays.
     int decode(char* buf, int len);
 
     int32 _type;                           // attribute "type" of "Record"
