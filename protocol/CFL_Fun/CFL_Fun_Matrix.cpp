@@ -127,11 +127,11 @@ int CFLMatrixControlResponse::deserialize(char* data, int len) { return ControlA
 // ---- getTVWallConfigInfoVMS ----
 
 CFLFunGetTVWallConfigRequest::CFLFunGetTVWallConfigRequest() {
-    cfl::clearTwoStepBuffers(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
     _operation = CFL_GET_TV_WALL_CONFIG_INFO_VMS;
     method = HTTP_METHOD_POST;
 }
-CFLFunGetTVWallConfigRequest::~CFLFunGetTVWallConfigRequest() { cfl::freeTwoStepBuffers(*this); }
+CFLFunGetTVWallConfigRequest::~CFLFunGetTVWallConfigRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLFunGetTVWallConfigRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::None); }
 
@@ -173,10 +173,10 @@ int CFLFunGetTVWallTaskInfoRequest::deserialize(char* data, int len) {
 }
 
 CFLFunGetTVWallTaskInfoResponse::CFLFunGetTVWallTaskInfoResponse() {
-    cfl::clearTwoStepBuffers(*this);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
     _operation = CFL_GETTVWALLTASKINFOCMS;
 }
-CFLFunGetTVWallTaskInfoResponse::~CFLFunGetTVWallTaskInfoResponse() { cfl::freeTwoStepBuffers(*this); }
+CFLFunGetTVWallTaskInfoResponse::~CFLFunGetTVWallTaskInfoResponse() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLFunGetTVWallTaskInfoResponse::serialize() { return cfl::writeHead(*this); }
 

@@ -46,18 +46,6 @@ void freeBuffers(T*& data, N& len, More&... more) {
     freeBuffers(more...);
 }
 
-// The same for the usual two-step members (_len, _data, _encodeBuf,
-// _encodeLen) of a message m; kept for the matrix sources, which still name
-// the message only.
-template <class Msg>
-void clearTwoStepBuffers(Msg& m) {
-    noBuffers(m._data, m._len, m._encodeBuf, m._encodeLen);
-}
-template <class Msg>
-void freeTwoStepBuffers(Msg& m) {
-    freeBuffers(m._data, m._len, m._encodeBuf, m._encodeLen);
-}
-
 // Replaces an owned payload (data, len) with a copy of the n bytes at src
 // and a NUL behind them; a null src or n 0 leave none (null, 0), as does a
 // failed allocation (-1; 0 otherwise). The copy is made before the old

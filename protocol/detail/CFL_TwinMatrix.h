@@ -126,11 +126,11 @@ struct TaskRequest {
     template <class M>
     static void init(M& m) {
         initRequest<List>(m, Op);
-        clearTwoStepBuffers(m);
+        noBuffers(m._data, m._len, m._encodeBuf, m._encodeLen);
     }
     template <class M>
     static void destroy(M& m) {
-        freeTwoStepBuffers(m);
+        freeBuffers(m._data, m._len, m._encodeBuf, m._encodeLen);
     }
     template <class M>
     static int serialize(M& m) {
