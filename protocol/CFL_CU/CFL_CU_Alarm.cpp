@@ -73,12 +73,7 @@ struct ConfirmPairs {
 struct SystemAlarmPairs {
     template <class M, class F>
     static void each(M& m, F&& f) {
-        f("id", m._serverID);
-        f("type", m._serverType);
-        f("status", m._status);
-        f("subType", m._alarmType);
-        f("alarmLevel", m._alarmLevel);
-        f("alarmTime", m._alarmTime);
+        cfl::SystemAlarmHeadPairs::each(m, f);
         f("message", m._message);
     }
 };
