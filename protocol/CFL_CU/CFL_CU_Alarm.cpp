@@ -1,51 +1,97 @@
 #include "protocol/CFL_CU/CFL_CU_Alarm.h"
 
 #include <string.h>
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
+#include "protocol/detail/CFL_AlarmFields.h"
 #include "protocol/detail/CFL_Factory.h"
+
+namespace {
+
+// Pair lines of the writers and pair buffers of the readers.
+const int kAlarmLine = 4224;
+const int kUpdateLine = 2112;
+const int kUpdatePairBuf = 2048;
+const int kConfirmLine = 4160;
+const int kConfirmPairBuf = 4096;
+const int kSystemLine = 4224;
+
+// In wire order, the last one without "&".
+struct AlarmPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        cfl::DeviceAlarmHeadPairs::each(m, f);
+        f("gpsType", m._gpsType);
+        f("picPath", m._picPath);
+        f("lastTime", m._lastTime);
+        f("message", m._message);
+    }
+};
+
+// In wire order, the last one without "&".
+struct UpdatePairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("channelno", m._channel);
+        f("devid", m._deviceId);
+        f("type", m._type);
+        f("status", m._status);
+        f("alarmLevel", m._alarmLevel);
+        f("alarmTime", m._alarmTime);
+        f("userId", m._userId);
+        f("username", m._userName);
+        f("confirmTime", m._confirmTime);
+        f("alarmNewLevel", m._alarmNewLevel);
+        f("alarmId", m._alarmId);
+        f("userType", m._userType);
+        f("reserve", m._reserve);
+        f("message", m._message);
+    }
+};
+
+// In wire order, every pair ending with "&", the last one too.
+struct ConfirmPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("channel", m._channel);
+        f("deviceId", m._deviceId);
+        f("type", m._type);
+        f("status", m._status);
+        f("alarmLevel", m._alarmLevel);
+        f("alarmTime", m._alarmTime);
+        f("userId", m._userId);
+        f("confirmTime", m._confirmTime);
+        f("alarmNewLevel", m._alarmNewLevel);
+        f("message", m._message);
+        f("alarmId", m._alarmId);
+        f("handleMode", m._handleMode);
+    }
+};
+
+// In wire order, the last one without "&".
+struct SystemAlarmPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        cfl::SystemAlarmHeadPairs::each(m, f);
+        f("message", m._message);
+    }
+};
+
+}  // namespace
 
 // ---- cuAlarm ----
 
-CFLCUAlarmRequest::CFLCUAlarmRequest()
-    : _channel(0), _type(0), _status(0), _alarmLevel(0), _alarmTime(0), _deviceType(0), _gpsType(0), _lastTime(-1) {
-    _operation = CFL_CU_ALARM;
-    method = HTTP_METHOD_POST;
-    _deviceId[0] = _message[0] = _picPath[0] = 0;
+CFLCUAlarmRequest::CFLCUAlarmRequest() {
+    cfl::initRequest<AlarmPairs>(*this, CFL_CU_ALARM);
+    _lastTime = -1;
 }
 CFLCUAlarmRequest::~CFLCUAlarmRequest() {}
 
-int CFLCUAlarmRequest::serialize() {
-    return cfl::UrlFormWriter(*this, 4224)
-        .u32("type", _type)
-        .u32("status", _status)
-        .u32("channelno", _channel)
-        .u32("alarmLevel", _alarmLevel)
-        .u32("alarmTime", _alarmTime)
-        .u32("devtype", _deviceType)
-        .text("id", _deviceId)
-        .u32("gpsType", _gpsType)
-        .text("picPath", _picPath)
-        .u32("lastTime", _lastTime)
-        .last()
-        .text("message", _message)
-        .finish();
-}
+int CFLCUAlarmRequest::serialize() { return cfl::writeForm<AlarmPairs>(*this, kAlarmLine); }
 
 int CFLCUAlarmRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, 4224)
-        .val("channelno", _channel)
-        .val("id", _deviceId)
-        .val("type", _type)
-        .val("status", _status)
-        .val("alarmLevel", _alarmLevel)
-        .val("alarmTime", _alarmTime)
-        .val("devtype", _deviceType)
-        .val("message", _message)
-        .val("gpsType", _gpsType)
-        .val("picPath", _picPath)
-        .val("lastTime", _lastTime)
-        .read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<AlarmPairs>(*this, kAlarmLine, data, len);
 }
 
 CFLCUAlarmResponse::CFLCUAlarmResponse() : CFLSaltRequiredResponse(CFL_CU_ALARM) {}
@@ -53,59 +99,13 @@ CFLCUAlarmResponse::~CFLCUAlarmResponse() {}
 
 // ---- cuAlarmUpdate ----
 
-CFLCUAlarmUpdateRequest::CFLCUAlarmUpdateRequest()
-    : _channel(0),
-      _type(0),
-      _status(0),
-      _alarmLevel(0),
-      _alarmTime(0),
-      _userId(0),
-      _confirmTime(0),
-      _alarmNewLevel(0),
-      _userType(0) {
-    _operation = CFL_CU_ALARM_UPDATE;
-    method = HTTP_METHOD_POST;
-    _deviceId[0] = _userName[0] = _message[0] = _alarmId[0] = _reserve[0] = 0;
-}
+CFLCUAlarmUpdateRequest::CFLCUAlarmUpdateRequest() { cfl::initRequest<UpdatePairs>(*this, CFL_CU_ALARM_UPDATE); }
 CFLCUAlarmUpdateRequest::~CFLCUAlarmUpdateRequest() {}
 
-int CFLCUAlarmUpdateRequest::serialize() {
-    return cfl::UrlFormWriter(*this, 2112)
-        .u32("channelno", _channel)
-        .text("devid", _deviceId)
-        .u32("type", _type)
-        .u32("status", _status)
-        .u32("alarmLevel", _alarmLevel)
-        .u32("alarmTime", _alarmTime)
-        .u32("userId", _userId)
-        .text("username", _userName)
-        .u32("confirmTime", _confirmTime)
-        .u32("alarmNewLevel", _alarmNewLevel)
-        .text("alarmId", _alarmId)
-        .u32("userType", _userType)
-        .text("reserve", _reserve)
-        .last()
-        .text("message", _message)
-        .finish();
-}
+int CFLCUAlarmUpdateRequest::serialize() { return cfl::writeForm<UpdatePairs>(*this, kUpdateLine); }
 
 int CFLCUAlarmUpdateRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, 2048)
-        .val("channelno", _channel)
-        .val("devid", _deviceId)
-        .val("type", _type)
-        .val("status", _status)
-        .val("alarmLevel", _alarmLevel)
-        .val("alarmTime", _alarmTime)
-        .val("userId", _userId)
-        .val("username", _userName)
-        .val("confirmTime", _confirmTime)
-        .val("message", _message)
-        .val("alarmNewLevel", _alarmNewLevel)
-        .val("alarmId", _alarmId)
-        .val("userType", _userType)
-        .val("reserve", _reserve)
-        .read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<UpdatePairs>(*this, kUpdatePairBuf, data, len);
 }
 
 CFLCUAlarmUpdateResponse::CFLCUAlarmUpdateResponse() : CFLSaltRequiredResponse(CFL_CU_ALARM_UPDATE) {}
@@ -113,55 +113,17 @@ CFLCUAlarmUpdateResponse::~CFLCUAlarmUpdateResponse() {}
 
 // ---- CU_AlarmUpdateConfirm ----
 
-CFLCUAlarmUpdateConfirmRequest::CFLCUAlarmUpdateConfirmRequest()
-    : _channel(0),
-      _type(0),
-      _status(0),
-      _alarmLevel(0),
-      _alarmNewLevel(0),
-      _alarmTime(0),
-      _userId(0),
-      _confirmTime(0),
-      _handleMode(0) {
-    _operation = CFL_CU_ALARM_UPDATE_CONFIRM;
-    method = HTTP_METHOD_POST;
-    _deviceId[0] = _message[0] = _alarmId[0] = 0;
+CFLCUAlarmUpdateConfirmRequest::CFLCUAlarmUpdateConfirmRequest() {
+    cfl::initRequest<ConfirmPairs>(*this, CFL_CU_ALARM_UPDATE_CONFIRM);
 }
 CFLCUAlarmUpdateConfirmRequest::~CFLCUAlarmUpdateConfirmRequest() {}
 
 int CFLCUAlarmUpdateConfirmRequest::serialize() {
-    // Every pair ends with "&", the last one too.
-    return cfl::UrlFormWriter(*this, 4160)
-        .u32("channel", _channel)
-        .text("deviceId", _deviceId)
-        .u32("type", _type)
-        .u32("status", _status)
-        .u32("alarmLevel", _alarmLevel)
-        .u32("alarmTime", _alarmTime)
-        .u32("userId", _userId)
-        .u32("confirmTime", _confirmTime)
-        .u32("alarmNewLevel", _alarmNewLevel)
-        .text("message", _message)
-        .text("alarmId", _alarmId)
-        .u32("handleMode", _handleMode)
-        .finish();
+    return cfl::writeForm<ConfirmPairs>(*this, kConfirmLine, cfl::UrlKind::Plain, cfl::LastPair::WithAmp);
 }
 
 int CFLCUAlarmUpdateConfirmRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, 4096)
-        .val("channel", _channel)
-        .val("deviceId", _deviceId)
-        .val("type", _type)
-        .val("status", _status)
-        .val("alarmLevel", _alarmLevel)
-        .val("alarmNewLevel", _alarmNewLevel)
-        .val("alarmTime", _alarmTime)
-        .val("userId", _userId)
-        .val("confirmTime", _confirmTime)
-        .val("message", _message)
-        .val("alarmId", _alarmId)
-        .val("handleMode", _handleMode)
-        .read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<ConfirmPairs>(*this, kConfirmPairBuf, data, len);
 }
 
 CFLCUAlarmUpdateConfirmResponse::CFLCUAlarmUpdateConfirmResponse() { _operation = CFL_CU_ALARM_UPDATE_CONFIRM; }
@@ -175,37 +137,13 @@ int CFLCUAlarmUpdateConfirmResponse::deserialize(char* data, int len) {
 
 // ---- cuSystemAlarm ----
 
-CFLCUSystemAlarmRequest::CFLCUSystemAlarmRequest()
-    : _serverID(0), _serverType(0), _alarmType(0), _alarmLevel(0), _alarmTime(0), _status(0) {
-    _operation = CFL_CU_SYSTEM_ALARM;
-    method = HTTP_METHOD_POST;
-    _message[0] = 0;
-}
+CFLCUSystemAlarmRequest::CFLCUSystemAlarmRequest() { cfl::initRequest<SystemAlarmPairs>(*this, CFL_CU_SYSTEM_ALARM); }
 CFLCUSystemAlarmRequest::~CFLCUSystemAlarmRequest() {}
 
-int CFLCUSystemAlarmRequest::serialize() {
-    return cfl::UrlFormWriter(*this, 4224)
-        .u32("id", _serverID)
-        .u32("type", _serverType)
-        .u32("status", _status)
-        .u32("subType", _alarmType)
-        .u32("alarmLevel", _alarmLevel)
-        .u32("alarmTime", _alarmTime)
-        .last()
-        .text("message", _message)
-        .finish();
-}
+int CFLCUSystemAlarmRequest::serialize() { return cfl::writeForm<SystemAlarmPairs>(*this, kSystemLine); }
 
 int CFLCUSystemAlarmRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, 4224)
-        .val("id", _serverID)
-        .val("type", _serverType)
-        .val("subType", _alarmType)
-        .val("alarmLevel", _alarmLevel)
-        .val("alarmTime", _alarmTime)
-        .val("status", _status)
-        .val("message", _message)
-        .read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<SystemAlarmPairs>(*this, kSystemLine, data, len);
 }
 
 CFLCUSystemAlarmResponse::CFLCUSystemAlarmResponse() : CFLSaltRequiredResponse(CFL_CU_SYSTEM_ALARM) {}

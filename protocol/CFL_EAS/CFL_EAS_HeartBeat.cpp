@@ -1,4 +1,5 @@
 #include "protocol/CFL_EAS/CFL_EAS_HeartBeat.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
@@ -27,27 +28,31 @@ int CFLEASHeartBeatRequest::deserialize(char* data, int len) {
         .read(data, len, cfl::Shape::Plain);
 }
 
-CFLEASHeartBeatResponse::CFLEASHeartBeatResponse() : _easId(0), _sessionkey(0), _onlinetime(0), _expires(0) {
+namespace {
+
+// In document order, every element required.
+struct HeartBeatAnswer {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("easId", m._easId);
+        f("sessionkey", m._sessionkey);
+        f("time", m._onlinetime);
+        f("expires", m._expires);
+    }
+};
+
+}  // namespace
+
+CFLEASHeartBeatResponse::CFLEASHeartBeatResponse() {
+    cfl::clearFields<HeartBeatAnswer>(*this);
     _operation = CFL_EAS_HEARTBEAT;
 }
 CFLEASHeartBeatResponse::~CFLEASHeartBeatResponse() {}
 
-int CFLEASHeartBeatResponse::serialize() {
-    return cfl::TinyXmlWriter(*this)
-        .u32("easId", _easId)
-        .u32("sessionkey", _sessionkey)
-        .u32("time", _onlinetime)
-        .u32("expires", _expires)
-        .finish();
-}
+int CFLEASHeartBeatResponse::serialize() { return cfl::writeTinyXml<HeartBeatAnswer>(*this); }
 
 int CFLEASHeartBeatResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this)
-        .val("easId", _easId)
-        .val("sessionkey", _sessionkey)
-        .val("time", _onlinetime)
-        .val("expires", _expires)
-        .read(data, len);
+    return cfl::readTinyXml<HeartBeatAnswer>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLEASHeartBeatRequest)

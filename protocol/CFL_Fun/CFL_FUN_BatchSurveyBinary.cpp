@@ -1,14 +1,28 @@
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
+namespace {
+
+// The leading pairs in wire order, each with its "&"; "count" (the
+// payload's length, a member of the class's own) and the raw "data" follow.
+struct SurveyPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("optSurvet", m._SurveyOpt);
+        f("surComplete", m._nComplete);
+        f("surNum", m._nSurNum);
+    }
+};
+
+}  // namespace
+
 CFLFUNBatchSurveyBinaryRequest::CFLFUNBatchSurveyBinaryRequest()
-    : _nComplete(0), _nSurNum(0), _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
-    _operation = CFL_FUN_BATCH_SURVEY_BINARY;
-    method = HTTP_METHOD_POST;
-    _SurveyOpt[0] = 0;
+    : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+    cfl::initRequest<SurveyPairs>(*this, CFL_FUN_BATCH_SURVEY_BINARY);
 }
 
 CFLFUNBatchSurveyBinaryRequest::~CFLFUNBatchSurveyBinaryRequest() {
@@ -32,16 +46,14 @@ void CFLFUNBatchSurveyBinaryRequest::setData(const char* data, uint32 len) {
 
 int32 CFLFUNBatchSurveyBinaryRequest::encode() {
     cfl::TwoStepEncoder e(1024);
-    e.pairs().text("optSurvet", _SurveyOpt).u32("surComplete", _nComplete).u32("surNum", _nSurNum).u32("count", _len);
+    cfl::putLeadingPairs<SurveyPairs>(e.pairs(), *this).u32("count", _len);
     if (e.raw("data", _data, (int)_len, cfl::RawCopy::Bytes) < 0) return -1;
     return e.finish(_encodeBuf, _encodeLen);
 }
 
 int32 CFLFUNBatchSurveyBinaryRequest::decode(char* buf, int32 len) {
-    return cfl::TwoStepDecoder(5)
-        .val("optSurvet", _SurveyOpt)
-        .val("surComplete", _nComplete)
-        .val("surNum", _nSurNum)
+    cfl::TwoStepDecoder d(5);
+    return cfl::readFields<SurveyPairs>(d, *this)
         .val("count", _len)
         .payload("data", _data, _len, cfl::RawCopy::Bytes)
         .decode(buf, len, _encodeBuf, _encodeLen);

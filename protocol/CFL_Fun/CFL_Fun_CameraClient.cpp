@@ -1,105 +1,104 @@
 #include "protocol/CFL_Fun/CFL_Fun_CameraClient.h"
 
 #include <string.h>
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
+namespace {
+
+using cfl::Presence;
+
+// Pair lines of the writers and pair buffers of the readers.
+const int kAddCameraLine = 2048;
+const int kAddCameraPairBuf = 2112;
+const int kAddClientLine = 192;
+const int kAddClientPairBuf = 320;
+
+// In wire order, the last one without "&".
+struct AddCameraPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("cameraid", m._cameraId);
+        f("devip", m._devIp);
+        f("devport", m._devPort);
+        f("devtype", m._devType);
+        f("username", m._userName);
+        f("userpsw", m._userPsw);
+        f("streamtype", m._streamType);
+        f("prot", m._prot);
+        f("keyframe", m._forceKeyFrame);
+        f("url", m._rtspUrl);
+        f("token", m._token);
+        f("regid", m._registerId);
+        f("multicastIp", m._multicastIp);
+        f("multicastPort", m._multicastPort);
+        f("subMulticastIp", m._subMulticastIp);
+        f("subMulticastPort", m._subMulticastPort);
+        f("cvrType", m._cvrType);
+        f("audioMulticaseIp", m._audioMulticaseIp);
+        f("audioMulticasePort", m._audioMulticasetPort);
+    }
+};
+
+// In document order; the salt follows as the last element. The reader looks
+// for "url" and "cameraSessionId" (those a body must hold) first.
+struct AddCameraAnswer {
+    static constexpr int kReadOrder[] = {0, 3, 2, 1};
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("url", m._url, Presence::Required);
+        f("registerAddr", m._registerAddr, Presence::Optional);
+        f("md5", m._md5Token, Presence::Optional);
+        f("cameraSessionId", m._cameraSessionId, Presence::Required);
+    }
+};
+
+// In wire order; the salt follows as the last pair.
+struct AddClientPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("clientport", m._clientPort);
+        f("clienttype", m._clientType);
+        f("prot", m._prot);
+        f("token", m._token);
+        f("cameraSessionId", m._cameraSessionId);
+        f("clientname", m._clientName);
+        f("clientip", m._clientIp);
+        f("clientid", m._clientId);
+        f("_trackID", m._trackID);
+    }
+};
+
+}  // namespace
+
 // ---- addCamera ----
 
-CFLAddCameraRequest::CFLAddCameraRequest()
-    : _devPort(0),
-      _devType(0),
-      _streamType(0),
-      _prot(0),
-      _forceKeyFrame(0),
-      _token(0),
-      _multicastPort(0),
-      _subMulticastPort(0),
-      _cvrType(0),
-      _audioMulticasetPort(0) {
-    _operation = CFL_ADD_CAMERA;
-    method = HTTP_METHOD_POST;
-    _cameraId[0] = _devIp[0] = _userName[0] = _userPsw[0] = _rtspUrl[0] = _registerId[0] = 0;
-    _multicastIp[0] = _subMulticastIp[0] = _audioMulticaseIp[0] = 0;
-}
+CFLAddCameraRequest::CFLAddCameraRequest() { cfl::initRequest<AddCameraPairs>(*this, CFL_ADD_CAMERA); }
 CFLAddCameraRequest::~CFLAddCameraRequest() {}
 
-int CFLAddCameraRequest::serialize() {
-    return cfl::UrlFormWriter(*this, 2048)
-        .text("cameraid", _cameraId)
-        .text("devip", _devIp)
-        .u32("devport", _devPort)
-        .u32("devtype", _devType)
-        .text("username", _userName)
-        .text("userpsw", _userPsw)
-        .u32("streamtype", _streamType)
-        .u32("prot", _prot)
-        .u32("keyframe", _forceKeyFrame)
-        .text("url", _rtspUrl)
-        .u32("token", _token)
-        .text("regid", _registerId)
-        .text("multicastIp", _multicastIp)
-        .u32("multicastPort", _multicastPort)
-        .text("subMulticastIp", _subMulticastIp)
-        .u32("subMulticastPort", _subMulticastPort)
-        .u32("cvrType", _cvrType)
-        .text("audioMulticaseIp", _audioMulticaseIp)
-        .last()
-        .u32("audioMulticasePort", _audioMulticasetPort)
-        .finish();
-}
+int CFLAddCameraRequest::serialize() { return cfl::writeForm<AddCameraPairs>(*this, kAddCameraLine); }
 
 int CFLAddCameraRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, 2112)
-        .val("cameraid", _cameraId)
-        .val("devip", _devIp)
-        .val("devport", _devPort)
-        .val("devtype", _devType)
-        .val("username", _userName)
-        .val("userpsw", _userPsw)
-        .val("streamtype", _streamType)
-        .val("prot", _prot)
-        .val("keyframe", _forceKeyFrame)
-        .val("url", _rtspUrl)
-        .val("token", _token)
-        .val("regid", _registerId)
-        .val("multicastIp", _multicastIp)
-        .val("multicastPort", _multicastPort)
-        .val("subMulticastIp", _subMulticastIp)
-        .val("subMulticastPort", _subMulticastPort)
-        .val("cvrType", _cvrType)
-        .val("audioMulticaseIp", _audioMulticaseIp)
-        .val("audioMulticasePort", _audioMulticasetPort)
-        .read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<AddCameraPairs>(*this, kAddCameraPairBuf, data, len);
 }
 
-CFLAddCameraResponse::CFLAddCameraResponse() : _cameraSessionId(0) {
+CFLAddCameraResponse::CFLAddCameraResponse() {
+    cfl::clearFields<AddCameraAnswer>(*this);
     _operation = CFL_ADD_CAMERA;
-    _url[0] = _registerAddr[0] = _md5Token[0] = 0;
 }
 CFLAddCameraResponse::~CFLAddCameraResponse() {}
 
 int CFLAddCameraResponse::serialize() {
-    return cfl::TinyXmlWriter(*this)
-        .text("url", _url)
-        .text("registerAddr", _registerAddr)
-        .text("md5", _md5Token)
-        .u32("cameraSessionId", _cameraSessionId)
-        .salt()
-        .finish();
+    cfl::TinyXmlWriter w(*this);
+    return cfl::putElements<AddCameraAnswer>(w, *this).salt().finish();
 }
 
 int CFLAddCameraResponse::deserialize(char* data, int len) {
-    using cfl::Presence;
-    return cfl::TinyXmlReader(*this)
-        .val("url", _url)
-        .val("cameraSessionId", _cameraSessionId)
-        .salt(_salt)
-        .val("md5", _md5Token, Presence::Optional)
-        .val("registerAddr", _registerAddr, Presence::Optional)
-        .read(data, len);
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<cfl::InReadOrder<AddCameraAnswer>>(r, *this).salt(_salt).read(data, len);
 }
 
 // ---- deleteCamera ----
@@ -126,43 +125,20 @@ CFLDeleteCameraResponse::~CFLDeleteCameraResponse() {}
 
 // ---- addClient ----
 
-CFLAddClientRequest::CFLAddClientRequest()
-    : _clientPort(0), _clientType(0), _prot(0), _token(0), _cameraSessionId(0), _clientId(0), _trackID(701) {
-    _operation = CFL_ADD_CLIENT;
-    method = HTTP_METHOD_POST;
-    _clientName[0] = _clientIp[0] = 0;
+CFLAddClientRequest::CFLAddClientRequest() {
+    cfl::initRequest<AddClientPairs>(*this, CFL_ADD_CLIENT);
+    _trackID = 701;
 }
 CFLAddClientRequest::~CFLAddClientRequest() {}
 
 int CFLAddClientRequest::serialize() {
-    return cfl::UrlFormWriter(*this, 192)
-        .u32("clientport", _clientPort)
-        .u32("clienttype", _clientType)
-        .u32("prot", _prot)
-        .u32("token", _token)
-        .u32("cameraSessionId", _cameraSessionId)
-        .text("clientname", _clientName)
-        .text("clientip", _clientIp)
-        .u64("clientid", _clientId)
-        .u32("_trackID", _trackID)
-        .last()
-        .salt()
-        .finish();
+    cfl::UrlFormWriter w(*this, kAddClientLine);
+    return cfl::putFields<AddClientPairs>(w, *this, cfl::LastPair::WithAmp).last().salt().finish();
 }
 
 int CFLAddClientRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, 320)
-        .val("clientport", _clientPort)
-        .val("clienttype", _clientType)
-        .val("prot", _prot)
-        .val("token", _token)
-        .val("cameraSessionId", _cameraSessionId)
-        .val("clientname", _clientName)
-        .val("clientip", _clientIp)
-        .val("clientid", _clientId)
-        .val("_trackID", _trackID)
-        .salt(_salt)
-        .read(data, len, cfl::Shape::Plain);
+    cfl::UrlFormReader r(*this, kAddClientPairBuf);
+    return cfl::readFields<AddClientPairs>(r, *this).salt(_salt).read(data, len, cfl::Shape::Plain);
 }
 
 CFLAddClientResponse::CFLAddClientResponse() : _clientSessionId(0), _token(0) { _operation = CFL_ADD_CLIENT; }

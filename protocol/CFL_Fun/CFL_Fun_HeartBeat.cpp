@@ -1,32 +1,34 @@
 #include "protocol/CFL_Fun/CFL_Fun_HeartBeat.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
-CFLHeartBeatRequest::CFLHeartBeatRequest() : _expires(0), _capablity(0), _currSession(0), _currVodSession(0) {
-    _operation = CFL_HEARTBEAT;
-    method = HTTP_METHOD_POST;
-}
+namespace {
+
+const int kHeartBeatLine = 128;
+
+// In wire order, the last one without "&".
+struct HeartBeatPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("expires", m._expires);
+        f("capability", m._capablity);
+        f("session", m._currSession);
+        f("count", m._currVodSession);
+    }
+};
+
+}  // namespace
+
+CFLHeartBeatRequest::CFLHeartBeatRequest() { cfl::initRequest<HeartBeatPairs>(*this, CFL_HEARTBEAT); }
 CFLHeartBeatRequest::~CFLHeartBeatRequest() {}
 
-int CFLHeartBeatRequest::serialize() {
-    return cfl::UrlFormWriter(*this, 128)
-        .u32("expires", _expires)
-        .u32("capability", _capablity)
-        .u32("session", _currSession)
-        .last()
-        .u32("count", _currVodSession)
-        .finish();
-}
+int CFLHeartBeatRequest::serialize() { return cfl::writeForm<HeartBeatPairs>(*this, kHeartBeatLine); }
 
 int CFLHeartBeatRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, 128)
-        .val("expires", _expires)
-        .val("capability", _capablity)
-        .val("session", _currSession)
-        .val("count", _currVodSession)
-        .read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<HeartBeatPairs>(*this, kHeartBeatLine, data, len);
 }
 
 CFLHeartBeatResponse::CFLHeartBeatResponse() : _expires(0), _time(0) { _operation = CFL_HEARTBEAT; }

@@ -55,6 +55,19 @@ struct StopPairs {
     }
 };
 
+// In document order, every element required; the reader looks for them the
+// other way round, "token" first.
+struct PlaybackAnswer {
+    static constexpr int kReadOrder[] = {3, 2, 1, 0};
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("session", m._sessionId);
+        f("prot", m._prot);
+        f("url", m._url);
+        f("token", m._token);
+    }
+};
+
 // ---- the playback document ----
 
 typedef CFLIscsiPlaybackByTimeRequest Playback;
@@ -191,28 +204,16 @@ int CFLIscsiPlaybackByTimeRequest::decode(char* data, int len) {
     }) < 0 ? -1 : 0;
 }
 
-CFLIscsiPlaybackByTimeResponse::CFLIscsiPlaybackByTimeResponse() : _sessionId(0), _prot(0), _token(0) {
-    _url[0] = 0;
+CFLIscsiPlaybackByTimeResponse::CFLIscsiPlaybackByTimeResponse() {
+    cfl::clearFields<PlaybackAnswer>(*this);
     _operation = CFL_ISSCI_TIME_PLAYBACK;
 }
 CFLIscsiPlaybackByTimeResponse::~CFLIscsiPlaybackByTimeResponse() {}
 
-int CFLIscsiPlaybackByTimeResponse::serialize() {
-    return cfl::TinyXmlWriter(*this)
-        .u32("session", _sessionId)
-        .u32("prot", _prot)
-        .text("url", _url)
-        .u32("token", (uint32)_token)
-        .finish();
-}
+int CFLIscsiPlaybackByTimeResponse::serialize() { return cfl::writeTinyXml<PlaybackAnswer>(*this); }
 
 int CFLIscsiPlaybackByTimeResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this)
-        .val("token", _token)
-        .val("url", _url)
-        .val("prot", _prot)
-        .val("session", _sessionId)
-        .read(data, len);
+    return cfl::readTinyXml<cfl::InReadOrder<PlaybackAnswer>>(*this, data, len);
 }
 
 // ---- queryIscsiRunningRecord ----

@@ -94,6 +94,21 @@ struct DomainAnswer {
     }
 };
 
+// In document order; the reader looks for "url", "prot" and "session"
+// (those a body must hold) first.
+struct TimeAnswer {
+    static constexpr int kReadOrder[] = {2, 1, 0, 3, 4, 5};
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("session", m._sessionId, Presence::Required);
+        f("prot", m._prot, Presence::Required);
+        f("url", m._url, Presence::Required);
+        f("token", m._token, Presence::Optional);
+        f("registerAddr", m._registerAddr, Presence::Optional);
+        f("md5Token", m._md5Token, Presence::Optional);
+    }
+};
+
 template <class List, class Msg>
 int writeAnswer(Msg& m) {
     cfl::TinyXmlWriter w(m);
@@ -166,32 +181,16 @@ int CFLTimePlayRequest::deserialize(char* data, int len) {
     return cfl::readForm<TimePairs>(*this, kTimeLine, data, len);
 }
 
-CFLTimePlayResponse::CFLTimePlayResponse() : _sessionId(0), _prot(0), _token(0) {
+CFLTimePlayResponse::CFLTimePlayResponse() {
+    cfl::clearFields<TimeAnswer>(*this);
     _operation = CFL_START_TIME_PLAYBACK;
-    _url[0] = _registerAddr[0] = _md5Token[0] = 0;
 }
 CFLTimePlayResponse::~CFLTimePlayResponse() {}
 
-int CFLTimePlayResponse::serialize() {
-    return cfl::TinyXmlWriter(*this)
-        .u32("session", _sessionId)
-        .u32("prot", _prot)
-        .text("url", _url)
-        .u32("token", _token)
-        .text("registerAddr", _registerAddr)
-        .text("md5Token", _md5Token)
-        .finish();
-}
+int CFLTimePlayResponse::serialize() { return writeAnswer<TimeAnswer>(*this); }
 
 int CFLTimePlayResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this)
-        .val("url", _url)
-        .val("prot", _prot)
-        .val("session", _sessionId)
-        .val("token", _token, Presence::Optional)
-        .val("registerAddr", _registerAddr, Presence::Optional)
-        .val("md5Token", _md5Token, Presence::Optional)
-        .read(data, len);
+    return readAnswer<cfl::InReadOrder<TimeAnswer>>(*this, data, len);
 }
 
 // ---- startDomainPlayback ----

@@ -4,6 +4,7 @@
 
 #include <tinyxml.h>
 #include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
@@ -44,63 +45,76 @@ static void read_key(const char* text, char (&key)[N], int& keyLen) {
     keyLen = ParseHexStrToData(hex, (int)strlen(hex), key, (int)N);
 }
 
-CFLRegisterToBlsRequest::CFLRegisterToBlsRequest()
-    : _svrType(0),
-      _svrId(0),
-      _capacity(0),
-      _currSession(0),
-      _devRegPort(0),
-      _isCloud(0),
-      _manufacturer(0),
-      _isLocalDataCenter(0),
-      _publicKeyLen(0) {
-    _operation = CFL_REGISTER_TO_BLS;
-    method = HTTP_METHOD_POST;
-    _svrPath[0] = _machineSN[0] = _tcpAddr[0] = _mtsId[0] = 0;
-    _mdsAddr[0] = _mdsUUID[0] = _mdsUsrName[0] = _mdsPwd[0] = 0;
+namespace {
+
+using cfl::Presence;
+
+// The writer's pair line and the reader's pair buffer.
+const int kRegisterLine = 1152;
+const int kRegisterPairBuf = 2048;
+
+// In wire order; the key ("publicKey", hexadecimal) follows as the last
+// pair. "proxyPort", "marryip" and "tcpAddr" are written only when set.
+struct RegisterPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("type", m._svrType);
+        f("id", m._svrId);
+        f("capability", m._capacity);
+        f("session", m._currSession);
+        f("path", m._svrPath);
+        f("sn", m._machineSN);
+        f("proxyPort", cfl::ifPositive(m._devRegPort));
+        f("marryip", cfl::ifNotEmpty(m._mtsId));
+        f("tcpAddr", cfl::ifNotEmpty(m._tcpAddr));
+        f("manufacturer", m._manufacturer);
+        f("isCloud", m._isCloud);
+        f("mdsAddr", m._mdsAddr);
+        f("mdsUUID", m._mdsUUID);
+        f("mdsUsrName", m._mdsUsrName);
+        f("isLocalDataCenter", m._isLocalDataCenter);
+        f("mdsPwd", m._mdsPwd);
+    }
+};
+
+// In document order; the key ("cmsKey", hexadecimal) follows as the last
+// element.
+struct RegisterAnswer {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("expires", m._expires, Presence::Required);
+        f("time", m._time, Presence::Required);
+        f("id", m._svrId, Presence::Optional);
+    }
+};
+
+}  // namespace
+
+CFLRegisterToBlsRequest::CFLRegisterToBlsRequest() {
+    cfl::initRequest<RegisterPairs>(*this, CFL_REGISTER_TO_BLS);
+    _publicKeyLen = 0;
     memset(_publicKey, 0, sizeof _publicKey);
 }
 CFLRegisterToBlsRequest::~CFLRegisterToBlsRequest() {}
 
 int CFLRegisterToBlsRequest::serialize() {
-    cfl::UrlFormWriter w(*this, 1152);
-    w.u32("type", _svrType).u32("id", _svrId).u32("capability", _capacity).u32("session", _currSession);
-    w.text("path", _svrPath).text("sn", _machineSN);
-    if (_devRegPort > 0) w.u32("proxyPort", _devRegPort);
-    if (_mtsId[0]) w.text("marryip", _mtsId);
-    if (_tcpAddr[0]) w.text("tcpAddr", _tcpAddr);
-    w.u32("manufacturer", _manufacturer).u32("isCloud", _isCloud);
-    w.text("mdsAddr", _mdsAddr).text("mdsUUID", _mdsUUID).text("mdsUsrName", _mdsUsrName);
-    w.u32("isLocalDataCenter", _isLocalDataCenter).text("mdsPwd", _mdsPwd);
     char hex[1024] = {0};
     PacketDataToHexStr(_publicKey, _publicKeyLen, hex, sizeof hex);
-    return w.last().text("publicKey", hex).finish();
+    cfl::UrlFormWriter w(*this, kRegisterLine);
+    return cfl::putFields<RegisterPairs>(w, *this, cfl::LastPair::WithAmp).last().text("publicKey", hex).finish();
 }
 
 int CFLRegisterToBlsRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, 2048)
-        .val("type", _svrType)
-        .val("id", _svrId)
-        .val("capability", _capacity)
-        .val("session", _currSession)
-        .val("proxyPort", _devRegPort)
-        .val("manufacturer", _manufacturer)
-        .val("isCloud", _isCloud)
-        .val("isLocalDataCenter", _isLocalDataCenter)
-        .val("path", _svrPath)
-        .val("sn", _machineSN)
-        .val("mdsUUID", _mdsUUID)
-        .val("mdsUsrName", _mdsUsrName)
-        .val("mdsPwd", _mdsPwd)
-        .val("tcpAddr", _tcpAddr)
-        .val("mdsAddr", _mdsAddr)
-        .val("marryip", _mtsId)
+    cfl::UrlFormReader r(*this, kRegisterPairBuf);
+    return cfl::readFields<RegisterPairs>(r, *this)
         .on("publicKey", [this](const char* v) { read_key(v, _publicKey, _publicKeyLen); })
         .read(data, len, cfl::Shape::Plain);
 }
 
-CFLRegisterToBlsResponse::CFLRegisterToBlsResponse() : _time(0), _expires(0), _svrId(0), _cmsKeyLen(0) {
+CFLRegisterToBlsResponse::CFLRegisterToBlsResponse() {
+    cfl::clearFields<RegisterAnswer>(*this);
     _operation = CFL_REGISTER_TO_BLS;
+    _cmsKeyLen = 0;
     memset(_cmsKey, 0, sizeof _cmsKey);
 }
 CFLRegisterToBlsResponse::~CFLRegisterToBlsResponse() {}
@@ -108,19 +122,13 @@ CFLRegisterToBlsResponse::~CFLRegisterToBlsResponse() {}
 int CFLRegisterToBlsResponse::serialize() {
     char hex[1024] = {0};
     PacketDataToHexStr(_cmsKey, _cmsKeyLen, hex, sizeof hex);
-    return cfl::TinyXmlWriter(*this)
-        .u32("expires", _expires)
-        .u32("time", _time)
-        .u32("id", _svrId)
-        .text("cmsKey", hex)
-        .finish();
+    cfl::TinyXmlWriter w(*this);
+    return cfl::putElements<RegisterAnswer>(w, *this).text("cmsKey", hex).finish();
 }
 
 int CFLRegisterToBlsResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this)
-        .val("expires", _expires)
-        .val("time", _time)
-        .val("id", _svrId, cfl::Presence::Optional)
+    cfl::TinyXmlReader r(*this);
+    return cfl::readElements<RegisterAnswer>(r, *this)
         .element(
             "cmsKey",
             [this](const TiXmlElement* e) {

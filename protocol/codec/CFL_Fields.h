@@ -382,6 +382,48 @@ void readBitMask(const char* value, uint8_t (&flags)[N]) {
     unpackBitMask(mask, flags);
 }
 
+// ---- modifiers added for CU, Fun and EAS ----
+
+// A number member whose pair is written only when it is above 0 (a port a
+// server announces only when it listens on one): 0 and negative numbers
+// write nothing at all; it is read as the plain member. URL-form lists and
+// the leading pairs of a two-step body take it, as they take ifNotEmpty()
+// (above) for a text. Neither may be a list's last entry: a last pair left
+// out would leave the pair before it ending in "&".
+template <class T>
+struct IfPositive {
+    static constexpr bool kFieldWrapper = true;
+    T& member;
+};
+template <class T>
+IfPositive<T> ifPositive(T& member) {
+    static_assert(std::is_integral<typename std::remove_cv<T>::type>::value, "ifPositive() takes integers");
+    return IfPositive<T>{member};
+}
+
+// A list whose reader looks for its entries in an order of its own (a
+// TinyXML reader that refuses a body at its first missing required element
+// has then stored only the members before it in that order) states that
+// order beside its entries, as the index in the list (from 0) of each entry
+// in reading order, every index once:
+//
+//     static constexpr int kReadOrder[] = {2, 1, 0, 3};
+//
+// InReadOrder<List> is the same list walked in that order: writers take the
+// list itself, readers (readElements, readFields, ...) InReadOrder<List>.
+template <class List>
+struct InReadOrder {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        for (int want : List::kReadOrder) {
+            int i = 0;
+            List::each(m, [&f, &i, want](const char* key, auto&& entry, auto&&... rest) {
+                if (i++ == want) f(key, entry, rest...);
+            });
+        }
+    }
+};
+
 // Whether an entry E is given through the modifier W.
 template <template <class> class W, class E>
 struct IsModifier : std::false_type {};

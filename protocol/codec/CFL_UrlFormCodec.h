@@ -878,6 +878,30 @@ int readForm(Msg& m, int pairBufSize, char* data, int len, Shape shape = Shape::
     return readFields<List>(r, m).read(data, len, shape, readInlineOfLarge);
 }
 
+// ---- field-list walkers added for CU, Fun and EAS ----
+
+// The pairs a list writes only at times (URL-form pairs and a two-step
+// body's leading pairs): an ifNotEmpty() text whose first character is not
+// NUL (a growable text that is not empty), an ifPositive() number above 0,
+// each written as its plain member; otherwise no pair at all. Read as the
+// plain member (readFields).
+template <class W>
+using IfUrlFormWriter =
+    std::enable_if_t<std::is_same<W, UrlFormWriter>::value || std::is_same<W, PairFormatter>::value>;
+template <class W, class T, class = IfUrlFormWriter<W>>
+void putField(W& w, const char* key, const IfNotEmpty<T>& v) {
+    bool empty;
+    if constexpr (std::is_array<T>::value)
+        empty = v.member[0] == 0;
+    else
+        empty = v.member.empty();
+    if (!empty) putField(w, key, (const T&)v.member);
+}
+template <class W, class T, class = IfUrlFormWriter<W>>
+void putField(W& w, const char* key, const IfPositive<T>& v) {
+    if (v.member > 0) putField(w, key, (const T&)v.member);
+}
+
 }  // namespace cfl
 
 #endif

@@ -21,6 +21,20 @@ struct DeviceAlarmHeadPairs {
     }
 };
 
+// The pairs a server's alarm begins with, in wire order: the client unit's
+// and the function server's system alarms write them alike.
+struct SystemAlarmHeadPairs {
+    template <class M, class F>
+    static void each(M& m, F&& f) {
+        f("id", m._serverID);
+        f("type", m._serverType);
+        f("status", m._status);
+        f("subType", m._alarmType);
+        f("alarmLevel", m._alarmLevel);
+        f("alarmTime", m._alarmTime);
+    }
+};
+
 }  // namespace cfl
 
 #endif
