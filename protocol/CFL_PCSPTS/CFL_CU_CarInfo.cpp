@@ -22,26 +22,26 @@ const int kCarInfoLine = 192;
 const int kCarInfoPairBuf = 128;
 
 // The answer's elements in the writer's order, each required; the reader
-// takes them in the order readsAt() gives (the numbers first, then the
-// texts).
+// takes them in an order of its own (the numbers first, then the texts).
 struct CarInfoElements {
     template <class M, class F>
     static void each(M& m, F&& f) {
-        f("ip", m._ip, cfl::readsAt(10));
-        f("port", m._port, cfl::readsAt(0));
-        f("rate", m._rate, cfl::readsAt(2));
-        f("type", m._type, cfl::readsAt(1));
-        f("stum", m._stun, cfl::readsAt(3));
-        f("protocol", m._proto, cfl::readsAt(4));
-        f("stumport", m._stunPort, cfl::readsAt(5));
-        f("model", m._model, cfl::readsAt(6));
-        f("manufacturer", m._manufacturer, cfl::readsAt(7));
-        f("session", m._sessionId, cfl::readsAt(8));
-        f("token", m._token, cfl::readsAt(9));
-        f("url", m._rtspUrl, cfl::readsAt(11));
-        f("username", m._userName, cfl::readsAt(12));
-        f("password", m._password, cfl::readsAt(13));
+        f("ip", m._ip);
+        f("port", m._port);
+        f("rate", m._rate);
+        f("type", m._type);
+        f("stum", m._stun);
+        f("protocol", m._proto);
+        f("stumport", m._stunPort);
+        f("model", m._model);
+        f("manufacturer", m._manufacturer);
+        f("session", m._sessionId);
+        f("token", m._token);
+        f("url", m._rtspUrl);
+        f("username", m._userName);
+        f("password", m._password);
     }
+    static constexpr int kReadOrder[] = {1, 3, 2, 4, 5, 6, 7, 8, 9, 10, 0, 11, 12, 13};
 };
 
 }  // namespace
@@ -74,7 +74,7 @@ int CFLCUCarInfoResponse::serialize() { return cfl::writeTinyXml<CarInfoElements
 
 int CFLCUCarInfoResponse::deserialize(char* data, int len) {
     cfl::TinyXmlReader r(*this);
-    return cfl::readElementsInOrder<CarInfoElements>(r, *this).read(data, len);
+    return cfl::readElements<cfl::InReadOrder<CarInfoElements>>(r, *this).read(data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUCarInfoRequest)

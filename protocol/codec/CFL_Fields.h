@@ -434,7 +434,6 @@ struct IsModifier<W, W<T>> : std::true_type {};
 //
 //     f("img0Path", cfl::readWidth(m._picUrl[0], 256));   // URL-form
 //     f("chnlname", cfl::repeatedKey(m._chnName));        // URL-form
-//     f("ip", m._ip, cfl::readsAt(10));                   // TinyXML
 
 // A fixed-width text member written whole as the plain member, but read
 // back to at most width - 1 characters (UrlFormReader::val(key, field,
@@ -474,17 +473,6 @@ template <class T, size_t N>
 RepeatedEntries<const T[N]> repeatedKey(const T (&member)[N]) {
     return RepeatedEntries<const T[N]>{member};
 }
-
-// The place of an element in the reading order of a TinyXML list whose
-// reader takes its elements in another order than its writer writes them:
-// f(name, member, readsAt(k)) or f(name, member, presence, readsAt(k)).
-// The writer keeps the list's order; readElementsInOrder binds the entries
-// by ascending k (equal ones in list order), which is what decides the
-// members a reading has set when it stops at a missing required element.
-struct ReadsAt {
-    int rank;
-};
-inline ReadsAt readsAt(int rank) { return ReadsAt{rank}; }
 
 // Zero-fills every member of the list (for the constructors); growable
 // texts and lists are emptied. Entries given through a field-list modifier

@@ -8,7 +8,6 @@
 
 #include <stdint.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -288,45 +287,6 @@ int readTinyXml(Msg& m, char* data, int len, Presence p = Presence::Required, Sh
                 bool readInlineOfLarge = false) {
     TinyXmlReader r(m);
     return readElements<List>(r, m, p).read(data, len, shape, readInlineOfLarge);
-}
-
-// readElements() for a list whose entries give their place in the reading
-// order (cfl::readsAt; an entry without one reads at 0): the entries are
-// bound by ascending place, entries of one place in list order, each with
-// its own presence where it gives one, else p. The writer walks the same
-// list in list order.
-template <class List, class Msg>
-TinyXmlReader& readElementsInOrder(TinyXmlReader& r, Msg& m, Presence p = Presence::Required) {
-    struct Binding {
-        int rank;
-        std::function<void()> bind;
-    };
-    std::vector<Binding> bindings;
-    List::each(m, [&r, &bindings, p](const char* name, auto&& entry, auto... opts) {
-        using E = std::remove_cv_t<std::remove_reference_t<decltype(entry)>>;
-        auto& v = [&entry]() -> auto& {
-            if constexpr (IsModifier<AsUnsigned, E>::value)
-                return entry.member;
-            else
-                return entry;
-        }();
-        Presence own = p;
-        int rank = 0;
-        auto take = [&own, &rank](auto opt) {
-            if constexpr (std::is_same<decltype(opt), Presence>::value)
-                own = opt;
-            else {
-                static_assert(std::is_same<decltype(opt), ReadsAt>::value, "an element takes a presence and readsAt()");
-                rank = opt.rank;
-            }
-        };
-        (take(opts), ...);
-        bindings.push_back(Binding{rank, [&r, name, &v, own] { r.val(name, v, own); }});
-    });
-    std::stable_sort(bindings.begin(), bindings.end(),
-                     [](const Binding& a, const Binding& b) { return a.rank < b.rank; });
-    for (const Binding& b : bindings) b.bind();
-    return r;
 }
 
 }  // namespace cfl

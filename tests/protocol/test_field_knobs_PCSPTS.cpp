@@ -1,6 +1,6 @@
 // Field-list knobs of the picture-server and client-unit requests: a text
-// read back to a width below its field's, arrays carried as repeated keys,
-// and a TinyXML reading order of its own.
+// read back to a width below its field's and arrays carried as repeated
+// keys.
 #include <gtest/gtest.h>
 #include <stdint.h>
 #include <string.h>
@@ -100,48 +100,6 @@ TEST(FieldKnobsPcspts, RepeatedKeyOverArraysOnePairPerEntryAndNoEntryPastTheArra
     ASSERT_EQ(r2.readBody(again, (int)strlen(again)), 0);
     EXPECT_EQ(held.stop[0], 8);
     EXPECT_EQ(held.stop[1], 5);
-}
-
-struct Ordered {
-    char a[8];
-    uint32_t b;
-    uint32_t c;
-    uint32_t d;
-};
-struct OrderedElements {
-    template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("a", m.a, cfl::readsAt(2));
-        f("b", m.b, cfl::readsAt(1));
-        f("c", m.c, cfl::readsAt(0));
-        f("d", m.d, cfl::Presence::Optional, cfl::readsAt(3));
-    }
-};
-
-TEST(FieldKnobsPcspts, ReadsAtKeepsTheWritersOrderAndReadsInItsOwn) {
-    Ordered o{"txt", 2, 3, 4};
-    Res w;
-    cfl::TinyXmlWriter xw(w);
-    ASSERT_EQ(cfl::putElements<OrderedElements>(xw, o).finish(), 0);
-    EXPECT_EQ(body_of(w), xml_body("  <a>txt</a>\n  <b>2</b>\n  <c>3</c>\n  <d>4</d>\n"));
-
-    Ordered back{};
-    cfl::TinyXmlReader r(w);
-    ASSERT_EQ(cfl::readElementsInOrder<OrderedElements>(r, back).readDocument(w.getBody(), w.getBodyLen()), 0);
-    EXPECT_STREQ(back.a, "txt");
-    EXPECT_EQ(back.b, 2u);
-    EXPECT_EQ(back.c, 3u);
-    EXPECT_EQ(back.d, 4u);
-
-    // Without the required "b" the reading stops there: "c", read before it,
-    // is set; "a", read after it, is not. "d" is optional.
-    Ordered held{"old", 9, 9, 9};
-    std::string doc = xml_body("  <a>new</a>\n  <c>5</c>\n");
-    cfl::TinyXmlReader r2(w);
-    EXPECT_EQ(cfl::readElementsInOrder<OrderedElements>(r2, held).readDocument(doc.c_str(), (int)doc.size()), -1);
-    EXPECT_EQ(held.c, 5u);
-    EXPECT_STREQ(held.a, "old");
-    EXPECT_EQ(held.b, 9u);
 }
 
 }  // namespace
