@@ -24,12 +24,10 @@ public:
     ~CFLQueryAlarmRequest() override;
 
     // The URL-form body "Action", "DeviceID", "Channel" (signed), "Type",
-    // "StartTime", "EndTime", "MaxCount" (last, without "&"); content type
-    // 5. 0, or -1 when the frame is refused.
+    // "StartTime", "EndTime", "MaxCount" (last, without "&"); content type 5.
     int serialize() override;
-    // Reads those keys (trimmed; other keys ignored, a missing key leaves
-    // its field). The bytes used, or -1 for a frame that does not parse or a
-    // short body.
+    // Reads those keys (trimmed; other keys ignored, a missing key leaves its
+    // field).
     int deserialize(char* data, int len) override;
 
     uint32 m_action;
@@ -111,8 +109,7 @@ public:
 
     // An empty body (Content-Length 0), content type 5.
     int serialize() override;
-    // Reads the frame and keeps nothing of its body: the bytes used, or -1
-    // for a frame that does not parse or a short body.
+    // Reads the frame and keeps nothing of its body.
     int deserialize(char* data, int len) override;
 };
 

@@ -70,12 +70,10 @@ public:
     ~CFLClientAlarmRequest() override;
 
     // The UrlHelper body "deviceId", "messageData", "type", "status",
-    // "channelno" (signed decimals), "alarmTime", "clientID"; content type
-    // 5. 0, or -1 when the frame is refused.
+    // "channelno" (signed decimals), "alarmTime", "clientID"; content type 5.
     int serialize() override;
     // Reads those keys, keys and values trimmed (other keys ignored, a
-    // repeated key overwrites, a missing one leaves its field). The bytes
-    // used, or -1 for a frame that does not parse or a short body.
+    // repeated key overwrites, a missing one leaves its field).
     int deserialize(char* data, int len) override;
 
     int _channel;

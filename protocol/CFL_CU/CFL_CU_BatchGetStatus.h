@@ -4,9 +4,9 @@
 //
 //     count=<length>&data=<the data as text>
 //
-// A receiver passes the body it was handed (inline or large) to decode().
-// The two classes carry the same members and operations. They own their
-// data and encode buffers; a message object is used by one thread at a time.
+// A receiver passes the body it was handed (inline or large) to decode(). The
+// two classes carry the same members and operations. They own their data and
+// encode buffers.
 #ifndef CFL_CU_BATCHGETSTATUS_H
 #define CFL_CU_BATCHGETSTATUS_H
 
@@ -20,9 +20,8 @@ public:
     // The head: URL, content type 5, no inline body. 0, or -1 when the frame
     // writer refuses the head.
     int serialize() override;
-    // Parses the head: the bytes used; -1 when it does not parse, -2 while an
-    // inline body is incomplete; a Content-Length of 8192 or more is accepted
-    // at once (the body follows as the large body). Reads no field.
+    // Parses the head alone; a Content-Length of 8192 or more is accepted at
+    // once (the body follows as the large body). Reads no field.
     int deserialize(char* data, int len) override;
 
     // Replaces the data with a copy of len bytes and a NUL (none for a null
@@ -55,7 +54,7 @@ public:
     ~CFLCUBatchGetStatusResponse() override;
 
     // The head with the body as set; Content-Length is the attached large
-    // body's length. 0, or -1 when the frame is refused.
+    // body's length.
     int serialize() override;
     // As the request's.
     int deserialize(char* data, int len) override;

@@ -68,8 +68,7 @@ public:
 //          <BLOCK><List id=".." streamid=".." recycleTimestamp=".."
 //                       beginTimestamp=".." endTimestamp=".." isLocked=".."/>...</BLOCK></xml>
 // serialize() writes the head alone; a receiver gives the body (large, or
-// inline when it fitted the frame) to decode(). Used by one thread at a
-// time; the message owns _encodebuf.
+// inline when it fitted the frame) to decode().
 class FERRIN_API CFLIscsiPlaybackByTimeRequest : public CFLMessageRequest {
 public:
     CFLIscsiPlaybackByTimeRequest();

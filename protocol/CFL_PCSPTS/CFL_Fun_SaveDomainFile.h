@@ -11,8 +11,7 @@
 //     srcId=..&srcType=..&server=..&type=..&name=..&authString=..&count=<len>&data=<file as text>
 // The file content is cut at its first NUL byte on the wire, while "count"
 // states its full length; it may hold "&" and "=". A receiver calls decode()
-// over the body (inline or large). Used by one thread at a time; the payload
-// and encode buffers are owned.
+// over the body (inline or large).
 class FERRIN_API CFLSaveDomainFileRequest : public CFLMessageRequest {
 public:
     CFLSaveDomainFileRequest();
@@ -21,9 +20,8 @@ public:
     // The head: URL, content type 5, no inline body. Returns 0 (-1 when the
     // frame writer refuses the head).
     int serialize() override;
-    // Parses the head: the bytes used; -1 when it does not parse, -2 while an
-    // inline body is incomplete; a Content-Length of 8192 or more is accepted
-    // at once (the body follows as the large body). Fills no field.
+    // Parses the head alone; a Content-Length of 8192 or more is accepted at
+    // once (the body follows as the large body). Fills no field.
     int deserialize(char* buf, int len) override;
 
     // Replaces the payload with a copy of len bytes (none for null or 0).
