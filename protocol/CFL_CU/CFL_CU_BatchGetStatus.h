@@ -17,8 +17,7 @@ public:
     CFLCUBatchGetStatusRequest();
     ~CFLCUBatchGetStatusRequest() override;
 
-    // The head: URL, content type 5, no inline body. 0, or -1 when the frame
-    // writer refuses the head.
+    // The head: URL, content type 5, no inline body.
     int serialize() override;
     // Parses the head alone; a Content-Length of 8192 or more is accepted at
     // once (the body follows as the large body). Reads no field.
@@ -36,9 +35,8 @@ public:
     int32 getEncodeLen() { return _encodeLen; }
     // Reads a body of len bytes: "count" into the length, "data" (all the
     // rest of the body, "&" and "=" included, as text) into the data; the
-    // length never exceeds the bytes of data received. The encode buffer
-    // then holds the split copy of the body (len + 1 bytes). 0; -1 for a
-    // null body or a negative or oversized len (nothing changed).
+    // length never exceeds the bytes of data received. The encode buffer then
+    // holds the split copy of the body (len + 1 bytes).
     int32 decode(char* buf, int len);
 
     uint32 _len;      // "count"; the length of _data

@@ -75,8 +75,7 @@ public:
     ~CFLIscsiPlaybackByTimeRequest() override;
 
     // The head: request URL, the content type as it is (encode() sets 5),
-    // Content-Length the attached large body's length. 0, or -1 when the
-    // frame writer refuses the head.
+    // Content-Length the attached large body's length.
     int serialize() override;
     // Reads the head (large-2 shape) and no body: the bytes used; -1 when it
     // does not parse; -2 while an inline body is incomplete.

@@ -18,8 +18,7 @@ public:
     CFLAddITCDeviceExRequset();
     ~CFLAddITCDeviceExRequset() override;
 
-    // The head: URL, content type 5, no inline body. Returns 0 (-1 when the
-    // frame writer refuses the head).
+    // The head: URL, content type 5, no inline body.
     int serialize() override;
     // Parses the head alone; a Content-Length of 8192 or more is accepted at
     // once (the body follows as the large body). Fills no field.

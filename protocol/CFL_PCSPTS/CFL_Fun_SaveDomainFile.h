@@ -17,8 +17,7 @@ public:
     CFLSaveDomainFileRequest();
     ~CFLSaveDomainFileRequest() override;
 
-    // The head: URL, content type 5, no inline body. Returns 0 (-1 when the
-    // frame writer refuses the head).
+    // The head: URL, content type 5, no inline body.
     int serialize() override;
     // Parses the head alone; a Content-Length of 8192 or more is accepted at
     // once (the body follows as the large body). Fills no field.
@@ -35,8 +34,7 @@ public:
     int32 getEncodeLen() { return _encodeLen; }
     // Reads a body of len bytes into the fields and the payload (whose length
     // never exceeds the bytes received); the encode buffer then holds the
-    // split working copy (len + 1 bytes). 0; -1 for a null body or a
-    // negative or oversized len (nothing changed).
+    // split working copy (len + 1 bytes).
     int32 decode(char* buf, int32 len);
 
     uint32 _srcId;            // "srcId"
