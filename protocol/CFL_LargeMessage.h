@@ -95,8 +95,7 @@ public:
     ~CFLLargeMessageResponse() override;
 
     // Writes the frame head with the fields as they are set (the sender or
-    // the connection layer sets Content-Length). 0, or -1 when the frame
-    // writer refuses it.
+    // the connection layer sets Content-Length).
     int serialize() override;
     // As CFLLargeMessageRequest::deserialize().
     int deserialize(char* data, int len) override;

@@ -18,9 +18,7 @@ class FERRIN_API CFLGetResourceRequest : public CFLMessageRequest {
 public:
     CFLGetResourceRequest();
     ~CFLGetResourceRequest() override;
-    // A URL longer than 376 characters is sent cut to its first 376. 0, or
-    // -1 when the host's text and the pair do not fit the inline body or the
-    // frame is refused.
+    // A URL longer than 376 characters is sent cut to its first 376.
     int serialize() override;
     int deserialize(char* data, int len) override;
 
@@ -43,7 +41,7 @@ public:
     // Content-Length is the attached large body's length when one is
     // attached, else the length of the body text.
     int serialize() override;
-    // The head only: the bytes used, -1, or -2 for a short inline body.
+    // Reads the head only and accepts a large body.
     int deserialize(char* data, int len) override;
 };
 

@@ -45,8 +45,6 @@ class FERRIN_API CFLGetServerInfoRequest : public CFLMessageRequest {
 public:
     CFLGetServerInfoRequest();
     ~CFLGetServerInfoRequest() override;
-    // 0, or -1 when the host's text and the pair do not fit the inline body
-    // or the frame is refused.
     int serialize() override;
     int deserialize(char* data, int len) override;
 

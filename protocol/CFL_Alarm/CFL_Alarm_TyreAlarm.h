@@ -20,8 +20,7 @@ public:
     // body (the URL and content type as the caller or sending layer left
     // them).
     int serialize() override;
-    // Large-body aware: the bytes used, -1 for a head that does not parse,
-    // -2 for a short inline body. The body is decode()'s.
+    // Reads the head and accepts a large body. The body is decode()'s.
     int deserialize(char* data, int len) override;
 
     // Keeps the Base64 text of the len bytes (_len is then the text's

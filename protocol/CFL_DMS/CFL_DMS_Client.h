@@ -20,7 +20,6 @@ public:
     CFLAddDMSClientRequest();
     ~CFLAddDMSClientRequest() override;
     // Each pair goes through a 128-byte line; a repeat gives the same frame.
-    // 0, or -1 when the host's text and the pairs do not fit the inline body.
     int serialize() override;
     int deserialize(char* data, int len) override;
 

@@ -75,7 +75,7 @@ public:
     // The head: the request URL, content type 1, Content-Length the attached
     // large body's length.
     int serialize() override;
-    // The head only: the bytes used, -1, or -2 for a short inline body.
+    // Reads the head only and accepts a large body.
     int deserialize(char* data, int len) override;
 
     // As CFLGetDevMdsCfgResponse::encode() and decode(), with the root

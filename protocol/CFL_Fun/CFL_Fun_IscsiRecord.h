@@ -77,8 +77,7 @@ public:
     // The head: request URL, the content type as it is (encode() sets 5),
     // Content-Length the attached large body's length.
     int serialize() override;
-    // Reads the head (large-2 shape) and no body: the bytes used; -1 when it
-    // does not parse; -2 while an inline body is incomplete.
+    // Reads the head (large-2 shape) and no body.
     int deserialize(char* data, int len) override;
 
     // Builds the document into a new _encodebuf (text and NUL; _encodelen
