@@ -40,7 +40,6 @@ template <class Level = uint8, cfl::Shape S = cfl::Shape::Plain, bool ReadOn = f
 class FERRIN_API CFLClientNameResponse : public CFLMessageResponse {
 public:
     ~CFLClientNameResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
     // The bytes used; -1 for a frame that does not parse, a document that
     // does not parse (after an "Error in" line on standard output), no

@@ -30,7 +30,6 @@
 // taken at once, a short inline body gives -2) and never decodes.
 class FERRIN_API CFLCountDataResponse : public CFLHeadResponse<cfl::Shape::Large2> {
 public:
-    // Frees the data and the encoded body.
     ~CFLCountDataResponse() override;
 
     // Replaces the data by a copy of len bytes with a NUL behind them (none
@@ -47,17 +46,15 @@ public:
     int32 encode();
     char* getEncodeBuf() { return _encodeBuf; }
     int32 getEncodeLen() { return _encodeLen; }
-    // Reads a body of len bytes: a terminated copy of it replaces the
-    // encoded body (getEncodeLen() is then len + 1) and is split there; the
-    // caller's text is not changed. The first pair ends at its "&", the
-    // second is all the rest, and "data" always runs to the end of the body.
-    // Keys are trimmed, values are not. The data is a new terminated copy of
-    // every byte of the "data" value; _len is the smaller of "count" (its
-    // old value when no "count" comes) and the bytes received, so no byte
-    // that did not arrive is ever reported (without "data": no bytes, _len
-    // 0). len 0 gives empty data and 0. -1 with nothing changed for a null
-    // text, a negative len or one above 64 MiB, or when memory runs out.
-    // text may be getEncodeBuf() or getData().
+    // Reads a body of len bytes: a terminated copy of it replaces the encoded
+    // body (getEncodeLen() is then len + 1) and is split there; the caller's
+    // text is not changed. The first pair ends at its "&", the second is all
+    // the rest, and "data" always runs to the end of the body. Keys are
+    // trimmed, values are not. The data is a new terminated copy of every
+    // byte of the "data" value; _len is the smaller of "count" (its old value
+    // when no "count" comes) and the bytes received, so no byte that did not
+    // arrive is ever reported (without "data": no bytes, _len 0). len 0 gives
+    // empty data and 0. text may be getEncodeBuf() or getData().
     int32 decode(char* text, int32 len);
 
     uint32 _len;       // "count": the length of _data

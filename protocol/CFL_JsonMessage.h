@@ -44,7 +44,7 @@ public:
     // The head: a request's URL "http://<address>:<port>/<operation>",
     // content type 7, the compression headers of the last encode(),
     // Content-Length by the head-only rule (the attached large body's
-    // length). 0, or -1 when the frame writer refuses the head.
+    // length).
     int serialize() override;
     // Reads the head: the bytes used, or -1 (a frame that does not parse, an
     // inline body below 8192 bytes that has not fully arrived).

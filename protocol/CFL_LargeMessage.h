@@ -21,8 +21,7 @@
 //
 // Ownership and threading, as for every message (CFLMessage's contract,
 // CFL_Message.h): the message owns its raw data and its envelope (both
-// new[]); a message is used by one thread at a time. No exception leaves any
-// of these functions.
+// new[]). No exception leaves any of these functions.
 #ifndef CFL_LARGEMESSAGE_H
 #define CFL_LARGEMESSAGE_H
 
@@ -39,7 +38,6 @@ public:
     // Operation code 0 (each subclass stores its own), method as the
     // request base leaves it, no data and no envelope.
     CFLLargeMessageRequest();
-    // Frees the raw data and the envelope.
     ~CFLLargeMessageRequest() override;
 
     // Writes the frame head: the request URL, content type 5 and
@@ -97,8 +95,7 @@ public:
     ~CFLLargeMessageResponse() override;
 
     // Writes the frame head with the fields as they are set (the sender or
-    // the connection layer sets Content-Length). 0, or -1 when the frame
-    // writer refuses it.
+    // the connection layer sets Content-Length).
     int serialize() override;
     // As CFLLargeMessageRequest::deserialize().
     int deserialize(char* data, int len) override;

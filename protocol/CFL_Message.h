@@ -17,14 +17,15 @@
 // the headers, the "CFL_Asynch" line and the inline body; a second call
 // gives the same frame. It returns 0, or -1 with no frame to send when the
 // frame cannot be built: the body does not fit the 8191 bytes of the inline
-// body (unless the class sends it as the large body), a document does not
-// fit where it must go, a value would overrun a fixed-width field in a way
-// that changes another value, or the frame writer refuses the frame (head
-// and inline body beyond the 9216-byte frame buffer; a CR, LF, blank or
-// other control character in the request line or a header). Fixed-width
-// text members are read within their width: a member filled without a
-// terminator ends at its last byte. Values are cut only at the widths and
-// line sizes of their format, and a cut never takes a separator.
+// body (unless the class sends it as the large body), a document cannot be
+// printed or does not fit where it must go, a value would overrun a
+// fixed-width field in a way that changes another value, or the frame writer
+// refuses the frame (head and inline body beyond the 9216-byte frame buffer;
+// a CR, LF, blank or other control character in the request line or a
+// header). Fixed-width text members are read within their width: a member
+// filled without a terminator ends at its last byte. Values are cut only at
+// the widths and line sizes of their format, and a cut never takes a
+// separator.
 //
 // Reading. deserialize(data, len) reads one frame of len bytes at data
 // (nothing at or past data[len] is read; no terminator is needed) and

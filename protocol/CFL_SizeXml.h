@@ -16,12 +16,10 @@ enum class EmptyBody;
 
 class FERRIN_API CFLSizeXmlResponse : public CFLMessageResponse {
 public:
-    // Frees the text and the encoded body.
     ~CFLSizeXmlResponse() override;
 
-    // Writes the frame head with the content type and body as they stand
-    // (the encoded body travels as the large body). 0, or -1 when the frame
-    // is refused.
+    // Writes the frame head with the content type and body as they stand (the
+    // encoded body travels as the large body).
     int serialize() override;
     // Reads the frame head (large-2: a Content-Length of 8192 or more is
     // accepted at once, a short body below that gives -2); the body stays
@@ -41,13 +39,11 @@ public:
     char* getEncodeBuf() { return _encodeBuf; }
     int32 getEncodeLen() { return _encodeLen; }
     // Reads a body of len bytes (the inline body or the large one) without
-    // changing it: pairs end at their "&" but "xml", which runs to the end
-    // of the body; keys and values are trimmed; "size" goes into _len and the
+    // changing it: pairs end at their "&" but "xml", which runs to the end of
+    // the body; keys and values are trimmed; "size" goes into _len and the
     // "xml" text into a new terminated _data, and _len never exceeds the
     // bytes of text received (without "xml": empty text, _len 0). len 0 gives
-    // empty text and 0. -1 with nothing changed for a null text, a negative
-    // len or one above 64 MiB, or when memory runs out. text may be
-    // getEncodeBuf() or getData().
+    // empty text and 0. text may be getEncodeBuf() or getData().
     int32 decode(char* text, int32 len);
 
     uint32 _len;       // "size": the length of _data

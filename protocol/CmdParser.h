@@ -71,7 +71,6 @@ public:
     // engineId and connId come back unchanged in every listener call; the
     // listener is not owned and must outlive the cutter.
     CFLCmdParser(int engineId, int connId, ICmdListener* listener);
-    // Frees both buffers and releases a message whose body was pending.
     ~CFLCmdParser();
 
     // Feeds one received piece of len bytes (any size; null or len <= 0 is

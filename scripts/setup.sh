@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libtinyxml-dev libjsoncpp-dev libpugixml-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev libhttp-parser-dev
+  clang-format
 )
 optional=(ccache clang libclang-rt-dev)
 

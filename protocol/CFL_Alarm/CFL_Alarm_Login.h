@@ -3,8 +3,6 @@
 //
 //   request   URL-form   Expires=..&Param=..&userId=..&mac=..
 //   answer    TinyXML    <body><useless>salt</useless></body>
-//
-// A message object is used by one thread at a time.
 #ifndef CFL_ALARM_LOGIN_H
 #define CFL_ALARM_LOGIN_H
 
@@ -15,10 +13,9 @@ class FERRIN_API CFLLoginRequest : public CFLMessageRequest {
 public:
     CFLLoginRequest();
     ~CFLLoginRequest() override;
-    // Replaces the body with the pairs. 0, or -1 when the frame is refused.
+    // Replaces the body with the pairs.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
-    // Keys that do not come leave their fields; keys are case-sensitive.
+    // Keys are case-sensitive.
     int deserialize(char* data, int len) override;
 
     uint32 m_expires;   // "Expires"

@@ -24,12 +24,10 @@ public:
     ~CFLQueryAlarmRequest() override;
 
     // The URL-form body "Action", "DeviceID", "Channel" (signed), "Type",
-    // "StartTime", "EndTime", "MaxCount" (last, without "&"); content type
-    // 5. 0, or -1 when the frame is refused.
+    // "StartTime", "EndTime", "MaxCount" (last, without "&"); content type 5.
     int serialize() override;
-    // Reads those keys (trimmed; other keys ignored, a missing key leaves
-    // its field). The bytes used, or -1 for a frame that does not parse or a
-    // short body.
+    // Reads those keys (trimmed; other keys ignored, a missing key leaves its
+    // field).
     int deserialize(char* data, int len) override;
 
     uint32 m_action;
@@ -77,8 +75,7 @@ public:
     // Writes the head (request URL, content type 5); Content-Length
     // announces the attached large body. 0, or -1 when refused.
     int serialize() override;
-    // Large-body aware: the bytes used, -1 for a head that does not parse,
-    // -2 for a short inline body.
+    // Reads the head and accepts a large body.
     int deserialize(char* data, int len) override;
 
     // As CFLQueryAlarmResponse::Encode(), with the head "size=<len>&xml=".
@@ -111,8 +108,7 @@ public:
 
     // An empty body (Content-Length 0), content type 5.
     int serialize() override;
-    // Reads the frame and keeps nothing of its body: the bytes used, or -1
-    // for a frame that does not parse or a short body.
+    // Reads the frame and keeps nothing of its body.
     int deserialize(char* data, int len) override;
 };
 

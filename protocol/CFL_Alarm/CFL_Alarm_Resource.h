@@ -5,8 +5,7 @@
 //   the other three       head only: the body or large body the host placed
 //
 // The URL-form request puts its pair behind any text the host left in the
-// body, and serializing again gives the same frame. A message object is used
-// by one thread at a time.
+// body, and serializing again gives the same frame.
 #ifndef CFL_ALARM_RESOURCE_H
 #define CFL_ALARM_RESOURCE_H
 
@@ -19,11 +18,8 @@ class FERRIN_API CFLGetResourceRequest : public CFLMessageRequest {
 public:
     CFLGetResourceRequest();
     ~CFLGetResourceRequest() override;
-    // A URL longer than 376 characters is sent cut to its first 376. 0, or
-    // -1 when the host's text and the pair do not fit the inline body or the
-    // frame is refused.
+    // A URL longer than 376 characters is sent cut to its first 376.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     std::string m_resURL;  // "ResURL", the whole trimmed value
@@ -43,10 +39,9 @@ public:
     ~CFLSendResourceRequest() override;
     // Writes the head with content type 5 and the body the host placed:
     // Content-Length is the attached large body's length when one is
-    // attached, else the length of the body text. 0, or -1 when the frame is
-    // refused.
+    // attached, else the length of the body text.
     int serialize() override;
-    // The head only: the bytes used, -1, or -2 for a short inline body.
+    // Reads the head only and accepts a large body.
     int deserialize(char* data, int len) override;
 };
 

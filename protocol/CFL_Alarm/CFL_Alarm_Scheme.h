@@ -9,8 +9,7 @@
 //
 // The two notices share their keys with other types: the information notice
 // has a 32-bit scheme id and a text notify type, the change notice a 64-bit
-// scheme id and a numeric one. A message object is used by one thread at a
-// time.
+// scheme id and a numeric one.
 #ifndef CFL_ALARM_SCHEME_H
 #define CFL_ALARM_SCHEME_H
 
@@ -23,9 +22,7 @@ class FERRIN_API CFLGetAlarmSchemeRequest : public CFLMessageRequest {
 public:
     CFLGetAlarmSchemeRequest();
     ~CFLGetAlarmSchemeRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     int64 m_time;       // "Time", "%lld"
@@ -44,10 +41,8 @@ class FERRIN_API CFLNotifyAlarmSchemeInfoRequest : public CFLMessageRequest {
 public:
     CFLNotifyAlarmSchemeInfoRequest();
     ~CFLNotifyAlarmSchemeInfoRequest() override;
-    // A notify type longer than its pair line is sent cut, its "&" kept. 0,
-    // or -1 when the frame is refused.
+    // A notify type longer than its pair line is sent cut, its "&" kept.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     uint32 m_schemeID;         // "SchemeID" (low 32 bits of what is sent)
@@ -65,9 +60,7 @@ class FERRIN_API CFLNotifyAlarmSchemeChangeRequest : public CFLMessageRequest {
 public:
     CFLNotifyAlarmSchemeChangeRequest();
     ~CFLNotifyAlarmSchemeChangeRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     int64 m_schemeID;     // "SchemeID", "%lld"

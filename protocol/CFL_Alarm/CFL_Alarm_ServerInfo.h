@@ -14,7 +14,7 @@
 //
 // The notice replaces the body with its pair; the query puts its pair behind
 // any text the host left in the body, and serializing again gives the same
-// frame. A message object is used by one thread at a time.
+// frame.
 #ifndef CFL_ALARM_SERVERINFO_H
 #define CFL_ALARM_SERVERINFO_H
 
@@ -28,9 +28,7 @@ class FERRIN_API CFLNotifyServerInfoChangeRequest : public CFLMessageRequest {
 public:
     CFLNotifyServerInfoChangeRequest();
     ~CFLNotifyServerInfoChangeRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     int m_type;  // "Type", "%u"
@@ -47,10 +45,7 @@ class FERRIN_API CFLGetServerInfoRequest : public CFLMessageRequest {
 public:
     CFLGetServerInfoRequest();
     ~CFLGetServerInfoRequest() override;
-    // 0, or -1 when the host's text and the pair do not fit the inline body
-    // or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     int m_type;  // "Type", "%u"

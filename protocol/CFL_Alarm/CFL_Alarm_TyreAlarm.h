@@ -20,8 +20,7 @@ public:
     // body (the URL and content type as the caller or sending layer left
     // them).
     int serialize() override;
-    // Large-body aware: the bytes used, -1 for a head that does not parse,
-    // -2 for a short inline body. The body is decode()'s.
+    // Reads the head and accepts a large body. The body is decode()'s.
     int deserialize(char* data, int len) override;
 
     // Keeps the Base64 text of the len bytes (_len is then the text's
@@ -70,12 +69,10 @@ public:
     ~CFLClientAlarmRequest() override;
 
     // The UrlHelper body "deviceId", "messageData", "type", "status",
-    // "channelno" (signed decimals), "alarmTime", "clientID"; content type
-    // 5. 0, or -1 when the frame is refused.
+    // "channelno" (signed decimals), "alarmTime", "clientID"; content type 5.
     int serialize() override;
     // Reads those keys, keys and values trimmed (other keys ignored, a
-    // repeated key overwrites, a missing one leaves its field). The bytes
-    // used, or -1 for a frame that does not parse or a short body.
+    // repeated key overwrites, a missing one leaves its field).
     int deserialize(char* data, int len) override;
 
     int _channel;

@@ -4,8 +4,6 @@
 //
 //   request   the head alone, an empty body, content type 5
 //   answer    the head alone, with the sender's body if any
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_ALLCARDINFO_H
 #define CFL_ALLCARDINFO_H
 
@@ -18,7 +16,7 @@ public:
     CFLAllCardInfoRequest();
     ~CFLAllCardInfoRequest() override;
     // Empties the inline body and writes the head: Content-Length 0 (or the
-    // attached large body's length). 0, or -1 when the frame is refused.
+    // attached large body's length).
     int serialize() override;
     // The bytes used, or -1 when the frame does not parse or the body has
     // not fully arrived. No body is read.

@@ -2,8 +2,6 @@
 //
 //   request   URL-form   _deviceId=..
 //   answer    TinyXML    the salt ("useless", required on reading)
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_ADDSIGN_H
 #define CFL_CU_ADDSIGN_H
 
@@ -16,11 +14,10 @@ public:
     CFLCUAddSignRequest();
     ~CFLCUAddSignRequest() override;
     // Writes the request URL, the one pair and the frame (the body is rebuilt
-    // on every call): 0, or -1 when the frame is refused.
+    // on every call).
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. The pair is read through a 128-byte buffer; without the key
-    // the id stays as it was.
+    // The pair is read through a 128-byte buffer; without the key the id
+    // stays as it was.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];  // "_deviceId"

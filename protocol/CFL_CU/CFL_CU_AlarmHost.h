@@ -19,8 +19,7 @@
 // bits). Their readers set every field: a key the body lacks gives 0 or
 // empty. Sending "cuSetAlarmHost": fill the fields, setParam(), encode(),
 // attach getEncodeBuf() / getEncodeLen() as the large body and send;
-// receiving: deserialize() reads the head, decode() the envelope. A message
-// object is used by one thread at a time.
+// receiving: deserialize() reads the head, decode() the envelope.
 #ifndef CFL_CU_ALARMHOST_H
 #define CFL_CU_ALARMHOST_H
 
@@ -68,10 +67,7 @@ public:
     // Every field zero or empty; method POST.
     CFLCUControlAlarmHostRequest();
     ~CFLCUControlAlarmHostRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used; -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];  // "deviceId"
@@ -102,10 +98,7 @@ public:
     // Every field zero or empty (trigger mode unknown); method POST.
     CFLCUReportAlarmHostStatusRequest();
     ~CFLCUReportAlarmHostStatusRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used; -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];           // "deviceId"

@@ -5,12 +5,11 @@
 //   request  UrlHelper   planid=..&extendtime=..&cameraId=..&alarmCode=..
 //   answer   XmlHelper   <body><planid/><extendtime/><cameraId/><alarmCode/></body>
 //
-// The two 64-bit values travel as the signed decimal text of their bits
-// (2^63 and above as negative numbers) and read back bit for bit; texts as
-// they are, cut to 63 characters on reading. The readers set every field: a
-// key or element the body lacks gives 0 or the empty text, and so does an
-// answer body that is not XML (its reading still succeeds). A message object
-// is used by one thread at a time.
+// The two 64-bit values travel as the signed decimal text of their bits (2^63
+// and above as negative numbers) and read back bit for bit; texts as they
+// are, cut to 63 characters on reading. The readers set every field: a key or
+// element the body lacks gives 0 or the empty text, and so does an answer
+// body that is not XML (its reading still succeeds).
 #ifndef CFL_CU_ALARMRECORDEXTEND_H
 #define CFL_CU_ALARMRECORDEXTEND_H
 
@@ -21,10 +20,7 @@ public:
     // Every field zero or empty; method POST.
     CFLAlarmRecordExtendRequest();
     ~CFLAlarmRecordExtendRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used; -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     uint64 planid;       // "planid"
@@ -41,8 +37,6 @@ public:
     // 0, or -1 when the document does not fit the body or the frame is
     // refused.
     int serialize() override;
-    // The bytes used; -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     uint64 planid;       // "planid"

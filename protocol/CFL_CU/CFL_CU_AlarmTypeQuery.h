@@ -18,9 +18,8 @@
 //
 // The alarm-type and date-time readers take their one value without looking
 // at its key: when "useless" (or "id") occurs anywhere in the body, the text
-// behind the body's first "=", cut to 63 characters and trimmed, is the
-// salt (its first three characters) or the database id (strtoul). A
-// message object is used by one thread at a time.
+// behind the body's first "=", cut to 63 characters and trimmed, is the salt
+// (its first three characters) or the database id (strtoul).
 #ifndef CFL_CU_ALARMTYPEQUERY_H
 #define CFL_CU_ALARMTYPEQUERY_H
 
@@ -71,10 +70,8 @@ class FERRIN_API CFLCUDatetimeTemplateQueryRequest : public CFLMessageRequest {
 public:
     CFLCUDatetimeTemplateQueryRequest();
     ~CFLCUDatetimeTemplateQueryRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body;
-    // a body without "id" (or without "=") leaves _dbid.
+    // A body without "id" (or without "=") leaves _dbid.
     int deserialize(char* data, int len) override;
 
     int32 _dbid;  // "id"

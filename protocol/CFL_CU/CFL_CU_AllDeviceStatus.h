@@ -4,8 +4,6 @@
 //             ascending id order, its text "<id>=true" or "<id>=false";
 //             declaration first, one tab per level, content type 5
 //   answer    the head alone
-//
-// A message object is used by one thread at a time.
 #ifndef CFL_CU_ALLDEVICESTATUS_H
 #define CFL_CU_ALLDEVICESTATUS_H
 
@@ -24,13 +22,12 @@ public:
     ~CFLAllDeviceStatusRequest() override;
     // 0, or -1 (no frame) when the document does not fit the 8191-byte body.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Each "flag" text, in document order, is split at its first
-    // "=": the id before it (the whole text when there is none; at most 255
-    // characters), the flag true only for exactly "true" after it (the whole
-    // text again when there is no "="). An id already in the map keeps its
-    // flag: the first "flag" of an id wins, and the map is not emptied first.
-    // A body that does not parse adds nothing and still reads as success.
+    // Each "flag" text, in document order, is split at its first "=": the id
+    // before it (the whole text when there is none; at most 255 characters),
+    // the flag true only for exactly "true" after it (the whole text again
+    // when there is no "="). An id already in the map keeps its flag: the
+    // first "flag" of an id wins, and the map is not emptied first. A body
+    // that does not parse adds nothing and still reads as success.
     int deserialize(char* data, int len) override;
 
     AlldevStatusMap dmMap;

@@ -4,8 +4,7 @@
 //   answer    the head alone, read in the large-2 shape, body untouched
 //
 // The answer's data is a body the answering host puts into the frame (or
-// attaches as the large body); its layout is the hosts' own. A message
-// object is used by one thread at a time.
+// attaches as the large body); its layout is the hosts' own.
 #ifndef CFL_CU_ALLUSEREXTINFO_H
 #define CFL_CU_ALLUSEREXTINFO_H
 
@@ -18,11 +17,9 @@ public:
     CFLAllUserExtInfoRequest();
     ~CFLAllUserExtInfoRequest() override;
     // Empties the whole inline body whatever it held and writes the head
-    // (Content-Length 0, or the attached large body's length): 0, or -1
-    // when the frame is refused.
+    // (Content-Length 0, or the attached large body's length).
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Reads no body.
+    // Reads no body.
     int deserialize(char* data, int len) override;
 };
 

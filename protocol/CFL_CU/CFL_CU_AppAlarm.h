@@ -9,8 +9,7 @@
 //   answer   head only, with whatever body the answering side placed
 //
 // The receiver finds the request's body in _body after deserialize(), or
-// delivered apart as the large body when Content-Length is 8192 or more. A
-// message object is used by one thread at a time.
+// delivered apart as the large body when Content-Length is 8192 or more.
 #ifndef CFL_CU_APPALARM_H
 #define CFL_CU_APPALARM_H
 

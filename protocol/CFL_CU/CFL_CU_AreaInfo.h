@@ -13,12 +13,10 @@
 //   points request    URL-form   id=..
 //   points answer     head only; encode() as the load answer
 //
-// The URL-form requests put their pairs behind any text the host left in
-// the body; serializing again gives the same frame. Numbers travel as "%u"
-// (a negative int as its unsigned 32-bit value) and read back to the same
-// value. The area data and the returned texts are opaque. A message object
-// is used by one thread at a time; the buffers of the large-body classes are
-// owned by the message.
+// The URL-form requests put their pairs behind any text the host left in the
+// body; serializing again gives the same frame. Numbers travel as "%u" (a
+// negative int as its unsigned 32-bit value) and read back to the same value.
+// The area data and the returned texts are opaque.
 #ifndef CFL_CU_AREAINFO_H
 #define CFL_CU_AREAINFO_H
 
@@ -29,10 +27,7 @@ class FERRIN_API CFLCUGetAreaInfoRequest : public CFLMessageRequest {
 public:
     CFLCUGetAreaInfoRequest();
     ~CFLCUGetAreaInfoRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
-    // Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     int _areaType;  // "type"
@@ -51,13 +46,10 @@ public:
 class FERRIN_API CFLCUSaveAreaInfoRequest : public CFLMessageRequest {
 public:
     CFLCUSaveAreaInfoRequest();
-    // Frees the data and the encoded body.
     ~CFLCUSaveAreaInfoRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // Reads the head only: the bytes used; -1 when it does not parse, -2
-    // while an inline body is incomplete; a Content-Length of 8192 or more is
-    // accepted at once (the body follows as the large body).
+    // Reads the head only; a Content-Length of 8192 or more is accepted at
+    // once (the body follows as the large body).
     int deserialize(char* data, int len) override;
 
     // Replaces the data by a terminated copy of len bytes (none for null
@@ -75,11 +67,10 @@ public:
     // the first twelve pairs end and where each key's "=" stood, never at or
     // past text[len], so text must be writable. The thirteenth pair, and the
     // "data" pair wherever it stands, run to the end (the data may hold "&"
-    // and "="); keys are trimmed, values are not. "count" goes into _len, which afterwards never exceeds the bytes
-    // of data received; the data is a new terminated copy (without "data":
-    // empty, _len 0). len 0 gives empty data and 0. -1 with nothing changed
-    // for a null text, a negative len or one above 64 MiB, or when memory
-    // runs out. text may be getEncodeBuf() or getData().
+    // and "="); keys are trimmed, values are not. "count" goes into _len,
+    // which afterwards never exceeds the bytes of data received; the data is
+    // a new terminated copy (without "data": empty, _len 0). len 0 gives
+    // empty data and 0. text may be getEncodeBuf() or getData().
     int32 decode(char* text, int32 len);
 
     char _areaId[64];       // "id"
@@ -103,7 +94,6 @@ class FERRIN_API CFLCUSaveAreaInfoResponse : public CFLMessageResponse {
 public:
     CFLCUSaveAreaInfoResponse();
     ~CFLCUSaveAreaInfoResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
     // The bytes used, or -1 for a frame that does not parse, a short body, a
     // document that does not parse (after an "Error in" line on standard
@@ -127,7 +117,6 @@ class FERRIN_API CFLCUDeleteAreaInfoResponse : public CFLMessageResponse {
 public:
     CFLCUDeleteAreaInfoResponse();
     ~CFLCUDeleteAreaInfoResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
     // As the save answer's, but "useless" and "id" are both optional.
     int deserialize(char* data, int len) override;

@@ -16,7 +16,7 @@
 //
 // Numbers travel as "%u". Every serialize() rebuilds the body. Keys absent
 // from a request body leave their fields as they were; a key given twice
-// takes the second value. A message object is used by one thread at a time.
+// takes the second value.
 #ifndef CFL_CU_BACKUPRECORD_H
 #define CFL_CU_BACKUPRECORD_H
 
@@ -30,10 +30,7 @@ class FERRIN_API CFLCUWriteBackupRecordRequest : public CFLMessageRequest {
 public:
     CFLCUWriteBackupRecordRequest();
     ~CFLCUWriteBackupRecordRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     char _deviceId[50];          // "deviceid"

@@ -4,9 +4,9 @@
 //
 //     count=<length>&data=<the data as text>
 //
-// A receiver passes the body it was handed (inline or large) to decode().
-// The two classes carry the same members and operations. They own their
-// data and encode buffers; a message object is used by one thread at a time.
+// A receiver passes the body it was handed (inline or large) to decode(). The
+// two classes carry the same members and operations. They own their data and
+// encode buffers.
 #ifndef CFL_CU_BATCHGETSTATUS_H
 #define CFL_CU_BATCHGETSTATUS_H
 
@@ -17,12 +17,10 @@ public:
     CFLCUBatchGetStatusRequest();
     ~CFLCUBatchGetStatusRequest() override;
 
-    // The head: URL, content type 5, no inline body. 0, or -1 when the frame
-    // writer refuses the head.
+    // The head: URL, content type 5, no inline body.
     int serialize() override;
-    // Parses the head: the bytes used; -1 when it does not parse, -2 while an
-    // inline body is incomplete; a Content-Length of 8192 or more is accepted
-    // at once (the body follows as the large body). Reads no field.
+    // Parses the head alone; a Content-Length of 8192 or more is accepted at
+    // once (the body follows as the large body). Reads no field.
     int deserialize(char* data, int len) override;
 
     // Replaces the data with a copy of len bytes and a NUL (none for a null
@@ -37,9 +35,8 @@ public:
     int32 getEncodeLen() { return _encodeLen; }
     // Reads a body of len bytes: "count" into the length, "data" (all the
     // rest of the body, "&" and "=" included, as text) into the data; the
-    // length never exceeds the bytes of data received. The encode buffer
-    // then holds the split copy of the body (len + 1 bytes). 0; -1 for a
-    // null body or a negative or oversized len (nothing changed).
+    // length never exceeds the bytes of data received. The encode buffer then
+    // holds the split copy of the body (len + 1 bytes).
     int32 decode(char* buf, int len);
 
     uint32 _len;      // "count"; the length of _data
@@ -55,7 +52,7 @@ public:
     ~CFLCUBatchGetStatusResponse() override;
 
     // The head with the body as set; Content-Length is the attached large
-    // body's length. 0, or -1 when the frame is refused.
+    // body's length.
     int serialize() override;
     // As the request's.
     int deserialize(char* data, int len) override;

@@ -4,9 +4,8 @@
 //   "NotifyBurnerDataCheckStatus"   deviceId=..&status=..&percent=..&reserved=..
 //
 // The last pair travels without "&"; texts travel as they are (an "&" inside
-// one splits it on reading). The answers carry the salt ("useless",
-// required on reading).
-// Threading: a message object is used by one thread at a time.
+// one splits it on reading). The answers carry the salt ("useless", required
+// on reading).
 #ifndef CFL_CU_BURNERNOTIFY_H
 #define CFL_CU_BURNERNOTIFY_H
 
@@ -18,11 +17,7 @@ class FERRIN_API CFLCUNotifyUploadFileBurnedStatusRequest : public CFLMessageReq
 public:
     CFLCUNotifyUploadFileBurnedStatusRequest();
     ~CFLCUNotifyUploadFileBurnedStatusRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];    // "id"

@@ -10,7 +10,6 @@
 // first two requests and by "reserve" in the third. Texts travel as they are:
 // an "&" inside one splits it on reading. The answers carry the salt
 // ("useless", required on reading).
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_BURNERSETTINGS_H
 #define CFL_CU_BURNERSETTINGS_H
 
@@ -21,11 +20,7 @@ class FERRIN_API CFLCUSetBurnRecordFormatRequest : public CFLMessageRequest {
 public:
     CFLCUSetBurnRecordFormatRequest();
     ~CFLCUSetBurnRecordFormatRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     char _deviceId[32];   // "id"

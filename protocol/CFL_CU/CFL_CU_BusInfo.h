@@ -4,8 +4,7 @@
 //   answer    head only: the body or large body the host placed in it
 //
 // The request puts its pairs behind any text the host left in the body;
-// serializing again gives the same frame. A message object is used by one
-// thread at a time.
+// serializing again gives the same frame.
 #ifndef CFL_CU_BUSINFO_H
 #define CFL_CU_BUSINFO_H
 
@@ -16,10 +15,7 @@ class FERRIN_API CFLCUGetBusInfoRequest : public CFLMessageRequest {
 public:
     CFLCUGetBusInfoRequest();
     ~CFLCUGetBusInfoRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
-    // Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];  // "devid"

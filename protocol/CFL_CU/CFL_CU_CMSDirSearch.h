@@ -5,8 +5,8 @@
 //             supplies; read in the plain shape (so it must fit the inline
 //             body), body untouched
 //
-// The request's reader assigns its field: a body without "szCoding" gives
-// an empty code. A message object is used by one thread at a time.
+// The request's reader assigns its field: a body without "szCoding" gives an
+// empty code.
 #ifndef CFL_CU_CMSDIRSEARCH_H
 #define CFL_CU_CMSDIRSEARCH_H
 
@@ -17,10 +17,8 @@ class FERRIN_API CFLCU_CMSDirSearchRequest : public CFLMessageRequest {
 public:
     CFLCU_CMSDirSearchRequest();
     ~CFLCU_CMSDirSearchRequest() override;
-    // Replaces the body with the pair: 0, or -1 when the frame is refused.
+    // Replaces the body with the pair.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     char szCoding[64];  // "szCoding"

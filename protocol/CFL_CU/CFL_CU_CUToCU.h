@@ -13,8 +13,7 @@
 //   </relay>
 //
 // An empty option name writes no document (the fields still go into the
-// parameters). Each message owns its option body. A message object is used
-// by one thread at a time.
+// parameters). Each message owns its option body.
 #ifndef CFL_CU_CUTOCU_H
 #define CFL_CU_CUTOCU_H
 
@@ -29,7 +28,6 @@ class FERRIN_API CFLCUToCURequest : public CFLMessageRequest {
 public:
     // Empty fields, grade 0, an empty option body; method POST.
     CFLCUToCURequest();
-    // Frees the option body.
     ~CFLCUToCURequest() override;
 
     // The request URL; the fields replace the parameters "from", "to" and

@@ -9,7 +9,7 @@
 // a 128-byte pair buffer. Numbers travel as "%u" (a negative one as the
 // unsigned value of its 32 bits) and read back to the same bits; the uint8
 // fields keep the low 8 bits of what they receive; keys that do not come
-// leave their fields. A message object is used by one thread at a time.
+// leave their fields.
 #ifndef CFL_CU_CAMERAOPERATION_H
 #define CFL_CU_CAMERAOPERATION_H
 
@@ -20,11 +20,7 @@ class FERRIN_API CFLCUCameraOperationRequest : public CFLMessageRequest {
 public:
     CFLCUCameraOperationRequest();
     ~CFLCUCameraOperationRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     uint32 _clientId;       // "clientid"

@@ -6,7 +6,6 @@
 //   response   TinyXML    the salt ("useless", optional on reading)
 //
 // The passwords travel as the caller gives them.
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_CHANGEPASSWORD_H
 #define CFL_CU_CHANGEPASSWORD_H
 
@@ -17,12 +16,9 @@ class FERRIN_API CFLCUChangePasswordRequest : public CFLMessageRequest {
 public:
     CFLCUChangePasswordRequest();
     ~CFLCUChangePasswordRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. The passwords are cut at 127 characters; a key that does
-    // not come leaves its field.
+    // The passwords are cut at 127 characters; a key that does not come
+    // leaves its field.
     int deserialize(char* data, int len) override;
 
     int32 _userID;            // "unitId"

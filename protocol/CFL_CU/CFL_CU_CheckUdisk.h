@@ -4,8 +4,6 @@
 //   request    URL-form   id=..  (the pair is formatted in a 128-byte line:
 //                                 ids of up to 124 characters travel whole)
 //   response   TinyXML    "status", "%u" (the default -1 as 4294967295)
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_CHECKUDISK_H
 #define CFL_CU_CHECKUDISK_H
 
@@ -15,11 +13,7 @@ class FERRIN_API CFLCUCheckUdiskIdRequest : public CFLMessageRequest {
 public:
     CFLCUCheckUdiskIdRequest();
     ~CFLCUCheckUdiskIdRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     char _uDiskId[128];  // "id"
@@ -30,7 +24,6 @@ public:
     // Status -1.
     CFLCUCheckUdiskIdResponse();
     ~CFLCUCheckUdiskIdResponse() override;
-    // 0, or -1 (no frame) when the document cannot be printed.
     int serialize() override;
     // The bytes used, or -1 for a frame that does not parse, a short body, a
     // document that does not parse (after an "Error in" line on standard

@@ -22,15 +22,11 @@
 // decode(text, len): reads a text of len bytes without changing it (it ends
 // at len or its first NUL). Pairs end at their "&" but "_data", which runs to
 // the end of the text, so sentences holding "&" or "=" arrive whole. Keys are
-// trimmed, values are not; other keys are ignored, a repeated key
-// overwrites, fields whose keys do not come keep their values. _data becomes
-// a zeroed buffer of len + 1 bytes holding the "_data" text, and _len the
-// length of that text (the "_len" the text announces is not kept); len 0
-// gives an empty text and 0. -1 with nothing changed for a null text, a
-// negative len or one above 64 MiB, or when memory runs out. text may be the
-// message's own data or encode buffer.
-//
-// Threading: a message object is used by one thread at a time.
+// trimmed, values are not; other keys are ignored, a repeated key overwrites,
+// fields whose keys do not come keep their values. _data becomes a zeroed
+// buffer of len + 1 bytes holding the "_data" text, and _len the length of
+// that text (the "_len" the text announces is not kept); len 0 gives an empty
+// text and 0. text may be the message's own data or encode buffer.
 #ifndef CFL_CU_COMMONSENTENCE_H
 #define CFL_CU_COMMONSENTENCE_H
 
@@ -54,12 +50,10 @@ class FERRIN_API CFLCUCommonSentenceResponse : public CFLMessageResponse {
 public:
     // Every field zero or empty.
     CFLCUCommonSentenceResponse();
-    // Frees the sentences and the encode buffer.
     ~CFLCUCommonSentenceResponse() override;
 
     // Writes the frame as it stands (content type and Content-Length as set
-    // before; the message layer sets them for the attached large body). 0,
-    // or -1 when the frame is refused.
+    // before; the message layer sets them for the attached large body).
     int serialize() override;
     // Reads the frame head and leaves the body to decode(): the bytes used
     // at once when Content-Length is 8192 or more (the text follows as the

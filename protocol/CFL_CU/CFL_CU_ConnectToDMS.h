@@ -9,10 +9,9 @@
 //
 // Numbers travel as "%u" (a signed field as the unsigned value of its 32
 // bits) and read back to the same bits. Pairs are cut in a line of 128 bytes
-// and read through a buffer of 128 (192 and 192 for the device request);
-// keys a body lacks leave their fields as they were. An answer element
-// without text leaves its field. A message object is used by one thread at a
-// time.
+// and read through a buffer of 128 (192 and 192 for the device request); keys
+// a body lacks leave their fields as they were. An answer element without
+// text leaves its field.
 #ifndef CFL_CU_CONNECTTODMS_H
 #define CFL_CU_CONNECTTODMS_H
 
@@ -22,10 +21,7 @@ class FERRIN_API CFLCUConnectToDMSRequest : public CFLMessageRequest {
 public:
     CFLCUConnectToDMSRequest();
     ~CFLCUConnectToDMSRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     int32 _clientId;       // "clientid"
@@ -39,7 +35,6 @@ class FERRIN_API CFLCUConnectToDMSResponse : public CFLMessageResponse {
 public:
     CFLCUConnectToDMSResponse();
     ~CFLCUConnectToDMSResponse() override;
-    // 0, or -1 (no frame) when the document cannot be printed into the body.
     int serialize() override;
     // The bytes used; -1 for a frame that does not parse, a short body, a
     // document that does not parse (after an "Error in" line on standard

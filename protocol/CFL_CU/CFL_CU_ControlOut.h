@@ -8,10 +8,9 @@
 //                       "clientname" and "level" optional on reading,
 //                       "useless" required
 //
-// Each pair is formatted in a 128-byte line and read through a 128-byte
-// pair buffer (a full device id makes a 67-character pair). The writer
-// replaces the body on every call. A message object is used by one thread
-// at a time.
+// Each pair is formatted in a 128-byte line and read through a 128-byte pair
+// buffer (a full device id makes a 67-character pair). The writer replaces
+// the body on every call.
 #ifndef CFL_CU_CONTROLOUT_H
 #define CFL_CU_CONTROLOUT_H
 
@@ -23,10 +22,8 @@ public:
     // Every field zero or empty; method POST.
     CFLCUControlOutRequest();
     ~CFLCUControlOutRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used; -1 when the frame does not parse or the body is
-    // incomplete. Keys the body lacks leave their fields.
+    // Keys the body lacks leave their fields.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];  // "id"

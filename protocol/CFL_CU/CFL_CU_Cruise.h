@@ -12,11 +12,10 @@
 // Numbers travel as "%u" (a signed field as the unsigned value of its 32
 // bits) and read back to the same bits; "isCruiseEmpty" reads true for any
 // non-zero number. Every pair followed by another is written whole; both
-// sides of every received pair are trimmed. The definition travels
-// unescaped: inside the save request an "&" in it ends its value on
-// reading, while the load answer's "xml", its last value, runs to the end
-// of the body. Keys absent from a body leave their fields as they were. A
-// message object is used by one thread at a time.
+// sides of every received pair are trimmed. The definition travels unescaped:
+// inside the save request an "&" in it ends its value on reading, while the
+// load answer's "xml", its last value, runs to the end of the body. Keys
+// absent from a body leave their fields as they were.
 #ifndef CFL_CU_CRUISE_H
 #define CFL_CU_CRUISE_H
 
@@ -27,11 +26,9 @@ class FERRIN_API CFLCULoadCruiseRequest : public CFLMessageRequest {
 public:
     CFLCULoadCruiseRequest();
     ~CFLCULoadCruiseRequest() override;
-    // Writes the frame (the body rebuilt on every call), content type 5: 0,
-    // or -1 when the frame is refused.
+    // Writes the frame (the body rebuilt on every call), content type 5.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Pairs are read through a 512-byte buffer.
+    // Pairs are read through a 512-byte buffer.
     int deserialize(char* data, int len) override;
 
     uint32 _clientId;    // "clientid"
@@ -46,12 +43,10 @@ public:
     CFLCULoadCruiseResponse();
     ~CFLCULoadCruiseResponse() override;
     // Writes "xml=<definition>" and leaves the content type as it is (a new
-    // answer sends no Content-Type header): 0, or -1 when the frame is
-    // refused.
+    // answer sends no Content-Type header).
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. The "xml" value runs to the end of the body and is cut to
-    // 7167 characters.
+    // The "xml" value runs to the end of the body and is cut to 7167
+    // characters.
     int deserialize(char* data, int len) override;
 
     char _xml[7168];  // "xml", the cruise definition
@@ -61,11 +56,9 @@ class FERRIN_API CFLCUSaveCruiseRequest : public CFLMessageRequest {
 public:
     CFLCUSaveCruiseRequest();
     ~CFLCUSaveCruiseRequest() override;
-    // Writes the frame (the body rebuilt on every call), content type 5: 0,
-    // or -1 when the frame is refused.
+    // Writes the frame (the body rebuilt on every call), content type 5.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Pairs are read through a 7296-byte buffer.
+    // Pairs are read through a 7296-byte buffer.
     int deserialize(char* data, int len) override;
 
     uint32 _clientId;      // "clientid"

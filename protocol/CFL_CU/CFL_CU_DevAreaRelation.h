@@ -7,9 +7,7 @@
 //   save / modify     head only; encode() builds count=<len>&data=<relations as text>
 //   their answers     TinyXML    the salt ("useless", required on reading)
 //
-// The relation text is opaque and may hold "&" and "=". A message object is
-// used by one thread at a time; the buffers of the large-body classes are
-// owned by the message.
+// The relation text is opaque and may hold "&" and "=".
 #ifndef CFL_CU_DEVAREARELATION_H
 #define CFL_CU_DEVAREARELATION_H
 
@@ -35,13 +33,10 @@ public:
 // the encoded body travels as the large body.
 class FERRIN_API CFLCUDevAreaRelationDataRequest : public CFLMessageRequest {
 public:
-    // Frees the data and the encoded body.
     ~CFLCUDevAreaRelationDataRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // Reads the head only: the bytes used; -1 when it does not parse, -2
-    // while an inline body is incomplete; a Content-Length of 8192 or more is
-    // accepted at once (the body follows as the large body).
+    // Reads the head only; a Content-Length of 8192 or more is accepted at
+    // once (the body follows as the large body).
     int deserialize(char* data, int len) override;
 
     // Replaces the data by a terminated copy of len bytes (none for null
@@ -58,13 +53,11 @@ public:
     // Reads a body of len bytes in place: the first "&" (not at the start)
     // ends the first pair and becomes a NUL, the rest is the second pair
     // whole (a "data" pair runs to the end also when it comes first); each
-    // key's "=" becomes a NUL; nothing at or past text[len] is
-    // touched, so text must be writable. Keys are trimmed, values are not.
-    // "count" goes into _len, which afterwards never exceeds the bytes of
-    // data received; the data is a new terminated copy (without "data":
-    // empty, _len 0). len 0 gives empty data and 0. -1 with nothing changed
-    // for a null text, a negative len or one above 64 MiB, or when memory
-    // runs out. text may be getEncodeBuf() or getData().
+    // key's "=" becomes a NUL; nothing at or past text[len] is touched, so
+    // text must be writable. Keys are trimmed, values are not. "count" goes
+    // into _len, which afterwards never exceeds the bytes of data received;
+    // the data is a new terminated copy (without "data": empty, _len 0). len
+    // 0 gives empty data and 0. text may be getEncodeBuf() or getData().
     int32 decode(char* text, int32 len);
 
     uint32 _len;       // "count": the length of _data

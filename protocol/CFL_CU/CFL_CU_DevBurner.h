@@ -9,7 +9,6 @@
 //
 // Signed 32-bit fields travel as the unsigned value of their bits and read
 // back to the same value; the two times travel as signed 64-bit decimals.
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_DEVBURNER_H
 #define CFL_CU_DEVBURNER_H
 
@@ -21,11 +20,7 @@ public:
     // Zero and empty fields but _burntype 1 and _endTime -1; method POST.
     CFLCUControlDevBurnerRequest();
     ~CFLCUControlDevBurnerRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];   // "_deviceId"
@@ -64,11 +59,9 @@ class FERRIN_API CFLCUGetDevBurnerCDStateResponse : public CFLMessageResponse {
 public:
     CFLCUGetDevBurnerCDStateResponse();
     ~CFLCUGetDevBurnerCDStateResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body" or a missing element.
+    // "body" and every element must be present; a document that does not
+    // parse first prints an "Error in" line on standard output.
     int deserialize(char* data, int len) override;
 
     uint32 _burnerId;

@@ -21,7 +21,6 @@
 //
 // The set document carries the burn password as the peer expects it; it is
 // never printed or logged.
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_DEVBURNERINFO_H
 #define CFL_CU_DEVBURNERINFO_H
 
@@ -51,10 +50,9 @@ public:
     CFLCUGetDevBurnerInfoRequest();
     ~CFLCUGetDevBurnerInfoRequest() override;
     // Writes the request URL, the one pair and the frame (the body is rebuilt
-    // on every call): 0, or -1 when the frame is refused.
+    // on every call).
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Without the key the id stays as it was.
+    // Without the key the id stays as it was.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];  // "_deviceId"
@@ -64,11 +62,9 @@ class FERRIN_API CFLCUGetDevBurnerInfoResponse : public CFLMessageResponse {
 public:
     // No document, no drives.
     CFLCUGetDevBurnerInfoResponse();
-    // Frees the document.
     ~CFLCUGetDevBurnerInfoResponse() override;
 
     // Writes the frame from the fields as they stand (no body of its own).
-    // 0, or -1 when the frame is refused.
     int serialize() override;
     // Reads the frame head only: the bytes used (at once for a
     // Content-Length of 8192 or more), -2 while a shorter body has not fully
@@ -100,11 +96,10 @@ class FERRIN_API CFLCUSetDevBurnerInfoRequest : public CFLMessageRequest {
 public:
     // Every field zero or empty but _channelNum 1; method POST.
     CFLCUSetDevBurnerInfoRequest();
-    // Frees the document.
     ~CFLCUSetDevBurnerInfoRequest() override;
 
     // Writes the frame from the fields as they stand (no URL or body of its
-    // own). 0, or -1 when the frame is refused.
+    // own).
     int serialize() override;
     // As CFLCUGetDevBurnerInfoResponse::deserialize().
     int deserialize(char* data, int len) override;

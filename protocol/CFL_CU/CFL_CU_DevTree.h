@@ -15,8 +15,7 @@
 // Numbers travel as "%u" (a signed field as the unsigned value of its bits),
 // "subType" as a signed decimal, "time" as "%llu"; all read back to the same
 // bits. The layout of the tree texts and the meaning of the compression and
-// filter values are the hosts' own. A message object is used by one thread
-// at a time.
+// filter values are the hosts' own.
 #ifndef CFL_CU_DEVTREE_H
 #define CFL_CU_DEVTREE_H
 
@@ -33,11 +32,9 @@ public:
     // 0, or -1 (no frame) when the body does not fit the 8191-byte inline
     // body.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Keys that do not come leave their fields. "devid" is split
-    // at "$" only when _devCount (as read so far: "count" must come first)
-    // is above 0, into _devID[0], _devID[1], ... (each cut at 63
-    // characters) up to min(_devCount, 300) entries; entries beyond the
+    // "devid" is split at "$" only when _devCount (as read so far: "count"
+    // must come first) is above 0, into _devID[0], _devID[1], ... (each cut
+    // at 63 characters) up to min(_devCount, 300) entries; entries beyond the
     // pieces keep what they held.
     int deserialize(char* data, int len) override;
 
@@ -58,12 +55,9 @@ class FERRIN_API CFLCUGetOrgTreeRequest : public CFLMessageRequest {
 public:
     CFLCUGetOrgTreeRequest();
     ~CFLCUGetOrgTreeRequest() override;
-    // Rebuilds the body from the fields, every pair whole: 0, or -1 when the
-    // frame is refused.
+    // Rebuilds the body from the fields, every pair whole.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Pairs are cut at 255 characters, so "code" keeps at most
-    // 250. Keys that do not come leave their fields.
+    // Pairs are cut at 255 characters, so "code" keeps at most 250.
     int deserialize(char* data, int len) override;
 
     uint32 _userId;       // "id"
@@ -86,9 +80,8 @@ class FERRIN_API CFLCUGetDeviceTreeExRequest : public CFLMessageRequest {
 public:
     CFLCUGetDeviceTreeExRequest();
     ~CFLCUGetDeviceTreeExRequest() override;
-    // The URL, content type 5 and the body the sender left in the record
-    // (or attached as the large body), Content-Length announcing it: 0, or
-    // -1 when the frame is refused.
+    // The URL, content type 5 and the body the sender left in the record (or
+    // attached as the large body), Content-Length announcing it.
     int serialize() override;
     // Reads the head in the large-2 shape and no body: the bytes used, -1,
     // or -2 for a body that has not fully arrived.

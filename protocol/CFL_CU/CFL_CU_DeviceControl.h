@@ -12,7 +12,7 @@
 //
 // Numbers travel as "%u" (a signed field as the unsigned value of its 32
 // bits) and read back to the same bits. Pair lines and pair buffers are 128
-// bytes. A message object is used by one thread at a time.
+// bytes.
 #ifndef CFL_CU_DEVICECONTROL_H
 #define CFL_CU_DEVICECONTROL_H
 
@@ -23,11 +23,7 @@ class FERRIN_API CFLCUResetDeviceRequest : public CFLMessageRequest {
 public:
     CFLCUResetDeviceRequest();
     ~CFLCUResetDeviceRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];  // "id"
@@ -62,9 +58,8 @@ class FERRIN_API CFLCUSyncTimeRequest : public CFLMessageRequest {
 public:
     CFLCUSyncTimeRequest();
     ~CFLCUSyncTimeRequest() override;
-    // Writes the frame, URL "http://ip:port/CU_SyncTime?", the "&" behind
-    // the last pair counted in Content-Length: 0, or -1 when the frame is
-    // refused.
+    // Writes the frame, URL "http://ip:port/CU_SyncTime?", the "&" behind the
+    // last pair counted in Content-Length.
     int serialize() override;
     int deserialize(char* data, int len) override;
 
@@ -79,7 +74,6 @@ class FERRIN_API CFLCUSyncTimeResponse : public CFLMessageResponse {
 public:
     CFLCUSyncTimeResponse();
     ~CFLCUSyncTimeResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
     // The bytes used, or -1 for a frame that does not parse, a short body, a
     // document that does not parse (after an "Error in" line on standard

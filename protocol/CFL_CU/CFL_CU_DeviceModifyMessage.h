@@ -12,8 +12,7 @@
 // The device record's members are the attributes of "device" (enCode as
 // "encode"), each channel's those of a "channel"; integers travel as signed
 // decimals, "devDBId", "serverId" and "dbid" as unsigned ones, and all read
-// back to the same bits. The meaning of the operation numbers is the
-// hosts'. A message object is used by one thread at a time.
+// back to the same bits. The meaning of the operation numbers is the hosts'.
 #ifndef CFL_CU_DEVICEMODIFYMESSAGE_H
 #define CFL_CU_DEVICEMODIFYMESSAGE_H
 
@@ -76,15 +75,12 @@ struct DEV_FULL_CHANNEL_INFO {
 class FERRIN_API CFLCUDeviceModifyMessageRequest : public CFLMessageRequest {
 public:
     CFLCUDeviceModifyMessageRequest();
-    // Frees the encoded text and the device record of dfc_info.
     ~CFLCUDeviceModifyMessageRequest() override;
     // The URL and the head with the body as it stands (the encoded text
-    // travels as the large body, which Content-Length then announces): 0, or
-    // -1 when the frame is refused.
+    // travels as the large body, which Content-Length then announces).
     int serialize() override;
-    // Reads the head only: the bytes used; -1 when it does not parse, -2
-    // while an inline body is incomplete; a Content-Length of 8192 or more is
-    // accepted at once (the body follows as the large body).
+    // Reads the head only; a Content-Length of 8192 or more is accepted at
+    // once (the body follows as the large body).
     int deserialize(char* data, int len) override;
 
     // Builds "xml=" and the device document from _op and info (a null

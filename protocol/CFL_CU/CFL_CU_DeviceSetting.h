@@ -12,8 +12,7 @@
 // bits of what they receive. The writers' pair lines are 192 bytes, the
 // readers' pair buffers 1024 (set) and 512 (query) bytes. Both answers read
 // their inline body also when Content-Length announces 8192 bytes or more,
-// and give -2 while a smaller body is incomplete. A message object is used
-// by one thread at a time.
+// and give -2 while a smaller body is incomplete.
 #ifndef CFL_CU_DEVICESETTING_H
 #define CFL_CU_DEVICESETTING_H
 
@@ -24,11 +23,7 @@ class FERRIN_API CFLCUDeviceSetRequest : public CFLMessageRequest {
 public:
     CFLCUDeviceSetRequest();
     ~CFLCUDeviceSetRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     uint32 _clientId;    // "clientid"
@@ -67,7 +62,6 @@ class FERRIN_API CFLCUQueryDeviceSettingResponse : public CFLMessageResponse {
 public:
     CFLCUQueryDeviceSettingResponse();
     ~CFLCUQueryDeviceSettingResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
     // The bytes used; -1 for a frame that does not parse, a document that
     // does not parse (after an "Error in" line on standard output), no

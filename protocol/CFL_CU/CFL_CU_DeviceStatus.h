@@ -12,8 +12,7 @@
 //
 // Numbers travel as "%u" (a signed field as the unsigned value of its 32
 // bits) and read back to the same bits; "status" of the report keeps its low
-// 8 bits. Pair lines and pair buffers are 128 bytes. A message object is used
-// by one thread at a time.
+// 8 bits. Pair lines and pair buffers are 128 bytes.
 #ifndef CFL_CU_DEVICESTATUS_H
 #define CFL_CU_DEVICESTATUS_H
 
@@ -24,11 +23,7 @@ class FERRIN_API CFLCUGetDeviceStatusRequest : public CFLMessageRequest {
 public:
     CFLCUGetDeviceStatusRequest();
     ~CFLCUGetDeviceStatusRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];  // "id", the last pair
@@ -39,7 +34,6 @@ class FERRIN_API CFLCUGetDeviceStatusResponse : public CFLMessageResponse {
 public:
     CFLCUGetDeviceStatusResponse();
     ~CFLCUGetDeviceStatusResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
     // The bytes used, or -1 for a frame that does not parse, a short body, a
     // document that does not parse (after an "Error in" line on standard
@@ -76,8 +70,7 @@ public:
     CFLCUDeviceStatusVolumeRequest();
     ~CFLCUDeviceStatusVolumeRequest() override;
     // Writes the head with the body as set: Content-Length is the attached
-    // large body's length, else the body text's. 0, or -1 when the frame is
-    // refused.
+    // large body's length, else the body text's.
     int serialize() override;
     // The bytes used; -1 when the frame does not parse, -2 while a body
     // below 8192 bytes is incomplete; a larger one is accepted at once (it

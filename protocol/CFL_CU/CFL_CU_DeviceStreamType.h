@@ -2,8 +2,6 @@
 //
 //   request   URL-form   id=<device id>
 //   answer    TinyXML    streamtype ("%u", required on reading)
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_DEVICESTREAMTYPE_H
 #define CFL_CU_DEVICESTREAMTYPE_H
 
@@ -13,10 +11,8 @@ class FERRIN_API CFLCUGetDeviceStreamTypeRequest : public CFLMessageRequest {
 public:
     CFLCUGetDeviceStreamTypeRequest();
     ~CFLCUGetDeviceStreamTypeRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete; without "id" the field stays as it was.
+    // Without "id" the field stays as it was.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];  // "id"
@@ -26,7 +22,6 @@ class FERRIN_API CFLCUGetDeviceStreamTypeResponse : public CFLMessageResponse {
 public:
     CFLCUGetDeviceStreamTypeResponse();
     ~CFLCUGetDeviceStreamTypeResponse() override;
-    // 0, or -1 (no frame) when the document cannot be printed.
     int serialize() override;
     // The bytes used, or -1 for a frame that does not parse, a short body, a
     // document that does not parse (after an "Error in" line on standard

@@ -17,8 +17,7 @@
 //
 // Numbers travel as "%u" (a negative disk id as the unsigned value of its
 // bits) and read back to the same bits; a key absent from a request body
-// leaves its field as it was. A message object is used by one thread at a
-// time.
+// leaves its field as it was.
 #ifndef CFL_CU_DISKINFO_H
 #define CFL_CU_DISKINFO_H
 
@@ -45,10 +44,8 @@ public:
     CFLCUGetDiskInfoRequest();
     ~CFLCUGetDiskInfoRequest() override;
     // Writes the request URL, the one pair and the frame (the body is rebuilt
-    // on every call): 0, or -1 when the frame is refused.
+    // on every call).
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];  // "_deviceId"
@@ -58,7 +55,6 @@ class FERRIN_API CFLCUGetDiskInfoResponse : public CFLHeadResponse<cfl::Shape::L
 public:
     // No document, no disks.
     CFLCUGetDiskInfoResponse();
-    // Frees the document.
     ~CFLCUGetDiskInfoResponse() override;
 
     // serialize() writes the head alone, with no content type of its own
@@ -95,10 +91,7 @@ public:
     // Every field zero or empty; method POST.
     CFLCUControlDiskRequest();
     ~CFLCUControlDiskRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];  // "_deviceId"

@@ -6,7 +6,6 @@
 //
 // The password travels in the clear, as the peer reads it; it is never
 // logged. Signed fields travel as the unsigned value of their 32 bits.
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_DISKRECORDPARAM_H
 #define CFL_CU_DISKRECORDPARAM_H
 
@@ -16,11 +15,7 @@ class FERRIN_API CFLCUDiskRecordParamRequest : public CFLMessageRequest {
 public:
     CFLCUDiskRecordParamRequest();
     ~CFLCUDiskRecordParamRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     char _devId[32];                     // "_devId"
@@ -37,11 +32,9 @@ class FERRIN_API CFLCUDiskRecordParamResponse : public CFLMessageResponse {
 public:
     CFLCUDiskRecordParamResponse();
     ~CFLCUDiskRecordParamResponse() override;
-    // Writes the head as the fields stand. 0, or -1 when the frame is
-    // refused.
+    // Writes the head as the fields stand.
     int serialize() override;
-    // Reads the head, not the body: the bytes used, or -1 when the frame does
-    // not parse or the body is incomplete.
+    // Reads the head, not the body.
     int deserialize(char* data, int len) override;
 };
 

@@ -16,8 +16,6 @@
 //   "CU_NotifyDomainStatus"  a domain's status changed
 //     request    _domainID=<signed>&_status=<signed>&domainSN=..  (UrlHelper)
 //     answer     the head alone
-//
-// A message object is used by one thread at a time.
 #ifndef CFL_CU_DOMAININFO_H
 #define CFL_CU_DOMAININFO_H
 
@@ -68,9 +66,7 @@ class FERRIN_API CFLCUGetDomainADSByIdRequest : public CFLMessageRequest {
 public:
     CFLCUGetDomainADSByIdRequest();
     ~CFLCUGetDomainADSByIdRequest() override;
-    // Writes the frame: 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     int32 _type;         // "type", the last pair: 4, 15 or 16
@@ -127,7 +123,6 @@ public:
     // (no frame) when xml fills all 8192 bytes without a terminator or the
     // frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     // The body's text (up to its first NUL, at most 8191 characters) replaces
     // xml.
     int deserialize(char* data, int len) override;
@@ -141,9 +136,7 @@ class FERRIN_API CFLCU_NotifyDomainStatusRequest : public CFLMessageRequest {
 public:
     CFLCU_NotifyDomainStatusRequest();
     ~CFLCU_NotifyDomainStatusRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     int32 _domainID;     // "_domainID", a signed decimal

@@ -10,14 +10,13 @@
 //   set, delete     TinyXML   "useless" (the salt, required on reading)
 //   answers
 //
-// The requests put their pairs, each formatted in a 192-byte line, behind
-// any text the host left in the body (serializing again gives the same
-// frame); numbers travel as "%u" (a negative int as its unsigned 32-bit
-// value) and read back to the same value. Their readers take each pair
-// through a 128-byte buffer (127 characters kept), trim keys and values,
-// and leave the fields whose keys do not come; an empty pair ("&&") makes
-// the rest of the body one last pair. A message object is used by one
-// thread at a time.
+// The requests put their pairs, each formatted in a 192-byte line, behind any
+// text the host left in the body (serializing again gives the same frame);
+// numbers travel as "%u" (a negative int as its unsigned 32-bit value) and
+// read back to the same value. Their readers take each pair through a
+// 128-byte buffer (127 characters kept), trim keys and values, and leave the
+// fields whose keys do not come; an empty pair ("&&") makes the rest of the
+// body one last pair.
 #ifndef CFL_CU_DOORAUTH_H
 #define CFL_CU_DOORAUTH_H
 
@@ -30,9 +29,7 @@ class FERRIN_API CFLCUSetDoorAuthRequest : public CFLMessageRequest {
 public:
     CFLCUSetDoorAuthRequest();
     ~CFLCUSetDoorAuthRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     char _doorId[64];      // "doorID"

@@ -10,8 +10,7 @@
 //
 // Sending: fill the fields, setParam(), encode(), attach getEncodeBuf() /
 // getEncodeLen() as the large body and send; serialize() writes the head.
-// Receiving: deserialize() reads the head, decode() the envelope. A message
-// object is used by one thread at a time; it owns the program block.
+// Receiving: deserialize() reads the head, decode() the envelope.
 #ifndef CFL_CU_DOORPROGRAM_H
 #define CFL_CU_DOORPROGRAM_H
 

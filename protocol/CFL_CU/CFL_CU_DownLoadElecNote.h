@@ -5,8 +5,6 @@
 //               m_dbOperator=..&m_trialSeq=..&m_caseID=..&m_CaseDepartment=..
 //   answer    head only: the note is a body the sender provides (inline, or
 //             attached as the large body); the class does not read it
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_DOWNLOADELECNOTE_H
 #define CFL_CU_DOWNLOADELECNOTE_H
 
@@ -20,12 +18,9 @@ public:
     ~CFLCUDownLoadNoteRequest() override;
     // Writes the URL "http://<address>:<port>/CU_DownLoadNote?", the pairs
     // (each in a 128-byte line: a longer pair keeps its "&" and loses the end
-    // of its value) and the frame; the body is rebuilt on every call. 0, or
-    // -1 when the frame is refused.
+    // of its value) and the frame; the body is rebuilt on every call.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Pairs are read through a 256-byte buffer; keys that do not
-    // come leave their fields.
+    // Pairs are read through a 256-byte buffer.
     int deserialize(char* data, int len) override;
 
     char m_caseID[128];         // "m_caseID"

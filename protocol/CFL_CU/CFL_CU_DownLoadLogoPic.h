@@ -5,8 +5,6 @@
 //   request    URL-form   m_lastUpdateTime=..
 //   response   head only; a picture the host attaches travels as its body
 //              (from 8192 bytes on as the large body)
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_DOWNLOADLOGOPIC_H
 #define CFL_CU_DOWNLOADLOGOPIC_H
 
@@ -17,11 +15,8 @@ public:
     // Time 0, method GET.
     CFLCUDownLoadLogoPicRequest();
     ~CFLCUDownLoadLogoPicRequest() override;
-    // Writes the frame; the body is cleared and holds only the pair. 0, or
-    // -1 when the frame is refused.
+    // Writes the frame; the body is cleared and holds only the pair.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     uint32 m_lastUpdateTime;  // "m_lastUpdateTime"
@@ -32,7 +27,7 @@ public:
     CFLCUDownLoadLogoPicResponse();
     ~CFLCUDownLoadLogoPicResponse() override;
     // Writes the head; a body and content type the host put into the frame
-    // travel as they stand. 0, or -1 when the frame is refused.
+    // travel as they stand.
     int serialize() override;
     // Reads the head, not the body: the bytes used; -1 when it does not
     // parse, -2 while an inline body is incomplete; a Content-Length of 8192

@@ -11,8 +11,7 @@
 //       </root>
 //
 // The receiving host gives the document (the frame body, or the large body
-// delivered with the message) to decode(). A message object is used by one
-// thread at a time.
+// delivered with the message) to decode().
 #ifndef CFL_CU_DYNRELCHN_H
 #define CFL_CU_DYNRELCHN_H
 

@@ -7,8 +7,7 @@
 // "port" travels as a signed decimal; "addr" and "emapType" are growable
 // texts carried whole. The answer's reader assigns every field (a missing
 // element gives 0 or empty) and also accepts a body that does not parse,
-// which reads as if every element were missing. A message object is used by
-// one thread at a time.
+// which reads as if every element were missing.
 #ifndef CFL_CU_EMAPINFO_H
 #define CFL_CU_EMAPINFO_H
 
@@ -19,10 +18,8 @@ class FERRIN_API CFLCUGetEmapInfoRequest : public CFLMessageRequest {
 public:
     CFLCUGetEmapInfoRequest();
     ~CFLCUGetEmapInfoRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete; the body stays in the record.
+    // The body stays in the record.
     int deserialize(char* data, int len) override;
 };
 
@@ -33,8 +30,6 @@ public:
     // 0, or -1 (no frame) when the document does not fit the 8191-byte
     // inline body.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     int32 port;            // "port"

@@ -13,8 +13,7 @@
 //
 // Request numbers travel as "%u" (a negative channel as the unsigned value of
 // its bits) and read back to the same bits; a key absent from a request body
-// leaves its field as it was. A message object is used by one thread at a
-// time.
+// leaves its field as it was.
 #ifndef CFL_CU_ENCODEPLAN_H
 #define CFL_CU_ENCODEPLAN_H
 
@@ -30,10 +29,7 @@ public:
     // Every field zero or empty; method POST.
     CFLCUGetEncodePlanRequest();
     ~CFLCUGetEncodePlanRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     char _devId[64];     // "_devId"
@@ -74,10 +70,7 @@ public:
     // Every field zero or empty; method POST.
     CFLCUSetEncodePlanRequest();
     ~CFLCUSetEncodePlanRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     char _devId[64];          // "_devId"

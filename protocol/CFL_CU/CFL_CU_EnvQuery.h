@@ -11,7 +11,7 @@
 // line and pair buffer, the body replaced on every serialize(), numbers
 // "%u"); note the keys "startTime" and "endtime". The answer's sender fills
 // _envList and calls encode(); the receiver calls decode() on the envelope
-// (CFL_LargeMessage.h). A message object is used by one thread at a time.
+// (CFL_LargeMessage.h).
 #ifndef CFL_CU_ENVQUERY_H
 #define CFL_CU_ENVQUERY_H
 
@@ -23,10 +23,7 @@ class FERRIN_API CFLCUEnvQueryRequest : public CFLMessageRequest {
 public:
     CFLCUEnvQueryRequest();
     ~CFLCUEnvQueryRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
-    // Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     uint32 _userId;     // "userId"

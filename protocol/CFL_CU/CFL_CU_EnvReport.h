@@ -6,13 +6,12 @@
 //                      &time=<"%lld">&message=<data text, as it stands>
 //   answer   TinyXML   "useless" (the salt, required on reading)
 //
-// The request's body is replaced on every serialize(); each pair is
-// formatted in a 4224-byte line and read through a 4224-byte buffer. Numbers
-// of 32 bits travel as "%u" (a negative int as its unsigned 32-bit value)
-// and read back to the same value; keys and values are trimmed when read, so
-// a data text loses blanks at its ends, and an "&" in it ends its pair (the
-// rest is read as further pairs). A message object is used by one thread at
-// a time.
+// The request's body is replaced on every serialize(); each pair is formatted
+// in a 4224-byte line and read through a 4224-byte buffer. Numbers of 32 bits
+// travel as "%u" (a negative int as its unsigned 32-bit value) and read back
+// to the same value; keys and values are trimmed when read, so a data text
+// loses blanks at its ends, and an "&" in it ends its pair (the rest is read
+// as further pairs).
 #ifndef CFL_CU_ENVREPORT_H
 #define CFL_CU_ENVREPORT_H
 
@@ -22,10 +21,7 @@ class FERRIN_API CFLCUEnvReportRequest : public CFLMessageRequest {
 public:
     CFLCUEnvReportRequest();
     ~CFLCUEnvReportRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
-    // Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     char _envId[64];   // "id"

@@ -11,15 +11,14 @@
 //   attendance answer   head only
 //
 // Numbers travel as "%u" (a signed field as the unsigned value of its 32
-// bits) and read back to the same bits; texts travel as they are and are
-// read back cut to their fields. The data blocks are opaque texts that run
-// to the end of the body ("&" and "=" included) and end at their first NUL;
-// "count" gives the length passed to setData(). The picture means different
-// things on the two sides: after setPicData() the accessors give its Base64
-// text and the text's length, after decode() the decoded bytes and their
-// count. The buffers are owned by the message; a pointer from an accessor
-// stays valid until the next setter, encode(), decode() or the destructor.
-// A message object is used by one thread at a time.
+// bits) and read back to the same bits; texts travel as they are and are read
+// back cut to their fields. The data blocks are opaque texts that run to the
+// end of the body ("&" and "=" included) and end at their first NUL; "count"
+// gives the length passed to setData(). The picture means different things on
+// the two sides: after setPicData() the accessors give its Base64 text and
+// the text's length, after decode() the decoded bytes and their count. The
+// buffers are owned by the message; a pointer from an accessor stays valid
+// until the next setter, encode(), decode() or the destructor.
 //
 // The requests' serialize() writes the head alone (URL
 // "http://ip:port/<operation>", content type 5, Content-Length the attached
@@ -38,7 +37,6 @@
 class FERRIN_API CFLCUDetectFaceRequest : public CFLHeadRequest<cfl::UrlKind::Plain, cfl::Shape::Large2, 5> {
 public:
     CFLCUDetectFaceRequest();
-    // Frees the picture and the encoded body.
     ~CFLCUDetectFaceRequest() override;
 
     // Replaces the picture with the Base64 text of the len bytes at data
@@ -78,7 +76,6 @@ public:
 class FERRIN_API CFLCUDetectFaceResponse : public CFLHeadResponse<cfl::Shape::Large2> {
 public:
     CFLCUDetectFaceResponse();
-    // Frees the block and the encoded body.
     ~CFLCUDetectFaceResponse() override;
 
     // Replaces the block with a copy of len bytes (and a NUL behind them);

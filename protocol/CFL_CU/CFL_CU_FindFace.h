@@ -9,9 +9,8 @@
 //
 // Numbers, the URL-form pairs and the data blocks as in the alarm search
 // (CFL_CU_FindIvsfAlarm.h): the start answer's sequence travels as the
-// unsigned decimal of its 32 bits, every other number as "%u"; the
-// conditions of the start request are an opaque text sent as a data block.
-// A message object is used by one thread at a time.
+// unsigned decimal of its 32 bits, every other number as "%u"; the conditions
+// of the start request are an opaque text sent as a data block.
 #ifndef CFL_CU_FINDFACE_H
 #define CFL_CU_FINDFACE_H
 
@@ -26,7 +25,6 @@
 class FERRIN_API CFLCUStartFindFaceRequest : public CFLHeadRequest<cfl::UrlKind::Plain, cfl::Shape::Large2, 5> {
 public:
     CFLCUStartFindFaceRequest();
-    // Frees the block and the encoded body.
     ~CFLCUStartFindFaceRequest() override;
 
     // Replaces the block with a copy of len bytes (and a NUL behind them);

@@ -18,15 +18,14 @@
 // serialize() replaces its own pairs) and are read through a 128-byte pair
 // buffer, key and value trimmed; a key that does not come leaves its field.
 //
-// A data block is built by encode() into the message's own buffer; the
-// sender attaches getEncodeBuf() / getEncodeLen() as the large body, and the
+// A data block is built by encode() into the message's own buffer; the sender
+// attaches getEncodeBuf() / getEncodeLen() as the large body, and the
 // receiver reads the head with deserialize() and gives the body (the inline
-// one, or the large body delivered apart) to decode(). The block is an
-// opaque text: it runs to the end of the body, "&" and "=" included, and
-// ends at its first NUL; "count" gives the length passed to setData(). The
-// buffers are owned by the message; a pointer from getEncodeBuf() or _data
-// stays valid until the next setData(), encode(), decode() or the
-// destructor. A message object is used by one thread at a time.
+// one, or the large body delivered apart) to decode(). The block is an opaque
+// text: it runs to the end of the body, "&" and "=" included, and ends at its
+// first NUL; "count" gives the length passed to setData(). The buffers are
+// owned by the message; a pointer from getEncodeBuf() or _data stays valid
+// until the next setData(), encode(), decode() or the destructor.
 #ifndef CFL_CU_FINDIVSFALARM_H
 #define CFL_CU_FINDIVSFALARM_H
 
@@ -86,7 +85,6 @@ public:
 class FERRIN_API CFLCUDoFindIvsfAlarmResponse : public CFLHeadResponse<cfl::Shape::Large2> {
 public:
     CFLCUDoFindIvsfAlarmResponse();
-    // Frees the block and the encoded body.
     ~CFLCUDoFindIvsfAlarmResponse() override;
 
     // Replaces the block with a copy of len bytes (and a NUL behind them);

@@ -28,8 +28,6 @@
 // (a key that does not come gives 0 or ""). Numbers are signed decimals;
 // the 64-bit times travel whole. A document that does not fit the
 // 8191-character inline body is refused (-1), never sent cut.
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_FIVEUNION_H
 #define CFL_CU_FIVEUNION_H
 
@@ -132,7 +130,6 @@ public:
 // passes the received body to decode().
 class FERRIN_API CFLFiveUnionDataResponse : public CFLHeadResponse<cfl::Shape::Large2> {
 public:
-    // Frees the text and the encoded body.
     ~CFLFiveUnionDataResponse() override;
 
     // Replaces the text by a copy of len bytes with a NUL behind them (none
@@ -149,14 +146,12 @@ public:
     int32 encode();
     char* getEncodeBuf() { return _encodeBuf; }
     int32 getEncodeLen() { return _encodeLen; }
-    // Reads a body of len bytes without changing it (a NUL ends it
-    // earlier): the first pair ends at the body's first "&" (unless the body
-    // begins with it), the second is all the rest, "&" included. Keys and
-    // values are trimmed. "code" sets code; the text becomes a new
-    // terminated copy of the "data" value and _len its length. The encoded
-    // body is left alone. len 0 gives an empty text and 0; -1 with nothing
-    // changed for a null text, a negative len or one above 64 MiB, or when
-    // memory runs out.
+    // Reads a body of len bytes without changing it (a NUL ends it earlier):
+    // the first pair ends at the body's first "&" (unless the body begins
+    // with it), the second is all the rest, "&" included. Keys and values are
+    // trimmed. "code" sets code; the text becomes a new terminated copy of
+    // the "data" value and _len its length. The encoded body is left alone.
+    // len 0 gives an empty text and 0.
     int32 decode(char* text, int32 len);
 
     int code;           // "code"

@@ -10,8 +10,7 @@
 // and read them through a 1024-byte pair buffer. Integers travel as "%u" (a
 // negative one as the unsigned value of its 32 bits) and read back to the
 // same bits; the floats travel as "%f" (six decimals) and are read by strtod
-// ("abc" gives 0). Keys that do not come leave their fields. A message
-// object is used by one thread at a time.
+// ("abc" gives 0). Keys that do not come leave their fields.
 #ifndef CFL_CU_FOCUSECONTROL_H
 #define CFL_CU_FOCUSECONTROL_H
 
@@ -22,11 +21,7 @@ class FERRIN_API CFLCUGetFocuseControlValueRequest : public CFLMessageRequest {
 public:
     CFLCUGetFocuseControlValueRequest();
     ~CFLCUGetFocuseControlValueRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];  // "id"
@@ -37,7 +32,6 @@ class FERRIN_API CFLCUGetFocuseControlValueResponse : public CFLMessageResponse 
 public:
     CFLCUGetFocuseControlValueResponse();
     ~CFLCUGetFocuseControlValueResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
     // The bytes used; -1 for a frame that does not parse, a short body, a
     // document that does not parse (after an "Error in" line on standard

@@ -15,11 +15,10 @@
 //
 // The URL-form requests put their pairs behind any text the host left in the
 // body (serializing again gives the same frame); nothing is escaped, so a
-// text holding "&" is read back as two pairs. Numbers go out "%u" (a
-// negative one as its 32-bit two's complement, which reads back the same),
-// the two 64-bit parameters "%llu". The answers' readers take every element
-// as optional; an element without text leaves its field. A message object is
-// used by one thread at a time.
+// text holding "&" is read back as two pairs. Numbers go out "%u" (a negative
+// one as its 32-bit two's complement, which reads back the same), the two
+// 64-bit parameters "%llu". The answers' readers take every element as
+// optional; an element without text leaves its field.
 #ifndef CFL_CU_FUNMESSAGE_H
 #define CFL_CU_FUNMESSAGE_H
 
@@ -31,11 +30,7 @@ class FERRIN_API CFLCUMessageRequest : public CFLMessageRequest {
 public:
     CFLCUMessageRequest();
     ~CFLCUMessageRequest() override;
-    // 0, or -1 when the body does not fit the inline body or the frame is
-    // refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
-    // Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     int32 _code;            // "code"
@@ -51,7 +46,6 @@ class FERRIN_API CFLCUMessageResponse : public CFLMessageResponse {
 public:
     CFLCUMessageResponse();
     ~CFLCUMessageResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the inline body.
     int serialize() override;
     // The bytes used; -1 for a frame that does not parse, a short body, a
     // body that is no document or has no "body".

@@ -5,8 +5,7 @@
 //                          <option><param>value</param>...</option>
 //
 // The answering side chooses the option name and the parameters. The answer
-// owns its option body and never hands it out for keeping. A message object
-// is used by one thread at a time.
+// owns its option body and never hands it out for keeping.
 #ifndef CFL_CU_GETAUTHORITY_H
 #define CFL_CU_GETAUTHORITY_H
 
@@ -19,10 +18,9 @@ public:
     // _userId 0, _type 4294967295 (all bits set); method POST.
     CFLCUGetAuthorityRequest();
     ~CFLCUGetAuthorityRequest() override;
-    // Replaces the body with the pairs: 0, or -1 when the frame is refused.
+    // Replaces the body with the pairs.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. A key that does not come leaves its field as it was.
+    // A key that does not come leaves its field as it was.
     int deserialize(char* data, int len) override;
 
     uint32 _userId;  // "id"
@@ -40,10 +38,9 @@ public:
     // text. 0, or -1 (no frame, body unchanged) when the document does not
     // fit the inline body.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. The parameters are emptied and read from the body's root;
-    // a body that is no XML leaves none and the option name as it was, and
-    // still succeeds.
+    // The parameters are emptied and read from the body's root; a body that
+    // is no XML leaves none and the option name as it was, and still
+    // succeeds.
     int deserialize(char* data, int len) override;
 
     // The option name: replaced (0), and read ("" when none is set).

@@ -20,8 +20,7 @@
 // The times are 64-bit in memory but travel as the signed decimal of their
 // low 32 bits (2^31 travels as -2147483648, 2^32 as 0) and read back
 // sign-extended. Numbers are written as signed decimals; a key that is absent
-// reads as 0 or the empty text. A message object is used by one thread at a
-// time.
+// reads as 0 or the empty text.
 #ifndef CFL_CU_GETCHNDIAGRESULT_H
 #define CFL_CU_GETCHNDIAGRESULT_H
 

@@ -5,8 +5,6 @@
 //   answer   the head alone; the answering host attaches the status document
 //            as the large body, and the receiver reads it with decode():
 //              <DevStatus><item Id=".." Status=".."/>...</DevStatus>
-//
-// A message object is used by one thread at a time.
 #ifndef CFL_CU_GETDEVICEBYCHANNELID_H
 #define CFL_CU_GETDEVICEBYCHANNELID_H
 
@@ -23,9 +21,8 @@ class FERRIN_API CFLCUGetDeviceByChannelIDRequest : public CFLMessageRequest {
 public:
     CFLCUGetDeviceByChannelIDRequest();
     ~CFLCUGetDeviceByChannelIDRequest() override;
-    // The URL, content type 5 and the body the sender left in the record
-    // (or attached as the large body), Content-Length announcing it: 0, or
-    // -1 when the frame is refused.
+    // The URL, content type 5 and the body the sender left in the record (or
+    // attached as the large body), Content-Length announcing it.
     int serialize() override;
     // Reads the head and no body: the bytes used, or -1 when the frame does
     // not parse or its body has not fully arrived.

@@ -5,8 +5,7 @@
 //            the host attaches as the large body, and decode() reads one
 //            back ("xml" runs to the end of the body, "&" included)
 //
-// The document's layout is the hosts' own. A message object is used by one
-// thread at a time.
+// The document's layout is the hosts' own.
 #ifndef CFL_CU_GETDEVICEINFO_H
 #define CFL_CU_GETDEVICEINFO_H
 
@@ -17,11 +16,9 @@ class FERRIN_API CFLCUGetDeviceInfoRequest : public CFLMessageRequest {
 public:
     CFLCUGetDeviceInfoRequest();
     ~CFLCUGetDeviceInfoRequest() override;
-    // Rebuilds the body from the field: 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. "id" keeps at most 7167 characters; without it the field
-    // stays as it was.
+    // "id" keeps at most 7167 characters; without it the field stays as it
+    // was.
     int deserialize(char* data, int len) override;
 
     char _deviceId[7168];  // "id", the only pair

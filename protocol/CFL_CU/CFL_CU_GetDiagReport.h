@@ -18,7 +18,7 @@
 //                          answer   the head alone
 //
 // Numbers are written as signed decimals; a key that is absent reads as 0 or
-// the empty text. A message object is used by one thread at a time.
+// the empty text.
 #ifndef CFL_CU_GETDIAGREPORT_H
 #define CFL_CU_GETDIAGREPORT_H
 

@@ -3,9 +3,8 @@
 //   request   UrlHelper  userName=..&password=..&right=..
 //   answer    UrlHelper  right=..&enable=..
 //
-// Numbers travel as signed decimals. The password is an ordinary field of
-// the request: nothing here logs or prints it. A message object is used by
-// one thread at a time.
+// Numbers travel as signed decimals. The password is an ordinary field of the
+// request: nothing here logs or prints it.
 #ifndef CFL_CU_GETFUNRIGHT_H
 #define CFL_CU_GETFUNRIGHT_H
 
@@ -16,11 +15,10 @@ public:
     // Every field 0 or empty; method POST.
     CFLCUGetFunRightRequest();
     ~CFLCUGetFunRightRequest() override;
-    // Replaces the body with the pairs: 0, or -1 when the frame is refused.
+    // Replaces the body with the pairs.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Every field is assigned: a key that does not come gives 0
-    // or an empty text.
+    // Every field is assigned: a key that does not come gives 0 or an empty
+    // text.
     int deserialize(char* data, int len) override;
 
     char _userName[64];  // "userName"
@@ -32,7 +30,6 @@ class FERRIN_API CFLCUGetFunRightResponse : public CFLMessageResponse {
 public:
     CFLCUGetFunRightResponse();
     ~CFLCUGetFunRightResponse() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
     // The bytes used; -1 when the frame does not parse, -2 when a body below
     // 8192 bytes has not fully arrived. The inline body is read also when

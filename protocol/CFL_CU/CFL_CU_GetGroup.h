@@ -3,11 +3,10 @@
 //   request   URL-form  id=..&type=..&subType=..&code=..&reserved=..
 //   answer    the head alone, read in the large-2 shape, body untouched
 //
-// "type" travels as the unsigned value of its 32 bits, "subType" as a
-// signed decimal; every pair is written whole. The answer's data is a body
-// the answering host puts into the frame (or attaches as the large body);
-// its layout is the hosts' own. A message object is used by one thread at a
-// time.
+// "type" travels as the unsigned value of its 32 bits, "subType" as a signed
+// decimal; every pair is written whole. The answer's data is a body the
+// answering host puts into the frame (or attaches as the large body); its
+// layout is the hosts' own.
 #ifndef CFL_CU_GETGROUP_H
 #define CFL_CU_GETGROUP_H
 
@@ -19,13 +18,12 @@ public:
     // Every field 0 or empty; method POST.
     CFLCUGetGroupRequest();
     ~CFLCUGetGroupRequest() override;
-    // Replaces the body with the pairs: 0, or -1 when the frame is refused.
+    // Replaces the body with the pairs.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Pairs are read through a 256-byte line (so "code" keeps at
-    // most 250 characters); every number by its low 32 bits, so "-1" and
-    // "4294967295" give the same value; a key that does not come leaves its
-    // field as it was.
+    // Pairs are read through a 256-byte line (so "code" keeps at most 250
+    // characters); every number by its low 32 bits, so "-1" and "4294967295"
+    // give the same value; a key that does not come leaves its field as it
+    // was.
     int deserialize(char* data, int len) override;
 
     uint32 _userId;    // "id": the asking user

@@ -18,12 +18,9 @@ public:
     ~CFLCUGetIVSRuleRequest() override;
 
     // The URL and the pairs behind any text the host left in the body (a
-    // repeat gives the same frame); each pair is cut to 127 characters. 0,
-    // or -1 when the body does not fit or the frame is refused.
+    // repeat gives the same frame); each pair is cut to 127 characters.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short
-    // body. Pairs are read through a 128-byte buffer, keys and values
-    // trimmed; keys that do not come leave their fields.
+    // Pairs are read through a 128-byte buffer, keys and values trimmed.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];  // "id"

@@ -2,8 +2,6 @@
 //
 //   request   UrlHelper  userId=<user>
 //   answer    XmlHelper  <body><isLeader>..</isLeader><leader>..</leader>...</body>
-//
-// A message object is used by one thread at a time.
 #ifndef CFL_CU_GETLEADERIDS_H
 #define CFL_CU_GETLEADERIDS_H
 
@@ -17,10 +15,9 @@ public:
     // _userId 0; method POST.
     CFLCUGetLeaderIdsRequest();
     ~CFLCUGetLeaderIdsRequest() override;
-    // Replaces the body with the pair: 0, or -1 when the frame is refused.
+    // Replaces the body with the pair.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. A body without "userId" gives 0.
+    // A body without "userId" gives 0.
     int deserialize(char* data, int len) override;
 
     uint32 _userId;  // "userId"
@@ -30,13 +27,11 @@ class FERRIN_API CFLCUGetLeaderIdsResponse : public CFLMessageResponse {
 public:
     CFLCUGetLeaderIdsResponse();
     ~CFLCUGetLeaderIdsResponse() override;
-    // "isLeader", then one "leader" per entry in list order. 0, or -1 (no
-    // frame) when the document does not fit the inline body.
+    // "isLeader", then one "leader" per entry in list order.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. _leaders is emptied, then takes the text of every "leader"
-    // in document order; a missing "isLeader" gives 0. A body that is no
-    // XML reads as one without elements and still succeeds.
+    // _leaders is emptied, then takes the text of every "leader" in document
+    // order; a missing "isLeader" gives 0. A body that is no XML reads as one
+    // without elements and still succeeds.
     int deserialize(char* data, int len) override;
 
     int32 _isLeader;                 // "isLeader", a signed decimal

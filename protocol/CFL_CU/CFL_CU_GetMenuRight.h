@@ -7,9 +7,8 @@
 // The text answer may also travel as a large body: encode() builds the same
 // document into _encodeBuf, the sender attaches getEncodeBuf() /
 // getEncodeLen() as the large body, and the receiving host hands the body
-// (the frame's inline body, or the large body delivered with the message)
-// to decode() or FromStream(). A message object is used by one thread at a
-// time.
+// (the frame's inline body, or the large body delivered with the message) to
+// decode() or FromStream().
 #ifndef CFL_CU_GETMENURIGHT_H
 #define CFL_CU_GETMENURIGHT_H
 
@@ -23,10 +22,9 @@ public:
     // userID empty; method POST.
     CFLCUGetMenuRightRequest();
     ~CFLCUGetMenuRightRequest() override;
-    // Replaces the body with the pair: 0, or -1 when the frame is refused.
+    // Replaces the body with the pair.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. A body without "userId" gives an empty text.
+    // A body without "userId" gives an empty text.
     int deserialize(char* data, int len) override;
 
     char userID[128];  // "userId"
@@ -36,13 +34,11 @@ class FERRIN_API CFLCUGetMenuRightResponse : public CFLMessageResponse {
 public:
     CFLCUGetMenuRightResponse();
     ~CFLCUGetMenuRightResponse() override;
-    // One "type" per entry, each its signed decimal, in list order. 0, or -1
-    // (no frame) when the document does not fit the inline body.
+    // One "type" per entry, each its signed decimal, in list order.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. m_rights is emptied, then takes every "type" under the
-    // root in document order (one that is no number gives 0). A body that
-    // is no XML gives no rights and still succeeds.
+    // m_rights is emptied, then takes every "type" under the root in document
+    // order (one that is no number gives 0). A body that is no XML gives no
+    // rights and still succeeds.
     int deserialize(char* data, int len) override;
 
     std::vector<int32> m_rights;  // "type", one per entry
@@ -68,9 +64,8 @@ public:
     // content type 1; 0, or -1 (no frame) when it does not fit, and the
     // sender then uses encode(). Once encode() has filled _encodeBuf: the
     // head alone, with the content type and Content-Length as they stand
-    // (encode() set 1 and the document's length; a large body attached
-    // to the message is announced by its length); 0, or -1 when the frame
-    // is refused.
+    // (encode() set 1 and the document's length; a large body attached to the
+    // message is announced by its length).
     int serialize() override;
     // The bytes used, or -1 when the frame does not parse or a body below
     // 8192 bytes has not fully arrived. Reads no body: the receiving host

@@ -4,9 +4,8 @@
 //             sender left them)
 //   answer    the head alone, body untouched
 //
-// The settings travel in a body the answering host puts into the frame;
-// both readers need the whole body inline. A message object is used by one
-// thread at a time.
+// The settings travel in a body the answering host puts into the frame; both
+// readers need the whole body inline.
 #ifndef CFL_CU_GETMENUTOOL_H
 #define CFL_CU_GETMENUTOOL_H
 
@@ -19,10 +18,9 @@ public:
     CFLCU_GetMenuToolRequest();
     ~CFLCU_GetMenuToolRequest() override;
     // Writes the URL and the head with the body the sender left (or the
-    // attached large body): 0, or -1 when the frame is refused.
+    // attached large body).
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Reads no body.
+    // Reads no body.
     int deserialize(char* data, int len) override;
 };
 

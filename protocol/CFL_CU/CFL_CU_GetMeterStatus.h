@@ -23,7 +23,7 @@
 // "Cfg"; 1 to 5 "Cfg" and, per record, the one value at that place (gas,
 // flow, temperature, pressure, daily value); any other mode "Cfg" alone.
 // Numbers are written as signed decimals; a key that is absent reads as 0 or
-// the empty text. A message object is used by one thread at a time.
+// the empty text.
 #ifndef CFL_CU_GETMETERSTATUS_H
 #define CFL_CU_GETMETERSTATUS_H
 

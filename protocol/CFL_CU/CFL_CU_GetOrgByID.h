@@ -11,11 +11,10 @@
 //            and dencode() reads a received one back
 //
 // Records: "seq|engine|conn|session|id|," each, the five values as signed
-// decimals, every record whole; a list text holds at most 255 characters
-// and ends after the last record that fits. Reading appends the complete
-// records of a text to the list (never emptied first) and drops a last one
-// that has fewer than five values. The records of a list belong to the
-// message. A message object is used by one thread at a time.
+// decimals, every record whole; a list text holds at most 255 characters and
+// ends after the last record that fits. Reading appends the complete records
+// of a text to the list (never emptied first) and drops a last one that has
+// fewer than five values. The records of a list belong to the message.
 #ifndef CFL_CU_GETORGBYID_H
 #define CFL_CU_GETORGBYID_H
 
@@ -38,12 +37,9 @@ public:
     CFLCUGetOrgByIDRequest();
     // Deletes the records.
     ~CFLCUGetOrgByIDRequest() override;
-    // Rebuilds the body from the fields: 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. "encode" and "root_encode" keep at most 31 characters; the
-    // records of "vrpi" (its first 255 characters) are appended to the list.
-    // Keys that do not come leave their fields.
+    // "encode" and "root_encode" keep at most 31 characters; the records of
+    // "vrpi" (its first 255 characters) are appended to the list.
     int deserialize(char* data, int len) override;
 
     // Appends a record; the message takes it over (null is ignored).

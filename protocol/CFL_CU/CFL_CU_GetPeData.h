@@ -13,8 +13,7 @@
 //       </root>
 //
 // A new request carries -1 as its type and channel; a key that is absent
-// reads as 0 or the empty text (so a body without "_type" gives 0). A message
-// object is used by one thread at a time.
+// reads as 0 or the empty text (so a body without "_type" gives 0).
 #ifndef CFL_CU_GETPEDATA_H
 #define CFL_CU_GETPEDATA_H
 

@@ -5,8 +5,7 @@
 //   answer    UrlHelper  _count=..
 //
 // A new request carries -1 as its type and channel; a key that is absent
-// reads as 0 or the empty text. A message object is used by one thread at a
-// time.
+// reads as 0 or the empty text.
 #ifndef CFL_CU_GETPEDATACOUNT_H
 #define CFL_CU_GETPEDATACOUNT_H
 

@@ -39,9 +39,7 @@ class FERRIN_API CFLCUGetServerListRequest : public CFLMessageRequest {
 public:
     CFLCUGetServerListRequest();
     ~CFLCUGetServerListRequest() override;
-    // Writes the frame: 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     int32 _type;  // "type": the unit type whose servers are asked for

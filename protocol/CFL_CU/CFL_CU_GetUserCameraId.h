@@ -5,8 +5,7 @@
 //
 // "_flag" travels as a signed decimal. The answer's data is a body the
 // answering host puts into the frame (or attaches as the large body); its
-// layout is the hosts' own. A message object is used by one thread at a
-// time.
+// layout is the hosts' own.
 #ifndef CFL_CU_GETUSERCAMERAID_H
 #define CFL_CU_GETUSERCAMERAID_H
 
@@ -18,12 +17,9 @@ public:
     // _flag 0, both texts empty; method POST.
     CFLCU_GetUserCameraIdRequest();
     ~CFLCU_GetUserCameraIdRequest() override;
-    // Replaces the body with the pairs: 0, or -1 when the body or the frame
-    // does not fit.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Every field is assigned: a key that does not come gives 0
-    // or an empty text.
+    // Every field is assigned: a key that does not come gives 0 or an empty
+    // text.
     int deserialize(char* data, int len) override;
 
     int32 _flag;          // "_flag"

@@ -3,8 +3,7 @@
 //   request   URL-form  id=<user>                       (128-byte line)
 //   answer    TinyXML   <body><groups><groupid>..</groupid>...</groups></body>
 //
-// At most 32 group ids travel either way. A message object is used by one
-// thread at a time.
+// At most 32 group ids travel either way.
 #ifndef CFL_CU_GETUSERGROUP_H
 #define CFL_CU_GETUSERGROUP_H
 
@@ -15,10 +14,9 @@ public:
     // _userId 0; method POST.
     CFLCUGetUsergroupRequest();
     ~CFLCUGetUsergroupRequest() override;
-    // Replaces the body with the pair: 0, or -1 when the frame is refused.
+    // Replaces the body with the pair.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. A body without "id" leaves _userId as it was.
+    // A body without "id" leaves _userId as it was.
     int deserialize(char* data, int len) override;
 
     uint32 _userId;  // "id"
@@ -33,7 +31,6 @@ public:
     ~CFLCUGetUsergroupResponse() override;
     // Writes one "groupid" inside "groups" for each of the first _count
     // entries, never more than 32 (an empty list gives an empty "groups").
-    // 0, or -1 (no frame) when the document does not fit the inline body.
     int serialize() override;
     // The bytes used; -1 when the frame does not parse, the body is no XML
     // (the parser's "Error in %s: %s" line is printed) or has no "body";

@@ -4,8 +4,7 @@
 //   answer    TinyXML   <body><loginname>..</loginname><loginpwd>..</loginpwd></body>
 //
 // The member _usercode travels under the key "userId". The password is an
-// ordinary field of the answer: nothing here logs or prints it. A message
-// object is used by one thread at a time.
+// ordinary field of the answer: nothing here logs or prints it.
 #ifndef CFL_CU_GETUSERINFO_H
 #define CFL_CU_GETUSERINFO_H
 
@@ -16,11 +15,10 @@ public:
     // Both texts empty; method POST.
     CFLCUGetUserInfoRequest();
     ~CFLCUGetUserInfoRequest() override;
-    // Replaces the body with the pairs: 0, or -1 when the frame is refused.
+    // Replaces the body with the pairs.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Pairs are read through a 1024-byte line, each text cut at
-    // its width; a key that does not come leaves its field as it was.
+    // Pairs are read through a 1024-byte line, each text cut at its width; a
+    // key that does not come leaves its field as it was.
     int deserialize(char* data, int len) override;
 
     char _username[256];  // "username"
@@ -31,7 +29,6 @@ class FERRIN_API CFLCUGetUserInfoResponse : public CFLMessageResponse {
 public:
     CFLCUGetUserInfoResponse();
     ~CFLCUGetUserInfoResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the inline body.
     int serialize() override;
     // The bytes used; -1 when the frame does not parse, the body is
     // incomplete, is no XML (the parser's "Error in %s: %s" line is printed)

@@ -14,7 +14,7 @@
 //       </VqdChnInfo>
 //
 // "diagTime" travels as the signed decimal of its low 32 bits and reads back
-// sign-extended. A message object is used by one thread at a time.
+// sign-extended.
 #ifndef CFL_CU_GETVQDCHNLIST_H
 #define CFL_CU_GETVQDCHNLIST_H
 

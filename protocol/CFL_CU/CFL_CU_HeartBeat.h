@@ -2,8 +2,6 @@
 //
 //   request    URL-form   id=..&expires=..  ("%u")
 //   response   TinyXML    "unit" (the user count), "time", "expires", "%u"
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_HEARTBEAT_H
 #define CFL_CU_HEARTBEAT_H
 
@@ -13,12 +11,8 @@ class FERRIN_API CFLCUHeartBeatRequest : public CFLMessageRequest {
 public:
     CFLCUHeartBeatRequest();
     ~CFLCUHeartBeatRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Keys may come in any order; a key that does not come
-    // leaves its field.
+    // Keys may come in any order; a key that does not come leaves its field.
     int deserialize(char* data, int len) override;
 
     uint32 _userId;   // "id"
@@ -33,11 +27,9 @@ class FERRIN_API CFLCUHeartBeatResponse : public CFLMessageResponse {
 public:
     CFLCUHeartBeatResponse();
     ~CFLCUHeartBeatResponse() override;
-    // 0, or -1 (no frame) when the document cannot be printed into the body.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body" or a missing element.
+    // "body" and every element must be present; a document that does not
+    // parse first prints an "Error in" line on standard output.
     int deserialize(char* data, int len) override;
 
     uint32 _users;       // "unit": users the server counts

@@ -20,14 +20,13 @@
 //
 // Sending: fill the fields, setData() (and setPicData()), encode(), attach
 // getEncodeBuf() / getEncodeLen() as the large body and send. Receiving:
-// deserialize() reads the head, then decode() reads the body (the inline
-// one, or the large body delivered apart). The data block and the picture
-// mean different things on the two sides: after setData() / setPicData()
-// the accessors give the Base64 text and its length, after decode() the
-// decoded bytes and their count. The buffers are owned by the message; a
-// pointer from an accessor stays valid until the next setData(),
-// setPicData(), encode(), decode() or the destructor. A message object is
-// used by one thread at a time.
+// deserialize() reads the head, then decode() reads the body (the inline one,
+// or the large body delivered apart). The data block and the picture mean
+// different things on the two sides: after setData() / setPicData() the
+// accessors give the Base64 text and its length, after decode() the decoded
+// bytes and their count. The buffers are owned by the message; a pointer from
+// an accessor stays valid until the next setData(), setPicData(), encode(),
+// decode() or the destructor.
 #ifndef CFL_CU_IVSALARM_H
 #define CFL_CU_IVSALARM_H
 
@@ -39,16 +38,13 @@
 class FERRIN_API CFLIvsAlarmRequest : public CFLMessageRequest {
 public:
     CFLIvsAlarmRequest();
-    // Frees the data block and the encoded body.
     ~CFLIvsAlarmRequest() override;
 
     // Writes the head as the fields stand (no URL or body of its own; the
     // sending layer sets the content type and length of the large body).
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // Parses the head: the bytes used; -1 when it does not parse, -2 while
-    // an inline body is incomplete; a Content-Length of 8192 or more is
-    // accepted at once (the body follows as the large body).
+    // Parses the head alone; a Content-Length of 8192 or more is accepted at
+    // once (the body follows as the large body).
     int deserialize(char* data, int len) override;
 
     // Replaces the data block by the Base64 text of the len bytes at data
@@ -102,7 +98,6 @@ public:
 class FERRIN_API CFLIvsAlarmWithPicRequest : public CFLMessageRequest {
 public:
     CFLIvsAlarmWithPicRequest();
-    // Frees the data block, the picture and the encoded body.
     ~CFLIvsAlarmWithPicRequest() override;
 
     // As CFLIvsAlarmRequest.

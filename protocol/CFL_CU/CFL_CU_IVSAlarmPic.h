@@ -13,8 +13,7 @@
 //
 // The picture answer of "cuIVSAlarmPic" is the head alone. The buffers are
 // owned by the message; a pointer from a field stays valid until the next
-// decode() or the destructor. A message object is used by one thread at a
-// time.
+// decode() or the destructor.
 #ifndef CFL_CU_IVSALARMPIC_H
 #define CFL_CU_IVSALARMPIC_H
 
@@ -24,15 +23,13 @@
 class FERRIN_API CFLIvsAlarmPicRequest : public CFLMessageRequest {
 public:
     CFLIvsAlarmPicRequest();
-    // Frees the picture.
     ~CFLIvsAlarmPicRequest() override;
 
     // Writes the head as the fields stand (no URL or body of its own; the
-    // sender attaches the picture body). 0, or -1 when the frame is refused.
+    // sender attaches the picture body).
     int serialize() override;
-    // Parses the head: the bytes used; -1 when it does not parse, -2 while
-    // an inline body is incomplete; a Content-Length of 8192 or more is
-    // accepted at once (the body follows as the large body).
+    // Parses the head alone; a Content-Length of 8192 or more is accepted at
+    // once (the body follows as the large body).
     int deserialize(char* data, int len) override;
 
     // Reads a picture body of len bytes (NUL bytes included): everything
@@ -64,12 +61,9 @@ public:
 
     // The URL and "DeviceID=..&url=.." behind any text the host left in the
     // body (a repeat gives the same frame); each pair is cut to 127
-    // characters, so at most 123 characters of the URL travel. 0, or -1 when
-    // the body does not fit or the frame is refused.
+    // characters, so at most 123 characters of the URL travel.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short
-    // body. Pairs are read through a 128-byte buffer, keys and values
-    // trimmed; keys that do not come leave their fields.
+    // Pairs are read through a 128-byte buffer, keys and values trimmed.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];  // "DeviceID"
@@ -79,7 +73,6 @@ public:
 class FERRIN_API CFLGetIvsAlarmPicResponse : public CFLHeadResponse<cfl::Shape::Large2> {
 public:
     CFLGetIvsAlarmPicResponse();
-    // Frees the alarm data and the picture.
     ~CFLGetIvsAlarmPicResponse() override;
 
     // Reads a binary body of len bytes: its last 8 bytes are the picture's

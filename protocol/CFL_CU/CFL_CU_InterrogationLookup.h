@@ -20,8 +20,6 @@
 // setLargeData(), encode(), then getEncodeBuf()/getEncodeLen() attached as
 // the large body; the receiver reads them with decode() and getLargeData() /
 // getLargeDataLen(). Their parameter documents hold nothing of their own.
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_INTERROGATIONLOOKUP_H
 #define CFL_CU_INTERROGATIONLOOKUP_H
 

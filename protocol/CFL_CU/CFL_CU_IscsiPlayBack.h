@@ -9,7 +9,6 @@
 // Numbers travel as "%u" and read back to the same bits ("streamtype" keeps
 // its low 16 bits, "prot" its low 8); keys absent from a request body leave
 // their fields as they were.
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_ISCSIPLAYBACK_H
 #define CFL_CU_ISCSIPLAYBACK_H
 
@@ -20,10 +19,7 @@ class FERRIN_API CFLCUIscsiPlaybackByTimeRequest : public CFLMessageRequest {
 public:
     CFLCUIscsiPlaybackByTimeRequest();
     ~CFLCUIscsiPlaybackByTimeRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     uint32 _streamId;     // "id"
@@ -42,11 +38,9 @@ class FERRIN_API CFLCUIscsiPlaybackByTimeResponse : public CFLMessageResponse {
 public:
     CFLCUIscsiPlaybackByTimeResponse();
     ~CFLCUIscsiPlaybackByTimeResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body" or a missing element.
+    // "body" and every element must be present; a document that does not
+    // parse first prints an "Error in" line on standard output.
     int deserialize(char* data, int len) override;
 
     char _url[1024];      // "url": the playback stream
@@ -61,10 +55,7 @@ class FERRIN_API CFLCUStopIscsiPlayBackRequest : public CFLMessageRequest {
 public:
     CFLCUStopIscsiPlayBackRequest();
     ~CFLCUStopIscsiPlayBackRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     uint32 _sessionId;  // "session"

@@ -6,8 +6,6 @@
 //   answer    the head alone: the data is the body the answering host
 //             supplies (as the large body when it is long); read in the
 //             large-2 shape, body untouched
-//
-// A message object is used by one thread at a time.
 #ifndef CFL_CU_LINKEDRESOURCE_H
 #define CFL_CU_LINKEDRESOURCE_H
 
@@ -18,10 +16,8 @@ class FERRIN_API CFLGetLinkedResourceRequest : public CFLMessageRequest {
 public:
     CFLGetLinkedResourceRequest();
     ~CFLGetLinkedResourceRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete; the body stays in the record.
+    // The body stays in the record.
     int deserialize(char* data, int len) override;
 };
 

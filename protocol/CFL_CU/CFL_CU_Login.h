@@ -18,8 +18,6 @@
 // Numbers of 32 bits keep their bits both ways ("4294967295" reads back into
 // an unsigned field whole). Only the low 32 bits of _lastLoginTime travel,
 // as a signed number, and read back sign-extended.
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_LOGIN_H
 #define CFL_CU_LOGIN_H
 

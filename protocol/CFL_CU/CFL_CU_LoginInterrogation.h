@@ -30,8 +30,6 @@
 // body to decode(). The host login of a room's recording device travels as
 // the host gave it (the peer needs it to reach the device); the library
 // never logs or prints it.
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_LOGININTERROGATION_H
 #define CFL_CU_LOGININTERROGATION_H
 
@@ -118,8 +116,7 @@ public:
     // Empty case id, sequence 0.
     CFLCUInterrogationSeqResponse();
     ~CFLCUInterrogationSeqResponse() override;
-    // Content type 1. 0, or -1 (no frame) when the document does not fit
-    // the inline body.
+    // Content type 1.
     int serialize() override;
     // The bytes used; -1 when the frame does not parse, the body is
     // incomplete, the document does not parse (after a line "Error in ..."

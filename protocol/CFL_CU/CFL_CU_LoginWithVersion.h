@@ -3,8 +3,6 @@
 //
 //   request    UrlHelper  m_expires=..&m_param=..&clientVersion=..  ("%u")
 //   response   UrlHelper  respVersion=..  (content type 5)
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_LOGINWITHVERSION_H
 #define CFL_CU_LOGINWITHVERSION_H
 
@@ -14,10 +12,8 @@ class FERRIN_API CFLLoginWithVersionRequest : public CFLMessageRequest {
 public:
     CFLLoginWithVersionRequest();
     ~CFLLoginWithVersionRequest() override;
-    // Writes the frame: 0, or -1 (no frame) when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. A key that does not come sets its field to 0 or empty.
+    // A key that does not come sets its field to 0 or empty.
     int deserialize(char* data, int len) override;
 
     uint32 m_expires;        // "m_expires": session lifetime asked for, seconds
@@ -29,10 +25,8 @@ class FERRIN_API CFLLoginWithVersionResponse : public CFLMessageResponse {
 public:
     CFLLoginWithVersionResponse();
     ~CFLLoginWithVersionResponse() override;
-    // Writes the frame: 0, or -1 (no frame) when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. A body without "respVersion" empties it.
+    // A body without "respVersion" empties it.
     int deserialize(char* data, int len) override;
 
     char respVersion[64];  // "respVersion"

@@ -10,10 +10,8 @@
 //   notice answer    head only
 //
 // The content and the XML text are opaque texts. The load request puts its
-// pair behind any text the host left in the body; serializing again gives
-// the same frame. File names are cut to 255 characters. A message object is
-// used by one thread at a time; the buffers of the large-body classes are
-// owned by the message.
+// pair behind any text the host left in the body; serializing again gives the
+// same frame. File names are cut to 255 characters.
 #ifndef CFL_CU_MCALIINFO_H
 #define CFL_CU_MCALIINFO_H
 
@@ -26,13 +24,10 @@
 class FERRIN_API CFLSaveMCaliInfoRequest : public CFLMessageRequest {
 public:
     CFLSaveMCaliInfoRequest();
-    // Frees the content and the encoded body.
     ~CFLSaveMCaliInfoRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // Reads the head only: the bytes used; -1 when it does not parse, -2
-    // while an inline body is incomplete; a Content-Length of 8192 or more is
-    // accepted at once (the body follows as the large body).
+    // Reads the head only; a Content-Length of 8192 or more is accepted at
+    // once (the body follows as the large body).
     int deserialize(char* data, int len) override;
 
     // Replaces the content by a terminated copy of len bytes (none for null
@@ -49,12 +44,10 @@ public:
     // Reads a body of len bytes in place: NULs are written into text where
     // "filename" and "count" end and where each key's "=" stood, never at or
     // past text[len], so text must be writable. All that follows the second
-    // "&", and "data" wherever it stands, is the content, "&", "=" and
-    // blanks included; keys are trimmed, values are not. "count" goes into
-    // _len, which afterwards never exceeds the content received. len 0 gives
-    // empty content and 0. -1 with nothing changed for a null text, a
-    // negative len or one above 64 MiB, or when memory runs out. text may be
-    // getEncodeBuf() or getData().
+    // "&", and "data" wherever it stands, is the content, "&", "=" and blanks
+    // included; keys are trimmed, values are not. "count" goes into _len,
+    // which afterwards never exceeds the content received. len 0 gives empty
+    // content and 0. text may be getEncodeBuf() or getData().
     int decode(char* data, int len);
 
     char _filename[256];  // "filename"
@@ -76,9 +69,7 @@ class FERRIN_API CFLLoadMCaliInfoRequest : public CFLMessageRequest {
 public:
     CFLLoadMCaliInfoRequest();
     ~CFLLoadMCaliInfoRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     // Pairs are cut to 511 bytes and trimmed; a body without "filename"
     // leaves _filename.
     int deserialize(char* data, int len) override;
@@ -100,9 +91,7 @@ class FERRIN_API CFLMCaliInfoNotifyRequest : public CFLMessageRequest {
 public:
     CFLMCaliInfoNotifyRequest();
     ~CFLMCaliInfoNotifyRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     char _filename[256];  // "_filename"

@@ -12,11 +12,10 @@
 //     </Params>
 //
 // and a raw data part of the caller's choice travels beside it (setParam).
-// The sender calls encode() and attaches getEncodeBuf()/getEncodeLen() as
-// the large body; the receiver gives the delivered body to decode(), which
+// The sender calls encode() and attaches getEncodeBuf()/getEncodeLen() as the
+// large body; the receiver gives the delivered body to decode(), which
 // returns -2 when the document lacks the element or a required value. The
-// answers are salt-only TinyXML bodies whose reader needs "useless". A
-// message object is used by one thread at a time.
+// answers are salt-only TinyXML bodies whose reader needs "useless".
 #ifndef CFL_CU_NETPOWERSETTING_H
 #define CFL_CU_NETPOWERSETTING_H
 

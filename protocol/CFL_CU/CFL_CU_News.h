@@ -17,8 +17,6 @@
 // other numbers are signed decimals. Texts travel unescaped: the reader
 // splits at every "&" and a pair at its last "=", and trims nothing. Every
 // field is set by a reading: a key that does not come gives 0 or "".
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_NEWS_H
 #define CFL_CU_NEWS_H
 

@@ -15,7 +15,6 @@
 // writes the frame head as it stands (no URL or body of its own). The
 // receiving host hands the text (the large body, or the inline body when it
 // travelled inline) to decode().
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_NOTETEMPLATE_H
 #define CFL_CU_NOTETEMPLATE_H
 
@@ -38,17 +37,16 @@ public:
     // memory runs out.
     int32 encode();
     // Reads an upload text of len bytes, cutting it in place: a NUL where
-    // each "&" that ends one of the first five pairs and each key's "=" stood,
-    // never at or past text[len]. The sixth pair, and an "elecNote" pair
-    // wherever it stands, run to the end of the text ("&" and "=" included).
-    // Keys are trimmed, values are not; other keys are ignored, a repeated
-    // key overwrites, fields whose keys do not come keep their values.
-    // _data becomes a zeroed buffer of len + 1 bytes holding the "elecNote"
-    // text, _len the smaller of "elecNoteLen" (or its old value) and the
-    // bytes of that text (0 without "elecNote"). len 0 gives an empty text
-    // and 0. -1 with nothing changed for a null text, a negative len or one
-    // above 64 MiB, or when memory runs out. The encode buffer is not
-    // touched; text may be the message's own data or encode buffer.
+    // each "&" that ends one of the first five pairs and each key's "="
+    // stood, never at or past text[len]. The sixth pair, and an "elecNote"
+    // pair wherever it stands, run to the end of the text ("&" and "="
+    // included). Keys are trimmed, values are not; other keys are ignored, a
+    // repeated key overwrites, fields whose keys do not come keep their
+    // values. _data becomes a zeroed buffer of len + 1 bytes holding the
+    // "elecNote" text, _len the smaller of "elecNoteLen" (or its old value)
+    // and the bytes of that text (0 without "elecNote"). len 0 gives an empty
+    // text and 0. The encode buffer is not touched; text may be the message's
+    // own data or encode buffer.
     int32 decode(char* text, int32 len);
 
     uint32 m_Id;                // "id"
@@ -73,11 +71,10 @@ public:
     CFLCUNoteTemplateResponse();
     ~CFLCUNoteTemplateResponse() override;
 
-    // Puts its two pairs behind the text the body holds (the host's; a
-    // repeat replaces the pairs of the call before, so it gives the same
-    // frame), each in a 256-byte line (a longer pair keeps its "&" and loses
-    // the end of its value), content type 5, and writes the frame. 0, or -1
-    // when the body does not fit the inline body or the frame is refused.
+    // Puts its two pairs behind the text the body holds (the host's; a repeat
+    // replaces the pairs of the call before, so it gives the same frame),
+    // each in a 256-byte line (a longer pair keeps its "&" and loses the end
+    // of its value), content type 5, and writes the frame.
     int serialize() override;
     // The bytes used; -1 when the frame does not parse; -2 while an inline
     // body has not fully arrived. The pairs of the inline body are read

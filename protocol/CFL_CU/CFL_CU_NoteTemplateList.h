@@ -10,7 +10,6 @@
 // The answer is sent as the large message form does it: encode(), then
 // getEncodeBuf()/getEncodeLen() attached as the large body; the receiver
 // hands the delivered body to decode().
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_NOTETEMPLATELIST_H
 #define CFL_CU_NOTETEMPLATELIST_H
 
@@ -34,10 +33,8 @@ public:
     ~CFLCUGetTemplateListRequest() override;
     // Writes the URL "http://<address>:<port>/CU_GetTemplateList?", the one
     // pair with its "&" and the frame (the body is rebuilt on every call).
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Without the key the code stays as it was.
+    // Without the key the code stays as it was.
     int deserialize(char* data, int len) override;
 
     int32 m_dbOperator;  // "m_dbOperator", "%u"

@@ -4,8 +4,7 @@
 //   answer    the head alone, read in the large-2 shape, body untouched
 //
 // "_flag" travels as a signed decimal. The request's reader assigns every
-// field: a key that does not come gives 0 or an empty text. A message
-// object is used by one thread at a time.
+// field: a key that does not come gives 0 or an empty text.
 #ifndef CFL_CU_NOTIFYRELATION_H
 #define CFL_CU_NOTIFYRELATION_H
 
@@ -17,11 +16,7 @@ public:
     // _flag 0, both texts all zero bytes; method POST.
     CFLCU_NotifyRelationRequest();
     ~CFLCU_NotifyRelationRequest() override;
-    // Replaces the body with the pairs: 0, or -1 when the body or the frame
-    // does not fit.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     int32 _flag;           // "_flag"

@@ -7,16 +7,15 @@
 //   changed request     head only, content type 5
 //   changed answer      head only
 //
-// The operation request writes its pairs through a 1024-byte line: every
-// pair before "memo" is written whole, however long its text, and "memo" is
-// cut at 1023 characters with its key; the whole body must fit the 8191-byte
-// inline body (else -1). It reads its pairs through a 1024-byte pair buffer,
-// so a received text keeps at most 1023 characters less its key and "="
+// The operation request writes its pairs through a 1024-byte line: every pair
+// before "memo" is written whole, however long its text, and "memo" is cut at
+// 1023 characters with its key; the whole body must fit the 8191-byte inline
+// body (else -1). It reads its pairs through a 1024-byte pair buffer, so a
+// received text keeps at most 1023 characters less its key and "="
 // ("content": 1015). Numbers travel as "%u" (a negative one as the unsigned
-// value of its 32 bits) and read back to the same bits; keys that do not
-// come leave their fields. The head-only classes neither write nor read a
-// body: one the host supplies travels untouched. A message object is used by
-// one thread at a time.
+// value of its 32 bits) and read back to the same bits; keys that do not come
+// leave their fields. The head-only classes neither write nor read a body:
+// one the host supplies travels untouched.
 #ifndef CFL_CU_OSD_H
 #define CFL_CU_OSD_H
 
@@ -29,11 +28,7 @@ class FERRIN_API CFLCUOSDOperationRequest : public CFLMessageRequest {
 public:
     CFLCUOSDOperationRequest();
     ~CFLCUOSDOperationRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the body does not fit the inline body or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     int32 type;              // "type": the operation type
@@ -57,10 +52,9 @@ public:
     CFLCUNotifyOSDChangedRequest();
     ~CFLCUNotifyOSDChangedRequest() override;
     // The request head with content type 5 and, in a new object,
-    // Content-Length 0. 0, or -1 when the frame is refused.
+    // Content-Length 0.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete; no body is read.
+    // No body is read.
     int deserialize(char* data, int len) override;
 };
 

@@ -15,9 +15,8 @@
 // The log and status requests replace the body; the report and persons
 // requests put their pairs behind the text the host left in it. Serializing
 // again gives the same frame either way. Numbers travel as "%u" (a signed
-// field as the unsigned value of its 32 bits) and read back to the same
-// bits; readers trim keys and values and leave the fields of absent keys. A
-// message object is used by one thread at a time.
+// field as the unsigned value of its 32 bits) and read back to the same bits;
+// readers trim keys and values and leave the fields of absent keys.
 #ifndef CFL_CU_OPERATELOG_H
 #define CFL_CU_OPERATELOG_H
 
@@ -29,9 +28,7 @@ class FERRIN_API CFLCUOperateLogRequest : public CFLMessageRequest {
 public:
     CFLCUOperateLogRequest();
     ~CFLCUOperateLogRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     uint32 _userid;      // "userId"
@@ -52,9 +49,7 @@ class FERRIN_API CFLCUOperationReportRequest : public CFLMessageRequest {
 public:
     CFLCUOperationReportRequest();
     ~CFLCUOperationReportRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     uint32 _userId;      // "userId"
@@ -79,9 +74,7 @@ class FERRIN_API CFLCUUserStatRequest : public CFLMessageRequest {
 public:
     CFLCUUserStatRequest();
     ~CFLCUUserStatRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     uint32 _stat;  // "status"
@@ -98,9 +91,7 @@ class FERRIN_API CFLCUQueryPersonsRequest : public CFLMessageRequest {
 public:
     CFLCUQueryPersonsRequest();
     ~CFLCUQueryPersonsRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];  // "devid"
@@ -111,7 +102,6 @@ class FERRIN_API CFLCUQueryPersonsResponse : public CFLMessageResponse {
 public:
     CFLCUQueryPersonsResponse();
     ~CFLCUQueryPersonsResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
     // The bytes used; -1 for a frame that does not parse, a document that
     // does not parse (after an "Error in" line on standard output), no

@@ -10,11 +10,10 @@
 //   encoded (encode)        the same document without the declaration
 //
 // Parameters are written in ascending byte order of their names. An empty
-// option name writes no document. A body longer than the inline body goes
-// out encoded: encode(), then _encodeBuf/_encodeLen attached as the large
-// body; the receiver gives the delivered body to decode(). Each message owns
-// its option body and its encoded text. A message object is used by one
-// thread at a time.
+// option name writes no document. A body longer than the inline body goes out
+// encoded: encode(), then _encodeBuf/_encodeLen attached as the large body;
+// the receiver gives the delivered body to decode(). Each message owns its
+// option body and its encoded text.
 #ifndef CFL_CU_OPTION_H
 #define CFL_CU_OPTION_H
 
@@ -26,7 +25,6 @@ class FERRIN_API CFLOptionRequest : public CFLMessageRequest {
 public:
     // An empty option body; method POST.
     CFLOptionRequest();
-    // Frees the option body and the encoded text.
     ~CFLOptionRequest() override;
 
     // The request URL, then: after encode(), the head alone with the content

@@ -5,8 +5,8 @@
 //   answer   TinyXML   "useless" (the salt), optional on reading
 //
 // Numbers travel as "%u" (a signed field as the unsigned value of its bits)
-// and read back to the same bits. The meaning of the operation numbers is
-// the hosts'. A message object is used by one thread at a time.
+// and read back to the same bits. The meaning of the operation numbers is the
+// hosts'.
 #ifndef CFL_CU_ORGMESSAGE_H
 #define CFL_CU_ORGMESSAGE_H
 
@@ -37,7 +37,7 @@ public:
     int serialize() override;
     // The bytes used, or -1 when the frame does not parse, the body is
     // incomplete or pDBinfo is null. Texts keep at most their field's width
-    // less one characters; keys that do not come leave their fields.
+    // less one characters.
     int deserialize(char* data, int len) override;
 
     DB_Org_Info_Protocol_Ex* pDBinfo;  // the unit concerned, owned

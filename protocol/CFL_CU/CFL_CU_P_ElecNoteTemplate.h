@@ -1,7 +1,6 @@
 // "pElecNoteTemplate": uploads an electronic note template. The request is
 // the note-template upload (CFL_CU_NoteTemplate.h) under its own operation;
 // the answer is the head alone.
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_P_ELECNOTETEMPLATE_H
 #define CFL_CU_P_ELECNOTETEMPLATE_H
 

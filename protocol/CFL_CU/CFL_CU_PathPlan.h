@@ -13,8 +13,7 @@
 // Prefix characters travel as their codes sign-extended to 32 bits and
 // written "%u" (E is 69, the code 200 is 4294967240) and read back into the
 // character's 8 bits; coordinates as "%f". The request puts its pairs behind
-// any text the host left in the body; serializing again gives the same
-// frame. A message object is used by one thread at a time.
+// any text the host left in the body; serializing again gives the same frame.
 #ifndef CFL_CU_PATHPLAN_H
 #define CFL_CU_PATHPLAN_H
 
@@ -25,13 +24,10 @@ class FERRIN_API CFLCUModifyPathPlanRequest : public CFLMessageRequest {
 public:
     CFLCUModifyPathPlanRequest();
     ~CFLCUModifyPathPlanRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
-    // Keys that do not come leave their fields. The waypoint keys fill the
-    // entry at a running index that starts at 0 in every body and that
-    // "passLatitude" moves on; the same for the points to avoid with
-    // "nopassLatitude". Keys for a sixth entry are ignored.
+    // The waypoint keys fill the entry at a running index that starts at 0 in
+    // every body and that "passLatitude" moves on; the same for the points to
+    // avoid with "nopassLatitude". Keys for a sixth entry are ignored.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];                         // "id"

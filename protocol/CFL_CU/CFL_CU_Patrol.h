@@ -14,9 +14,8 @@
 // that do not come leave their fields. "id" and "opttype" are passed through
 // unchanged.
 //
-// Each request declares its own _id, which hides the header id of
-// CFLMessage; the header id is not touched by these classes. A message
-// object is used by one thread at a time.
+// Each request declares its own _id, which hides the header id of CFLMessage;
+// the header id is not touched by these classes.
 #ifndef CFL_CU_PATROL_H
 #define CFL_CU_PATROL_H
 

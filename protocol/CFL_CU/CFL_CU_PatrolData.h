@@ -18,8 +18,7 @@
 // Numbers travel as "%u"; the task's times as their low 32 bits.
 //
 // Each item request declares its own _id, which hides the header id of
-// CFLMessage. The data and the encoded body are owned by the message. A
-// message object is used by one thread at a time.
+// CFLMessage. The data and the encoded body are owned by the message.
 #ifndef CFL_CU_PATROLDATA_H
 #define CFL_CU_PATROLDATA_H
 
@@ -65,7 +64,6 @@
 class FERRIN_API CFLCUPatrolMapGroupsRequest : public CFLMessageRequest {
 public:
     CFLCUPatrolMapGroupsRequest();
-    // Frees the data and the encoded body.
     ~CFLCUPatrolMapGroupsRequest() override;
     int serialize() override;
     int deserialize(char* data, int len) override;
@@ -94,7 +92,6 @@ public:
 class FERRIN_API CFLCUPatrolLinePlanRequest : public CFLMessageRequest {
 public:
     CFLCUPatrolLinePlanRequest();
-    // Frees the data and the encoded body.
     ~CFLCUPatrolLinePlanRequest() override;
     int serialize() override;
     int deserialize(char* data, int len) override;
@@ -122,7 +119,6 @@ public:
 class FERRIN_API CFLCUPatrolRecordRequest : public CFLMessageRequest {
 public:
     CFLCUPatrolRecordRequest();
-    // Frees the data and the encoded body.
     ~CFLCUPatrolRecordRequest() override;
     int serialize() override;
     int deserialize(char* data, int len) override;
@@ -153,7 +149,6 @@ public:
 class FERRIN_API CFLCUPatrolLineRequest : public CFLMessageRequest {
 public:
     CFLCUPatrolLineRequest();
-    // Frees the data and the encoded body.
     ~CFLCUPatrolLineRequest() override;
     int serialize() override;
     int deserialize(char* data, int len) override;
@@ -183,7 +178,6 @@ public:
 class FERRIN_API CFLCUPatrolTaskRequest : public CFLMessageRequest {
 public:
     CFLCUPatrolTaskRequest();
-    // Frees the data and the encoded body.
     ~CFLCUPatrolTaskRequest() override;
     int serialize() override;
     int deserialize(char* data, int len) override;

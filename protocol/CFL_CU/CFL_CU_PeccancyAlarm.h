@@ -14,9 +14,9 @@
 // "DevCoding"). Numbers travel "%u" (a negative one as the unsigned value of
 // its 32 bits) and read back; texts as they are, cut to their fields on
 // reading. Each pair is formatted in a 4224-byte line and read through a
-// 4224-byte pair buffer, so a full message travels whole. The writer
-// replaces the body on every call; the reader leaves the fields of keys the
-// body lacks. A message object is used by one thread at a time.
+// 4224-byte pair buffer, so a full message travels whole. The writer replaces
+// the body on every call; the reader leaves the fields of keys the body
+// lacks.
 #ifndef CFL_CU_PECCANCYALARM_H
 #define CFL_CU_PECCANCYALARM_H
 
@@ -28,10 +28,7 @@ public:
     // Every field zero or empty; method POST.
     CFLPeccancyAlarmRequest();
     ~CFLPeccancyAlarmRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used; -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     int32 _areaId;           // "areaId"

@@ -23,10 +23,9 @@
 // The document classes keep the encoded document with its NUL (_dataLen
 // counts it), so the body sent ends with that NUL. Their heads carry no URL
 // or content type of their own; Content-Length announces the attached large
-// body. They read the head in the large-2 shape and no body, so a document
-// of 8192 bytes or more, which arrives apart from the frame, is taken; the
-// host then hands the inline body or the large body to decode(). A message
-// object is used by one thread at a time.
+// body. They read the head in the large-2 shape and no body, so a document of
+// 8192 bytes or more, which arrives apart from the frame, is taken; the host
+// then hands the inline body or the large body to decode().
 #ifndef CFL_CU_PICINPIC_H
 #define CFL_CU_PICINPIC_H
 

@@ -16,10 +16,9 @@
 //                                 &operateReason=..&alarmCode=..&remark=..&picUrl=..
 //   upload answer      UrlHelper  dbId=..
 //
-// In the URL-form requests 32-bit numbers travel as "%u" (a negative int32
-// as the decimal of its bits, read back unchanged); the UrlHelper request
-// writes its signed numbers as signed decimals. Threading: a message object
-// is used by one thread at a time; the answers' buffers are owned by them.
+// In the URL-form requests 32-bit numbers travel as "%u" (a negative int32 as
+// the decimal of its bits, read back unchanged); the UrlHelper request writes
+// its signed numbers as signed decimals.
 #ifndef CFL_CU_PICTURE_H
 #define CFL_CU_PICTURE_H
 
@@ -33,9 +32,7 @@ public:
     // Every field zero or empty but the channel, -1.
     CFLCUGetPicInfoRequest();
     ~CFLCUGetPicInfoRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     // A key that does not come leaves its field.
     int deserialize(char* data, int len) override;
 
@@ -56,9 +53,8 @@ class FERRIN_API CFLCUDownLoadPicFileRequest : public CFLMessageRequest {
 public:
     CFLCUDownLoadPicFileRequest();
     ~CFLCUDownLoadPicFileRequest() override;
-    // Every pair written whole. 0, or -1 when the frame is refused.
+    // Every pair written whole.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     // Pairs are cut to 127 characters (so a path keeps at most 118); a key
     // that does not come leaves its field.
     int deserialize(char* data, int len) override;
@@ -87,9 +83,7 @@ class FERRIN_API CFLUploadPictureRequest : public CFLMessageRequest {
 public:
     CFLUploadPictureRequest();
     ~CFLUploadPictureRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     // A key that does not come sets its field to 0 or the empty text.
     int deserialize(char* data, int len) override;
 
@@ -111,9 +105,7 @@ class FERRIN_API CFLUploadPictureResponse : public CFLMessageResponse {
 public:
     CFLUploadPictureResponse();
     ~CFLUploadPictureResponse() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     char dbId[64];  // "dbId": the stored picture's id

@@ -8,8 +8,8 @@
 // before "_usedWB". Every figure is a text. Writers replace the whole body
 // (0, or -1 when the frame is refused); readers give the bytes used, or -1
 // when the frame does not parse or the body has not fully arrived, and set
-// every field (an absent key gives an empty text; longer texts are cut to
-// the field). A message object is used by one thread at a time.
+// every field (an absent key gives an empty text; longer texts are cut to the
+// field).
 #ifndef CFL_CU_PLATFORMFLOW_H
 #define CFL_CU_PLATFORMFLOW_H
 

@@ -12,10 +12,9 @@
 //   stop answer     TinyXML    the salt ("useless", optional on reading)
 //
 // The file request writes its signed fields as signed decimals and reads a
-// body without a key as 0 or empty; the URL-form requests write every
-// number "%u" and leave the field of an absent key as it was. Numbers read
-// back to the same bits: "source" and "prot" keep their low 8 bits.
-// Threading: a message object is used by one thread at a time.
+// body without a key as 0 or empty; the URL-form requests write every number
+// "%u" and leave the field of an absent key as it was. Numbers read back to
+// the same bits: "source" and "prot" keep their low 8 bits.
 #ifndef CFL_CU_PLAYBACK_H
 #define CFL_CU_PLAYBACK_H
 
@@ -26,10 +25,8 @@ class FERRIN_API CFLCUStartPlayBackRequest : public CFLMessageRequest {
 public:
     CFLCUStartPlayBackRequest();
     ~CFLCUStartPlayBackRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Every field is set: an absent key gives 0 or empty.
+    // Every field is set: an absent key gives 0 or empty.
     int deserialize(char* data, int len) override;
 
     uint32 _userId;               // "id": the requesting user
@@ -58,11 +55,9 @@ class FERRIN_API CFLCUStartPlayBackResponse : public CFLMessageResponse {
 public:
     CFLCUStartPlayBackResponse();
     ~CFLCUStartPlayBackResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body" or a missing required element.
+    // "body" and the required elements must be present; a document that does
+    // not parse first prints an "Error in" line on standard output.
     int deserialize(char* data, int len) override;
 
     char _url[1024];       // "url": the playback stream
@@ -76,10 +71,7 @@ class FERRIN_API CFLCUStopPlayBackRequest : public CFLMessageRequest {
 public:
     CFLCUStopPlayBackRequest();
     ~CFLCUStopPlayBackRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     uint32 _sessionId;     // "session"
@@ -96,10 +88,7 @@ class FERRIN_API CFLCUTimePlayRequest : public CFLMessageRequest {
 public:
     CFLCUTimePlayRequest();
     ~CFLCUTimePlayRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     uint32 _userId;             // "id": the requesting user
@@ -124,7 +113,6 @@ class FERRIN_API CFLCUTimePlayResponse : public CFLMessageResponse {
 public:
     CFLCUTimePlayResponse();
     ~CFLCUTimePlayResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
     // As CFLCUStartPlayBackResponse::deserialize.
     int deserialize(char* data, int len) override;

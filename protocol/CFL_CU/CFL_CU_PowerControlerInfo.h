@@ -14,7 +14,7 @@
 // encode(), getEncodeBuf()/getEncodeLen() attached as the large body,
 // serialize(). Receiving: deserialize(), decode() of the large body (or of
 // the inline body), FromStream(getXMLdata(), list). The answer owns its text
-// and its encoded body. A message object is used by one thread at a time.
+// and its encoded body.
 #ifndef CFL_CU_POWERCONTROLERINFO_H
 #define CFL_CU_POWERCONTROLERINFO_H
 
@@ -47,7 +47,6 @@ public:
     };
 
     CFLGetPowerControlerInfoResponse();
-    // Frees the held text and the encoded body.
     ~CFLGetPowerControlerInfoResponse() override;
 
     // Replaces the held text with a copy of len bytes (and a NUL); a null xml

@@ -13,8 +13,7 @@
 //
 // CFLCUPointResponse also answers "prePoint" (the function server's preset
 // request): it is made with the code of cuPrePoint, and one made by
-// createResponse or read from a frame carries the code of its own row. A
-// message object is used by one thread at a time.
+// createResponse or read from a frame carries the code of its own row.
 #ifndef CFL_CU_PREPOINT_H
 #define CFL_CU_PREPOINT_H
 
@@ -25,11 +24,7 @@ class FERRIN_API CFLCUPointRequest : public CFLMessageRequest {
 public:
     CFLCUPointRequest();
     ~CFLCUPointRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];   // "devid"

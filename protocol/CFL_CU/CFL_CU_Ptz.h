@@ -13,12 +13,11 @@
 //   notify answer    TinyXML   "useless" (required)
 //
 // Numbers travel as "%u" (a signed field as the unsigned value of its 32
-// bits) and read back to the same bits; the uint8 fields keep the low 8
-// bits of what they receive. Keys absent from a request body leave their
-// fields as they were, except _command and _msgType, which become 0
-// (cmd_unknown, msg_unknown) when the body has no "command" / "msgtype".
-// Pairs are written through a 128-byte line and read through a 128-byte
-// buffer. A message object is used by one thread at a time.
+// bits) and read back to the same bits; the uint8 fields keep the low 8 bits
+// of what they receive. Keys absent from a request body leave their fields as
+// they were, except _command and _msgType, which become 0 (cmd_unknown,
+// msg_unknown) when the body has no "command" / "msgtype". Pairs are written
+// through a 128-byte line and read through a 128-byte buffer.
 #ifndef CFL_CU_PTZ_H
 #define CFL_CU_PTZ_H
 
@@ -30,11 +29,7 @@ class FERRIN_API CFLCUPtzRequest : public CFLMessageRequest {
 public:
     CFLCUPtzRequest();
     ~CFLCUPtzRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];  // "id"
@@ -90,7 +85,6 @@ class FERRIN_API CFLCUPtzArrangeResponse : public CFLMessageResponse {
 public:
     CFLCUPtzArrangeResponse();
     ~CFLCUPtzArrangeResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
     // The bytes used; -1 for a frame that does not parse, a short body, a
     // document that does not parse (after an "Error in" line on standard

@@ -21,7 +21,7 @@
 // sending path then announces content type 5, which the set request replaces
 // with text/xml. The receiving host gives the body (the frame body, or the
 // large body delivered with the message) to decode(). Every head reads in the
-// large-1 shape. A message object is used by one thread at a time.
+// large-1 shape.
 #ifndef CFL_CU_PTZCFG_H
 #define CFL_CU_PTZCFG_H
 

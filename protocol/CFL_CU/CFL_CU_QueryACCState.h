@@ -5,10 +5,9 @@
 //   answer   large message: an empty parameter document and the state bytes
 //            as the raw data
 //
-// Answering: setLargeData() with the state, encode(), attach getEncodeBuf()
-// / getEncodeLen() as the large body and send; the receiver calls decode()
-// on the body and reads getLargeData() / getLargeDataLen(). A message object
-// is used by one thread at a time.
+// Answering: setLargeData() with the state, encode(), attach getEncodeBuf() /
+// getEncodeLen() as the large body and send; the receiver calls decode() on
+// the body and reads getLargeData() / getLargeDataLen().
 #ifndef CFL_CU_QUERYACCSTATE_H
 #define CFL_CU_QUERYACCSTATE_H
 

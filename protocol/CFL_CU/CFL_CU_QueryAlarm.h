@@ -17,7 +17,6 @@
 // and keeps its "&". The pairs go behind whatever text the host left in the
 // body; a repeated serialize() replaces its own pairs, so it writes the same
 // frame. The readers take pairs of at most 1023 characters.
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_QUERYALARM_H
 #define CFL_CU_QUERYALARM_H
 
@@ -33,10 +32,7 @@ public:
     // _endTime 4294967295; method POST.
     CFLCUQueryAlarmRequest();
     ~CFLCUQueryAlarmRequest() override;
-    // 0, or -1 when the body would pass 8191 bytes or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     uint32 _userId;            // "userId"

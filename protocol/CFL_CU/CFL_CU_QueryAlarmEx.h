@@ -22,7 +22,6 @@
 // getEncodeLen() with attachLargeBody(), send. Receiving: deserialize() reads
 // the head; decode() then reads the body (_body and _bodyLen when it came
 // inline, else the large body delivered apart).
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_QUERYALARMEX_H
 #define CFL_CU_QUERYALARMEX_H
 
@@ -37,10 +36,7 @@ public:
     // _endTime 4294967295; method POST.
     CFLCUQueryAlarmExRequest();
     ~CFLCUQueryAlarmExRequest() override;
-    // 0, or -1 when the body would pass 8191 bytes or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     uint32 _userId;               // "userId"
@@ -83,7 +79,6 @@ struct FERRIN_API AlarmLogInfo {
 class FERRIN_API CFLCUQueryAlarmExResponse : public CFLHeadResponse<cfl::Shape::Large2> {
 public:
     CFLCUQueryAlarmExResponse();
-    // Releases _encodeBuf and the buffer of every record.
     ~CFLCUQueryAlarmExResponse() override;
 
     // Builds the alarm-log body from _infoVec into _encodeBuf (replacing an

@@ -18,16 +18,15 @@
 // as they stand: a text holding "&" or "=" does not come back whole. The
 // last pair has no "&".
 //
-// Carriage: a body of up to 8191 bytes travels inline through serialize().
-// A longer one (long text filters) is built by encode() into _encodeBuf;
-// the sender attaches getEncodeBuf() / getEncodeLen() with
-// attachLargeBody() and sends: the head then announces the whole text and
-// the attached body follows it. serialize() refuses (-1) a longer body
-// without that attached body, since its head would announce bytes that
-// never follow. The receiver's deserialize() reads the inline body (also
-// the inline part of a frame that announces a large body); a body that
-// came apart as the large body is read with decode().
-// Threading: a message object is used by one thread at a time.
+// Carriage: a body of up to 8191 bytes travels inline through serialize(). A
+// longer one (long text filters) is built by encode() into _encodeBuf; the
+// sender attaches getEncodeBuf() / getEncodeLen() with attachLargeBody() and
+// sends: the head then announces the whole text and the attached body follows
+// it. serialize() refuses (-1) a longer body without that attached body,
+// since its head would announce bytes that never follow. The receiver's
+// deserialize() reads the inline body (also the inline part of a frame that
+// announces a large body); a body that came apart as the large body is read
+// with decode().
 #ifndef CFL_CU_QUERYALLALARM_H
 #define CFL_CU_QUERYALLALARM_H
 

@@ -6,11 +6,10 @@
 //
 // The request's pairs go behind whatever text the host left in the body; a
 // repeated serialize() replaces its own pairs. Its reader takes pairs of at
-// most 511 characters, key and value trimmed; a key that does not come
-// leaves its field. The answer's reader needs the first seven elements
-// (those read before a missing one keep their new values) and takes the
-// last three when they come; an element without text keeps its field.
-// Threading: a message object is used by one thread at a time.
+// most 511 characters, key and value trimmed; a key that does not come leaves
+// its field. The answer's reader needs the first seven elements (those read
+// before a missing one keep their new values) and takes the last three when
+// they come; an element without text keeps its field.
 #ifndef CFL_CU_QUERYCARINFO_H
 #define CFL_CU_QUERYCARINFO_H
 
@@ -21,10 +20,7 @@ public:
     // Empty id, type 0; method POST.
     CFLCUQueryCarInfoRequest();
     ~CFLCUQueryCarInfoRequest() override;
-    // 0, or -1 when the body would pass 8191 bytes or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body has
-    // not fully arrived (nothing read then).
     int deserialize(char* data, int len) override;
 
     char _carId[64];   // "cameraid": the card id
@@ -35,8 +31,6 @@ class FERRIN_API CFLCUQueryCarInfoResponse : public CFLMessageResponse {
 public:
     CFLCUQueryCarInfoResponse();
     ~CFLCUQueryCarInfoResponse() override;
-    // 0, or -1 (no frame) when the document cannot be printed or does not
-    // fit the inline body.
     int serialize() override;
     // The bytes used; -1 for a frame that does not parse, a body that is no
     // XML, lacks "body" or a required element; -2 for a body below 8192

@@ -13,10 +13,9 @@
 //                         into the frame (large-body aware)
 //
 // Signed numbers travel as signed decimal text (the times whole, 64 bits),
-// _userId "%u", texts as they are (not escaped). The readers set every
-// field: a key that does not come gives 0 or empty text, so a list request
-// without its flag reads 0, not -1.
-// Threading: a message object is used by one thread at a time.
+// _userId "%u", texts as they are (not escaped). The readers set every field:
+// a key that does not come gives 0 or empty text, so a list request without
+// its flag reads 0, not -1.
 #ifndef CFL_CU_QUERYCUSTOMER_H
 #define CFL_CU_QUERYCUSTOMER_H
 
@@ -28,10 +27,7 @@ public:
     // Every field zero or empty; method POST.
     CFLCUQueryCustomerRequest();
     ~CFLCUQueryCustomerRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     char _id[64];            // "id"
@@ -86,10 +82,7 @@ public:
     // Zero and empty fields but _defendFlag -1; method POST.
     CFLCUQueryDefendCustomerRequest();
     ~CFLCUQueryDefendCustomerRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     int32 _defendFlag;       // "defendFlag", -1 by default

@@ -20,8 +20,7 @@
 // Numbers travel as "%u" (a signed field as the unsigned value of its 32
 // bits: a channel of -1 as 4294967295) and read back to the same bits. A
 // "count" only decides whether the records are read: once it is above 0,
-// every record element there is read. A message object is used by one
-// thread at a time.
+// every record element there is read.
 #ifndef CFL_CU_QUERYDIAGNOSIS_H
 #define CFL_CU_QUERYDIAGNOSIS_H
 
@@ -35,10 +34,7 @@ class FERRIN_API CFLCUQueryDiagnosisInfoRequest : public CFLMessageRequest {
 public:
     CFLCUQueryDiagnosisInfoRequest();
     ~CFLCUQueryDiagnosisInfoRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Keys absent from the body leave their fields.
     int deserialize(char* data, int len) override;
 
     char _devId[32];           // "id", at most 31 characters

@@ -5,9 +5,8 @@
 //
 // The request's pairs go behind whatever text the host left in the body; a
 // repeated serialize() replaces its own pairs, so it writes the same frame.
-// Its reader takes pairs of at most 511 characters, key and value trimmed;
-// a key that does not come leaves its field.
-// Threading: a message object is used by one thread at a time.
+// Its reader takes pairs of at most 511 characters, key and value trimmed; a
+// key that does not come leaves its field.
 #ifndef CFL_CU_QUERYDOORCAMERA_H
 #define CFL_CU_QUERYDOORCAMERA_H
 
@@ -18,10 +17,7 @@ public:
     // Empty id; method POST.
     CFLCUQueryDoorCameraRequest();
     ~CFLCUQueryDoorCameraRequest() override;
-    // 0, or -1 when the body would pass 8191 bytes or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body has
-    // not fully arrived (nothing read then).
     int deserialize(char* data, int len) override;
 
     char _doorId[64];  // "cameraid": the door's id
@@ -31,8 +27,6 @@ class FERRIN_API CFLCUQueryDoorCameraResponse : public CFLMessageResponse {
 public:
     CFLCUQueryDoorCameraResponse();
     ~CFLCUQueryDoorCameraResponse() override;
-    // 0, or -1 (no frame) when the document cannot be printed or does not
-    // fit the inline body.
     int serialize() override;
     // The bytes used; -1 for a frame that does not parse, a body that is no
     // XML or lacks "body" or "cameraid"; -2 for a body below 8192 bytes that

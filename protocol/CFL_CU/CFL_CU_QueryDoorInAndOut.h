@@ -5,14 +5,13 @@
 //   answer    TinyXML    <body><inDoorCount>..</inDoorCount><outDoorCount>..</outDoorCount></body>
 //
 // The two times travel as the unsigned decimal of their low 32 bits (the
-// default timeEnd of -1 goes out as 4294967295, 2^32 as 0) and are read
-// back whole, so 4294967295 comes back as 4294967295, not -1. The pairs go
-// behind whatever text the host left in the body; a repeated serialize()
-// replaces its own pairs. The reader takes pairs of at most 1023
-// characters, key and value trimmed; a key that does not come leaves its
-// field. The answer's reader makes no test against Content-Length: it
-// reads the bytes that arrived, and an incomplete document fails to parse.
-// Threading: a message object is used by one thread at a time.
+// default timeEnd of -1 goes out as 4294967295, 2^32 as 0) and are read back
+// whole, so 4294967295 comes back as 4294967295, not -1. The pairs go behind
+// whatever text the host left in the body; a repeated serialize() replaces
+// its own pairs. The reader takes pairs of at most 1023 characters, key and
+// value trimmed; a key that does not come leaves its field. The answer's
+// reader makes no test against Content-Length: it reads the bytes that
+// arrived, and an incomplete document fails to parse.
 #ifndef CFL_CU_QUERYDOORINANDOUT_H
 #define CFL_CU_QUERYDOORINANDOUT_H
 
@@ -23,10 +22,7 @@ public:
     // Empty id, timeBegin 0, timeEnd -1; method POST.
     CFLCUQueryDoorInAndOutRequest();
     ~CFLCUQueryDoorInAndOutRequest() override;
-    // 0, or -1 when the body would pass 8191 bytes or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body has
-    // not fully arrived (nothing read then).
     int deserialize(char* data, int len) override;
 
     char szDepId[64];  // "szDepId"
@@ -38,7 +34,6 @@ class FERRIN_API CFLCUQueryDoorInAndOutResponse : public CFLMessageResponse {
 public:
     CFLCUQueryDoorInAndOutResponse();
     ~CFLCUQueryDoorInAndOutResponse() override;
-    // 0, or -1 (no frame) when the document cannot be printed.
     int serialize() override;
     // The bytes used; -1 for a frame that does not parse, a body that is no
     // XML or lacks "body" or a count (a count read before the missing one

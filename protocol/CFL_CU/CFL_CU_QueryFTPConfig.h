@@ -7,8 +7,7 @@
 // Every pair is written whole (a url of 1023 characters included) and read
 // back whole. A body without "picType" sets the kind to UNKOWN_FTPTYPE; other
 // keys a body lacks leave their fields. "userpsw" carries the file server's
-// password: it is never logged. A message object is used by one thread at a
-// time.
+// password: it is never logged.
 #ifndef CFL_CU_QUERYFTPCONFIG_H
 #define CFL_CU_QUERYFTPCONFIG_H
 
@@ -32,9 +31,7 @@ class FERRIN_API CFLCUQueryFTPConfigRequest : public CFLMessageRequest {
 public:
     CFLCUQueryFTPConfigRequest();
     ~CFLCUQueryFTPConfigRequest() override;
-    // Writes the frame: 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     FTPTYPE _ftpType;  // "picType"
@@ -44,8 +41,6 @@ class FERRIN_API CFLCUQueryFTPConfigResponse : public CFLMessageResponse {
 public:
     CFLCUQueryFTPConfigResponse();
     ~CFLCUQueryFTPConfigResponse() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
     // The bytes used; -1 for a frame that does not parse, -2 for a body
     // below 8192 bytes that has not fully arrived. The inline body is read

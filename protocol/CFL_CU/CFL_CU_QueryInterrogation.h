@@ -22,8 +22,6 @@
 // envelope with encode() and attaches getEncodeBuf()/getEncodeLen() as the
 // large body; the receiver reads it with decode() and getLargeData() /
 // getLargeDataLen(). Their parameter documents hold nothing of their own.
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_QUERYINTERROGATION_H
 #define CFL_CU_QUERYINTERROGATION_H
 

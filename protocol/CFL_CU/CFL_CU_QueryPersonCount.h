@@ -18,9 +18,8 @@
 //
 // The request bodies are rebuilt on every serialize(), each pair through a
 // 128-byte line, content type 5; their readers take pairs of at most 127
-// characters. Numbers travel as "%u" (a signed field as the unsigned value
-// of its 32 bits) and read back to the same bits. A message object is used
-// by one thread at a time.
+// characters. Numbers travel as "%u" (a signed field as the unsigned value of
+// its 32 bits) and read back to the same bits.
 #ifndef CFL_CU_QUERYPERSONCOUNT_H
 #define CFL_CU_QUERYPERSONCOUNT_H
 
@@ -33,10 +32,7 @@ class FERRIN_API CFLCUStartQueryPersonCountRequest : public CFLMessageRequest {
 public:
     CFLCUStartQueryPersonCountRequest();
     ~CFLCUStartQueryPersonCountRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Keys absent from the body leave their fields.
     int deserialize(char* data, int len) override;
 
     char _devId[64];     // "id"
@@ -51,7 +47,6 @@ class FERRIN_API CFLCUStartQueryPersonCountResponse : public CFLMessageResponse 
 public:
     CFLCUStartQueryPersonCountResponse();
     ~CFLCUStartQueryPersonCountResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
     // The bytes used; -1 for a frame that does not parse, a short body, a
     // document that does not parse (after an "Error in" line on standard

@@ -17,8 +17,7 @@
 // below 8192 bytes is incomplete, and read the inline part of a body
 // announced at 8192 bytes or more too (at most its 8192 bytes). A received
 // record's texts are always terminated (their last byte is NUL), and the
-// entries beyond the records received are zero. A message object is used by
-// one thread at a time.
+// entries beyond the records received are zero.
 #ifndef CFL_CU_QUERYPOINT_H
 #define CFL_CU_QUERYPOINT_H
 
@@ -29,11 +28,7 @@ class FERRIN_API CFLCUQueryPointRequest : public CFLMessageRequest {
 public:
     CFLCUQueryPointRequest();
     ~CFLCUQueryPointRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     uint32 _clientId;    // "clientid"
@@ -46,9 +41,8 @@ class FERRIN_API CFLCUQueryPointResponse : public CFLMessageResponse {
 public:
     CFLCUQueryPointResponse();
     ~CFLCUQueryPointResponse() override;
-    // Writes the first _count records (at most 128): Content-Length is
-    // 36 bytes per record, content type 5. 0, or -1 when the frame is
-    // refused.
+    // Writes the first _count records (at most 128): Content-Length is 36
+    // bytes per record, content type 5.
     int serialize() override;
     // The bytes used, -1 for a frame that does not parse, -2 while a body
     // below 8192 bytes is incomplete. _count is the number of whole records
@@ -79,7 +73,7 @@ public:
     ~CFLCUQueryPointTimeResponse() override;
     // Writes the first _count records, 100 bytes each, content type 5. Only
     // 81 records fit the inline body: more than 81 give -1 and no frame
-    // (nothing is cut). 0, or -1 when the frame is refused.
+    // (nothing is cut).
     int serialize() override;
     // The bytes used, -1 or -2 as for cuQueryPoint. The body bytes received
     // (at most Content-Length) are copied into _name2; _count is the number

@@ -9,9 +9,8 @@
 // Numbers travel "%u", the plan id "%llu"; texts as they are, not escaped.
 // Each pair is formatted in a 256-byte line (a longer one is cut inside its
 // value and keeps its "&"); the pairs go behind whatever text the host left
-// in the body, and a repeated serialize() replaces its own pairs. The
-// readers take pairs of at most 1023 characters.
-// Threading: a message object is used by one thread at a time.
+// in the body, and a repeated serialize() replaces its own pairs. The readers
+// take pairs of at most 1023 characters.
 #ifndef CFL_CU_QUERYRECORDBYALARM_H
 #define CFL_CU_QUERYRECORDBYALARM_H
 
@@ -23,10 +22,7 @@ public:
     // Every field zero; method POST.
     CFLCUQueryRecordByAlarmRequest();
     ~CFLCUQueryRecordByAlarmRequest() override;
-    // 0, or -1 when the body would pass 8191 bytes or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     uint32 _userId;     // "id"

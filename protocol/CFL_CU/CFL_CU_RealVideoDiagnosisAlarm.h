@@ -11,8 +11,6 @@
 //                <VideoDetection type=".." state=".." value=".." duration=".."/> ...
 //              </DiagnosisInfo>
 //   answer   TinyXML "useless" (the salt, required)
-//
-// A message object is used by one thread at a time.
 #ifndef CFL_CU_REALVIDEODIAGNOSISALARM_H
 #define CFL_CU_REALVIDEODIAGNOSISALARM_H
 
@@ -24,12 +22,9 @@ public:
     CFLCURealVideoDiagnosisAlarmRequest();
     ~CFLCURealVideoDiagnosisAlarmRequest() override;
     // The head alone, no URL or content type of its own (as the sender left
-    // them); Content-Length announces the attached large body. 0, or -1 when
-    // the frame is refused.
+    // them); Content-Length announces the attached large body.
     int serialize() override;
-    // Reads the head in the large-2 shape and no body: the bytes used, -1
-    // for a frame that does not parse, -2 while a body below 8192 bytes is
-    // incomplete.
+    // Reads the head in the large-2 shape and no body.
     int deserialize(char* data, int len) override;
 
     // Builds the alarm document into a new _data (the text and its NUL;

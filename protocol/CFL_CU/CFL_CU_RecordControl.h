@@ -8,10 +8,9 @@
 //
 // Numbers travel as "%u" (a signed field as the unsigned value of its 32
 // bits) and read back to the same bits; "curTime" reads back whole, a
-// negative time included. Pairs are written through a 1280-byte line and
-// read through a 1152-byte buffer; keys absent from a request body leave
-// their fields as they were. A message object is used by one thread at a
-// time.
+// negative time included. Pairs are written through a 1280-byte line and read
+// through a 1152-byte buffer; keys absent from a request body leave their
+// fields as they were.
 #ifndef CFL_CU_RECORDCONTROL_H
 #define CFL_CU_RECORDCONTROL_H
 
@@ -24,11 +23,7 @@ public:
     // _streamType 1 and _recTime 43200, the rest zero or empty.
     CFLCUStartRecordRequest();
     ~CFLCUStartRecordRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     char _devId[64];    // "devid"
@@ -41,7 +36,6 @@ class FERRIN_API CFLCUStartRecordResponse : public CFLMessageResponse {
 public:
     CFLCUStartRecordResponse();
     ~CFLCUStartRecordResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
     // The bytes used; -1 for a frame that does not parse, a short body, a
     // document that does not parse (after an "Error in" line on standard

@@ -26,8 +26,7 @@
 // bits, so the query's read state -1 travels as 4294967295); the query writes
 // its times "%llu", the two operate requests "%lld"; every number reads back
 // to the same bits. A key absent from a request body leaves its field as it
-// was, but for the enumerations, which read 0 then. A message object is used
-// by one thread at a time.
+// was, but for the enumerations, which read 0 then.
 #ifndef CFL_CU_RECORDTAG_H
 #define CFL_CU_RECORDTAG_H
 
@@ -66,11 +65,9 @@ public:
     // Every field zero or empty but _readStat -1; method POST.
     CFLCUQueryRecordTagRequest();
     ~CFLCUQueryRecordTagRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. _source takes the last "source" pair, or UNKOWN_TYPE when
-    // the body has none.
+    // _source takes the last "source" pair, or UNKOWN_TYPE when the body has
+    // none.
     int deserialize(char* data, int len) override;
 
     char _cameraId[64];            // "cameraid"
@@ -102,7 +99,6 @@ class FERRIN_API CFLCUQueryRecordTagResponse : public CFLHeadResponse<cfl::Shape
 public:
     // No tags, no document.
     CFLCUQueryRecordTagResponse();
-    // Frees the document.
     ~CFLCUQueryRecordTagResponse() override;
 
     // serialize() writes the head alone with content type 1 (Content-Length:
@@ -138,11 +134,9 @@ public:
     // Every field zero or empty; method POST.
     CFLCUOperateRecordTagRequest();
     ~CFLCUOperateRecordTagRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. _operateType and _source take their last pair, or 0 when
-    // the body has none.
+    // _operateType and _source take their last pair, or 0 when the body has
+    // none.
     int deserialize(char* data, int len) override;
 
     OSTREL_OPERATE_TYPE _operateType;  // "operationType"
@@ -169,7 +163,6 @@ class FERRIN_API CFLCUOperateRecordTagResponse : public CFLMessageResponse {
 public:
     CFLCUOperateRecordTagResponse();
     ~CFLCUOperateRecordTagResponse() override;
-    // 0, or -1 (no frame) when the document cannot be printed into the body.
     int serialize() override;
     // The bytes used; -1 for a frame that does not parse, a short body, a
     // document that does not parse (after an "Error in" line on standard
@@ -191,10 +184,7 @@ public:
     // Every field zero or empty; method POST.
     CFLCUKelpOperateRecordTagRequest();
     ~CFLCUKelpOperateRecordTagRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     uint32 _operateType;  // "_operateType", a plain number

@@ -4,9 +4,8 @@
 //                        &_end_time=..&_memo=..&_department_code=..
 //   answer    the head alone, content type 5
 //
-// Texts travel as they stand (an "&" or "=" inside a value breaks the
-// pairs); a key that is absent reads as 0 or the empty text. A message object
-// is used by one thread at a time.
+// Texts travel as they stand (an "&" or "=" inside a value breaks the pairs);
+// a key that is absent reads as 0 or the empty text.
 #ifndef CFL_CU_REPORTPEOPLECOUNT_H
 #define CFL_CU_REPORTPEOPLECOUNT_H
 

@@ -5,8 +5,7 @@
 //   answer    res=..&chnId=..&devType=..&time=..&var=..&des=..
 //
 // Numbers travel as signed decimals. A key that a received body lacks reads
-// as 0 or empty text, not as the constructor's default. A message object is
-// used by one thread at a time.
+// as 0 or empty text, not as the constructor's default.
 #ifndef CFL_CU_SCSCHNSTATUS_H
 #define CFL_CU_SCSCHNSTATUS_H
 
@@ -20,8 +19,6 @@ public:
     // Replaces the body with the pairs and writes the frame: 0, or -1 when
     // the body or the frame does not fit.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     char deviceId[64];  // "deviceId"

@@ -20,8 +20,6 @@
 // and keeps its "&", so it never swallows the next key. The SMS time
 // travels as the unsigned value of its low 32 bits (seconds up to the year
 // 2106 unchanged) and is read back into the whole 64-bit time.
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_SMS_H
 #define CFL_CU_SMS_H
 
@@ -55,7 +53,6 @@ public:
 class FERRIN_API CFLCUQuerySMSResponse : public CFLHeadResponse<cfl::Shape::Large2> {
 public:
     CFLCUQuerySMSResponse();
-    // Frees the payload and the encoded body.
     ~CFLCUQuerySMSResponse() override;
 
     // Replaces the payload by a copy of len bytes with a NUL behind them
@@ -72,14 +69,13 @@ public:
     // nothing changed when _len is not 0 but there is no payload, _len is
     // above 64 MiB or memory runs out.
     int encode();
-    // Reads a body of len bytes without changing it (a NUL ends it
-    // earlier): every pair ends at its "&" but "data", whose value runs to
-    // the end of the body ("&" and "=" included); keys and values are
-    // trimmed. The payload becomes a new terminated copy of the "data" text;
-    // _len is the smaller of "count" (its old value when none comes) and
-    // the characters received. The encoded body is left alone. len 0 gives
-    // an empty payload and 0; -1 with nothing changed for a null buf, a
-    // negative len or one above 64 MiB, or when memory runs out.
+    // Reads a body of len bytes without changing it (a NUL ends it earlier):
+    // every pair ends at its "&" but "data", whose value runs to the end of
+    // the body ("&" and "=" included); keys and values are trimmed. The
+    // payload becomes a new terminated copy of the "data" text; _len is the
+    // smaller of "count" (its old value when none comes) and the characters
+    // received. The encoded body is left alone. len 0 gives an empty payload
+    // and 0.
     int decode(char* buf, int len);
 
     char* _data;         // the payload, owned, NUL-terminated

@@ -4,9 +4,8 @@
 //   request    UrlHelper  username=..&digest=..
 //   response   XmlHelper  "username", "random", "version", "id" (signed)
 //
-// How the digest is formed and the random text chosen is the client's and
-// the server's business: the classes only carry the fields.
-// Threading: a message object is used by one thread at a time.
+// How the digest is formed and the random text chosen is the client's and the
+// server's business: the classes only carry the fields.
 #ifndef CFL_CU_SAFELOGIN_H
 #define CFL_CU_SAFELOGIN_H
 
@@ -16,10 +15,8 @@ class FERRIN_API CFLSafeLoginRequest : public CFLMessageRequest {
 public:
     CFLSafeLoginRequest();
     ~CFLSafeLoginRequest() override;
-    // Writes the frame: 0, or -1 (no frame) when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. A key that does not come empties its field.
+    // A key that does not come empties its field.
     int deserialize(char* data, int len) override;
 
     char username[128];  // "username"
@@ -33,9 +30,8 @@ public:
     // Writes the frame (content type 1): 0, or -1 (no frame) when the
     // document does not fit the inline body or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Every field is assigned (a missing element gives 0 or
-    // empty); a body that is no XML reads as if every element were missing.
+    // Every field is assigned (a missing element gives 0 or empty); a body
+    // that is no XML reads as if every element were missing.
     int deserialize(char* data, int len) override;
 
     char username[128];  // "username"

@@ -10,13 +10,12 @@
 // The pairs travel in this order, which is not the order of the fields.
 // Numbers travel "%u"; the two times as the unsigned decimal of their low 32
 // bits, read back whole (a time of 2^32 goes out as 0; a received value of
-// more digits is kept as it came). With every text at its full width the
-// body is 4473 bytes, so nothing is cut. The pairs go behind whatever text
-// the host left in the body; a repeated serialize() replaces its own pairs.
-// The reader takes pairs of at most 2559 characters, key and value trimmed;
-// a key that does not come leaves its field. Values are not escaped: a text
-// holding "&" is cut there and its rest read as a pair of its own.
-// Threading: a message object is used by one thread at a time.
+// more digits is kept as it came). With every text at its full width the body
+// is 4473 bytes, so nothing is cut. The pairs go behind whatever text the
+// host left in the body; a repeated serialize() replaces its own pairs. The
+// reader takes pairs of at most 2559 characters, key and value trimmed; a key
+// that does not come leaves its field. Values are not escaped: a text holding
+// "&" is cut there and its rest read as a pair of its own.
 #ifndef CFL_CU_SAVECARINFO_H
 #define CFL_CU_SAVECARINFO_H
 
@@ -30,10 +29,7 @@ public:
     // Every field zero or empty; method POST.
     CFLCUSaveCarInfoRequest();
     ~CFLCUSaveCarInfoRequest() override;
-    // 0, or -1 when the body would pass 8191 bytes or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body has
-    // not fully arrived (nothing read then).
     int deserialize(char* data, int len) override;
 
     char _doorId[64];           // "doorID"

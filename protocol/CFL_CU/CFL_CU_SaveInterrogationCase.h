@@ -29,7 +29,7 @@
 // empty text.
 //
 // Texts travel unescaped; a text is read back cut to its field's width less
-// one. Threading: a message object is used by one thread at a time.
+// one.
 #ifndef CFL_CU_SAVEINTERROGATIONCASE_H
 #define CFL_CU_SAVEINTERROGATIONCASE_H
 

@@ -20,7 +20,6 @@
 // Numbers travel as unsigned decimals ("%u"): a negative int32 goes out as
 // the decimal of its 32 bits and reads back to the same value. Texts travel
 // unescaped, so a text holding "&" is split there by the receiver.
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_SAVEINTERROGATIONINFO_H
 #define CFL_CU_SAVEINTERROGATIONINFO_H
 

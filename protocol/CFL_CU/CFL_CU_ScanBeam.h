@@ -9,8 +9,7 @@
 // The UrlHelper bodies replace what the body held; the readers take the
 // value untrimmed, its key ending at the pair's last "=", and a body without
 // "beamId" empties the field. The XML text and the ids are carried as they
-// are; the status number has no meaning here. A message object is used by
-// one thread at a time; the buffers of the band answer are owned by it.
+// are; the status number has no meaning here.
 #ifndef CFL_CU_SCANBEAM_H
 #define CFL_CU_SCANBEAM_H
 
@@ -21,9 +20,7 @@ class FERRIN_API CFLGetScanBeamBandInfoRequest : public CFLMessageRequest {
 public:
     CFLGetScanBeamBandInfoRequest();
     ~CFLGetScanBeamBandInfoRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     char beamId[64];  // "beamId"
@@ -37,7 +34,6 @@ public:
 class FERRIN_API CFLGetScanBeamBandInfoResponse : public CFLHeadResponse<cfl::Shape::Large2> {
 public:
     CFLGetScanBeamBandInfoResponse();
-    // Frees the XML text and the encoded body.
     ~CFLGetScanBeamBandInfoResponse() override;
 
     // Replaces the XML text by a terminated copy of len bytes (none for null
@@ -55,10 +51,9 @@ public:
     // Reads a body of len bytes without changing it: every pair ends at its
     // "&" but "data", which runs to the end of the body (the XML text may
     // hold "&"); keys and values are trimmed. The XML text becomes a new
-    // terminated _data and _len its length (empty and 0 without "data").
-    // len 0 gives an empty text and 0. -1 with nothing changed for a null
-    // text, a negative len or one above 64 MiB, or when memory runs out.
-    // text may be getEncodeBuf() or getXMLdata().
+    // terminated _data and _len its length (empty and 0 without "data"). len
+    // 0 gives an empty text and 0. text may be getEncodeBuf() or
+    // getXMLdata().
     int decode(char* data, int len);
 
     char beamId[64];   // "beamId"
@@ -73,9 +68,7 @@ class FERRIN_API CFLNotifyScanBeamChangeRequest : public CFLMessageRequest {
 public:
     CFLNotifyScanBeamChangeRequest();
     ~CFLNotifyScanBeamChangeRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     char beamId[3072];  // "beamId"

@@ -35,9 +35,7 @@ class FERRIN_API CFLCuGetSchemeListRequest : public CFLMessageRequest {
 public:
     CFLCuGetSchemeListRequest();
     ~CFLCuGetSchemeListRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     int m_param;  // "Param"
@@ -86,9 +84,7 @@ class FERRIN_API CFLCUGetSchemeInfoRequest : public CFLMessageRequest {
 public:
     CFLCUGetSchemeInfoRequest();
     ~CFLCUGetSchemeInfoRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     uint32 _schemeDbid;  // "id"
@@ -100,7 +96,6 @@ public:
 class FERRIN_API CFLCUGetSchemeInfoResponse : public CFLHeadResponse<cfl::Shape::Large2> {
 public:
     CFLCUGetSchemeInfoResponse();
-    // Frees the file and the encoded body.
     ~CFLCUGetSchemeInfoResponse() override;
 
     // Replaces the file by a terminated copy of len bytes (none for null
@@ -141,7 +136,6 @@ public:
 class FERRIN_API CFLCUSaveSchemeFileRequest : public CFLHeadRequest<cfl::UrlKind::None, cfl::Shape::Large2> {
 public:
     CFLCUSaveSchemeFileRequest();
-    // Frees the file and the encoded body.
     ~CFLCUSaveSchemeFileRequest() override;
 
     // As CFLCUGetSchemeInfoResponse::setData.
@@ -181,7 +175,6 @@ class FERRIN_API CFLCUSaveSchemeFileResponse : public CFLMessageResponse {
 public:
     CFLCUSaveSchemeFileResponse();
     ~CFLCUSaveSchemeFileResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
     // The bytes used; -1 for a frame that does not parse, a document that
     // does not parse (after an "Error in" line on standard output), no
@@ -199,9 +192,7 @@ class FERRIN_API CFLCUDeleteSchemeInfoRequest : public CFLMessageRequest {
 public:
     CFLCUDeleteSchemeInfoRequest();
     ~CFLCUDeleteSchemeInfoRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     uint32 _schemeDbid;  // "id"

@@ -9,10 +9,9 @@
 //   answers                        the head alone
 //
 // Numbers travel as signed decimals, the domain as it stands (nothing is
-// escaped). The report and what the four answers return travel as a body
-// the hosts supply (inline, or as the large body when it is long); these
-// classes pass it through untouched. A message object is used by one thread
-// at a time.
+// escaped). The report and what the four answers return travel as a body the
+// hosts supply (inline, or as the large body when it is long); these classes
+// pass it through untouched.
 #ifndef CFL_CU_SERVERADMIN_H
 #define CFL_CU_SERVERADMIN_H
 

@@ -14,7 +14,6 @@
 //   </userId>
 //
 // The answer is the salt alone ("useless", required on reading).
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_SHAREVIDEO_H
 #define CFL_CU_SHAREVIDEO_H
 
@@ -43,12 +42,9 @@ public:
     CFLCUShareVideoRequest();
     ~CFLCUShareVideoRequest() override;
     // The head alone, content type 1, no URL of its own (url as the sender
-    // left it); Content-Length announces the attached large body. 0, or -1
-    // when the frame is refused.
+    // left it); Content-Length announces the attached large body.
     int serialize() override;
-    // Reads the head in the large-2 shape and no body: the bytes used, -1
-    // for a frame that does not parse, -2 while a body below 8192 bytes is
-    // incomplete.
+    // Reads the head in the large-2 shape and no body.
     int deserialize(char* data, int len) override;
 
     // Builds the document from the fields into a new _encodebuf (the text

@@ -7,7 +7,6 @@
 //
 // Texts travel unescaped: a text holding "&" or "=" does not read back (the
 // reader splits at every "&" and at a pair's last "=").
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_SIGNSTATUS_H
 #define CFL_CU_SIGNSTATUS_H
 
@@ -20,12 +19,8 @@ public:
     CFLCUSignStatusRequest();
     ~CFLCUSignStatusRequest() override;
     // Writes the request URL, the pairs (the body replaced) and the frame.
-    // 0, or -1 when the body does not fit the inline body or the frame is
-    // refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Every field is set: a key that does not come gives 0 or
-    // the empty text.
+    // Every field is set: a key that does not come gives 0 or the empty text.
     int deserialize(char* data, int len) override;
 
     uint32 _userId;         // "userId"

@@ -7,7 +7,7 @@
 // The request writes its pairs through a 384-byte line and reads them through
 // a 512-byte pair buffer. The signed coordinates travel as "%u" (-1 as
 // 4294967295) and read back to the same bits; keys that do not come leave
-// their fields. A message object is used by one thread at a time.
+// their fields.
 #ifndef CFL_CU_SIT_H
 #define CFL_CU_SIT_H
 
@@ -18,11 +18,7 @@ class FERRIN_API CFLCUSitRequest : public CFLMessageRequest {
 public:
     CFLCUSitRequest();
     ~CFLCUSitRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     uint32 _clientId;    // "clientid"

@@ -9,8 +9,6 @@
 //                      (CFLClientNameResponse)
 //   backup request     head only, no URL of its own
 //   backup answer      TinyXML   "useless" (the salt), required on reading
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_SNAPPIC_H
 #define CFL_CU_SNAPPIC_H
 
@@ -23,13 +21,11 @@ public:
     CFLCUSnapRequest();
     ~CFLCUSnapRequest() override;
     // "id" and "channelno" each with its "&", then "fileName=" and the whole
-    // name as it is. 0, or -1 when the body does not fit or the frame is
-    // refused.
+    // name as it is.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
-    // Pairs are cut to 1151 characters but "fileName", which runs to the
-    // end of the body; keys and values are trimmed; "channelno" keeps its
-    // low 8 bits.
+    // Pairs are cut to 1151 characters but "fileName", which runs to the end
+    // of the body; keys and values are trimmed; "channelno" keeps its low 8
+    // bits.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];   // "id": device code

@@ -15,8 +15,7 @@
 // Numbers travel as "%u" (a signed field as the unsigned value of its 32
 // bits) and read back to the same bits. The two URL-form requests put their
 // pairs behind the text the host left in the body; serializing again gives
-// the same frame. A message object is used by one thread at a time; the
-// buffers of the large-body classes are owned by the message.
+// the same frame.
 #ifndef CFL_CU_STOREDDATA_H
 #define CFL_CU_STOREDDATA_H
 
@@ -30,7 +29,6 @@
 class FERRIN_API CFLCUSaveDataRequest : public CFLHeadRequest<cfl::UrlKind::None, cfl::Shape::Large2> {
 public:
     CFLCUSaveDataRequest();
-    // Frees the file and the encoded body.
     ~CFLCUSaveDataRequest() override;
 
     // Replaces the file by a terminated copy of len bytes (none for null
@@ -85,9 +83,7 @@ class FERRIN_API CFLCULoadDataRequest : public CFLMessageRequest {
 public:
     CFLCULoadDataRequest();
     ~CFLCULoadDataRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     uint32 _clientId;     // "clientid"
@@ -111,9 +107,7 @@ class FERRIN_API CFLCUSaveConfigRequest : public CFLMessageRequest {
 public:
     CFLCUSaveConfigRequest();
     ~CFLCUSaveConfigRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];      // "id"

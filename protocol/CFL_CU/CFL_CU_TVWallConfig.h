@@ -13,13 +13,11 @@
 //   record request         UrlHelper  recordFlag=..&cameraId=..&devId=..&subStream=..&duration=..&type=..
 //   record answer          head only
 //
-// The configuration's parameters and data tail are the hosts' own: the
-// tail is sent as it is, by its length (NUL bytes, "&" and "=" included),
-// as the last pair. Numbers of 32 bits travel as "%u" in the configuration
-// bodies (a negative int32 as the decimal of its bits, read back unchanged)
-// and signed ("%d") in the record request but "duration". Threading: a
-// message object is used by one thread at a time; the buffers and the list
-// are owned by the message.
+// The configuration's parameters and data tail are the hosts' own: the tail
+// is sent as it is, by its length (NUL bytes, "&" and "=" included), as the
+// last pair. Numbers of 32 bits travel as "%u" in the configuration bodies (a
+// negative int32 as the decimal of its bits, read back unchanged) and signed
+// ("%d") in the record request but "duration".
 #ifndef CFL_CU_TVWALLCONFIG_H
 #define CFL_CU_TVWALLCONFIG_H
 
@@ -50,12 +48,11 @@ public:
     // buffer (_encodeLen = len + 1) and is split there, the caller's text is
     // not changed. The first five pairs end at their "&"; the sixth, and the
     // "data" pair wherever it stands, run to the end of the body. Keys are
-    // trimmed, values are not; fields whose keys do not come keep theirs.
-    // The tail is a new terminated copy of every byte of the "data" value,
-    // and _len the smaller of "count" (its old value without one) and the
-    // bytes received (without "data": empty, _len 0). len 0 gives an empty
-    // tail and 0. -1 with nothing changed for a null text, a negative len or
-    // one above 64 MiB, or when memory runs out.
+    // trimmed, values are not; fields whose keys do not come keep theirs. The
+    // tail is a new terminated copy of every byte of the "data" value, and
+    // _len the smaller of "count" (its old value without one) and the bytes
+    // received (without "data": empty, _len 0). len 0 gives an empty tail and
+    // 0.
     int decode(char* text, int len);
 
     int32 parm1;              // "parm1"
@@ -68,7 +65,6 @@ class FERRIN_API CFLCUGetTVWallConfigResponse : public CFLMessageResponse {
 public:
     CFLCUGetTVWallConfigResponse();
     ~CFLCUGetTVWallConfigResponse() override;
-    // 0, or -1 when the document does not fit the body.
     int serialize() override;
     // The bytes used; -1 for a frame or document that does not read or a
     // missing "strmsg1". An element without text keeps its field.
@@ -103,7 +99,6 @@ public:
     typedef std::list<_TVWall> TVWallList;
 
     CFLCuGetTVWallListResponse();
-    // Frees the encoded document.
     ~CFLCuGetTVWallListResponse() override;
 
     // Builds the document into a new _encodebuf (the text and a NUL;
@@ -127,9 +122,7 @@ class FERRIN_API CFLCUVideoWallRecordRequest : public CFLMessageRequest {
 public:
     CFLCUVideoWallRecordRequest();
     ~CFLCUVideoWallRecordRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     // A key that does not come sets its field to 0 or the empty text.
     int deserialize(char* data, int len) override;
 

@@ -14,8 +14,7 @@
 //
 // Numbers of 32 bits travel as "%u" (a negative int32 as the decimal of its
 // bits, read back unchanged). The task content is carried as it is; this
-// system gives it no meaning. Threading: a message object is used by one
-// thread at a time; its buffers and list are owned by the message.
+// system gives it no meaning.
 #ifndef CFL_CU_TVWALLTASK_H
 #define CFL_CU_TVWALLTASK_H
 
@@ -38,9 +37,7 @@ class FERRIN_API CFLCUQueryTVWallTaskListRequest : public CFLMessageRequest {
 public:
     CFLCUQueryTVWallTaskListRequest();
     ~CFLCUQueryTVWallTaskListRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     int32 _tvWallId;  // "tvwallId": the wall whose tasks are listed
@@ -54,7 +51,6 @@ public:
 class FERRIN_API CFLCUQueryTVWallTaskListResponse : public CFLHeadResponse<cfl::Shape::Large2, 1> {
 public:
     CFLCUQueryTVWallTaskListResponse();
-    // Frees the encoded document.
     ~CFLCUQueryTVWallTaskListResponse() override;
 
     // Builds the document, one top-level "Task" per task in list order ("id"
@@ -81,9 +77,7 @@ class FERRIN_API CFLCUGetTVWallTaskInfoRequest : public CFLMessageRequest {
 public:
     CFLCUGetTVWallTaskInfoRequest();
     ~CFLCUGetTVWallTaskInfoRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     int32 _taskId;        // "taskId"
@@ -104,9 +98,7 @@ public:
     // Every field zero or empty but the sort priority, -1.
     CFLCUTVWallTaskUpdateRequest();
     ~CFLCUTVWallTaskUpdateRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     int32 _taskId;         // "taskId"

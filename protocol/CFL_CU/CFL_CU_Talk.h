@@ -14,13 +14,12 @@
 //                                   audiobit, auSampleRate[, proType] (optional)
 //   stop answers          TinyXML   the salt ("useless", required)
 //
-// The audio type travels as "autiotype" (so spelt). Numbers travel as "%u"
-// (a signed field as the unsigned value of its 32 bits) and read back to the
+// The audio type travels as "autiotype" (so spelt). Numbers travel as "%u" (a
+// signed field as the unsigned value of its 32 bits) and read back to the
 // same bits. The requests' pairs are written whole with their "&" and read
-// through a 128-byte pair buffer, so a pair longer than 127 characters is
-// cut on reading (at most 112 characters of the channel list). Keys absent
-// from a request body leave their fields as they were.
-// Threading: a message object is used by one thread at a time.
+// through a 128-byte pair buffer, so a pair longer than 127 characters is cut
+// on reading (at most 112 characters of the channel list). Keys absent from a
+// request body leave their fields as they were.
 #ifndef CFL_CU_TALK_H
 #define CFL_CU_TALK_H
 
@@ -31,11 +30,7 @@ class FERRIN_API CFLCUStartTalkRequest : public CFLMessageRequest {
 public:
     CFLCUStartTalkRequest();
     ~CFLCUStartTalkRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];          // "cameraid": the device to talk with
@@ -58,7 +53,6 @@ class FERRIN_API CFLCUStartTalkResponse : public CFLMessageResponse {
 public:
     CFLCUStartTalkResponse();
     ~CFLCUStartTalkResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
     // The bytes used, or -1 for a frame that does not parse, a short body, a
     // document that does not parse (after an "Error in" line on standard

@@ -1,7 +1,6 @@
 // "CU_TalkLog": a head-only request and its head-only answer. The request
-// writes its URL and no content type; a body the host puts into the frame
-// (or attaches as the large body) travels as it stands and is not read.
-// Threading: a message object is used by one thread at a time.
+// writes its URL and no content type; a body the host puts into the frame (or
+// attaches as the large body) travels as it stands and is not read.
 #ifndef CFL_CU_TALKLOG_H
 #define CFL_CU_TALKLOG_H
 
@@ -12,11 +11,9 @@ class FERRIN_API CFLCU_TalkLogRequest : public CFLMessageRequest {
 public:
     CFLCU_TalkLogRequest();
     ~CFLCU_TalkLogRequest() override;
-    // The head: the request URL, Content-Length of the body the host left
-    // (0 in a new message). 0, or -1 when the frame is refused.
+    // The head: the request URL, Content-Length of the body the host left (0
+    // in a new message).
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 };
 

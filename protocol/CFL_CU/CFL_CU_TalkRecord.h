@@ -12,9 +12,8 @@
 //           <talkRecordInfo TalkRecId=".." ... DeviceName=".." />   (one tab per level)
 //       </TalkRecords>
 //
-// Texts travel as they stand (an "&" or "=" inside a value breaks the
-// pairs); a key that is absent reads as 0 or the empty text. A message object
-// is used by one thread at a time.
+// Texts travel as they stand (an "&" or "=" inside a value breaks the pairs);
+// a key that is absent reads as 0 or the empty text.
 #ifndef CFL_CU_TALKRECORD_H
 #define CFL_CU_TALKRECORD_H
 

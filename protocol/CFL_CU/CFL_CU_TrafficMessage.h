@@ -11,8 +11,7 @@
 // back whole (the full 64-bit range). Each pair is formatted in a 3200-byte
 // line and read through a 3200-byte pair buffer, so two full texts travel
 // whole. The writer replaces the body on every call; the reader leaves the
-// fields of keys the body lacks. A message object is used by one thread at a
-// time.
+// fields of keys the body lacks.
 #ifndef CFL_CU_TRAFFICMESSAGE_H
 #define CFL_CU_TRAFFICMESSAGE_H
 
@@ -23,10 +22,7 @@ public:
     // Every field zero or empty; method POST.
     CFLCUTrafficMessageRequest();
     ~CFLCUTrafficMessageRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used; -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     int16 _code;           // "code"
@@ -44,7 +40,6 @@ public:
     // Code 0.
     CFLCUTrafficMessageResponse();
     ~CFLCUTrafficMessageResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
     // The bytes used; -1 for a frame that does not parse, a short body, a
     // document that does not parse (after an "Error in" line on standard

@@ -15,22 +15,20 @@
 // GetEncodeBufLen() bytes at GetEncodeBuf() as the large body and send.
 // Receiving: deserialize() reads the head, then decode() reads the large
 // body. _data is owned; what it holds depends on the last call that filled
-// it: the file (SetFileData), the encoded text and its zero padding
-// (encode), or the decoded file (decode). A pointer from the accessors stays
-// valid until the next SetFileData(), encode(), a decode() that reaches the
-// data, or the destructor. Used by one thread at a time.
+// it: the file (SetFileData), the encoded text and its zero padding (encode),
+// or the decoded file (decode). A pointer from the accessors stays valid
+// until the next SetFileData(), encode(), a decode() that reaches the data,
+// or the destructor.
 class FERRIN_API CFLCUUploadFileBurnedRequest : public CFLMessageRequest {
 public:
     CFLCUUploadFileBurnedRequest();
     ~CFLCUUploadFileBurnedRequest() override;
 
     // Writes the head as the fields stand (URL, content type and length as
-    // the caller or the sending layer set them). 0, or -1 when the frame is
-    // refused.
+    // the caller or the sending layer set them).
     int serialize() override;
-    // Parses the head: the bytes used; -1 when it does not parse, -2 while
-    // an inline body is incomplete; a Content-Length of 8192 or more is
-    // accepted at once (the body follows as the large body). Fills no field.
+    // Parses the head alone; a Content-Length of 8192 or more is accepted at
+    // once (the body follows as the large body). Fills no field.
     int deserialize(char* data, int len) override;
 
     // Replaces _data with a copy of the len bytes at data (data may point

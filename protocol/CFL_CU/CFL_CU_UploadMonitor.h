@@ -17,19 +17,18 @@
 // body or the large body delivered with the message. Both buffers are owned;
 // a pointer from the accessors stays valid until the buffer is replaced
 // (setXml() and decode() replace the plan, encode() the encoded body) or the
-// object is destroyed. Used by one thread at a time.
+// object is destroyed.
 class FERRIN_API CFLCUUploadMonitorRequest : public CFLMessageRequest {
 public:
     CFLCUUploadMonitorRequest();
     ~CFLCUUploadMonitorRequest() override;
 
     // Writes the head alone, with the URL the caller set (empty in a new
-    // message) and no content type of its own; Content-Length is the
-    // attached large body's length. 0, or -1 when the frame is refused.
+    // message) and no content type of its own; Content-Length is the attached
+    // large body's length.
     int serialize() override;
-    // Parses the head: the bytes used; -1 when it does not parse, -2 while
-    // an inline body is incomplete; a Content-Length of 8192 or more is
-    // accepted at once (the body follows as the large body). Fills no field.
+    // Parses the head alone; a Content-Length of 8192 or more is accepted at
+    // once (the body follows as the large body). Fills no field.
     int deserialize(char* data, int len) override;
 
     // Replaces the encoded body with "id=<_userId>&xml=" and the plan's text

@@ -11,7 +11,6 @@
 //
 // The numbers of the requests travel as "%u" (a negative value as its
 // unsigned 32-bit form, read back bit for bit); texts travel unescaped.
-// A message object is used by one thread at a time.
 #ifndef CFL_CU_USERFILE_H
 #define CFL_CU_USERFILE_H
 
@@ -72,7 +71,6 @@ class FERRIN_API CFLCUQueryFileResponse : public CFLMessageResponse {
 public:
     CFLCUQueryFileResponse();
     ~CFLCUQueryFileResponse() override;
-    // 0, or -1 when the document does not fit the body.
     int serialize() override;
     // Both URLs must be there: -1 without one ("lanUrl" is stored before
     // "wanUrl" is looked for) or for a body that does not parse; -2 when a
@@ -100,7 +98,6 @@ class FERRIN_API CFLCUDeleteUserfileResponse : public CFLMessageResponse {
 public:
     CFLCUDeleteUserfileResponse();
     ~CFLCUDeleteUserfileResponse() override;
-    // 0, or -1 when the document does not fit the body.
     int serialize() override;
     // "result" is optional (missing: _result unchanged). The bytes used, or
     // -1 for a frame or body that does not parse or has not fully arrived.

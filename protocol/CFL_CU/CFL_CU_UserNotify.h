@@ -25,7 +25,7 @@
 // deserialize() reads the head only (a Content-Length of 8192 or more at
 // once, -2 for a short inline body). Buffers returned by the accessors stay
 // the message's and live until the next setData(), encode() or decode() on
-// it. A message object is used by one thread at a time.
+// it.
 #ifndef CFL_CU_USERNOTIFY_H
 #define CFL_CU_USERNOTIFY_H
 
@@ -118,9 +118,7 @@ class FERRIN_API CFLCUNotifyAllRequest : public CFLMessageRequest {
 public:
     CFLCUNotifyAllRequest();
     ~CFLCUNotifyAllRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     char m_userName[32];   // "m_userName"
@@ -175,10 +173,7 @@ class FERRIN_API CFLCUQueryInformationRequest : public CFLMessageRequest {
 public:
     CFLCUQueryInformationRequest();
     ~CFLCUQueryInformationRequest() override;
-    // 0, or -1 when the body does not fit the inline body or the frame is
-    // refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     uint32 _userId;      // "id"

@@ -4,7 +4,6 @@
 //   response   head only, read in the large-body shape
 //
 // The passwords travel as the caller gives them.
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_USERPWDUPDATE_H
 #define CFL_CU_USERPWDUPDATE_H
 
@@ -15,11 +14,9 @@ class FERRIN_API CFLCUUserPwdUpdateRequest : public CFLMessageRequest {
 public:
     CFLCUUserPwdUpdateRequest();
     ~CFLCUUserPwdUpdateRequest() override;
-    // Writes the frame: 0, or -1 (no frame) when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. The passwords are cut at 49 characters; a key that does
-    // not come sets its field to 0 or empty.
+    // The passwords are cut at 49 characters; a key that does not come sets
+    // its field to 0 or empty.
     int deserialize(char* data, int len) override;
 
     uint32 _userId;    // "userId"

@@ -10,7 +10,6 @@
 // Numbers travel as "%u" (signed and short members as the unsigned value of
 // their 32 bits) and read back to the same bits. Keys absent from a request
 // body leave their fields as they were.
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_VIDEO_H
 #define CFL_CU_VIDEO_H
 
@@ -22,13 +21,11 @@ public:
     // Zero and empty fields but _trackID 701; method POST.
     CFLCUVideoRequest();
     ~CFLCUVideoRequest() override;
-    // Writes the frame (the body is rebuilt on every call). "msg1" follows
-    // "isNewMedia" only when _extraData is not empty, and only its first 186
-    // characters travel. 0, or -1 when the frame is refused.
+    // "msg1" follows "isNewMedia" only when _extraData is not empty, and only
+    // its first 186 characters travel.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. A pair is read through a 128-byte line, so at most 122
-    // characters of "msg1" are kept.
+    // A pair is read through a 128-byte line, so at most 122 characters of
+    // "msg1" are kept.
     int deserialize(char* data, int len) override;
 
     char _cameraId[64];     // "cameraid"
@@ -54,11 +51,9 @@ class FERRIN_API CFLCUVideoResponse : public CFLMessageResponse {
 public:
     CFLCUVideoResponse();
     ~CFLCUVideoResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body" or a missing required element.
+    // "body" and the required elements must be present; a document that does
+    // not parse first prints an "Error in" line on standard output.
     int deserialize(char* data, int len) override;
 
     int16 _rate;                   // "rate"
@@ -86,10 +81,7 @@ class FERRIN_API CFLCUStopVideoRequest : public CFLMessageRequest {
 public:
     CFLCUStopVideoRequest();
     ~CFLCUStopVideoRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     uint32 _sessionId;     // "session": the media session to stop

@@ -8,7 +8,6 @@
 // "opratorType" (so spelt) carries the command as a signed decimal. Values
 // are not escaped: an "&" inside a text splits it on reading. A key absent
 // from a received body gives 0 or the empty text.
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_VIDEOLOCK_H
 #define CFL_CU_VIDEOLOCK_H
 
@@ -30,11 +29,7 @@ class FERRIN_API CFLCU_VideoLockRequest : public CFLMessageRequest {
 public:
     CFLCU_VideoLockRequest();
     ~CFLCU_VideoLockRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     char cameraId[64];    // "cameraId", at most 63 characters

@@ -8,12 +8,10 @@
 //   RTSP share answer      _fromCameraID=..&_toCameraID=..&_sessionId=..&_operateCode=..
 //
 // Signed fields travel as signed decimals, unsigned ones as "%u"; every
-// number is read through the integer getter, which keeps the low 32 bits
-// (so a token above 2147483647 reads back unchanged). Values are not
-// escaped: an "&" inside a text splits it on reading. A key absent from a
-// received body gives 0 or the empty text. Texts are cut at 1023
-// characters.
-// Threading: a message object is used by one thread at a time.
+// number is read through the integer getter, which keeps the low 32 bits (so
+// a token above 2147483647 reads back unchanged). Values are not escaped: an
+// "&" inside a text splits it on reading. A key absent from a received body
+// gives 0 or the empty text. Texts are cut at 1023 characters.
 #ifndef CFL_CU_VIDEOSHARE_H
 #define CFL_CU_VIDEOSHARE_H
 
@@ -23,11 +21,7 @@ class FERRIN_API CFLCU_VideoShareRequest : public CFLMessageRequest {
 public:
     CFLCU_VideoShareRequest();
     ~CFLCU_VideoShareRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     int32 _operateCode;          // "_operateCode"

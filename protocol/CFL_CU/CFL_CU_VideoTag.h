@@ -21,7 +21,7 @@
 // 32-bit numbers travel as "%u" (a signed field as the unsigned value of its
 // bits) and 64-bit ones as "%llu"; both read back to the same bits. Every
 // serialize() rebuilds the body. Keys absent from a request body leave their
-// fields as they were. A message object is used by one thread at a time.
+// fields as they were.
 #ifndef CFL_CU_VIDEOTAG_H
 #define CFL_CU_VIDEOTAG_H
 
@@ -34,10 +34,7 @@ class FERRIN_API CFLCUSaveVideoTagRequest : public CFLMessageRequest {
 public:
     CFLCUSaveVideoTagRequest();
     ~CFLCUSaveVideoTagRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     int _operateType;         // "type"
@@ -64,7 +61,6 @@ class FERRIN_API CFLCUSaveVideoTagResponse : public CFLMessageResponse {
 public:
     CFLCUSaveVideoTagResponse();
     ~CFLCUSaveVideoTagResponse() override;
-    // 0, or -1 (no frame) when the document cannot be printed into the body.
     int serialize() override;
     // The bytes used; -1 for a frame that does not parse, a short body, a
     // document that does not parse (after an "Error in" line on standard

@@ -14,8 +14,8 @@
 // The request's head carries no URL or content type of its own
 // (Content-Length announces the attached body) and is read in the large-2
 // shape without its body, which the host hands to decode(). The answer is
-// the UrlHelper body "state=<signed decimal>". A message object is used by
-// one thread at a time; ToStream and FromStream keep no state.
+// the UrlHelper body "state=<signed decimal>". ToStream and FromStream
+// keep no state.
 #ifndef CFL_CU_VORLANPICINPIC_H
 #define CFL_CU_VORLANPICINPIC_H
 
@@ -88,11 +88,9 @@ class FERRIN_API CFLVorlanPicInPicResponse : public CFLMessageResponse {
 public:
     CFLVorlanPicInPicResponse();
     ~CFLVorlanPicInPicResponse() override;
-    // The body "state=<state>", content type 5: 0, or -1 when the frame is
-    // refused.
+    // The body "state=<state>", content type 5.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete; a body without "state" sets it to 0.
+    // A body without "state" sets it to 0.
     int deserialize(char* data, int len) override;
 
     int32 state;  // "state", -1 in a new answer

@@ -4,8 +4,6 @@
 //            &alarmTime=..&deviceType=.. (signed numbers as their signed
 //            text, the time as "%u"), content type 5
 //   answer   the head alone
-//
-// A message object is used by one thread at a time.
 #ifndef CFL_CU_VQDSALARM_H
 #define CFL_CU_VQDSALARM_H
 
@@ -15,11 +13,9 @@ class FERRIN_API CFLVqdsAlarmRequest : public CFLMessageRequest {
 public:
     CFLVqdsAlarmRequest();
     ~CFLVqdsAlarmRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Every field is set: a key absent from the body gives 0 or
-    // the empty text.
+    // Every field is set: a key absent from the body gives 0 or the empty
+    // text.
     int deserialize(char* data, int len) override;
 
     int32 _channel;      // "channel"

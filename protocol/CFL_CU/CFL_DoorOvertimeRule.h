@@ -7,7 +7,6 @@
 // Levels travel as signed 32-bit decimals, times as signed 64-bit ones, and
 // come back at the same width. The request's reader sets every field: a key
 // the body lacks gives 0.
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_DOOROVERTIMERULE_H
 #define CFL_DOOROVERTIMERULE_H
 
@@ -19,10 +18,8 @@ public:
     // Every level and time 0; method POST.
     CFLDoorOvertimeRuleRequest();
     ~CFLDoorOvertimeRuleRequest() override;
-    // Replaces the whole body: 0, or -1 when the frame is refused.
+    // Replaces the whole body.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body has
-    // not fully arrived (nothing read then).
     int deserialize(char* data, int len) override;
 
     int32 _levels[5];  // "level1" .. "level5"

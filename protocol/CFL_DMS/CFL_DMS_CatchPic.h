@@ -19,8 +19,6 @@
 // attaches getEncodeBuf()/getEncodeLen() as the large body; the receiver
 // hands the body to decode(), which appends the devices read to those the
 // list holds. The answer is a TinyXML body with the salt alone.
-//
-// A message object is used by one thread at a time; it owns its list.
 #ifndef CFL_DMS_CATCHPIC_H
 #define CFL_DMS_CATCHPIC_H
 

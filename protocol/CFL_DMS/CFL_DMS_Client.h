@@ -8,8 +8,7 @@
 //   delete answer
 //               TinyXML: the salt alone
 //
-// Every body travels inline. The token is never logged. A message object is
-// used by one thread at a time.
+// Every body travels inline. The token is never logged.
 #ifndef CFL_DMS_CLIENT_H
 #define CFL_DMS_CLIENT_H
 
@@ -21,9 +20,7 @@ public:
     CFLAddDMSClientRequest();
     ~CFLAddDMSClientRequest() override;
     // Each pair goes through a 128-byte line; a repeat gives the same frame.
-    // 0, or -1 when the host's text and the pairs do not fit the inline body.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     uint32 _clientId;      // "clientid"

@@ -81,9 +81,9 @@ public:
     CFLIscsiStorePlanNotifyRequest();
     ~CFLIscsiStorePlanNotifyRequest() override;
     // The head: the request URL, content type 1, Content-Length the attached
-    // large body's length. 0, or -1 when the frame is refused.
+    // large body's length.
     int serialize() override;
-    // The head only: the bytes used, -1, or -2 for a short inline body.
+    // Reads the head only and accepts a large body.
     int deserialize(char* data, int len) override;
 
     // As CFLGetIscsiStorePlanResponse::encode() and decode(), with the root

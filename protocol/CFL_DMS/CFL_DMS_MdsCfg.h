@@ -18,10 +18,9 @@
 // 8192 or more is taken at once, a short inline body gives -2.
 //
 // "count" is a number of its own, never derived from the list: written
-// signed, read signed. Record ids and ports are written and read unsigned
-// (a dbid of -1 travels as 4294967295 and reads back as -1). Passwords are
-// never logged. A message object is used by one thread at a time; it owns
-// _encodebuf and the entries of its list.
+// signed, read signed. Record ids and ports are written and read unsigned (a
+// dbid of -1 travels as 4294967295 and reads back as -1). Passwords are never
+// logged.
 #ifndef CFL_DMS_MDSCFG_H
 #define CFL_DMS_MDSCFG_H
 
@@ -74,9 +73,9 @@ public:
     CFLDevDMSCFGNotifyRequest();
     ~CFLDevDMSCFGNotifyRequest() override;
     // The head: the request URL, content type 1, Content-Length the attached
-    // large body's length. 0, or -1 when the frame is refused.
+    // large body's length.
     int serialize() override;
-    // The head only: the bytes used, -1, or -2 for a short inline body.
+    // Reads the head only and accepts a large body.
     int deserialize(char* data, int len) override;
 
     // As CFLGetDevMdsCfgResponse::encode() and decode(), with the root

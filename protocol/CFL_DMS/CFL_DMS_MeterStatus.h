@@ -9,7 +9,7 @@
 //
 // Measurements are written with six decimals ("%f"), the other numbers as
 // signed decimals (_date in 64 bits); nothing is escaped. The answer is the
-// head alone. A message object is used by one thread at a time.
+// head alone.
 #ifndef CFL_DMS_METERSTATUS_H
 #define CFL_DMS_METERSTATUS_H
 
@@ -24,7 +24,6 @@ public:
     // The URL, the pairs (replacing the body), content type 5 and the frame.
     // 0, or -1 when the text does not fit the inline body.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     // Every field is set: a key the body lacks gives 0 or an empty text.
     int deserialize(char* data, int len) override;
 

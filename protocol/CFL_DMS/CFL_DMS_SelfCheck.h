@@ -8,8 +8,6 @@
 // calls encode() and attaches getEncodeBuf()/getEncodeLen() as the large
 // body; the receiver hands the received body (the large body, or the frame
 // body of a short one) to decode(). The answer is the head alone.
-//
-// A message object is used by one thread at a time.
 #ifndef CFL_DMS_SELFCHECK_H
 #define CFL_DMS_SELFCHECK_H
 

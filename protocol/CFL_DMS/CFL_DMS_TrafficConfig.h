@@ -23,7 +23,7 @@
 // and is no error.
 //
 // Each message owns its option body (m_impl) from construction to
-// destruction. A message object is used by one thread at a time.
+// destruction.
 #ifndef CFL_DMS_TRAFFICCONFIG_H
 #define CFL_DMS_TRAFFICCONFIG_H
 

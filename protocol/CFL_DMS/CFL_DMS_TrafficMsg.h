@@ -62,8 +62,7 @@ public:
     // Writes the head: request URL, content type 1; Content-Length
     // announces the attached large body. 0, or -1 when refused.
     int serialize() override;
-    // Large-body aware: the bytes used, -1 for a head that does not parse,
-    // -2 for a short inline body.
+    // Reads the head and accepts a large body.
     int deserialize(char* data, int len) override;
 
     // As CFLTrafficMsgRequest::setData().

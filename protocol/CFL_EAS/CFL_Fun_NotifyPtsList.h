@@ -12,16 +12,14 @@
 class FERRIN_API CFLNotifyPtsListRequest : public CFLMessageRequest {
 public:
     CFLNotifyPtsListRequest();
-    // Frees the data and the encoded body.
     ~CFLNotifyPtsListRequest() override;
 
     // Writes the frame head: the request URL, content type 5 and the inline
     // body as it stands (the sender puts the encoded body there or attaches
-    // it as the large body). 0, or -1 when the frame is refused.
+    // it as the large body).
     int serialize() override;
     // Reads the frame; a body of 8192 bytes or more is accepted and follows
-    // as the large body. The body stays undecoded until decode(). The bytes
-    // used, or -1.
+    // as the large body. The body stays undecoded until decode().
     int deserialize(char* data, int len) override;
 
     // Replaces the data by a terminated copy of len bytes (none for null

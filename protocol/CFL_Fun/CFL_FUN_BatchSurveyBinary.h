@@ -9,20 +9,17 @@
 // The request. serialize() writes the head only (its URL ends in "?"); the
 // body is built by encode() and travels as the large body:
 //     optSurvet=..&surComplete=..&surNum=..&count=<len>&data=<len bytes>
-// The payload travels byte for byte, NUL bytes included, and may hold "&"
-// and "=". A receiver calls decode() over the body (inline or large).
-// Used by one thread at a time; the payload and encode buffers are owned.
+// The payload travels byte for byte, NUL bytes included, and may hold "&" and
+// "=". A receiver calls decode() over the body (inline or large).
 class FERRIN_API CFLFUNBatchSurveyBinaryRequest : public CFLMessageRequest {
 public:
     CFLFUNBatchSurveyBinaryRequest();
     ~CFLFUNBatchSurveyBinaryRequest() override;
 
-    // The head: URL, content type 5, no inline body. Returns 0 (-1 when the
-    // frame writer refuses the head).
+    // The head: URL, content type 5, no inline body.
     int serialize() override;
-    // Parses the head: the bytes used; -1 when it does not parse, -2 while an
-    // inline body is incomplete; a Content-Length of 8192 or more is accepted
-    // at once (the body follows as the large body). Fills no field.
+    // Parses the head alone; a Content-Length of 8192 or more is accepted at
+    // once (the body follows as the large body). Fills no field.
     int deserialize(char* buf, int len) override;
 
     // Replaces the payload with a copy of len bytes (none for null or 0).
@@ -35,9 +32,8 @@ public:
     char* getEncodeBuf() { return _encodeBuf; }
     int32 getEncodeLen() { return _encodeLen; }
     // Reads a body of len bytes into the fields and the payload: "count"
-    // bytes behind "data=", cut to the bytes received; the encode buffer then holds the
-    // split working copy (len + 1 bytes). 0; -1 for a null body or a
-    // negative or oversized len (nothing changed).
+    // bytes behind "data=", cut to the bytes received; the encode buffer then
+    // holds the split working copy (len + 1 bytes).
     int32 decode(char* buf, int32 len);
 
     char _SurveyOpt[30];  // "optSurvet"

@@ -9,9 +9,8 @@
 //                         is the statistics XML text
 //   answers               TinyXML: the salt ("useless", required)
 //
-// The sender calls encode() and attaches getEncodeBuf()/getEncodeLen() as
-// the large body; the receiver passes the delivered body to decode(). A
-// message object is used by one thread at a time.
+// The sender calls encode() and attaches getEncodeBuf()/getEncodeLen() as the
+// large body; the receiver passes the delivered body to decode().
 #ifndef CFL_FUN_ALARMRECORDSTAT_H
 #define CFL_FUN_ALARMRECORDSTAT_H
 

@@ -15,7 +15,7 @@
 //
 // Numbers travel as "%u" (a negative one as the unsigned value of its 32
 // bits) and read back to the same bits; the 16-bit ports keep their low 16
-// bits. A message object is used by one thread at a time.
+// bits.
 #ifndef CFL_FUN_CHNRIGHTREDIRECT_H
 #define CFL_FUN_CHNRIGHTREDIRECT_H
 
@@ -33,9 +33,7 @@ class FERRIN_API CFLGetChnRightRequest : public CFLMessageRequest {
 public:
     CFLGetChnRightRequest();
     ~CFLGetChnRightRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     uint32 _unitType;    // "type"
@@ -53,7 +51,6 @@ class FERRIN_API CFLGetChnRightResponse : public CFLMessageResponse {
 public:
     CFLGetChnRightResponse();
     ~CFLGetChnRightResponse() override;
-    // 0, or -1 when the document does not fit the inline body.
     int serialize() override;
     // The bytes used; -1 for a bad frame, a short body, a body that is no
     // document or one without "statusRight".
@@ -168,11 +165,10 @@ public:
 
     // Writes the head alone, with the URL the caller set (empty in a new
     // message) and the content type as it stands; Content-Length is the
-    // attached large body's length. 0, or -1 when the frame is refused.
+    // attached large body's length.
     int serialize() override;
-    // Parses the head: the bytes used; -1 when it does not parse, -2 while
-    // an inline body is incomplete; a Content-Length of 8192 or more is
-    // accepted at once (the body follows as the large body). Fills no field.
+    // Parses the head alone; a Content-Length of 8192 or more is accepted at
+    // once (the body follows as the large body). Fills no field.
     int deserialize(char* data, int len) override;
 
     // Replaces the data with a copy of the len bytes at data and a NUL

@@ -13,8 +13,7 @@
 //             announces 8192 bytes or more
 //
 // What the identifiers and the fingerprint text hold is the hosts' business:
-// they are texts of any length. A message object is used by one thread at a
-// time.
+// they are texts of any length.
 #ifndef CFL_FUN_DACTYLOGRAM_H
 #define CFL_FUN_DACTYLOGRAM_H
 
@@ -26,9 +25,7 @@ class FERRIN_API CFLGetDactylogramRequest : public CFLMessageRequest {
 public:
     CFLGetDactylogramRequest();
     ~CFLGetDactylogramRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     // Keys that do not come leave their strings.
     int deserialize(char* data, int len) override;
 
@@ -40,7 +37,6 @@ class FERRIN_API CFLGetDactylogramResponse : public CFLMessageResponse {
 public:
     CFLGetDactylogramResponse();
     ~CFLGetDactylogramResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the inline body.
     int serialize() override;
     // The bytes used; -1 for a frame or document that does not parse or no
     // "body"; -2 while a body below 8192 bytes is incomplete. No "str" (or

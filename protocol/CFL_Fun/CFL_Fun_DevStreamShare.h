@@ -6,9 +6,6 @@
 // the large body before serialize(), and the receiving host gives the large
 // body (or the inline frame body) to decode(). The answers of the two
 // notices and the stream request are the salt alone.
-//
-// A message object is used by one thread at a time; each document class owns
-// its _encodebuf.
 #ifndef CFL_FUN_DEVSTREAMSHARE_H
 #define CFL_FUN_DEVSTREAMSHARE_H
 

@@ -14,8 +14,6 @@
 //   answers        TinyXML bodies, content type 1: the salt (its reader needs
 //                  "useless"), or "devid", "areaType" and "areaVersion", all
 //                  needed by the reader, in that order
-//
-// A message object is used by one thread at a time.
 #ifndef CFL_FUN_DEVICEAREA_H
 #define CFL_FUN_DEVICEAREA_H
 
@@ -26,10 +24,7 @@ class FERRIN_API CFLModifyPathPlanRequest : public CFLMessageRequest {
 public:
     CFLModifyPathPlanRequest();
     ~CFLModifyPathPlanRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
-    // Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];  // "id"
@@ -56,12 +51,10 @@ class FERRIN_API CFLGetDeviceAreaInfosResponse : public CFLMessageResponse {
 public:
     CFLGetDeviceAreaInfosResponse();
     ~CFLGetDeviceAreaInfosResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the inline body.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body" or a missing element (the elements before it are
-    // kept). An element without text leaves its field.
+    // "body" and every element must be present; a document that does not
+    // parse first prints an "Error in" line on standard output. An element
+    // without text leaves its field.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];       // "devid"
@@ -72,15 +65,13 @@ public:
 class FERRIN_API CFLNotifyAreasRequest : public CFLMessageRequest {
 public:
     CFLNotifyAreasRequest();
-    // Frees the data and the encoded body.
     ~CFLNotifyAreasRequest() override;
     // The head alone, the URL as the caller set it (empty in a new message);
     // Content-Length is the attached large body's length, else that of the
-    // body text the caller left. 0, or -1 when the frame is refused.
+    // body text the caller left.
     int serialize() override;
-    // Reads the head only: the bytes used; -1 when it does not parse, -2
-    // while an inline body is incomplete; a Content-Length of 8192 or more is
-    // accepted at once (the body follows as the large body).
+    // Reads the head only; a Content-Length of 8192 or more is accepted at
+    // once (the body follows as the large body).
     int deserialize(char* data, int len) override;
 
     // Replaces the data by a terminated copy of len bytes (none for a null
@@ -102,10 +93,9 @@ public:
     // must be writable and needs no terminator. Keys are trimmed, values are
     // not. "id" fills the device id; "data" becomes a new terminated copy of
     // its text (empty without "data"), and the length is "count" (or the old
-    // length when none comes) cut to the characters copied. len 0 gives
-    // empty data and 0. -1 with nothing changed for a null buf, a negative
-    // len or one above 64 MiB, or when memory runs out. The encoded body is
-    // left alone; buf may be getData() or getEncodeBuf().
+    // length when none comes) cut to the characters copied. len 0 gives empty
+    // data and 0. The encoded body is left alone; buf may be getData() or
+    // getEncodeBuf().
     int decode(char* buf, int len);
 
     char _deviceId[64];  // "id"

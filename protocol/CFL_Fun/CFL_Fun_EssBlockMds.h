@@ -21,11 +21,10 @@ public:
 
 // The answer: the ESS servers as a document,
 //     <ESS><ESSList essno=".." essip=".." essport=".." username=".." password=".."/>...</ESS>
-// built by encode() into _encodebuf, which the answering host attaches as
-// the large body. serialize() writes the head alone (content type 1,
-// Content-Length the attached body's length); deserialize() reads the head
-// in the large-2 shape; the receiver gives the body to decode(). Used by
-// one thread at a time; the message owns _encodebuf.
+// built by encode() into _encodebuf, which the answering host attaches as the
+// large body. serialize() writes the head alone (content type 1,
+// Content-Length the attached body's length); deserialize() reads the head in
+// the large-2 shape; the receiver gives the body to decode().
 class FERRIN_API CFLGetEssInfoResponse : public CFLHeadResponse<cfl::Shape::Large2, 1> {
 public:
     struct _EssInfo {

@@ -18,8 +18,6 @@
 // received body (the large body, or the inline body below 8192 bytes). The
 // boundary comes from the received Content-Type text; a JSON text that the
 // sender compressed is unpacked as the frame's compression headers say.
-//
-// A message is used by one thread at a time.
 #ifndef CFL_FUN_GENERALJSONWITHBINARY_H
 #define CFL_FUN_GENERALJSONWITHBINARY_H
 

@@ -68,19 +68,16 @@ public:
 //          <BLOCK><List id=".." streamid=".." recycleTimestamp=".."
 //                       beginTimestamp=".." endTimestamp=".." isLocked=".."/>...</BLOCK></xml>
 // serialize() writes the head alone; a receiver gives the body (large, or
-// inline when it fitted the frame) to decode(). Used by one thread at a
-// time; the message owns _encodebuf.
+// inline when it fitted the frame) to decode().
 class FERRIN_API CFLIscsiPlaybackByTimeRequest : public CFLMessageRequest {
 public:
     CFLIscsiPlaybackByTimeRequest();
     ~CFLIscsiPlaybackByTimeRequest() override;
 
     // The head: request URL, the content type as it is (encode() sets 5),
-    // Content-Length the attached large body's length. 0, or -1 when the
-    // frame writer refuses the head.
+    // Content-Length the attached large body's length.
     int serialize() override;
-    // Reads the head (large-2 shape) and no body: the bytes used; -1 when it
-    // does not parse; -2 while an inline body is incomplete.
+    // Reads the head (large-2 shape) and no body.
     int deserialize(char* data, int len) override;
 
     // Builds the document into a new _encodebuf (text and NUL; _encodelen

@@ -5,9 +5,6 @@
 // bodies (content type 5) but for the frame-type notice, which is the head
 // alone; every answer is the salt alone but for the record-status answer,
 // which is the head alone.
-//
-// A message object is used by one thread at a time; the classes own nothing
-// beyond their fields.
 #ifndef CFL_FUN_NOTIFYALARMSTATUS_H
 #define CFL_FUN_NOTIFYALARMSTATUS_H
 

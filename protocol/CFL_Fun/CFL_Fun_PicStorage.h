@@ -11,10 +11,10 @@
 //   answers   TinyXML: the salt ("useless", required).
 //
 // Signed members travel as "%u" (the unsigned value of their 32 bits) and
-// read back to the same bits: -1 travels as 4294967295. The 64-bit plan
-// times travel "%llu" and read back whole. Keys are compared whole and with
-// their case ("startTime", "endtime"); keys absent from a body leave their
-// fields as they were. A message object is used by one thread at a time.
+// read back to the same bits: -1 travels as 4294967295. The 64-bit plan times
+// travel "%llu" and read back whole. Keys are compared whole and with their
+// case ("startTime", "endtime"); keys absent from a body leave their fields
+// as they were.
 #ifndef CFL_FUN_PICSTORAGE_H
 #define CFL_FUN_PICSTORAGE_H
 
@@ -26,11 +26,7 @@ class FERRIN_API CFLPlanStorageRequest : public CFLMessageRequest {
 public:
     CFLPlanStorageRequest();
     ~CFLPlanStorageRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     char _devId[64];  // "id"

@@ -12,8 +12,7 @@
 // Each writer formats a pair in a line of its own width and each reader cuts
 // a pair in a buffer of its own (start 256/192, stop 128/128, time 256/256,
 // domain 2048/2048), so a long value is cut, never refused: a "filename"
-// arrives whole up to 182 characters. A message object is used by one thread
-// at a time.
+// arrives whole up to 182 characters.
 #ifndef CFL_FUN_PLAYBACK_H
 #define CFL_FUN_PLAYBACK_H
 
@@ -24,10 +23,7 @@ class FERRIN_API CFLStartPlaybackRequest : public CFLMessageRequest {
 public:
     CFLStartPlaybackRequest();
     ~CFLStartPlaybackRequest() override;
-    // 0, or -1 when the body does not fit or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
-    // Keys that do not come leave their fields.
     int deserialize(char* data, int len) override;
 
     uint32 _userId;                // "id"
@@ -50,7 +46,6 @@ class FERRIN_API CFLStartPlaybackResponse : public CFLMessageResponse {
 public:
     CFLStartPlaybackResponse();
     ~CFLStartPlaybackResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
     // The bytes used, or -1 for a frame that does not parse, a short body, a
     // document that does not parse (after an "Error in" line on standard

@@ -13,8 +13,7 @@
 // "prePoint" is answered with CFLCUPointResponse, the answer the client
 // unit's preset command shares: createResponse() makes one, and an answer
 // frame of the operation reads into one. CFLPointResponse, an answer that
-// carries the salt alone, exists only for hosts that make it themselves. A
-// message object is used by one thread at a time.
+// carries the salt alone, exists only for hosts that make it themselves.
 #ifndef CFL_FUN_PTZPOINT_H
 #define CFL_FUN_PTZPOINT_H
 
@@ -26,9 +25,7 @@ class FERRIN_API CFLPtzRequest : public CFLMessageRequest {
 public:
     CFLPtzRequest();
     ~CFLPtzRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     uint8 _direct;        // "direct": the direction code

@@ -14,11 +14,10 @@
 //                            also read from the inline part of a frame that
 //                            announces 8192 bytes or more
 //
-// Numbers travel as "%u" ("%llu" for 64 bits; a signed field as the
-// unsigned value of its bits) and read back to the same bits; the record's
-// database id travels as a signed decimal. Keys absent from a request body
-// leave their fields as they were, unless a class says otherwise. A message
-// object is used by one thread at a time.
+// Numbers travel as "%u" ("%llu" for 64 bits; a signed field as the unsigned
+// value of its bits) and read back to the same bits; the record's database id
+// travels as a signed decimal. Keys absent from a request body leave their
+// fields as they were, unless a class says otherwise.
 #ifndef CFL_FUN_RECORDPLANFILE_H
 #define CFL_FUN_RECORDPLANFILE_H
 
@@ -35,11 +34,7 @@ class FERRIN_API CFLAddRecordPlanRequest : public CFLMessageRequest {
 public:
     CFLAddRecordPlanRequest();
     ~CFLAddRecordPlanRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 
     uint64 _planId;       // "id"
@@ -89,10 +84,8 @@ public:
     CFLFunRecordFileNotifyRequest();
     ~CFLFunRecordFileNotifyRequest() override;
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. A body that is read replaces the alarm codes (empty
-    // "AlarmID" values add none) and sets _dbid from "recordDBID" (0 when the
-    // key is absent).
+    // A body that is read replaces the alarm codes (empty "AlarmID" values
+    // add none) and sets _dbid from "recordDBID" (0 when the key is absent).
     int deserialize(char* data, int len) override;
 
     int32 _isPreSSRecord;                         // "isPreSSRecord"
@@ -116,7 +109,6 @@ class FERRIN_API CFLFunRecordFileNotifyResponse : public CFLMessageResponse {
 public:
     CFLFunRecordFileNotifyResponse();
     ~CFLFunRecordFileNotifyResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the body.
     int serialize() override;
     // The bytes used; -1 for a frame that does not parse, a short body, a
     // document that does not parse (after an "Error in" line on standard

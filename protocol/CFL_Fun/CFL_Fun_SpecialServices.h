@@ -24,8 +24,7 @@
 //                  whose reader reads the head alone
 //
 // Numbers of 32 bits travel "%u" where nothing else is said (a negative one
-// as its unsigned value, read back to the same value). A message object is
-// used by one thread at a time.
+// as its unsigned value, read back to the same value).
 #ifndef CFL_FUN_SPECIALSERVICES_H
 #define CFL_FUN_SPECIALSERVICES_H
 
@@ -39,9 +38,7 @@ class FERRIN_API CFLOilFieldInfoRequest : public CFLMessageRequest {
 public:
     CFLOilFieldInfoRequest();
     ~CFLOilFieldInfoRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     char _oilCode[64];  // "_oilCode"
@@ -58,15 +55,13 @@ public:
 class FERRIN_API CFL_NotifyPoliceSurveryRequest : public CFLMessageRequest {
 public:
     CFL_NotifyPoliceSurveryRequest();
-    // Frees the data and the encoded body.
     ~CFL_NotifyPoliceSurveryRequest() override;
     // The head alone: the request URL, content type 5, the inline body
     // emptied; Content-Length is the attached large body's length (0 without
-    // one). 0, or -1 when the frame is refused.
+    // one).
     int serialize() override;
-    // Reads the head only: the bytes used; -1 when it does not parse, -2
-    // while an inline body is incomplete; a Content-Length of 8192 or more is
-    // accepted at once (the body follows as the large body).
+    // Reads the head only; a Content-Length of 8192 or more is accepted at
+    // once (the body follows as the large body).
     int deserialize(char* data, int len) override;
 
     // Replaces the data by a terminated copy of len bytes (none for a null
@@ -84,12 +79,10 @@ public:
     int getEncodeLen() { return _encodeLen; }
     // Reads a body of len bytes (up to its first NUL within them) without
     // writing to it: pairs end at "&", keys and values are trimmed, and
-    // "data" runs to the end of the body ("&" and "=" included); at most
-    // len - 1 characters of it become the new data. The data length is then
-    // the length of the text decoded (0 without "data"). len 0 gives empty
-    // data and 0. -1 with nothing changed for a null data, a negative len or
-    // one above 64 MiB, or when memory runs out. data may be getData() or
-    // getEncodeBuf().
+    // "data" runs to the end of the body ("&" and "=" included); at most len
+    // - 1 characters of it become the new data. The data length is then the
+    // length of the text decoded (0 without "data"). len 0 gives empty data
+    // and 0. data may be getData() or getEncodeBuf().
     int decode(char* data, int len);
 
     int32 _opreateType;  // "_opreateType", written "%u"
@@ -148,10 +141,10 @@ class FERRIN_API CFLStartQueryPersonCountResponse : public CFLMessageResponse {
 public:
     CFLStartQueryPersonCountResponse();
     ~CFLStartQueryPersonCountResponse() override;
-    // "DevID" and five values of the first record ("ChannelNO",
-    // "StartTime", "EndTime", "EnteredSubTotal", "ExitedSubTotal"), or an
-    // empty "body" when the list is empty; later records and the rest of the
-    // record do not travel. 0, or -1 when the frame is refused.
+    // "DevID" and five values of the first record ("ChannelNO", "StartTime",
+    // "EndTime", "EnteredSubTotal", "ExitedSubTotal"), or an empty "body"
+    // when the list is empty; later records and the rest of the record do not
+    // travel.
     int serialize() override;
     // Reads the head alone (plain shape): the bytes used or -1; the device id
     // and the list stay as they are.

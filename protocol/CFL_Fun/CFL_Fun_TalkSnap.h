@@ -112,8 +112,8 @@ public:
     CFLSnapResponse();
     // Frees the record; the picture is never freed (it is not owned).
     ~CFLSnapResponse() override;
-    // The head as it stands (Content-Length: the attached large body's
-    // length when one is attached). 0, or -1 when the frame is refused.
+    // The head as it stands (Content-Length: the attached large body's length
+    // when one is attached).
     int serialize() override;
     // The head in the large-2 shape, no body: the bytes used, -1 for a bad
     // frame, -2 for a record below 8192 bytes not fully arrived.

@@ -9,7 +9,7 @@
 //
 // Numbers travel as "%u" (a negative one as the unsigned value of its 32
 // bits) and read back to the same bits. The answers of timeSync and dnsNotify
-// carry the salt alone. A message object is used by one thread at a time.
+// carry the salt alone.
 #ifndef CFL_FUN_TIMEDDNS_H
 #define CFL_FUN_TIMEDDNS_H
 
@@ -23,9 +23,7 @@ class FERRIN_API CFLTimeSyncRequest : public CFLMessageRequest {
 public:
     CFLTimeSyncRequest();
     ~CFLTimeSyncRequest() override;
-    // 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
     uint32 _year;          // "year"
@@ -65,7 +63,6 @@ class FERRIN_API CFLSyncTimeResponse : public CFLMessageResponse {
 public:
     CFLSyncTimeResponse();
     ~CFLSyncTimeResponse() override;
-    // 0, or -1 when the document does not fit the inline body.
     int serialize() override;
     // The bytes used; -1 for a bad frame, a short body, a body that is no
     // document or one without "step".
@@ -96,7 +93,7 @@ class FERRIN_API CFLDdnsConfigNotifyRequest : public CFLMessageRequest {
 public:
     CFLDdnsConfigNotifyRequest();
     ~CFLDdnsConfigNotifyRequest() override;
-    // Always writes the 272 bytes: 0, or -1 when the frame is refused.
+    // Always writes the 272 bytes.
     int serialize() override;
     // Fills the four records from the bytes of the body that arrived (at
     // most 272, whatever the Content-Length); the bytes of a shorter body

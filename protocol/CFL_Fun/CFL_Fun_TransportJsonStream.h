@@ -14,7 +14,7 @@ public:
     ~CFLTransportJsonStreamRequest() override;
 
     // The frame: URL "http://<address>:<port>/TransportJsonStream", content
-    // type 5, the pairs below. 0, or -1 when the frame writer refuses it.
+    // type 5, the pairs below.
     int serialize() override;
     // Reads a frame whose body arrived whole (else -1); texts are cut at
     // their fields' widths. The bytes used.

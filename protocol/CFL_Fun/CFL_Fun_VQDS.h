@@ -35,8 +35,6 @@
 //             <DiagValue item="7" value="3" />
 //         </DiagItem>
 //     </Diagnose>
-//
-// A message object is used by one thread at a time.
 #ifndef CFL_FUN_VQDS_H
 #define CFL_FUN_VQDS_H
 
@@ -91,10 +89,9 @@ struct VQDSTaskResult {
 class FERRIN_API CFLFunVQDSTaskRequest : public CFLMessageRequest {
 public:
     CFLFunVQDSTaskRequest();
-    // Frees _encodebuf.
     ~CFLFunVQDSTaskRequest() override;
     // Writes the head: the request URL, content type 1, Content-Length the
-    // attached large body's length. 0, or -1 when the frame is refused.
+    // attached large body's length.
     int serialize() override;
     // Reads the head (large-1): the bytes used, or -1 when the frame does
     // not parse or a body below 8192 bytes has not fully arrived.
@@ -128,11 +125,9 @@ class FERRIN_API CFLFunVQDSTaskResponse : public CFLMessageResponse {
 public:
     CFLFunVQDSTaskResponse();
     ~CFLFunVQDSTaskResponse() override;
-    // Replaces the body with the three pairs (content type 5): 0, or -1
-    // when the frame is refused.
+    // Replaces the body with the three pairs (content type 5).
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete; an absent key gives 0.
+    // An absent key gives 0.
     int deserialize(char* data, int len) override;
 
     int32 _taskId;    // "_taskId"
@@ -143,7 +138,6 @@ public:
 class FERRIN_API CFLFunVQDSDiagReport : public CFLMessageRequest {
 public:
     CFLFunVQDSDiagReport();
-    // Frees _encodebuf.
     ~CFLFunVQDSDiagReport() override;
     // As CFLFunVQDSTaskRequest::serialize() and deserialize().
     int serialize() override;

@@ -7,7 +7,6 @@
 // Numbers as signed decimals; nothing is escaped. A reader sets every field
 // (a key the body lacks gives 0 or an empty text) and reads what the inline
 // body holds also when the frame announces a body of 8192 bytes or more.
-// A message object is used by one thread at a time.
 #ifndef CFL_MCD_DEVCONTROL_H
 #define CFL_MCD_DEVCONTROL_H
 

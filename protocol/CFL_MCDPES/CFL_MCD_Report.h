@@ -23,8 +23,6 @@
 // The sender fills the fields, calls encode() and attaches _encodeBuf as the
 // large body; the receiver hands the body (the large body, or the frame body
 // of a short one) to decode(). The answers are the head alone.
-//
-// A message object is used by one thread at a time; it owns its lists.
 #ifndef CFL_MCD_REPORT_H
 #define CFL_MCD_REPORT_H
 

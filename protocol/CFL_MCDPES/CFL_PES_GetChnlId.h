@@ -15,10 +15,9 @@
 // replaces an earlier one, and an element without the attributes gives an
 // entry with an empty id and an empty value.
 //
-// The answering side fills the map, calls encode() and attaches _encodeBuf
-// as the large body; the requester hands the body (the large body, or the
-// frame body of a short one) to decode(). A message object is used by one
-// thread at a time.
+// The answering side fills the map, calls encode() and attaches _encodeBuf as
+// the large body; the requester hands the body (the large body, or the frame
+// body of a short one) to decode().
 #ifndef CFL_PES_GETCHNLID_H
 #define CFL_PES_GETCHNLID_H
 
@@ -36,7 +35,6 @@ public:
     // The URL, the pair (replacing the body), content type 5 and the frame.
     // 0, or -1 when the text does not fit the inline body (nothing sent).
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
     // An absent key gives an empty id.
     int deserialize(char* data, int len) override;
 

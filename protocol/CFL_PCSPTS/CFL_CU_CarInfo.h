@@ -3,8 +3,6 @@
 //
 //   request    URL-form   cameraid=..&type=..&streamtype=..[&msg1=..]
 //   response   TinyXML    where the stream is and how to log in to it
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_CARINFO_H
 #define CFL_CU_CARINFO_H
 
@@ -15,14 +13,11 @@ public:
     // Everything zero or empty, method POST.
     CFLCUCarInfoRequest();
     ~CFLCUCarInfoRequest() override;
-    // Writes the frame (the body is rebuilt on every call; pairs go through
-    // a 192-byte line, so "msg1" carries at most 186 characters, and "msg1"
-    // is written only when _extraData is not empty): 0, or -1 when the
-    // frame is refused.
+    // Writes the frame (the body is rebuilt on every call; pairs go through a
+    // 192-byte line, so "msg1" carries at most 186 characters, and "msg1" is
+    // written only when _extraData is not empty).
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Pairs are cut to 127 characters; absent keys leave their
-    // fields as they were.
+    // Pairs are cut to 127 characters.
     int deserialize(char* data, int len) override;
 
     char _cameraId[64];     // "cameraid"

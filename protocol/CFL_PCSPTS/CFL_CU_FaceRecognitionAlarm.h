@@ -11,8 +11,6 @@
 // with getEncodeLen() bytes as the large body, send. Receiving: the
 // operation table reads the head; then call decode() with the inline body
 // (Content-Length below 8192) or with the large body delivered with it.
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_FACERECOGNITIONALARM_H
 #define CFL_CU_FACERECOGNITIONALARM_H
 
@@ -23,10 +21,8 @@ class FERRIN_API CFLCUFaceRecognitionAlarmRequest : public CFLMessageRequest {
 public:
     // Everything zero, empty or null, method POST.
     CFLCUFaceRecognitionAlarmRequest();
-    // Releases the JSON text and the encoded body.
     ~CFLCUFaceRecognitionAlarmRequest() override;
-    // Writes the head only (content type 5, the current Content-Length):
-    // 0, or -1 when the frame is refused.
+    // Writes the head only (content type 5, the current Content-Length).
     int serialize() override;
     // Reads the head only: the bytes used; -1 when the frame does not parse;
     // -2 when an inline body (Content-Length below 8192) has not fully

@@ -2,8 +2,6 @@
 //
 //   request    URL-form   type=..&status=..& ... &omtype=..&message=..
 //   response   TinyXML    the salt ("useless") only
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_MFALARM_H
 #define CFL_CU_MFALARM_H
 
@@ -15,12 +13,8 @@ public:
     // Everything zero or empty, method POST.
     CFLCUMfAlarmRequest();
     ~CFLCUMfAlarmRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. The 8-bit fields keep the low 8 bits of their numbers;
-    // absent keys leave their fields as they were.
+    // The 8-bit fields keep the low 8 bits of their numbers.
     int deserialize(char* data, int len) override;
 
     uint8 _channel;       // "channelno"

@@ -2,8 +2,6 @@
 //
 //   request    URL-form   session=..&useless=<salt>
 //   response   TinyXML    the salt ("useless") only
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_STOPCARINFO_H
 #define CFL_CU_STOPCARINFO_H
 
@@ -15,11 +13,8 @@ public:
     // Session 0, empty salt, method POST.
     CFLCUStopCarInfoRequest();
     ~CFLCUStopCarInfoRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. "useless" keeps its first three characters in _salt.
+    // "useless" keeps its first three characters in _salt.
     int deserialize(char* data, int len) override;
 
     uint32 _sessionId;  // "session"

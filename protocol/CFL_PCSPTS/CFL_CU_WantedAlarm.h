@@ -2,8 +2,6 @@
 //
 //   request    URL-form   54 pairs, "type" first, "szCountry" last
 //   response   TinyXML    the salt ("useless") only
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_CU_WANTEDALARM_H
 #define CFL_CU_WANTEDALARM_H
 
@@ -19,9 +17,8 @@ public:
     // 0, or -1 when the pairs together do not fit the 8192-byte inline body
     // (nothing is sent then) or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Pairs are cut to 4223 characters; the picture paths keep
-    // at most 255 characters; absent keys leave their fields as they were.
+    // Pairs are cut to 4223 characters; the picture paths keep at most 255
+    // characters.
     int deserialize(char* data, int len) override;
 
     int32 _channel;              // "channelno"

@@ -12,8 +12,6 @@
 //
 // with one "flowState" element per lane in use (at most 8), each holding the
 // 38 members of a lane record as attributes. The response has no body.
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_DEVTRAFFICFLOW_H
 #define CFL_DEVTRAFFICFLOW_H
 
@@ -94,10 +92,8 @@ class FERRIN_API CFLDevTrafficFlowResponse : public CFLMessageResponse {
 public:
     CFLDevTrafficFlowResponse();
     ~CFLDevTrafficFlowResponse() override;
-    // Writes the frame without a body: 0, or -1 when the frame is refused.
+    // Writes the frame without a body.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete.
     int deserialize(char* data, int len) override;
 };
 

@@ -2,8 +2,6 @@
 //
 //   request    URL-form   workNotify=<value>&   (the one pair keeps its "&")
 //   response   TinyXML    the salt ("useless") only
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_FUN_PTSWORKNOTIFY_H
 #define CFL_FUN_PTSWORKNOTIFY_H
 
@@ -15,11 +13,8 @@ public:
     // Work value 0, method POST.
     CFLFUNPtsWorkNotifyRequest();
     ~CFLFUNPtsWorkNotifyRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. An absent key leaves _nWork as it was.
+    // An absent key leaves _nWork as it was.
     int deserialize(char* data, int len) override;
 
     int _nWork;  // "workNotify"

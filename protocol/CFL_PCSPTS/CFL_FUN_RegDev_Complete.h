@@ -7,8 +7,7 @@
 
 // The request: the inline URL-form body "complete=<n>&" (ending in "&");
 // every serialize() rebuilds the same body (0). Reading returns the bytes
-// used, or -1 for a frame that does not parse or a short body. Used by one
-// thread at a time.
+// used, or -1 for a frame that does not parse or a short body.
 class FERRIN_API CFLFUNRegDevCompleteRequest : public CFLMessageRequest {
 public:
     CFLFUNRegDevCompleteRequest();

@@ -8,7 +8,7 @@
 // The request: the inline URL-form body "surComplete=<n>&" (the one pair
 // keeps its "&"); every serialize() rebuilds the same body. deserialize()
 // returns the bytes used, or -1 for a frame that does not parse or a short
-// body. Used by one thread at a time.
+// body.
 class FERRIN_API CFLFUNSurveyCompleteRequest : public CFLMessageRequest {
 public:
     CFLFUNSurveyCompleteRequest();

@@ -5,11 +5,10 @@
 #include "../CFL_Message.h"
 #include "../CFL_SaltMessages.h"
 
-// The request: the inline URL-form body "id=..&channelno=..&way=.." (the
-// lane text last, without "&"; at most 4187 bytes); every serialize()
-// rebuilds the same body (0). Reading returns the bytes used, or -1 for a
-// frame that does not parse or a short body; no pair is cut. Used by one
-// thread at a time.
+// The request: the inline URL-form body "id=..&channelno=..&way=.." (the lane
+// text last, without "&"; at most 4187 bytes); every serialize() rebuilds the
+// same body (0). Reading returns the bytes used, or -1 for a frame that does
+// not parse or a short body; no pair is cut.
 class FERRIN_API CFL_FUN_WayRequest : public CFLMessageRequest {
 public:
     CFL_FUN_WayRequest();

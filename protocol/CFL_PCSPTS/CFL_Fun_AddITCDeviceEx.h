@@ -18,12 +18,10 @@ public:
     CFLAddITCDeviceExRequset();
     ~CFLAddITCDeviceExRequset() override;
 
-    // The head: URL, content type 5, no inline body. Returns 0 (-1 when the
-    // frame writer refuses the head).
+    // The head: URL, content type 5, no inline body.
     int serialize() override;
-    // Parses the head: the bytes used; -1 when it does not parse, -2 while an
-    // inline body is incomplete; a Content-Length of 8192 or more is accepted
-    // at once (the body follows as the large body). Fills no field.
+    // Parses the head alone; a Content-Length of 8192 or more is accepted at
+    // once (the body follows as the large body). Fills no field.
     int deserialize(char* data, int len) override;
 
     // Builds the body text into the encode buffer, replacing it. Returns 0.

@@ -7,8 +7,7 @@
 
 // The request: the inline URL-form body "id=<session>" (no "&"); every
 // serialize() rebuilds the same body (0). Reading returns the bytes used, or
-// -1 for a frame that does not parse or a short body. Used by one thread at
-// a time.
+// -1 for a frame that does not parse or a short body.
 class FERRIN_API CFLDeleteItcDeviceRequest : public CFLMessageRequest {
 public:
     CFLDeleteItcDeviceRequest();

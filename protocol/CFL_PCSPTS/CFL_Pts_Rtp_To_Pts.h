@@ -3,8 +3,6 @@
 //
 //   request    URL-form   cameraid=..&ip=..&port=..&alias=..
 //   response   TinyXML    "result" and "cameraid" (no salt)
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_PTS_RTP_TO_PTS_H
 #define CFL_PTS_RTP_TO_PTS_H
 
@@ -15,12 +13,8 @@ public:
     // Everything zero or empty, method POST.
     CPtsRtpToPtsReq();
     ~CPtsRtpToPtsReq() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Pairs are cut to 127 characters; absent keys leave their
-    // fields as they were.
+    // Pairs are cut to 127 characters.
     int deserialize(char* data, int len) override;
 
     char _CaremaId[64];      // "cameraid"

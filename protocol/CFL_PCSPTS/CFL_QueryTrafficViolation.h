@@ -3,8 +3,6 @@
 //
 //   request    URL-form   id=<record>&
 //   response   TinyXML    id (the record), DeviceID, the record's texts, then its numbers
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_QUERYTRAFFICVIOLATION_H
 #define CFL_QUERYTRAFFICVIOLATION_H
 
@@ -15,11 +13,9 @@ public:
     // Empty id, method POST.
     CFLQueryTrafficViolationRequest();
     ~CFLQueryTrafficViolationRequest() override;
-    // Writes the frame with the body "id=<record>&": 0, or -1 when the frame
-    // is refused.
+    // Writes the frame with the body "id=<record>&".
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. The pair is cut at 127 characters.
+    // The pair is cut at 127 characters.
     int deserialize(char* data, int len) override;
 
     char _recordId[128];  // "id"
@@ -29,8 +25,6 @@ class FERRIN_API CFLQueryTrafficViolationResponse : public CFLMessageResponse {
 public:
     CFLQueryTrafficViolationResponse();
     ~CFLQueryTrafficViolationResponse() override;
-    // Writes the frame: 0, or -1 when the document cannot be printed or
-    // does not fit (no frame then).
     int serialize() override;
     // The bytes used, or -1 for a frame or document that does not parse, an
     // incomplete body, or a missing "body" or any of the 33 elements (those

@@ -4,8 +4,6 @@
 //   request    URL-form through UrlHelper, 43 pairs in the ASCII order of
 //              their keys, "areaId" first, "startPosName" last
 //   response   head only
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_REPORTSPANTESTINFO_H
 #define CFL_REPORTSPANTESTINFO_H
 
@@ -16,8 +14,7 @@ public:
     // Everything zero or empty, method POST.
     CFLReportSpanTestInfoRequest();
     ~CFLReportSpanTestInfoRequest() override;
-    // Writes the frame with every key (the body is rebuilt on every call):
-    // 0, or -1 when the frame is refused.
+    // Writes the frame with every key (the body is rebuilt on every call).
     int serialize() override;
     // The bytes used; -1 when the frame does not parse or an inline body
     // (Content-Length below 8192) is incomplete. A larger Content-Length is
@@ -68,8 +65,7 @@ class FERRIN_API CFLReportSpanTestInfoResponse : public CFLMessageResponse {
 public:
     CFLReportSpanTestInfoResponse();
     ~CFLReportSpanTestInfoResponse() override;
-    // Writes the head (content type 5, the current Content-Length): 0, or -1
-    // when the frame is refused.
+    // Writes the head (content type 5, the current Content-Length).
     int serialize() override;
     // The bytes used; -1 when the frame does not parse or an inline body is
     // incomplete. No body is read.

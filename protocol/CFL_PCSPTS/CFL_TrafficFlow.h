@@ -5,8 +5,6 @@
 //   DARUTrafficFlow response   TinyXML    the salt ("useless") only
 //   DARUSubscribeTrafficFlow request    URL-form (UrlHelper)   flag1=..&type=..
 //   DARUSubscribeTrafficFlow response   TinyXML    "result"
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_TRAFFICFLOW_H
 #define CFL_TRAFFICFLOW_H
 
@@ -18,11 +16,8 @@ public:
     // Everything zero or empty, method POST.
     CFLTrafficFlowRequest();
     ~CFLTrafficFlowRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Keys are trimmed; the numbers keep their low 16 bits.
+    // Keys are trimmed; the numbers keep their low 16 bits.
     int deserialize(char* data, int len) override;
 
     char _channelId[64];  // "channelid"
@@ -44,11 +39,9 @@ public:
     // Everything zero, method POST.
     CFLSubscribeTrafficFlowRequest();
     ~CFLSubscribeTrafficFlowRequest() override;
-    // Writes the frame: 0, or -1 when the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Pairs split at their last "=", nothing trimmed; a missing
-    // key reads as 0.
+    // Pairs split at their last "=", nothing trimmed; a missing key reads as
+    // 0.
     int deserialize(char* data, int len) override;
 
     int _subscribeFlag;  // "flag1"

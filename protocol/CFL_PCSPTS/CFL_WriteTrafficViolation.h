@@ -3,8 +3,6 @@
 //
 //   request    URL-form   id=<device>&channelid=..&...&picName6=..&channelno=..&...&url4=..&dataType=..
 //   response   TinyXML    id, picName1 to picName6, picNum
-//
-// Threading: a message object is used by one thread at a time.
 #ifndef CFL_WRITETRAFFICVIOLATION_H
 #define CFL_WRITETRAFFICVIOLATION_H
 
@@ -17,10 +15,9 @@ public:
     ~CFLWriteTrafficViolationRequest() override;
     // Writes the frame: the texts, then the numbers ("%u"), "dataType" last;
     // all six picture names whatever _picNum holds. The body is rebuilt on
-    // every call. 0, or -1 when the frame is refused.
+    // every call.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. Pairs are cut at 511 characters; texts at their widths.
+    // Pairs are cut at 511 characters; texts at their widths.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];        // "id"
@@ -53,8 +50,6 @@ class FERRIN_API CFLWriteTrafficViolationResponse : public CFLMessageResponse {
 public:
     CFLWriteTrafficViolationResponse();
     ~CFLWriteTrafficViolationResponse() override;
-    // Writes the frame: 0, or -1 when the document cannot be printed or
-    // does not fit (no frame then).
     int serialize() override;
     // The bytes used, or -1 for a frame or document that does not parse, an
     // incomplete body, or a missing "body" or any of the eight elements

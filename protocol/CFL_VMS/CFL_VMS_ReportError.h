@@ -8,7 +8,6 @@
 //
 // Numbers as signed decimals. Nothing is escaped, so a data text holding "&"
 // or "=" does not come back as it was sent. The answer is the head alone.
-// A message object is used by one thread at a time.
 #ifndef CFL_VMS_REPORTERROR_H
 #define CFL_VMS_REPORTERROR_H
 

@@ -7,7 +7,6 @@
 // type), compressed as a whole above 32768 bytes like every JSON transport.
 // The URL is "http://<address><_webUrl>" (no port). The answer is a JSON
 // message (CFL_JsonMessage.h) whose head has content type 0.
-// Used by one thread at a time.
 #ifndef CFL_WEB_GENERALJSONTRANSPORT_H
 #define CFL_WEB_GENERALJSONTRANSPORT_H
 

@@ -5,7 +5,6 @@
 // with nothing escaped (the value travels raw under the form content type)
 // and no compression. The URL is "http://<address><_webUrl>" (no port; an
 // empty path ends it at the address). The answer is a head only.
-// Used by one thread at a time.
 #ifndef CFL_WEB_JSONPROTO_H
 #define CFL_WEB_JSONPROTO_H
 

@@ -65,7 +65,6 @@ struct FERRIN_API CFLWebPostOrgIds {
 template <class Ids>
 class FERRIN_API CFLWebLargePostOf : public CFLMessageRequest, public Ids {
 public:
-    // Frees the document and the encoded body.
     ~CFLWebLargePostOf() override;
 
     // Writes the head: the URL, the form content type and Content-Length =
@@ -74,7 +73,7 @@ public:
     // address holds a blank or a control character, the URL does not fit
     // its 1024 bytes or the frame is refused.
     int serialize() override;
-    // Reads the head (shape plain); no field is kept. The bytes used, or -1.
+    // Reads the head (shape plain); no field is kept.
     int deserialize(char* data, int len) override;
 
     // Replaces the document with a terminated copy of len bytes of data (no
@@ -113,7 +112,7 @@ extern template class CFLWebLargePostOf<CFLWebPostOrgIds>;
 class FERRIN_API CFLWebFormPost : public CFLMessageRequest, public CFLWebPostIds {
 public:
     ~CFLWebFormPost() override;
-    // Reads the head (shape plain); no field is kept. The bytes used, or -1.
+    // Reads the head (shape plain); no field is kept.
     int deserialize(char* data, int len) override;
 
 protected:
@@ -155,7 +154,7 @@ public:
 
     // Writes the frame with the body the caller placed (_result is not
     // written); Content-Length is that body's length (or the attached large
-    // body's). 0, or -1 when the frame is refused.
+    // body's).
     int serialize() override;
     // Reads the frame (shape plain); _result is cleared and takes the body
     // text read within its length. The bytes used, or -1 with _result
