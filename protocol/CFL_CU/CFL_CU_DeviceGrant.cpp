@@ -15,22 +15,22 @@ const int kCancelLine = 128;
 // The pairs in wire order.
 struct GrantPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._dvrId);
-        f("reserved", m._reserved);
-        f("diskspace", m._diskFull);
-        f("diskfailed", m._diskFailed);
-        f("clientid", m._clientId);
-        f("level", m._controlLevel);
-        f("ptzRight", m._ptzRight);
-        f("ptzChannel", cfl::channelFlags(m._ptzChannel));
-        f("configRight", m._configRight);
-        f("configChannel", cfl::channelFlags(m._configChannel));
-        f("alarmRight", m._alarmRight);
-        f("alarmChannel", cfl::channelFlags(m._alarmChannel));
-        f("statusRight", m._statusRight);
-        f("videoRight", m._videoRight);
-        f("videoChannel", cfl::channelFlags(m._videoChannel));
+    static constexpr void fields(F&& f) {
+        f("id", &M::_dvrId);
+        f("reserved", &M::_reserved);
+        f("diskspace", &M::_diskFull);
+        f("diskfailed", &M::_diskFailed);
+        f("clientid", &M::_clientId);
+        f("level", &M::_controlLevel);
+        f("ptzRight", &M::_ptzRight);
+        f("ptzChannel", cfl::channelFlags(&M::_ptzChannel));
+        f("configRight", &M::_configRight);
+        f("configChannel", cfl::channelFlags(&M::_configChannel));
+        f("alarmRight", &M::_alarmRight);
+        f("alarmChannel", cfl::channelFlags(&M::_alarmChannel));
+        f("statusRight", &M::_statusRight);
+        f("videoRight", &M::_videoRight);
+        f("videoChannel", cfl::channelFlags(&M::_videoChannel));
     }
 };
 
@@ -38,27 +38,27 @@ struct GrantPairs {
 // there.
 struct GrantElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
+    static constexpr void fields(F&& f) {
         using cfl::Presence;
-        f("session", m._sessionId, Presence::Required);
-        f("port", m._port, Presence::Required);
-        f("token", m._token, Presence::Required);
-        f("ip", m._ip, Presence::Required);
-        f("devip", m._ip2, Presence::Required);
-        f("devport", m._port2, Presence::Required);
-        f("ip1", m._ip1, Presence::Optional);
-        f("port1", m._port1, Presence::Optional);
-        f("ip3", m._ip3, Presence::Optional);
-        f("port3", m._port3, Presence::Optional);
-        f("ip4", m._ip4, Presence::Optional);
-        f("port4", m._port4, Presence::Optional);
+        f("session", &M::_sessionId, Presence::Required);
+        f("port", &M::_port, Presence::Required);
+        f("token", &M::_token, Presence::Required);
+        f("ip", &M::_ip, Presence::Required);
+        f("devip", &M::_ip2, Presence::Required);
+        f("devport", &M::_port2, Presence::Required);
+        f("ip1", &M::_ip1, Presence::Optional);
+        f("port1", &M::_port1, Presence::Optional);
+        f("ip3", &M::_ip3, Presence::Optional);
+        f("port3", &M::_port3, Presence::Optional);
+        f("ip4", &M::_ip4, Presence::Optional);
+        f("port4", &M::_port4, Presence::Optional);
     }
 };
 
 struct CancelPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("session", m._sessionId);
+    static constexpr void fields(F&& f) {
+        f("session", &M::_sessionId);
     }
 };
 

@@ -20,40 +20,40 @@ const cfl::ListValue kRecordTypes(',', cfl::ListEnd::Terminated, 1023, 31);
 // differs).
 struct RecordPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
-        f("begintime", m._startTime);
-        f("endtime", m._endTime);
-        f("cameraid", m._cameraId);
-        f("source", m._source);
-        f("type", m._recordType);
-        f("_queryDiskPath", m._queryDiskPath);
-        f("cardinfo", m._cardInfo);
-        f("_subStream", m._subStream);
-        f("_beginIndex", m._beginIndex);
-        f("_endIndex", m._endIndex);
-        f("_alarmId", m._alarmId);
-        f("flag", m._flag);
-        f("nvrId", m.m_nvrId);
-        f("recordTypeList", cfl::listField(m.m_vecRecType, kRecordTypes));
-        f("driveNo", m._driveNo);
-        f("startCluster", m._startCluster);
-        f("bHint", m._bHint);
-        f("bStreamType", m._bStreamType);
-        f("bBackupRecord", m._bBackupRecord);
-        f("queryOnLowerPlatform", m._queryOnLowerPlatform);
-        f("queryMode", m._queryMode);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
+        f("begintime", &M::_startTime);
+        f("endtime", &M::_endTime);
+        f("cameraid", &M::_cameraId);
+        f("source", &M::_source);
+        f("type", &M::_recordType);
+        f("_queryDiskPath", &M::_queryDiskPath);
+        f("cardinfo", &M::_cardInfo);
+        f("_subStream", &M::_subStream);
+        f("_beginIndex", &M::_beginIndex);
+        f("_endIndex", &M::_endIndex);
+        f("_alarmId", &M::_alarmId);
+        f("flag", &M::_flag);
+        f("nvrId", &M::m_nvrId);
+        f("recordTypeList", cfl::listField(&M::m_vecRecType, kRecordTypes));
+        f("driveNo", &M::_driveNo);
+        f("startCluster", &M::_startCluster);
+        f("bHint", &M::_bHint);
+        f("bStreamType", &M::_bStreamType);
+        f("bBackupRecord", &M::_bBackupRecord);
+        f("queryOnLowerPlatform", &M::_queryOnLowerPlatform);
+        f("queryMode", &M::_queryMode);
     }
 };
 
 struct IscsiPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("channelno", m._channel);
-        f("begintime", m._starttime);
-        f("endtime", m._endtime);
-        f("streamtype", m._streamType);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("channelno", &M::_channel);
+        f("begintime", &M::_starttime);
+        f("endtime", &M::_endtime);
+        f("streamtype", &M::_streamType);
     }
 };
 

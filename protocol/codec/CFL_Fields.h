@@ -150,6 +150,97 @@
 
 namespace cfl {
 
+// ---- field lists by member pointers ---------------------------------------------
+//
+// A field list names the members of a message class M, never an object:
+//
+//     struct CountPairs {
+//         template <class M, class F>
+//         static constexpr void fields(F&& f) { f("id", &M::_deviceId); f("count", &M::_count); }
+//     };
+//
+// Each entry is f(key, entry, extra...): the entry a member pointer
+// (&M::_count), a modifier over one (cfl::low32Signed(&M::_time)), a member
+// of a member (cfl::nested, cfl::element) or a reference to an object
+// outside the message (handed as it is); the extra arguments (e.g.
+// Presence::Optional) go to the walker unchanged. A list may take another's
+// entries (Sub::fields<M>(f)). A list is constexpr so that the URL-form
+// table can tell at compile time whether it takes it (formTable()).
+//
+// eachField<List>(m, fn) binds a list to the object m: fn(key, entry,
+// extra...) gets the member itself (a reference) for a member pointer, and
+// the modifier over the member's reference for a modifier; the walkers of
+// each body style take those.
+
+// An entry that is bound to an object later: bind(m) gives what the walkers
+// take (a member reference, or a modifier over one).
+template <class Bind>
+struct MemberEntry {
+    Bind bind;
+};
+// How a modifier takes a member pointer, one line per modifier: an overload
+// of its maker taking the member pointer (and its other arguments) that
+// returns memberEntry() over a lambda making the modifier from the object:
+//
+//     template <class C> auto low32Signed(int64_t C::*p) {
+//         return memberEntry([p](auto& m) { return low32Signed(m.*p); });
+//     }
+//     template <class C, class V> auto listField(V C::*p, const ListValue& format) {
+//         return memberEntry([p, format](auto& m) { return listField(m.*p, format); });
+//     }
+//
+// (a modifier over two members captures both pointers).
+template <class Bind>
+constexpr MemberEntry<Bind> memberEntry(Bind bind) {
+    return MemberEntry<Bind>{bind};
+}
+
+template <class T>
+struct IsMemberEntry : std::false_type {};
+template <class B>
+struct IsMemberEntry<MemberEntry<B>> : std::true_type {};
+
+// The member of a member: the text or number inner of the record outer
+// (a record held in the message, or one it points to).
+template <class C, class S, class T>
+constexpr auto nested(S C::*outer, T S::*inner) {
+    return memberEntry([outer, inner](auto& m) -> auto& { return (m.*outer).*inner; });
+}
+template <class C, class S, class T>
+constexpr auto nested(S* C::*outer, T S::*inner) {
+    return memberEntry([outer, inner](auto& m) -> auto& { return (*(m.*outer)).*inner; });
+}
+// Entry i of an array member.
+template <class C, class A>
+constexpr auto element(A C::*array, size_t i) {
+    static_assert(std::is_array<A>::value, "element() takes an array member");
+    return memberEntry([array, i](auto& m) -> auto& { return (m.*array)[i]; });
+}
+
+// An entry bound to the object m (see eachField).
+template <class Msg, class E>
+decltype(auto) bindEntry(Msg& m, E&& entry) {
+    using D = std::decay_t<E>;
+    if constexpr (std::is_member_object_pointer<D>::value) {
+        return (m.*entry);
+    } else if constexpr (IsMemberEntry<D>::value) {
+        return entry.bind(m);
+    } else {
+        static_assert(std::is_lvalue_reference<E>::value,
+                      "a list entry is a member pointer, a modifier over one or an object outside the message");
+        return entry;
+    }
+}
+
+// Walks the list over the object m: fn(key, entry, extra...) per entry, in
+// list order (see above).
+template <class List, class Msg, class F>
+void eachField(Msg& m, F&& fn) {
+    List::template fields<std::remove_cv_t<Msg>>([&m, &fn](auto&& key, auto&& entry, auto&&... extra) {
+        fn(key, bindEntry(m, entry), extra...);
+    });
+}
+
 // ---- field-list modifiers -------------------------------------------------------
 //
 // A field list (this header; CFL_XmlHelperCodec.h) names a member that
@@ -172,6 +263,10 @@ struct Low32Signed {
     int64_t& member;
 };
 inline Low32Signed low32Signed(int64_t& member) { return Low32Signed{member}; }
+template <class C>
+constexpr auto low32Signed(int64_t C::*p) {
+    return memberEntry([p](auto& m) { return low32Signed(m.*p); });
+}
 
 // A text member whose element (or pair) is written only when the text is not
 // empty; it is read as the plain member.
@@ -183,6 +278,10 @@ struct IfNotEmpty {
 template <class T>
 IfNotEmpty<T> ifNotEmpty(T& member) {
     return IfNotEmpty<T>{member};
+}
+template <class C, class T>
+constexpr auto ifNotEmpty(T C::*p) {
+    return memberEntry([p](auto& m) { return ifNotEmpty(m.*p); });
 }
 
 // A number member written as a signed decimal ("%d", "%lld") in a list
@@ -197,6 +296,10 @@ template <class T>
 SignedDecimal<T> signedDecimal(T& member) {
     static_assert(std::is_integral<T>::value, "signedDecimal() takes an integer member");
     return SignedDecimal<T>{member};
+}
+template <class C, class T>
+constexpr auto signedDecimal(T C::*p) {
+    return memberEntry([p](auto& m) { return signedDecimal(m.*p); });
 }
 template <class T>
 struct IsSignedDecimal : std::false_type {};
@@ -273,6 +376,10 @@ template <class T>
 ResetIfAbsent<T> resetIfAbsent(T& member) {
     return ResetIfAbsent<T>{member};
 }
+template <class C, class T>
+constexpr auto resetIfAbsent(T C::*p) {
+    return memberEntry([p](auto& m) { return resetIfAbsent(m.*p); });
+}
 
 // A URL-form member that is a list carried in one value (see ListValue):
 // written by UrlFormWriter::listValue (whole items only), read by
@@ -288,6 +395,10 @@ template <class V>
 ListField<V> listField(V& member, const ListValue& format) {
     return ListField<V>{member, format};
 }
+template <class C, class V>
+auto listField(V C::*p, const ListValue& format) {
+    return memberEntry([p, format](auto& m) { return listField(m.*p, format); });
+}
 
 // A URL-form member that is a vector of texts carried as a repeated key,
 // one pair per item (UrlFormWriter::list / UrlFormReader::list): items cut
@@ -300,6 +411,10 @@ struct RepeatedKey {
     size_t width;
 };
 inline RepeatedKey repeatedKey(std::vector<std::string>& member, size_t width) { return RepeatedKey{member, width}; }
+template <class C>
+constexpr auto repeatedKey(std::vector<std::string> C::*p, size_t width) {
+    return memberEntry([p, width](auto& m) { return repeatedKey(m.*p, width); });
+}
 
 // A URL-form member that is an array of per-channel flags carried as one
 // channel text (CFL_UrlFormCodec.h): written as channelText(member), read
@@ -315,6 +430,10 @@ ChannelFlags<A> channelFlags(A& member) {
     static_assert(std::is_array<A>::value, "channelFlags() takes an array of flags");
     return ChannelFlags<A>{member};
 }
+template <class C, class A>
+constexpr auto channelFlags(A C::*p) {
+    return memberEntry([p](auto& m) { return channelFlags(m.*p); });
+}
 
 // A 64-bit URL-form member that travels as the unsigned decimal of its low
 // 32 bits ("%u": -1 goes out as 4294967295, 2^32 as 0) and is read back
@@ -325,6 +444,10 @@ struct Low32Unsigned {
     int64_t& member;
 };
 inline Low32Unsigned low32Unsigned(int64_t& member) { return Low32Unsigned{member}; }
+template <class C>
+constexpr auto low32Unsigned(int64_t C::*p) {
+    return memberEntry([p](auto& m) { return low32Unsigned(m.*p); });
+}
 
 // A TinyXML member written as the unsigned value of its bits ("%llu" for a
 // signed 64-bit member, where the plain entry prints "%lld"); read as the
@@ -338,6 +461,10 @@ template <class T>
 AsUnsigned<T> asUnsigned(T& member) {
     static_assert(std::is_integral<typename std::remove_cv<T>::type>::value, "asUnsigned() takes integers");
     return AsUnsigned<T>{member};
+}
+template <class C, class T>
+constexpr auto asUnsigned(T C::*p) {
+    return memberEntry([p](auto& m) { return asUnsigned(m.*p); });
 }
 
 // An array of flag bytes (at most 32) that travels as one number written
@@ -361,6 +488,10 @@ template <size_t N>
 BitMask<const uint8_t[N]> bitMask(const uint8_t (&member)[N]) {
     static_assert(N >= 1 && N <= 32, "a flag mask holds at most 32 flags");
     return BitMask<const uint8_t[N]>{member};
+}
+template <class C, size_t N>
+constexpr auto bitMask(uint8_t (C::*p)[N]) {
+    return memberEntry([p](auto& m) { return bitMask(m.*p); });
 }
 template <size_t N>
 uint32_t packBitMask(const uint8_t (&flags)[N]) {
@@ -394,7 +525,7 @@ struct IsModifier<W, W<T>> : std::true_type {};
 // clear the member behind them. Takes TinyXML element lists too.
 template <class List, class Msg>
 void clearFields(Msg& m) {
-    List::each(m, [](const char*, auto&& entry, auto&&...) {
+    eachField<List>(m, [](const char*, auto&& entry, auto&&...) {
         auto& v = fieldMember(entry);
         using T = std::remove_reference_t<decltype(v)>;
         if constexpr (std::is_trivial<T>::value)

@@ -10,14 +10,14 @@ namespace cfl {
 
 struct DeviceAlarmHeadPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("type", m._type);
-        f("status", m._status);
-        f("channelno", m._channel);
-        f("alarmLevel", m._alarmLevel);
-        f("alarmTime", m._alarmTime);
-        f("devtype", m._deviceType);
-        f("id", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("type", &M::_type);
+        f("status", &M::_status);
+        f("channelno", &M::_channel);
+        f("alarmLevel", &M::_alarmLevel);
+        f("alarmTime", &M::_alarmTime);
+        f("devtype", &M::_deviceType);
+        f("id", &M::_deviceId);
     }
 };
 

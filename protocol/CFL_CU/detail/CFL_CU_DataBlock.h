@@ -94,8 +94,8 @@ int decode(M& m, char* text, int len) {
 // The leading pairs of the answers whose body is "count" and the data.
 struct CountPair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("count", m._dataLen);
+    static constexpr void fields(F&& f) {
+        f("count", &M::_dataLen);
     }
 };
 
