@@ -17,14 +17,15 @@
 //   CFL_TinyXmlAttributes.h  the document codecs
 //
 // One field list for both directions of a message: a class lists its pairs
-// (or elements) once, in wire order, as a struct whose each(m, f) calls
-// f(key, member) for every pair, and the walkers of each body style clear,
-// write and read the members through that list; each body style has its
-// own number rule.
+// (or elements) once, in wire order, as a struct whose fields<M>(f) calls
+// f(key, &M::member) for every pair (member pointers: no object), and the
+// walkers of each body style clear, write and read the members through that
+// list bound to a message (eachField); each body style has its own number
+// rule.
 //
 //     struct CountPairs {
 //         template <class M, class F>
-//         static void each(M& m, F&& f) { f("id", m._deviceId); f("count", m._count); }
+//         static constexpr void fields(F&& f) { f("id", &M::_deviceId); f("count", &M::_count); }
 //     };
 //
 //     int CFLCountRequest::serialize() { return cfl::writeForm<CountPairs>(*this, 128); }
@@ -85,7 +86,11 @@
 //                  text behind the body's first "=" when a probe text occurs
 //   UrlHelper answers
 //                  UrlHelperWriter(CFLMessageResponse&): no URL
-//   field lists    one list for both directions (this header), walked by
+//   field lists    one list for both directions (this header), by member
+//                  pointers (fields<M>(f); eachField binds it to a message;
+//                  a modifier's maker takes a member pointer through
+//                  memberEntry; nested / element for a record's member and
+//                  an array entry), walked by
 //                  each style's header: URL-form (putFields: a list an
 //                  optional pair may follow; appendFields: the pairs behind
 //                  the host's text; writeForm / readForm), UrlHelper
@@ -245,15 +250,16 @@ void eachField(Msg& m, F&& fn) {
 //
 // A field list (this header; CFL_XmlHelperCodec.h) names a member that
 // travels in a form of its own through a small wrapper in place of the
-// member:
+// member pointer (each modifier's maker takes the member pointer and, once
+// the list is bound to a message, the member's reference: see memberEntry):
 //
-//     f("time", cfl::low32Signed(m._lastLoginTime));
-//     f("passwdHint", cfl::ifNotEmpty(m.m_passwdHint));
-//     f("handle", cfl::signedDecimal(m._handle));
+//     f("time", cfl::low32Signed(&M::_lastLoginTime));
+//     f("passwdHint", cfl::ifNotEmpty(&M::m_passwdHint));
+//     f("handle", cfl::signedDecimal(&M::_handle));
 //
 // The writers and readers that take a wrapper say so; fieldMember() gives
-// the member behind an entry (the entry itself when it is a plain member),
-// so a list can also be cleared.
+// the member behind a bound entry (the entry itself when it is a plain
+// member), so a list can also be cleared.
 
 // A 64-bit member that travels as its low 32 bits written as a signed
 // decimal and reads back sign-extended: 2^31 travels as -2147483648 and
@@ -354,13 +360,13 @@ struct ListValue {
 // member through one of these, for a member that travels in a form of its
 // own in one body style (the other styles refuse them):
 //
-//     f("command", cfl::resetIfAbsent(m._command));                   // URL-form
-//     f("recordTypeList", cfl::listField(m.m_vecRecType, kTypes));    // URL-form
-//     f("curTime", cfl::asUnsigned(m._curTime), Presence::Optional);  // TinyXML
-//     f("AlarmID", cfl::repeatedKey(m._alarmCodeVector, 64));         // URL-form
-//     f("output", cfl::bitMask(m._output));                           // URL-form, two-step
-//     f("ptzChannel", cfl::channelFlags(m._ptzChannel));              // URL-form
-//     f("timeBegin", cfl::low32Unsigned(m.timeBegin));                 // URL-form
+//     f("command", cfl::resetIfAbsent(&M::_command));                 // URL-form
+//     f("recordTypeList", cfl::listField(&M::m_vecRecType, kTypes));  // URL-form
+//     f("curTime", cfl::asUnsigned(&M::_curTime), Presence::Optional);  // TinyXML
+//     f("AlarmID", cfl::repeatedKey(&M::_alarmCodeVector, 64));       // URL-form
+//     f("output", cfl::bitMask(&M::_output));                         // URL-form, two-step
+//     f("ptzChannel", cfl::channelFlags(&M::_ptzChannel));            // URL-form
+//     f("timeBegin", cfl::low32Unsigned(&M::timeBegin));               // URL-form
 
 // A URL-form member that a reading sets to its zero value (0, empty) when
 // the body holds no pair of its key, once the walk is over; else it takes

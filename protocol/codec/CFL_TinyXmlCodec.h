@@ -200,15 +200,15 @@ void putElement(TinyXmlWriter& w, const char* name, const AsUnsigned<T>& v) {
 
 // ---- TinyXML bodies --------------------------------------------------------
 //
-// The same for a TinyXML body: each(m, f) calls f(name, member) for every
+// The same for a TinyXML body: fields<M>(f) calls f(name, &M::member) for every
 // element, or f(name, member, presence) where the elements differ in
 // whether a missing one refuses the body.
 //
 //     struct AnswerElements {
 //         template <class M, class F>
-//         static void each(M& m, F&& f) {
-//             f("id", m._planId, cfl::Presence::Required);
-//             f("alarmTime", m._alarmTime, cfl::Presence::Optional);
+//         static constexpr void fields(F&& f) {
+//             f("id", &M::_planId, cfl::Presence::Required);
+//             f("alarmTime", &M::_alarmTime, cfl::Presence::Optional);
 //         }
 //     };
 

@@ -186,7 +186,7 @@ private:
 // ---- XmlHelper field lists ---------------------------------------------------------
 //
 // A class whose body writes and reads the same elements lists them once, in
-// wire order, as a struct whose each(m, f) calls f(name, member) for every
+// wire order, as a struct whose fields<M>(f) calls f(name, &M::member) for every
 // element (the form of CFL_Fields.h, which also clears such a list);
 // the reader assigns every element whatever its place. Members are written
 // by their type: texts as they stand, unsigned numbers "%u", signed ones as

@@ -946,3 +946,93 @@ TEST(FieldLists, TableReadsAsTheBoundList) {
     ASSERT_GT(cfl::readForm<ModifiedPairs>(r, 64, &f[0], (int)f.size()), 0);
     EXPECT_STREQ(r.t, "") << "the modifier still applies";
 }
+
+namespace {
+
+// Members of a record held in the message, of a record it points to, of an
+// array, and members declared in a base that does not lie at the start.
+struct Place {
+    uint32_t left;
+    char name[8];
+};
+struct Owned {
+    uint32_t id;
+};
+struct NestedReq : Req {
+    Place place{};
+    Owned* owned = nullptr;
+    int32_t levels[3]{};
+};
+const char* const kLevelKeys[3] = {"l0", "l1", "l2"};
+struct NestedPairs {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("left", cfl::nested(&M::place, &Place::left));
+        f("name", cfl::nested(&M::place, &Place::name));
+        f("id", cfl::nested(&M::owned, &Owned::id));
+        for (size_t i = 0; i < 3; ++i) f(kLevelKeys[i], cfl::element(&M::levels, i));
+    }
+};
+struct Lead {
+    char pad[13];
+};
+struct BaseFields : Req {
+    uint32_t u = 0;
+    char t[6] = "";
+};
+struct LaterReq : Lead, BaseFields {
+    uint64_t x = 0;
+};
+struct BasePairs {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("x", &M::x), f("u", &M::u), f("t", &M::t);
+    }
+};
+
+}  // namespace
+
+TEST(FieldLists, MemberPointersReachNestedEntriesAndBaseMembers) {
+    static_assert(!cfl::kTableTakes<NestedPairs, NestedReq>, "nested entries are bound");
+    NestedReq r;
+    Owned owned{0};
+    r.owned = &owned;
+    std::string f = request_to("left=7&name=abcdefghij&id=9&l0=1&l2=-3");
+    ASSERT_GT(cfl::readForm<NestedPairs>(r, 64, &f[0], (int)f.size()), 0);
+    EXPECT_EQ(r.place.left, 7u);
+    EXPECT_STREQ(r.place.name, "abcdefg") << "a nested text keeps its width";
+    EXPECT_EQ(owned.id, 9u);
+    EXPECT_EQ(r.levels[0], 1);
+    EXPECT_EQ(r.levels[1], 0);
+    EXPECT_EQ(r.levels[2], -3);
+    // The writers see the same members through a const message.
+    std::string seen;
+    const NestedReq& c = r;
+    cfl::eachField<NestedPairs>(c, [&seen](const char* key, const auto& v) {
+        if constexpr (std::is_array<std::remove_reference_t<decltype(v)>>::value)
+            seen += std::string(key) + "=" + cfl::fieldText(v) + ";";
+        else
+            seen += std::string(key) + "=" + std::to_string(v) + ";";
+    });
+    EXPECT_EQ(seen, "left=7;name=abcdefg;id=9;l0=1;l1=0;l2=-3;");
+    cfl::clearFields<NestedPairs>(r);
+    EXPECT_EQ(r.place.left, 0u);
+    EXPECT_EQ(owned.id, 0u);
+
+    // Members of a base that lies behind another: the table places them in
+    // the whole object, as the bound list finds them.
+    static_assert(cfl::kTableTakes<BasePairs, LaterReq>, "base members read by the table");
+    for (const char* body : {"u=5&t=abcdefgh&x=18446744073709551615", "t=z&x=3"}) {
+        SCOPED_TRACE(body);
+        f = request_to(body);
+        LaterReq tabled, bound;
+        memset(tabled.pad, 'p', sizeof tabled.pad);
+        ASSERT_GT(cfl::readForm<BasePairs>(tabled, 64, &f[0], (int)f.size()), 0);
+        cfl::UrlFormReader reader(bound, 64);
+        ASSERT_GT(cfl::readFields<BasePairs>(reader, bound).read(&f[0], (int)f.size(), cfl::Shape::Plain), 0);
+        EXPECT_EQ(tabled.u, bound.u);
+        EXPECT_STREQ(tabled.t, bound.t);
+        EXPECT_EQ(tabled.x, bound.x);
+        EXPECT_EQ(std::string(tabled.pad, sizeof tabled.pad), std::string(sizeof tabled.pad, 'p'));
+    }
+}
