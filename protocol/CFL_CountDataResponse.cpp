@@ -6,8 +6,8 @@ namespace {
 // The pair in front of the raw "data".
 struct CountPair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("count", m._len);
+    static constexpr void fields(F&& f) {
+        f("count", &M::_len);
     }
 };
 

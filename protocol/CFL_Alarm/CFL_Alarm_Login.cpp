@@ -9,11 +9,11 @@ const int kLoginPairLine = 4224;
 
 struct LoginPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("Expires", m.m_expires);
-        f("Param", m.m_param);
-        f("userId", m.m_UserId);
-        f("mac", m.m_Mac);
+    static constexpr void fields(F&& f) {
+        f("Expires", &M::m_expires);
+        f("Param", &M::m_param);
+        f("userId", &M::m_UserId);
+        f("mac", &M::m_Mac);
     }
 };
 

@@ -15,14 +15,14 @@ const int kQueryLine = 4224;
 
 struct QueryPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("Action", m.m_action);
-        f("DeviceID", m.m_deviceID);
-        f("Channel", cfl::signedDecimal(m.m_channel));
-        f("Type", m.m_type);
-        f("StartTime", m.m_startTime);
-        f("EndTime", m.m_endTime);
-        f("MaxCount", m.m_maxCount);
+    static constexpr void fields(F&& f) {
+        f("Action", &M::m_action);
+        f("DeviceID", &M::m_deviceID);
+        f("Channel", cfl::signedDecimal(&M::m_channel));
+        f("Type", &M::m_type);
+        f("StartTime", &M::m_startTime);
+        f("EndTime", &M::m_endTime);
+        f("MaxCount", &M::m_maxCount);
     }
 };
 

@@ -11,8 +11,8 @@ const int kResourcePairBuf = 4224;
 
 struct ResourcePair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("ResURL", m.m_resURL);
+    static constexpr void fields(F&& f) {
+        f("ResURL", &M::m_resURL);
     }
 };
 

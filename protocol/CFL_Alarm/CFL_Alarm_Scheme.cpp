@@ -11,20 +11,20 @@ const int kSchemePairLine = 4224;
 
 struct SchemeQueryPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("Time", m.m_time);
-        f("SchemeID", m.m_schemeID);
-        f("Type", m.m_type);
+    static constexpr void fields(F&& f) {
+        f("Time", &M::m_time);
+        f("SchemeID", &M::m_schemeID);
+        f("Type", &M::m_type);
     }
 };
 
 // Both notices: the same keys, each class with its own member types.
 struct SchemeNoticePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("SchemeID", m.m_schemeID);
-        f("NotifyType", m.m_notifyType);
-        f("State", m.m_state);
+    static constexpr void fields(F&& f) {
+        f("SchemeID", &M::m_schemeID);
+        f("NotifyType", &M::m_notifyType);
+        f("State", &M::m_state);
     }
 };
 

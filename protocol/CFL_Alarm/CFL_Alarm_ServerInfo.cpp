@@ -23,8 +23,8 @@ const int kNoUnitId = -202;
 // The one pair of both requests.
 struct ServerTypePair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("Type", m.m_type);
+    static constexpr void fields(F&& f) {
+        f("Type", &M::m_type);
     }
 };
 

@@ -15,46 +15,46 @@ namespace {
 // The body of a transfer, in wire order, for both directions.
 struct TransferPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("srcId", m.m_srcUserId);
-        f("username", m.m_srcUserName);
-        f("dstId", m.m_dstUserId);
-        f("handle", cfl::signedDecimal(m.m_handle));
-        f("alarmChkMessage", alarm_body::whole(m.m_alarmMessage));
-        f("AlarmID", m.m_alarmID);
-        f("DeviceID", m.m_deviceID);
-        f("DeviceName", m.m_deviceName);
-        f("Channel", cfl::signedDecimal(m.m_channel));
-        f("ChannelName", m.m_channelName);
-        f("Coding", m.m_coding);
-        f("Type", m.m_type);
-        f("channelAlarmType", m.m_channleAlarmType);
-        f("Status", m.m_status);
-        f("Time", m.m_time);
-        f("DeviceType", m.m_deviceType);
-        f("AlarmLevel", m.m_alarmLevel);
-        f("count", alarm_body::attachmentLen(m.m_ivsDataLen));
-        f("data", alarm_body::attachment(m.m_ivsData, m.m_ivsDataLen));
-        f("picDataLen", alarm_body::attachmentLen(m.m_ivsPicDataLen));
-        f("picData", alarm_body::attachment(m.m_ivsPicData, m.m_ivsPicDataLen));
-        f("Message", alarm_body::whole(m.m_message));
-        f("retransCount", alarm_body::names(m.m_retransUserName, "retransName"));
-        f("AlarmSourceType", m.m_alarmSourceType);
-        f("UnitType", m.m_unitType);
-        f("UnitNo", m.m_unitNo);
-        f("UnitName", m.m_unitName);
-        f("UrgentGrade", m.m_urgentGrade);
-        f("LinkInfoId", m.m_linkInfoID);
-        f("FtpUrl", m.m_ftpURL);
-        f("pointName", m.m_pointName);
-        f("DevLocation", m.m_devLocation);
-        f("DevLocpliceStation", m.m_devLocpliceStation);
-        f("Maintainer", m.m_maintainer);
-        f("MaintainerPh", m.m_maintainerPh);
-        f("ContingencyPlan", alarm_body::whole(m.m_contingencyPlan));
-        f("SrcUrgentGrade", m.m_srcUrgentGrade);
-        f("picType", m.m_picType);
-        f("picGroupID", m.m_picGroupID);
+    static constexpr void fields(F&& f) {
+        f("srcId", &M::m_srcUserId);
+        f("username", &M::m_srcUserName);
+        f("dstId", &M::m_dstUserId);
+        f("handle", cfl::signedDecimal(&M::m_handle));
+        f("alarmChkMessage", alarm_body::whole(&M::m_alarmMessage));
+        f("AlarmID", &M::m_alarmID);
+        f("DeviceID", &M::m_deviceID);
+        f("DeviceName", &M::m_deviceName);
+        f("Channel", cfl::signedDecimal(&M::m_channel));
+        f("ChannelName", &M::m_channelName);
+        f("Coding", &M::m_coding);
+        f("Type", &M::m_type);
+        f("channelAlarmType", &M::m_channleAlarmType);
+        f("Status", &M::m_status);
+        f("Time", &M::m_time);
+        f("DeviceType", &M::m_deviceType);
+        f("AlarmLevel", &M::m_alarmLevel);
+        f("count", alarm_body::attachmentLen(&M::m_ivsDataLen));
+        f("data", alarm_body::attachment(&M::m_ivsData, &M::m_ivsDataLen));
+        f("picDataLen", alarm_body::attachmentLen(&M::m_ivsPicDataLen));
+        f("picData", alarm_body::attachment(&M::m_ivsPicData, &M::m_ivsPicDataLen));
+        f("Message", alarm_body::whole(&M::m_message));
+        f("retransCount", alarm_body::names(&M::m_retransUserName, "retransName"));
+        f("AlarmSourceType", &M::m_alarmSourceType);
+        f("UnitType", &M::m_unitType);
+        f("UnitNo", &M::m_unitNo);
+        f("UnitName", &M::m_unitName);
+        f("UrgentGrade", &M::m_urgentGrade);
+        f("LinkInfoId", &M::m_linkInfoID);
+        f("FtpUrl", &M::m_ftpURL);
+        f("pointName", &M::m_pointName);
+        f("DevLocation", &M::m_devLocation);
+        f("DevLocpliceStation", &M::m_devLocpliceStation);
+        f("Maintainer", &M::m_maintainer);
+        f("MaintainerPh", &M::m_maintainerPh);
+        f("ContingencyPlan", alarm_body::whole(&M::m_contingencyPlan));
+        f("SrcUrgentGrade", &M::m_srcUrgentGrade);
+        f("picType", &M::m_picType);
+        f("picGroupID", &M::m_picGroupID);
     }
 };
 

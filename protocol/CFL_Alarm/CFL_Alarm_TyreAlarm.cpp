@@ -12,25 +12,25 @@ namespace {
 // The pairs before the tyre data, in wire order.
 struct TyrePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_deviceId", m._deviceId);
-        f("_status", m._status);
-        f("_alarmTime", m._alarmTime);
-        f("count", m._len);
+    static constexpr void fields(F&& f) {
+        f("_deviceId", &M::_deviceId);
+        f("_status", &M::_status);
+        f("_alarmTime", &M::_alarmTime);
+        f("count", &M::_len);
     }
 };
 
 // The client alarm's pairs, in wire order.
 struct ClientAlarmPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("deviceId", m._deviceId);
-        f("messageData", m._messageData);
-        f("type", m._type);
-        f("status", m._status);
-        f("channelno", m._channel);
-        f("alarmTime", m._alarmTime);
-        f("clientID", m._clientID);
+    static constexpr void fields(F&& f) {
+        f("deviceId", &M::_deviceId);
+        f("messageData", &M::_messageData);
+        f("type", &M::_type);
+        f("status", &M::_status);
+        f("channelno", &M::_channel);
+        f("alarmTime", &M::_alarmTime);
+        f("clientID", &M::_clientID);
     }
 };
 

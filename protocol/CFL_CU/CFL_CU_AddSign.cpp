@@ -10,8 +10,8 @@ const int kRequestPairBuf = 128;
 
 struct SignPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_deviceId", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("_deviceId", &M::_deviceId);
     }
 };
 

@@ -20,61 +20,61 @@ const int kSystemLine = 4224;
 // In wire order, the last one without "&".
 struct AlarmPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        cfl::DeviceAlarmHeadPairs::each(m, f);
-        f("gpsType", m._gpsType);
-        f("picPath", m._picPath);
-        f("lastTime", m._lastTime);
-        f("message", m._message);
+    static constexpr void fields(F&& f) {
+        cfl::DeviceAlarmHeadPairs::fields<M>(f);
+        f("gpsType", &M::_gpsType);
+        f("picPath", &M::_picPath);
+        f("lastTime", &M::_lastTime);
+        f("message", &M::_message);
     }
 };
 
 // In wire order, the last one without "&".
 struct UpdatePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("channelno", m._channel);
-        f("devid", m._deviceId);
-        f("type", m._type);
-        f("status", m._status);
-        f("alarmLevel", m._alarmLevel);
-        f("alarmTime", m._alarmTime);
-        f("userId", m._userId);
-        f("username", m._userName);
-        f("confirmTime", m._confirmTime);
-        f("alarmNewLevel", m._alarmNewLevel);
-        f("alarmId", m._alarmId);
-        f("userType", m._userType);
-        f("reserve", m._reserve);
-        f("message", m._message);
+    static constexpr void fields(F&& f) {
+        f("channelno", &M::_channel);
+        f("devid", &M::_deviceId);
+        f("type", &M::_type);
+        f("status", &M::_status);
+        f("alarmLevel", &M::_alarmLevel);
+        f("alarmTime", &M::_alarmTime);
+        f("userId", &M::_userId);
+        f("username", &M::_userName);
+        f("confirmTime", &M::_confirmTime);
+        f("alarmNewLevel", &M::_alarmNewLevel);
+        f("alarmId", &M::_alarmId);
+        f("userType", &M::_userType);
+        f("reserve", &M::_reserve);
+        f("message", &M::_message);
     }
 };
 
 // In wire order, every pair ending with "&", the last one too.
 struct ConfirmPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("channel", m._channel);
-        f("deviceId", m._deviceId);
-        f("type", m._type);
-        f("status", m._status);
-        f("alarmLevel", m._alarmLevel);
-        f("alarmTime", m._alarmTime);
-        f("userId", m._userId);
-        f("confirmTime", m._confirmTime);
-        f("alarmNewLevel", m._alarmNewLevel);
-        f("message", m._message);
-        f("alarmId", m._alarmId);
-        f("handleMode", m._handleMode);
+    static constexpr void fields(F&& f) {
+        f("channel", &M::_channel);
+        f("deviceId", &M::_deviceId);
+        f("type", &M::_type);
+        f("status", &M::_status);
+        f("alarmLevel", &M::_alarmLevel);
+        f("alarmTime", &M::_alarmTime);
+        f("userId", &M::_userId);
+        f("confirmTime", &M::_confirmTime);
+        f("alarmNewLevel", &M::_alarmNewLevel);
+        f("message", &M::_message);
+        f("alarmId", &M::_alarmId);
+        f("handleMode", &M::_handleMode);
     }
 };
 
 // In wire order, the last one without "&".
 struct SystemAlarmPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        cfl::SystemAlarmHeadPairs::each(m, f);
-        f("message", m._message);
+    static constexpr void fields(F&& f) {
+        cfl::SystemAlarmHeadPairs::fields<M>(f);
+        f("message", &M::_message);
     }
 };
 

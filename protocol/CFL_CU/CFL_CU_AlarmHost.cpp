@@ -11,22 +11,22 @@ namespace {
 // reading.
 struct ControlPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("deviceId", m._deviceId);
-        f("channel", m._channel);
-        f("controlType", m._controlType);
+    static constexpr void fields(F&& f) {
+        f("deviceId", &M::_deviceId);
+        f("channel", &M::_channel);
+        f("controlType", &M::_controlType);
     }
 };
 
 struct StatusPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("deviceId", m._deviceId);
-        f("channel", m._channel);
-        f("status", m._status);
-        f("time", m._time);
-        f("triggerMode", m.m_triggerMode);
-        f("cuStat", m._cuStat);
+    static constexpr void fields(F&& f) {
+        f("deviceId", &M::_deviceId);
+        f("channel", &M::_channel);
+        f("status", &M::_status);
+        f("time", &M::_time);
+        f("triggerMode", &M::m_triggerMode);
+        f("cuStat", &M::_cuStat);
     }
 };
 

@@ -11,11 +11,11 @@ namespace {
 // answer's elements.
 struct ExtendFields {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("planid", cfl::signedDecimal(m.planid));
-        f("extendtime", cfl::signedDecimal(m.extendtime));
-        f("cameraId", m.cameraId);
-        f("alarmCode", m.alarmCode);
+    static constexpr void fields(F&& f) {
+        f("planid", cfl::signedDecimal(&M::planid));
+        f("extendtime", cfl::signedDecimal(&M::extendtime));
+        f("cameraId", &M::cameraId);
+        f("alarmCode", &M::alarmCode);
     }
 };
 

@@ -10,8 +10,8 @@ const int kIdLine = 4224;
 
 struct IdPair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._dbid);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_dbid);
     }
 };
 

@@ -19,16 +19,16 @@ const int kSavePairs = 13;
 
 struct LoadPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("AreaReqType", m._reqType);
-        f("type", m._areaType);
+    static constexpr void fields(F&& f) {
+        f("AreaReqType", &M::_reqType);
+        f("type", &M::_areaType);
     }
 };
 
 struct IdPair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._areaId);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_areaId);
     }
 };
 
@@ -36,19 +36,19 @@ struct IdPair {
 // raw "data".
 struct SavePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("type", m._areaType);
-        f("id", m._areaId);
-        f("attribute", m._areaAttr);
-        f("name", m._areaName);
-        f("speed", m._maxSpeed);
-        f("carLimit", m._carlimit);
-        f("count", m._len);
-        f("Radius", m._dRadius);
-        f("startTime", m._szStartTime);
-        f("endtime", m._szEndTime);
-        f("OverSpeedTime", m._nOverspeedTime);
-        f("AreaAttr", m._nAreaAttr);
+    static constexpr void fields(F&& f) {
+        f("type", &M::_areaType);
+        f("id", &M::_areaId);
+        f("attribute", &M::_areaAttr);
+        f("name", &M::_areaName);
+        f("speed", &M::_maxSpeed);
+        f("carLimit", &M::_carlimit);
+        f("count", &M::_len);
+        f("Radius", &M::_dRadius);
+        f("startTime", &M::_szStartTime);
+        f("endtime", &M::_szEndTime);
+        f("OverSpeedTime", &M::_nOverspeedTime);
+        f("AreaAttr", &M::_nAreaAttr);
     }
 };
 

@@ -16,36 +16,36 @@ const int kDeleteLine = 128;
 
 struct ReportPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("deviceid", m._deviceId);
-        f("devicename", m._deviceName);
-        f("channelid", m._channelId);
-        f("channelname", m._channelName);
-        f("provider", m._provider);
-        f("begintime", m._startTime);
-        f("endtime", m._endTime);
-        f("storagepath", m._storagePath);
-        f("storagefilename", m._storageFileName);
+    static constexpr void fields(F&& f) {
+        f("deviceid", &M::_deviceId);
+        f("devicename", &M::_deviceName);
+        f("channelid", &M::_channelId);
+        f("channelname", &M::_channelName);
+        f("provider", &M::_provider);
+        f("begintime", &M::_startTime);
+        f("endtime", &M::_endTime);
+        f("storagepath", &M::_storagePath);
+        f("storagefilename", &M::_storageFileName);
     }
 };
 
 // In wire order (the declaration order differs).
 struct QueryPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("begintime", m._startTime);
-        f("endtime", m._endTime);
-        f("channelid", m._channelId);
+    static constexpr void fields(F&& f) {
+        f("begintime", &M::_startTime);
+        f("endtime", &M::_endTime);
+        f("channelid", &M::_channelId);
     }
 };
 
 struct DeletePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("ssId", m.ssId);
-        f("diskid", m.diskId);
-        f("handle", m.fileHandle);
-        f("name", m.filename);
+    static constexpr void fields(F&& f) {
+        f("ssId", &M::ssId);
+        f("diskid", &M::diskId);
+        f("handle", &M::fileHandle);
+        f("name", &M::filename);
     }
 };
 

@@ -12,23 +12,23 @@ const int kLine = 4224;
 // The pairs of each notification in wire order.
 struct UploadStatusPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("burnerId", m._burnerId);
-        f("burnerName", m._burnerName);
-        f("status", m._status);
-        f("totalSize", m._totalSize);
-        f("sendSize", m._sendSize);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("burnerId", &M::_burnerId);
+        f("burnerName", &M::_burnerName);
+        f("status", &M::_status);
+        f("totalSize", &M::_totalSize);
+        f("sendSize", &M::_sendSize);
     }
 };
 
 struct DataCheckPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("deviceId", m._deviceId);
-        f("status", m._status);
-        f("percent", m._percent);
-        f("reserved", m._reserve);
+    static constexpr void fields(F&& f) {
+        f("deviceId", &M::_deviceId);
+        f("status", &M::_status);
+        f("percent", &M::_percent);
+        f("reserved", &M::_reserve);
     }
 };
 

@@ -12,35 +12,35 @@ const int kLine = 4224;
 // The pairs of each request in wire order.
 struct FormatPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("format", m._format);
-        f("reserved", m._reserve);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("format", &M::_format);
+        f("reserved", &M::_reserve);
     }
 };
 
 struct StatusPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("deviceId", m._deviceId);
-        f("burnerName", m._burnerName);
-        f("status", m._status);
-        f("totalSpace", m._totalSpace);
-        f("remainSpace", m._remainSpace);
-        f("remainTime", m._remainTime);
-        f("burnErrCode", m._burnErrCode);
-        f("reserved", m._reserve);
+    static constexpr void fields(F&& f) {
+        f("deviceId", &M::_deviceId);
+        f("burnerName", &M::_burnerName);
+        f("status", &M::_status);
+        f("totalSpace", &M::_totalSpace);
+        f("remainSpace", &M::_remainSpace);
+        f("remainTime", &M::_remainTime);
+        f("burnErrCode", &M::_burnErrCode);
+        f("reserved", &M::_reserve);
     }
 };
 
 struct FullConfigPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("burnerId", m._burnerId);
-        f("isEnable", m._isEnable);
-        f("lowerLimit", m._lowerLimit);
-        f("reserve", m._reserve);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("burnerId", &M::_burnerId);
+        f("isEnable", &M::_isEnable);
+        f("lowerLimit", &M::_lowerLimit);
+        f("reserve", &M::_reserve);
     }
 };
 

@@ -10,9 +10,9 @@ const int kBusPairBuf = 384;
 
 struct BusPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("type", m._type);
-        f("devid", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("type", &M::_type);
+        f("devid", &M::_deviceId);
     }
 };
 

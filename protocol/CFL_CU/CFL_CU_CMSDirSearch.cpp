@@ -7,8 +7,8 @@ namespace {
 
 struct SearchPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("szCoding", m.szCoding);
+    static constexpr void fields(F&& f) {
+        f("szCoding", &M::szCoding);
     }
 };
 

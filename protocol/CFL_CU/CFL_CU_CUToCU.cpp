@@ -18,16 +18,16 @@ namespace {
 // directions.
 struct RelayParams {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("from", m._fromCameraID);
-        f("to", m._toCameraID);
+    static constexpr void fields(F&& f) {
+        f("from", &M::_fromCameraID);
+        f("to", &M::_toCameraID);
     }
 };
 struct GradedRelayParams {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        RelayParams::each(m, f);
-        f("grade", m._grade);
+    static constexpr void fields(F&& f) {
+        RelayParams::fields<M>(f);
+        f("grade", &M::_grade);
     }
 };
 
@@ -36,7 +36,7 @@ struct GradedRelayParams {
 template <class List, class M>
 bool putParams(M& m) {
     bool ok = true;
-    List::each(m, [&](const char* name, const auto& v) {
+    cfl::eachField<List>(m, [&](const char* name, const auto& v) {
         using T = std::remove_cv_t<std::remove_reference_t<decltype(v)>>;
         if constexpr (std::is_array<T>::value) {
             ok = m._impl->SetParam(name, cfl::fieldText(v).c_str()) == 0 && ok;
@@ -53,7 +53,7 @@ bool putParams(M& m) {
 // absent), the grade by the decimal conversion of its text.
 template <class List, class M>
 void takeParams(M& m) {
-    List::each(m, [&](const char* name, auto& v) {
+    cfl::eachField<List>(m, [&](const char* name, auto& v) {
         using T = std::remove_reference_t<decltype(v)>;
         if constexpr (std::is_array<T>::value)
             cfl::copyText(v, m._impl->GetParam(name));

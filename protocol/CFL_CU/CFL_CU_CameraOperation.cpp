@@ -12,17 +12,17 @@ const int kPairBuf = 128;
 // The pairs in wire order (the declaration order differs).
 struct OperationPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("operation", m._clientOperation);
-        f("id", m._deviceId);
-        f("cameraid", m._cameraId);
-        f("channelno", m._channelId);
-        f("type", m._value);
-        f("step", m._step);
-        f("extend", m._extend);
-        f("stop", m._stop);
-        f("sn", m._sn);
+    static constexpr void fields(F&& f) {
+        f("clientid", &M::_clientId);
+        f("operation", &M::_clientOperation);
+        f("id", &M::_deviceId);
+        f("cameraid", &M::_cameraId);
+        f("channelno", &M::_channelId);
+        f("type", &M::_value);
+        f("step", &M::_step);
+        f("extend", &M::_extend);
+        f("stop", &M::_stop);
+        f("sn", &M::_sn);
     }
 };
 

@@ -13,10 +13,10 @@ const int kPairBuffer = 1024;
 // The pairs in wire order: the new password, declared last, travels first.
 struct ChangePasswordPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("unitId", m._userID);
-        f("newpassword", m._newPassword);
-        f("oldpassword", m._oldPassword);
+    static constexpr void fields(F&& f) {
+        f("unitId", &M::_userID);
+        f("newpassword", &M::_newPassword);
+        f("oldpassword", &M::_oldPassword);
     }
 };
 

@@ -9,17 +9,17 @@ namespace {
 // The pairs before the sentences, in wire order.
 struct RequestPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_userId", m.m_userId);
-        f("m_dbOperator", m.m_dbOperator);
-        f("_len", m._len);
+    static constexpr void fields(F&& f) {
+        f("m_userId", &M::m_userId);
+        f("m_dbOperator", &M::m_dbOperator);
+        f("_len", &M::_len);
     }
 };
 struct AnswerPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_userId", m.m_userId);
-        f("_len", m._len);
+    static constexpr void fields(F&& f) {
+        f("m_userId", &M::m_userId);
+        f("_len", &M::_len);
     }
 };
 

@@ -12,36 +12,36 @@ const int kDevDmsLine = 192;
 // The pairs and elements in wire order (and reading order).
 struct ConnectPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("extend", m._extend);
-        f("sendDevStatus", m._sendDevStatus);
-        f("clientname", m._clientName);
-        f("token", m._token);
+    static constexpr void fields(F&& f) {
+        f("clientid", &M::_clientId);
+        f("extend", &M::_extend);
+        f("sendDevStatus", &M::_sendDevStatus);
+        f("clientname", &M::_clientName);
+        f("token", &M::_token);
     }
 };
 
 struct ConnectElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("session", m._sessionId);
+    static constexpr void fields(F&& f) {
+        f("session", &M::_sessionId);
     }
 };
 
 struct DevDmsPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
-        f("devid", m._device);
-        f("reserved", m._reserved);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
+        f("devid", &M::_device);
+        f("reserved", &M::_reserved);
     }
 };
 
 struct DevDmsElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("dmsId", m._dmsId);
-        f("dmsAddr", m._dmsAddr);
+    static constexpr void fields(F&& f) {
+        f("dmsId", &M::_dmsId);
+        f("dmsAddr", &M::_dmsAddr);
     }
 };
 

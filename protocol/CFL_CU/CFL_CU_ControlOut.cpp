@@ -7,12 +7,12 @@ namespace {
 // The pairs in wire order, for writing and reading.
 struct ControlOutPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("channelno", m._channel);
-        f("clientid", m._clientId);
-        f("command", m._cmd);
-        f("type", m.m_type);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("channelno", &M::_channel);
+        f("clientid", &M::_clientId);
+        f("command", &M::_cmd);
+        f("type", &M::m_type);
     }
 };
 

@@ -15,32 +15,32 @@ const int kXmlLine = 7296;
 // The pairs of each body in wire order.
 struct LoadPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("channelno", m._channelId);
-        f("devid", m._deviceId);
-        f("cameraid", m._cameraId);
-        f("CruiseId", m.m_cruiseId);
+    static constexpr void fields(F&& f) {
+        f("clientid", &M::_clientId);
+        f("channelno", &M::_channelId);
+        f("devid", &M::_deviceId);
+        f("cameraid", &M::_cameraId);
+        f("CruiseId", &M::m_cruiseId);
     }
 };
 
 struct SavePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("channelno", m._channelId);
-        f("devid", m._deviceId);
-        f("xml", m._xml);
-        f("cameraid", m._cameraId);
-        f("CruiseId", m.m_cruiseId);
-        f("isCruiseEmpty", m.m_isCruiseEmpty);
+    static constexpr void fields(F&& f) {
+        f("clientid", &M::_clientId);
+        f("channelno", &M::_channelId);
+        f("devid", &M::_deviceId);
+        f("xml", &M::_xml);
+        f("cameraid", &M::_cameraId);
+        f("CruiseId", &M::m_cruiseId);
+        f("isCruiseEmpty", &M::m_isCruiseEmpty);
     }
 };
 
 struct XmlPair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("xml", m._xml);
+    static constexpr void fields(F&& f) {
+        f("xml", &M::_xml);
     }
 };
 

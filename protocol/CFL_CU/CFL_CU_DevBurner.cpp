@@ -15,44 +15,44 @@ const int kStateLine = 4224;
 // The pairs in wire order: the burner mask, declared third, travels last.
 struct ControlPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_deviceId", m._deviceId);
-        f("_controlType", m._controlType);
-        f("_channelMask", m._channelMask);
-        f("_emMode", m._emMode);
-        f("_emPack", m._emPack);
-        f("_burntype", m._burntype);
-        f("_startTime", m._startTime);
-        f("_endTime", m._endTime);
-        f("_burnerMask", m._burnerMask);
+    static constexpr void fields(F&& f) {
+        f("_deviceId", &M::_deviceId);
+        f("_controlType", &M::_controlType);
+        f("_channelMask", &M::_channelMask);
+        f("_emMode", &M::_emMode);
+        f("_emPack", &M::_emPack);
+        f("_burntype", &M::_burntype);
+        f("_startTime", &M::_startTime);
+        f("_endTime", &M::_endTime);
+        f("_burnerMask", &M::_burnerMask);
     }
 };
 
 struct StateRequestPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_deviceId", m._deviceId);
-        f("_burnerId", m._burnerId);
+    static constexpr void fields(F&& f) {
+        f("_deviceId", &M::_deviceId);
+        f("_burnerId", &M::_burnerId);
     }
 };
 
 // The answer's elements, in writing and reading order.
 struct StateElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_burnerId", m._burnerId);
-        f("_burnerState", m._burnerState);
-        f("_romType", m._romType);
-        f("_operateType", m._operateType);
-        f("_processState", m._processState);
-        f("_startTime", m._startTime);
-        f("_elapseTime", m._elapseTime);
-        f("_totalSpace", m._totalSpace);
-        f("_remainSpace", m._remainSpace);
-        f("_burned", m._burned);
-        f("_channelMask", m._channelMask);
-        f("_emMode", m._emMode);
-        f("_emPack", m._emPack);
+    static constexpr void fields(F&& f) {
+        f("_burnerId", &M::_burnerId);
+        f("_burnerState", &M::_burnerState);
+        f("_romType", &M::_romType);
+        f("_operateType", &M::_operateType);
+        f("_processState", &M::_processState);
+        f("_startTime", &M::_startTime);
+        f("_elapseTime", &M::_elapseTime);
+        f("_totalSpace", &M::_totalSpace);
+        f("_remainSpace", &M::_remainSpace);
+        f("_burned", &M::_burned);
+        f("_channelMask", &M::_channelMask);
+        f("_emMode", &M::_emMode);
+        f("_emPack", &M::_emPack);
     }
 };
 
@@ -105,13 +105,13 @@ CFLCUGetDevBurnerCDStateResponse::~CFLCUGetDevBurnerCDStateResponse() {}
 
 int CFLCUGetDevBurnerCDStateResponse::serialize() {
     cfl::TinyXmlWriter w(*this);
-    StateElements::each(*this, [&w](const char* name, auto v) { w.u32(name, (uint32)v); });
+    cfl::eachField<StateElements>(*this, [&w](const char* name, auto v) { w.u32(name, (uint32)v); });
     return w.finish();
 }
 
 int CFLCUGetDevBurnerCDStateResponse::deserialize(char* data, int len) {
     cfl::TinyXmlReader r(*this);
-    StateElements::each(*this, [&r](const char* name, auto& v) { r.val(name, v); });
+    cfl::eachField<StateElements>(*this, [&r](const char* name, auto& v) { r.val(name, v); });
     return r.read(data, len);
 }
 

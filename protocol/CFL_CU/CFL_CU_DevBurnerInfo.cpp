@@ -16,8 +16,8 @@ const int kDeviceIdLine = 4224;
 
 struct DeviceIdPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_deviceId", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("_deviceId", &M::_deviceId);
     }
 };
 

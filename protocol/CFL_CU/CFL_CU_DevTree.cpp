@@ -26,24 +26,24 @@ const int kOrgTreeToken = 256;
 // The pairs in front of "count" and "devid", in wire order.
 struct DevTreePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
-        f("compresstype", m._compress);
-        f("filterRights", m._filterRights);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
+        f("compresstype", &M::_compress);
+        f("filterRights", &M::_filterRights);
     }
 };
 
 struct OrgTreePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
-        f("type", m._type);
-        f("compresstype", m._compress);
-        f("subType", cfl::signedDecimal(m._subType));
-        f("code", m._code);
-        f("time", m._modifyTime);
-        f("filterRights", m._filterRights);
-        f("reserved", m._reserved);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
+        f("type", &M::_type);
+        f("compresstype", &M::_compress);
+        f("subType", cfl::signedDecimal(&M::_subType));
+        f("code", &M::_code);
+        f("time", &M::_modifyTime);
+        f("filterRights", &M::_filterRights);
+        f("reserved", &M::_reserved);
     }
 };
 

@@ -12,30 +12,30 @@ const int kLine = 128;
 // The pairs in wire order.
 struct ResetPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("channelno", m._channel);
-        f("command", m._cmd);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("channelno", &M::_channel);
+        f("command", &M::_cmd);
     }
 };
 
 struct ControlPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_deviceId", m._deviceId);
-        f("_control", m._control);
+    static constexpr void fields(F&& f) {
+        f("_deviceId", &M::_deviceId);
+        f("_control", &M::_control);
     }
 };
 
 // Every pair of the sync request keeps its "&", the last one too.
 struct SyncTimePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("flag1", m.m_flag);
-        f("userId", m.m_userId);
-        f("devid", m.m_deviceId);
-        f("devip", m.m_devIP);
-        f("username", m.m_userName);
+    static constexpr void fields(F&& f) {
+        f("flag1", &M::m_flag);
+        f("userId", &M::m_userId);
+        f("devid", &M::m_deviceId);
+        f("devip", &M::m_devIP);
+        f("username", &M::m_userName);
     }
 };
 

@@ -18,27 +18,27 @@ using cfl::GrantPairs;
 // there.
 struct GrantElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
+    static constexpr void fields(F&& f) {
         using cfl::Presence;
-        f("session", m._sessionId, Presence::Required);
-        f("port", m._port, Presence::Required);
-        f("token", m._token, Presence::Required);
-        f("ip", m._ip, Presence::Required);
-        f("devip", m._ip2, Presence::Required);
-        f("devport", m._port2, Presence::Required);
-        f("ip1", m._ip1, Presence::Optional);
-        f("port1", m._port1, Presence::Optional);
-        f("ip3", m._ip3, Presence::Optional);
-        f("port3", m._port3, Presence::Optional);
-        f("ip4", m._ip4, Presence::Optional);
-        f("port4", m._port4, Presence::Optional);
+        f("session", &M::_sessionId, Presence::Required);
+        f("port", &M::_port, Presence::Required);
+        f("token", &M::_token, Presence::Required);
+        f("ip", &M::_ip, Presence::Required);
+        f("devip", &M::_ip2, Presence::Required);
+        f("devport", &M::_port2, Presence::Required);
+        f("ip1", &M::_ip1, Presence::Optional);
+        f("port1", &M::_port1, Presence::Optional);
+        f("ip3", &M::_ip3, Presence::Optional);
+        f("port3", &M::_port3, Presence::Optional);
+        f("ip4", &M::_ip4, Presence::Optional);
+        f("port4", &M::_port4, Presence::Optional);
     }
 };
 
 struct CancelPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("session", m._sessionId);
+    static constexpr void fields(F&& f) {
+        f("session", &M::_sessionId);
     }
 };
 

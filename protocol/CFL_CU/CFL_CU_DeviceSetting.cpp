@@ -14,38 +14,38 @@ const int kQueryPairBuffer = 512;
 // The pairs in wire order (the declaration order differs).
 struct SetPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("channelno", m._channelId);
-        f("extend", m._extend);
-        f("stream", m._stream);
-        f("size", m._size);
-        f("quality", m._quality);
-        f("rate", m._frameRate);
-        f("cameraid", m._cameraId);
-        f("devid", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("clientid", &M::_clientId);
+        f("channelno", &M::_channelId);
+        f("extend", &M::_extend);
+        f("stream", &M::_stream);
+        f("size", &M::_size);
+        f("quality", &M::_quality);
+        f("rate", &M::_frameRate);
+        f("cameraid", &M::_cameraId);
+        f("devid", &M::_deviceId);
     }
 };
 
 struct QueryPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("channelno", m._channelId);
-        f("extend", m._extend);
-        f("cameraid", m._cameraId);
-        f("devid", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("clientid", &M::_clientId);
+        f("channelno", &M::_channelId);
+        f("extend", &M::_extend);
+        f("cameraid", &M::_cameraId);
+        f("devid", &M::_deviceId);
     }
 };
 
 // The query answer's elements, in writing and reading order.
 struct SettingElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("rate", m._frameRate);
-        f("quality", m._quality);
-        f("size", m._size);
-        f("stream", m._stream);
+    static constexpr void fields(F&& f) {
+        f("rate", &M::_frameRate);
+        f("quality", &M::_quality);
+        f("size", &M::_size);
+        f("stream", &M::_stream);
     }
 };
 
@@ -94,13 +94,13 @@ CFLCUQueryDeviceSettingResponse::~CFLCUQueryDeviceSettingResponse() {}
 
 int CFLCUQueryDeviceSettingResponse::serialize() {
     cfl::TinyXmlWriter w(*this);
-    SettingElements::each(*this, [&w](const char* name, uint8 v) { w.u32(name, v); });
+    cfl::eachField<SettingElements>(*this, [&w](const char* name, uint8 v) { w.u32(name, v); });
     return w.finish();
 }
 
 int CFLCUQueryDeviceSettingResponse::deserialize(char* data, int len) {
     cfl::TinyXmlReader r(*this);
-    SettingElements::each(*this, [&r](const char* name, uint8& v) { r.val(name, v); });
+    cfl::eachField<SettingElements>(*this, [&r](const char* name, uint8& v) { r.val(name, v); });
     return r.read(data, len, cfl::Shape::Large2, true);
 }
 

@@ -12,18 +12,18 @@ const int kLine = 128;
 // The pairs in wire order.
 struct GetStatusPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("type", m._type);
-        f("id", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("type", &M::_type);
+        f("id", &M::_deviceId);
     }
 };
 
 struct StatusPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("status", m._status);
-        f("id", m._deviceId);
-        f("cuStat", m._cuStat);
+    static constexpr void fields(F&& f) {
+        f("status", &M::_status);
+        f("id", &M::_deviceId);
+        f("cuStat", &M::_cuStat);
     }
 };
 

@@ -16,17 +16,17 @@ const int kControlLine = 128;
 
 struct DiskPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_deviceId", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("_deviceId", &M::_deviceId);
     }
 };
 
 struct ControlPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_deviceId", m._deviceId);
-        f("_diskId", m._diskId);
-        f("_cmd", m._cmd);
+    static constexpr void fields(F&& f) {
+        f("_deviceId", &M::_deviceId);
+        f("_diskId", &M::_diskId);
+        f("_cmd", &M::_cmd);
     }
 };
 

@@ -14,15 +14,15 @@ const int kPairBuffer = 1024;
 // The pairs in wire order.
 struct ParamPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_devId", m._devId);
-        f("_password", m._password);
-        f("_expectTime", m._expectTime);
-        f("_dataCheckOsdEn", m._dataCheckOsdEn);
-        f("_multiBurnerDataCheck", m._multiBurnerDataCheck);
-        f("_multiBurnerDataCheckSpeed", m._multiBurnerDataCheckSpeed);
-        f("_appendFile", m._appendFile);
-        f("_dbOper", m._dbOper);
+    static constexpr void fields(F&& f) {
+        f("_devId", &M::_devId);
+        f("_password", &M::_password);
+        f("_expectTime", &M::_expectTime);
+        f("_dataCheckOsdEn", &M::_dataCheckOsdEn);
+        f("_multiBurnerDataCheck", &M::_multiBurnerDataCheck);
+        f("_multiBurnerDataCheckSpeed", &M::_multiBurnerDataCheckSpeed);
+        f("_appendFile", &M::_appendFile);
+        f("_dbOper", &M::_dbOper);
     }
 };
 

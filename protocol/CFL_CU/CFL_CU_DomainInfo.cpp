@@ -19,18 +19,18 @@ const int kAdsPairBuf = 1024;
 
 struct AdsPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._domainCMSId);
-        f("type", m._type);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_domainCMSId);
+        f("type", &M::_type);
     }
 };
 
 struct DomainStatusPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_domainID", m._domainID);
-        f("_status", m._status);
-        f("domainSN", m._domainSN);
+    static constexpr void fields(F&& f) {
+        f("_domainID", &M::_domainID);
+        f("_status", &M::_status);
+        f("domainSN", &M::_domainSN);
     }
 };
 

@@ -14,19 +14,19 @@ const int kPairBuffer = 128;
 // The pairs of each request in wire order.
 struct SetPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("doorID", m._doorId);
-        f("cardID", m._cardId);
-        f("tgID", m._tgId);
-        f("status", m._holidayStatus);
+    static constexpr void fields(F&& f) {
+        f("doorID", &M::_doorId);
+        f("cardID", &M::_cardId);
+        f("tgID", &M::_tgId);
+        f("status", &M::_holidayStatus);
     }
 };
 
 struct DoorCardPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("doorID", m._doorId);
-        f("cardID", m._cardId);
+    static constexpr void fields(F&& f) {
+        f("doorID", &M::_doorId);
+        f("cardID", &M::_cardId);
     }
 };
 

@@ -12,11 +12,11 @@ const int kRequestPairBuf = 256;
 // The pairs in wire order (the declaration order differs).
 struct NotePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_dbOperator", m.m_dbOperator);
-        f("m_trialSeq", m.m_trialSeq);
-        f("m_caseID", m.m_caseID);
-        f("m_CaseDepartment", m.m_CaseDepartment);
+    static constexpr void fields(F&& f) {
+        f("m_dbOperator", &M::m_dbOperator);
+        f("m_trialSeq", &M::m_trialSeq);
+        f("m_caseID", &M::m_caseID);
+        f("m_CaseDepartment", &M::m_CaseDepartment);
     }
 };
 

@@ -11,8 +11,8 @@ namespace {
 
 struct CameraPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_cameraId", m._cameraId);
+    static constexpr void fields(F&& f) {
+        f("_cameraId", &M::_cameraId);
     }
 };
 

@@ -10,11 +10,11 @@ namespace {
 // The answer's elements in wire order.
 struct EmapElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("ip", m.ip);
-        f("port", m.port);
-        f("addr", m.m_addrs);
-        f("emapType", m.m_emapType);
+    static constexpr void fields(F&& f) {
+        f("ip", &M::ip);
+        f("port", &M::port);
+        f("addr", &M::m_addrs);
+        f("emapType", &M::m_emapType);
     }
 };
 

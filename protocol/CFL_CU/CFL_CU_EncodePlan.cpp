@@ -16,22 +16,22 @@ const int kPlanLine = 4224;
 
 struct GetPlanPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_devId", m._devId);
-        f("_channel", m._channel);
-        f("_expectTime", m._expectTime);
-        f("_capacity", m._capacity);
+    static constexpr void fields(F&& f) {
+        f("_devId", &M::_devId);
+        f("_channel", &M::_channel);
+        f("_expectTime", &M::_expectTime);
+        f("_capacity", &M::_capacity);
     }
 };
 
 struct SetPlanPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_devId", m._devId);
-        f("_channel", m._channel);
-        f("_expectTime", m._expectTime);
-        f("_encodeType", m._encodeType);
-        f("_bitRate", m._bitRate);
+    static constexpr void fields(F&& f) {
+        f("_devId", &M::_devId);
+        f("_channel", &M::_channel);
+        f("_expectTime", &M::_expectTime);
+        f("_encodeType", &M::_encodeType);
+        f("_bitRate", &M::_bitRate);
     }
 };
 

@@ -11,13 +11,13 @@ const int kPairLine = 4224;
 
 struct QueryPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("userId", m._userId);
-        f("id", m._envId);
-        f("devtype", m._devType);
-        f("subType", m._subType);
-        f("startTime", m._startTime);
-        f("endtime", m._endTime);
+    static constexpr void fields(F&& f) {
+        f("userId", &M::_userId);
+        f("id", &M::_envId);
+        f("devtype", &M::_devType);
+        f("subType", &M::_subType);
+        f("startTime", &M::_startTime);
+        f("endtime", &M::_endTime);
     }
 };
 

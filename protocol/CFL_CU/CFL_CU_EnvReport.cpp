@@ -11,14 +11,14 @@ const int kPairLine = 4224;
 // The pairs in wire order; "time" goes out as "%lld", the data text last.
 struct ReportPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._envId);
-        f("devtype", m._devType);
-        f("subType", m._subType);
-        f("dataType", m._dataType);
-        f("length", m._dataLen);
-        f("time", m._time);
-        f("message", m._data);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_envId);
+        f("devtype", &M::_devType);
+        f("subType", &M::_subType);
+        f("dataType", &M::_dataType);
+        f("length", &M::_dataLen);
+        f("time", &M::_time);
+        f("message", &M::_data);
     }
 };
 

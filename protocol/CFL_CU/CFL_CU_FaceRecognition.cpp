@@ -10,11 +10,11 @@ namespace {
 // its decoder takes (the last one runs to the end of the body).
 struct DetectPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_devId", m._devId);
-        f("_picHeight", m._picHeight);
-        f("_picWidth", m._picWidth);
-        f("picDataLen", m._picDataLen);
+    static constexpr void fields(F&& f) {
+        f("_devId", &M::_devId);
+        f("_picHeight", &M::_picHeight);
+        f("_picWidth", &M::_picWidth);
+        f("picDataLen", &M::_picDataLen);
     }
 };
 const int kDetectPairs = 5;
@@ -22,11 +22,11 @@ const int kDetectPairs = 5;
 // The registration's pairs in front of its block.
 struct RegPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_devId", m._devId);
-        f("type", m._operateType);
-        f("_groupId", m._groupId);
-        f("count", m._dataLen);
+    static constexpr void fields(F&& f) {
+        f("_devId", &M::_devId);
+        f("type", &M::_operateType);
+        f("_groupId", &M::_groupId);
+        f("count", &M::_dataLen);
     }
 };
 const int kRegCuts = 4;
@@ -34,12 +34,12 @@ const int kRegCuts = 4;
 // The attendance's pairs: the staff member before the channel.
 struct AttendancePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_devId", m._devId);
-        f("type", m._operateType);
-        f("_staffId", m._staffId);
-        f("_channelId", m._chanId);
-        f("count", m._dataLen);
+    static constexpr void fields(F&& f) {
+        f("_devId", &M::_devId);
+        f("type", &M::_operateType);
+        f("_staffId", &M::_staffId);
+        f("_channelId", &M::_chanId);
+        f("count", &M::_dataLen);
     }
 };
 const int kAttendanceCuts = 5;

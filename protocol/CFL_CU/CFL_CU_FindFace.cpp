@@ -14,11 +14,11 @@ using searchpairs::kLine;
 // many "&" its decoder cuts.
 struct StartPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_devId", m._devId);
-        f("count", m._dataLen);
-        f("faceType", m._faceType);
-        f("chnId", m._chnId);
+    static constexpr void fields(F&& f) {
+        f("_devId", &M::_devId);
+        f("count", &M::_dataLen);
+        f("faceType", &M::_faceType);
+        f("chnId", &M::_chnId);
     }
 };
 const int kStartCuts = 4;
@@ -27,10 +27,10 @@ const int kStartCuts = 4;
 // as its unsigned decimal.
 struct StartAnswerPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_querySequence", m._querySequence);
-        f("_totalCount", m._totalCount);
-        f("_isStranger", m._isStranger);
+    static constexpr void fields(F&& f) {
+        f("_querySequence", &M::_querySequence);
+        f("_totalCount", &M::_totalCount);
+        f("_isStranger", &M::_isStranger);
     }
 };
 

@@ -12,22 +12,22 @@ using searchpairs::kLine;
 
 struct StartPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_devId", m._devId);
-        f("_address", m._address);
-        f("_startTime", m._startTime);
-        f("_endTime", m._endTime);
-        f("_alarmType", m._alarmType);
-        f("_chnId", m._chnId);
+    static constexpr void fields(F&& f) {
+        f("_devId", &M::_devId);
+        f("_address", &M::_address);
+        f("_startTime", &M::_startTime);
+        f("_endTime", &M::_endTime);
+        f("_alarmType", &M::_alarmType);
+        f("_chnId", &M::_chnId);
     }
 };
 
 // The sequence first; the uint32 member travels as its unsigned decimal.
 struct StartAnswerPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_querySequence", m._querySequence);
-        f("_totalCount", m._totalCount);
+    static constexpr void fields(F&& f) {
+        f("_querySequence", &M::_querySequence);
+        f("_totalCount", &M::_totalCount);
     }
 };
 
@@ -35,9 +35,9 @@ struct StartAnswerPairs {
 // decoder cuts.
 struct PicPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_devId", m._devId);
-        f("count", m._dataLen);
+    static constexpr void fields(F&& f) {
+        f("_devId", &M::_devId);
+        f("count", &M::_dataLen);
     }
 };
 const int kPicCuts = 2;

@@ -16,59 +16,59 @@ namespace {
 
 struct AbandonPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("Id", m.Id);
-        f("domianInfo", m.domianInfo);
+    static constexpr void fields(F&& f) {
+        f("Id", &M::Id);
+        f("domianInfo", &M::domianInfo);
     }
 };
 
 struct ResultPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("result", m.result);
+    static constexpr void fields(F&& f) {
+        f("result", &M::result);
     }
 };
 
 struct StatusElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("status", m.status);
+    static constexpr void fields(F&& f) {
+        f("status", &M::status);
     }
 };
 
 struct WasteLabelPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("code", m.code);
-        f("beginTime", m.beginTime);
-        f("endTime", m.endTime);
-        f("scannerId", m.scannerId);
-        f("formCode", m.formCode);
+    static constexpr void fields(F&& f) {
+        f("code", &M::code);
+        f("beginTime", &M::beginTime);
+        f("endTime", &M::endTime);
+        f("scannerId", &M::scannerId);
+        f("formCode", &M::formCode);
     }
 };
 
 struct InfoPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("code", m.code);
-        f("beginTime", m.beginTime);
-        f("endTime", m.endTime);
-        f("formCode", m.formCode);
+    static constexpr void fields(F&& f) {
+        f("code", &M::code);
+        f("beginTime", &M::beginTime);
+        f("endTime", &M::endTime);
+        f("formCode", &M::formCode);
     }
 };
 
 struct FormCodePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("formCode", m.formCode);
+    static constexpr void fields(F&& f) {
+        f("formCode", &M::formCode);
     }
 };
 
 // The pair in front of the answers' raw "data".
 struct CodePair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("code", m.code);
+    static constexpr void fields(F&& f) {
+        f("code", &M::code);
     }
 };
 

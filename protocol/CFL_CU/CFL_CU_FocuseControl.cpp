@@ -13,33 +13,33 @@ const int kPairBuf = 1024;
 // The pairs in wire order; every pair, the last one too, ends with "&".
 struct ValuePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("channelno", m._channel);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("channelno", &M::_channel);
     }
 };
 
 struct ControlPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("focuseControl", m._focuseControl);
-        f("id", m._deviceId);
-        f("focus", m._focus);
-        f("zoom", m._zoom);
-        f("channelno", m._channel);
-        f("type", m._type);
+    static constexpr void fields(F&& f) {
+        f("focuseControl", &M::_focuseControl);
+        f("id", &M::_deviceId);
+        f("focus", &M::_focus);
+        f("zoom", &M::_zoom);
+        f("channelno", &M::_channel);
+        f("type", &M::_type);
     }
 };
 
 // The value answer's elements, in writing and reading order.
 struct ValueElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId, cfl::Presence::Optional);
-        f("zoom", m._zoom, cfl::Presence::Required);
-        f("focus", m._focus, cfl::Presence::Required);
-        f("channelno", m._channel, cfl::Presence::Required);
-        f("statue", m._statue, cfl::Presence::Required);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId, cfl::Presence::Optional);
+        f("zoom", &M::_zoom, cfl::Presence::Required);
+        f("focus", &M::_focus, cfl::Presence::Required);
+        f("channelno", &M::_channel, cfl::Presence::Required);
+        f("statue", &M::_statue, cfl::Presence::Required);
     }
 };
 

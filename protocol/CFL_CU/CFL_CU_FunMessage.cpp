@@ -11,14 +11,14 @@ namespace {
 // The request's pairs in wire order: the second text goes before the first.
 struct FunMessagePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("code", m._code);
-        f("fromtype", m._fromType);
-        f("totype", m._toType);
-        f("param1", m._param1);
-        f("param2", m._param2);
-        f("msg2", m._strMsg2);
-        f("msg1", m._strMsg1);
+    static constexpr void fields(F&& f) {
+        f("code", &M::_code);
+        f("fromtype", &M::_fromType);
+        f("totype", &M::_toType);
+        f("param1", &M::_param1);
+        f("param2", &M::_param2);
+        f("msg2", &M::_strMsg2);
+        f("msg1", &M::_strMsg1);
     }
 };
 // Line of the writer and pair buffer of the reader: a full text and its key.
@@ -27,10 +27,10 @@ const int kFunMessageLine = 3200;
 // The answer's elements, all optional: "msg1" comes first here.
 struct FunMessageElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("code", m._code);
-        f("msg1", m._strMsg1);
-        f("msg2", m._strMsg2);
+    static constexpr void fields(F&& f) {
+        f("code", &M::_code);
+        f("msg1", &M::_strMsg1);
+        f("msg2", &M::_strMsg2);
     }
 };
 
@@ -39,19 +39,19 @@ struct FunMessageElements {
 // The fields the request and its answer share, in wire order.
 struct GeneralElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_iParam1", m._iParam1);
-        f("_iParam2", m._iParam2);
-        f("_strMsg1", m._strMsg1);
-        f("_strMsg2", m._strMsg2);
+    static constexpr void fields(F&& f) {
+        f("_iParam1", &M::_iParam1);
+        f("_iParam2", &M::_iParam2);
+        f("_strMsg1", &M::_strMsg1);
+        f("_strMsg2", &M::_strMsg2);
     }
 };
 // The request adds the subtype as its last pair.
 struct GeneralPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        GeneralElements::each(m, f);
-        f("_subType", m._subType);
+    static constexpr void fields(F&& f) {
+        GeneralElements::fields<M>(f);
+        f("_subType", &M::_subType);
     }
 };
 const int kGeneralWriteLine = 256;
@@ -62,13 +62,13 @@ const int kGeneralPairBuf = 1152;
 // Wire order differs from the declared order; the description is "msg1".
 struct OptNotifyPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("userId", m.userID);
-        f("time", m.time);
-        f("type", m.optType);
-        f("channelid", m.channelID);
-        f("ip", m.userIP);
-        f("msg1", m.optDesc);
+    static constexpr void fields(F&& f) {
+        f("userId", &M::userID);
+        f("time", &M::time);
+        f("type", &M::optType);
+        f("channelid", &M::channelID);
+        f("ip", &M::userIP);
+        f("msg1", &M::optDesc);
     }
 };
 const int kOptNotifyPairBuf = 1024;

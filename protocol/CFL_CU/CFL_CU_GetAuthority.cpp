@@ -9,9 +9,9 @@ namespace {
 
 struct AuthorityPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
-        f("type", m._type);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
+        f("type", &M::_type);
     }
 };
 

@@ -10,10 +10,10 @@ namespace {
 
 struct CameraPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("cameraId", m._cameraId);
-        f("beginDate", cfl::low32Signed(m._beginDate));
-        f("endDate", cfl::low32Signed(m._endDate));
+    static constexpr void fields(F&& f) {
+        f("cameraId", &M::_cameraId);
+        f("beginDate", cfl::low32Signed(&M::_beginDate));
+        f("endDate", cfl::low32Signed(&M::_endDate));
     }
 };
 

@@ -9,8 +9,8 @@ const int kLine = 7296;
 
 struct DeviceInfoPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
     }
 };
 

@@ -7,18 +7,18 @@ namespace {
 
 struct AskPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("userName", m._userName);
-        f("password", m._password);
-        f("right", m._right);
+    static constexpr void fields(F&& f) {
+        f("userName", &M::_userName);
+        f("password", &M::_password);
+        f("right", &M::_right);
     }
 };
 
 struct AnswerPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("right", m._right);
-        f("enable", m._enable);
+    static constexpr void fields(F&& f) {
+        f("right", &M::_right);
+        f("enable", &M::_enable);
     }
 };
 

@@ -7,12 +7,12 @@ namespace {
 
 struct GroupPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
-        f("type", m._type);
-        f("subType", cfl::signedDecimal(m._subType));
-        f("code", m._code);
-        f("reserved", m._reserved);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
+        f("type", &M::_type);
+        f("subType", cfl::signedDecimal(&M::_subType));
+        f("code", &M::_code);
+        f("reserved", &M::_reserved);
     }
 };
 

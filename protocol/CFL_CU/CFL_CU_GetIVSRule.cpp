@@ -9,11 +9,11 @@ const int kRuleLine = 128;
 
 struct RulePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("channelnum", m._channel);
-        f("clientid", m._clientId);
-        f("ruleName", m._ruleName);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("channelnum", &M::_channel);
+        f("clientid", &M::_clientId);
+        f("ruleName", &M::_ruleName);
     }
 };
 

@@ -9,8 +9,8 @@ namespace {
 
 struct UserPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("userId", m._userId);
+    static constexpr void fields(F&& f) {
+        f("userId", &M::_userId);
     }
 };
 

@@ -11,16 +11,16 @@ const int kLine = 128;
 
 struct ManuFacPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
     }
 };
 
 struct ManuFacElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("model", m._model);
-        f("devid", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("model", &M::_model);
+        f("devid", &M::_deviceId);
     }
 };
 

@@ -14,8 +14,8 @@ namespace {
 // Both requests name the user alone.
 struct UserPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("userId", m.userID);
+    static constexpr void fields(F&& f) {
+        f("userId", &M::userID);
     }
 };
 

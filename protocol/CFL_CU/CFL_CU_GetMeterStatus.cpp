@@ -13,37 +13,37 @@ namespace {
 // The requests' keys travel in alphabetical order.
 struct StartPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_beginDate", m._beginDate);
-        f("_channelSeq", m._channelSeq);
-        f("_devCode", m._devCode);
-        f("_endDate", m._endDate);
-        f("_param", m._param);
-        f("_unitSeq", m._unitSeq);
+    static constexpr void fields(F&& f) {
+        f("_beginDate", &M::_beginDate);
+        f("_channelSeq", &M::_channelSeq);
+        f("_devCode", &M::_devCode);
+        f("_endDate", &M::_endDate);
+        f("_param", &M::_param);
+        f("_unitSeq", &M::_unitSeq);
     }
 };
 
 struct SessionCountPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_count", m._count);
-        f("_querySession", m._querySession);
+    static constexpr void fields(F&& f) {
+        f("_count", &M::_count);
+        f("_querySession", &M::_querySession);
     }
 };
 
 struct FetchPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_count", m._count);
-        f("_querySession", m._querySession);
-        f("_startIndex", m._startIndex);
+    static constexpr void fields(F&& f) {
+        f("_count", &M::_count);
+        f("_querySession", &M::_querySession);
+        f("_startIndex", &M::_startIndex);
     }
 };
 
 struct StopPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_querySession", m._querySession);
+    static constexpr void fields(F&& f) {
+        f("_querySession", &M::_querySession);
     }
 };
 

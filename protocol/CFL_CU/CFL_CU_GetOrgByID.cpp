@@ -30,9 +30,9 @@ const size_t kEncodeRoom = 400;
 
 struct OrgByIDPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("encode", m.encode);
-        f("root_encode", m.root_encode);
+    static constexpr void fields(F&& f) {
+        f("encode", &M::encode);
+        f("root_encode", &M::root_encode);
     }
 };
 

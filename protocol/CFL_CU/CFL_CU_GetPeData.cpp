@@ -10,10 +10,10 @@ namespace {
 
 struct FetchPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        pedata::FilterPairs::each(m, f);
-        f("_startIndex", m._startIndex);
-        f("_count", m._count);
+    static constexpr void fields(F&& f) {
+        pedata::FilterPairs::fields<M>(f);
+        f("_startIndex", &M::_startIndex);
+        f("_count", &M::_count);
     }
 };
 

@@ -8,8 +8,8 @@ namespace {
 
 struct CountPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_count", m._count);
+    static constexpr void fields(F&& f) {
+        f("_count", &M::_count);
     }
 };
 

@@ -10,9 +10,9 @@ namespace {
 
 struct PeriodPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_begin_time", m._begin_time);
-        f("_end_time", m._end_time);
+    static constexpr void fields(F&& f) {
+        f("_begin_time", &M::_begin_time);
+        f("_end_time", &M::_end_time);
     }
 };
 

@@ -10,8 +10,8 @@ const int kLine = 128;
 
 struct ListPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("type", m._type);
+    static constexpr void fields(F&& f) {
+        f("type", &M::_type);
     }
 };
 

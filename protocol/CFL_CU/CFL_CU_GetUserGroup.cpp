@@ -12,8 +12,8 @@ namespace {
 
 struct UserPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
     }
 };
 

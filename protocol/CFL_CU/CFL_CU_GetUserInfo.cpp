@@ -8,17 +8,17 @@ namespace {
 
 struct UserPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("username", m._username);
-        f("userId", m._usercode);
+    static constexpr void fields(F&& f) {
+        f("username", &M::_username);
+        f("userId", &M::_usercode);
     }
 };
 
 struct LoginElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("loginname", m._loginname);
-        f("loginpwd", m._loginpwd);
+    static constexpr void fields(F&& f) {
+        f("loginname", &M::_loginname);
+        f("loginpwd", &M::_loginpwd);
     }
 };
 

@@ -11,19 +11,19 @@ const int kLine = 128;
 
 struct HeartBeatPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
-        f("expires", m._seconds);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
+        f("expires", &M::_seconds);
     }
 };
 
 // The answer's elements, in writing and reading order.
 struct HeartBeatElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("unit", m._users);
-        f("time", m._onlinetime);
-        f("expires", m._expires);
+    static constexpr void fields(F&& f) {
+        f("unit", &M::_users);
+        f("time", &M::_onlinetime);
+        f("expires", &M::_expires);
     }
 };
 
@@ -50,13 +50,13 @@ CFLCUHeartBeatResponse::~CFLCUHeartBeatResponse() {}
 
 int CFLCUHeartBeatResponse::serialize() {
     cfl::TinyXmlWriter w(*this);
-    HeartBeatElements::each(*this, [&w](const char* name, uint32 v) { w.u32(name, v); });
+    cfl::eachField<HeartBeatElements>(*this, [&w](const char* name, uint32 v) { w.u32(name, v); });
     return w.finish();
 }
 
 int CFLCUHeartBeatResponse::deserialize(char* data, int len) {
     cfl::TinyXmlReader r(*this);
-    HeartBeatElements::each(*this, [&r](const char* name, uint32& v) {
+    cfl::eachField<HeartBeatElements>(*this, [&r](const char* name, uint32& v) {
         r.val(name, v, cfl::Presence::Required, cfl::EmptyText::Keep);
     });
     return r.read(data, len);

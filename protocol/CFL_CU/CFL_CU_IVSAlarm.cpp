@@ -18,46 +18,46 @@ typedef cfl::DeviceAlarmHeadPairs AlarmHeadPairs;
 // The alarm's pairs in wire order, before "count" and the data block.
 struct AlarmPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        AlarmHeadPairs::each(m, f);
-        f("alarmSeq", m._alarmSeq);
-        f("url", m._ivsURL);
+    static constexpr void fields(F&& f) {
+        AlarmHeadPairs::fields<M>(f);
+        f("alarmSeq", &M::_alarmSeq);
+        f("url", &M::_ivsURL);
     }
 };
 
 // The same for the alarm with a picture.
 struct AlarmWithPicPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        AlarmHeadPairs::each(m, f);
-        f("ip", m._deviceIp);
-        f("alarmSeq", m._alarmSeq);
-        f("message", m._message);
-        f("bySimilarity", m.m_bySimilarity);
-        f("byRange", m.m_byRange);
-        f("personName", m.m_personName);
-        f("year", m.m_year);
-        f("month", m.m_month);
-        f("day", m.m_day);
-        f("personid", m.m_personid);
-        f("importantRank", m.m_importantRank);
-        f("sex", m.m_sex);
-        f("facePicNum", m.m_facePicNum);
-        f("facePicInfo", m.m_facePicInfo);
-        f("personType", m.m_personType);
-        f("idType", m.m_idType);
-        f("province", m.m_province);
-        f("city", m.m_city);
-        f("uid", m.m_uid);
-        f("facePicAddr1", m.m_facePicAddr1);
-        f("facePicAddr2", m.m_facePicAddr2);
-        f("facePicAddr3", m.m_facePicAddr3);
-        f("dbLongitude", m._dbLongitude);
-        f("dbLatitude", m._dbLatitude);
-        f("dbHeight", m._dbHeight);
-        f("dbSpeed", m._dbSpeed);
-        f("dbAngle", m._dbAngle);
-        f("objectType", m.m_objectType);
+    static constexpr void fields(F&& f) {
+        AlarmHeadPairs::fields<M>(f);
+        f("ip", &M::_deviceIp);
+        f("alarmSeq", &M::_alarmSeq);
+        f("message", &M::_message);
+        f("bySimilarity", &M::m_bySimilarity);
+        f("byRange", &M::m_byRange);
+        f("personName", &M::m_personName);
+        f("year", &M::m_year);
+        f("month", &M::m_month);
+        f("day", &M::m_day);
+        f("personid", &M::m_personid);
+        f("importantRank", &M::m_importantRank);
+        f("sex", &M::m_sex);
+        f("facePicNum", &M::m_facePicNum);
+        f("facePicInfo", &M::m_facePicInfo);
+        f("personType", &M::m_personType);
+        f("idType", &M::m_idType);
+        f("province", &M::m_province);
+        f("city", &M::m_city);
+        f("uid", &M::m_uid);
+        f("facePicAddr1", &M::m_facePicAddr1);
+        f("facePicAddr2", &M::m_facePicAddr2);
+        f("facePicAddr3", &M::m_facePicAddr3);
+        f("dbLongitude", &M::_dbLongitude);
+        f("dbLatitude", &M::_dbLatitude);
+        f("dbHeight", &M::_dbHeight);
+        f("dbSpeed", &M::_dbSpeed);
+        f("dbAngle", &M::_dbAngle);
+        f("objectType", &M::m_objectType);
     }
 };
 

@@ -18,9 +18,9 @@ const int kPicLine = 128;
 
 struct PicPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("DeviceID", m._deviceId);
-        f("url", m._ivsURL);
+    static constexpr void fields(F&& f) {
+        f("DeviceID", &M::_deviceId);
+        f("url", &M::_ivsURL);
     }
 };
 

@@ -11,30 +11,30 @@ const int kGroupsLine = 128;
 
 struct SingleCasePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_roomId", m.m_roomId);
-        f("m_iParam1", m.m_iParam1);
-        f("m_iParam2", m.m_iParam2);
-        f("m_strMsg1", m.m_strMsg1);
-        f("m_strMsg2", m.m_strMsg2);
+    static constexpr void fields(F&& f) {
+        f("m_roomId", &M::m_roomId);
+        f("m_iParam1", &M::m_iParam1);
+        f("m_iParam2", &M::m_iParam2);
+        f("m_strMsg1", &M::m_strMsg1);
+        f("m_strMsg2", &M::m_strMsg2);
     }
 };
 
 struct LabelPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_iParam1", m.m_iParam1);
-        f("m_iParam2", m.m_iParam2);
-        f("m_strMsg1", m.m_strMsg1);
-        f("m_strMsg2", m.m_strMsg2);
+    static constexpr void fields(F&& f) {
+        f("m_iParam1", &M::m_iParam1);
+        f("m_iParam2", &M::m_iParam2);
+        f("m_strMsg1", &M::m_strMsg1);
+        f("m_strMsg2", &M::m_strMsg2);
     }
 };
 
 struct GroupsPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_userId", m.m_userId);
-        f("m_role", m.m_role);
+    static constexpr void fields(F&& f) {
+        f("m_userId", &M::m_userId);
+        f("m_role", &M::m_role);
     }
 };
 

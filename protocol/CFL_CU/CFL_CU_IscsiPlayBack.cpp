@@ -14,14 +14,14 @@ const int kStopLine = 128;
 // The start request's pairs in wire order.
 struct StartPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._streamId);
-        f("cameraid", m._cameraId);
-        f("begintime", m._beginTime);
-        f("endtime", m._endTime);
-        f("streamtype", m._streamType);
-        f("size", m._totalsize);
-        f("diskid", m._diskuuid);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_streamId);
+        f("cameraid", &M::_cameraId);
+        f("begintime", &M::_beginTime);
+        f("endtime", &M::_endTime);
+        f("streamtype", &M::_streamType);
+        f("size", &M::_totalsize);
+        f("diskid", &M::_diskuuid);
     }
 };
 

@@ -11,76 +11,76 @@ namespace {
 // "id" and "specifySession" as "%u", the signed ones as signed text).
 struct LoginPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
-        f("username", m._username);
-        f("password", m._password);
-        f("_role", m._role);
-        f("_macAddr", m._macAddr);
-        f("auth", m._auth);
-        f("realm", m._realm);
-        f("nonce", m._nonce);
-        f("response", m._response);
-        f("loginType", m._loginType);
-        f("cuVersion", m._cuVersion);
-        f("userPhone", m._userPhone);
-        f("IMEINumber", m._IMEINumber);
-        f("PhoneType", m._phonetype);
-        f("forced", m._forced);
-        f("specifySession", m._specifySession);
-        f("platformFlag", m._platformFlag);
-        f("passwordType", m._passwordType);
-        f("pkiChecked", m._pkiChecked);
-        f("CuVersionChecked", m._CuVersionChecked);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
+        f("username", &M::_username);
+        f("password", &M::_password);
+        f("_role", &M::_role);
+        f("_macAddr", &M::_macAddr);
+        f("auth", &M::_auth);
+        f("realm", &M::_realm);
+        f("nonce", &M::_nonce);
+        f("response", &M::_response);
+        f("loginType", &M::_loginType);
+        f("cuVersion", &M::_cuVersion);
+        f("userPhone", &M::_userPhone);
+        f("IMEINumber", &M::_IMEINumber);
+        f("PhoneType", &M::_phonetype);
+        f("forced", &M::_forced);
+        f("specifySession", &M::_specifySession);
+        f("platformFlag", &M::_platformFlag);
+        f("passwordType", &M::_passwordType);
+        f("pkiChecked", &M::_pkiChecked);
+        f("CuVersionChecked", &M::_CuVersionChecked);
     }
 };
 
 // The answer's elements in wire order.
 struct LoginElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("sessionkey", m._sessionKey);
-        f("time", cfl::low32Signed(m._lastLoginTime));
-        f("id", m._userid);
-        f("expires", m._expires);
-        f("addr", m._lastLoginIp);
-        f("alias", m._alias);
-        f("version", m._serverVersion);
-        f("level", m._userLevel);
-        f("userrealname", m._user_real_name);
-        f("_coding", m._coding);
-        f("_codeName", m._codeName);
-        f("_clientVersion", m._clientVersion);
-        f("_platFormVersion", m._platFormVersion);
-        f("_customerType", m._customerType);
-        f("realm", m._realm);
-        f("nonce", m._nonce);
-        f("hideRecord", m._hideRecord);
-        f("webAddrs", m.m_webAddrs);
-        f("taskRight", m.m_taskRight);
-        f("whiteList", m.m_whiteListRight);
-        f("previewRight", m.m_previewRight);
-        f("salesManId", m.m_salesManId);
-        f("rsaKey", m.m_rsaEncryptKey);
-        f("isLeader", m.m_nIsLeader);
-        f("callNumber", m.m_callNumber);
-        f("singleSupervise", m.m_bSingleSupervise);
-        f("UnifiedConfig", m.m_nUnifiedConfig);
-        f("curServerTime", m.m_curServerTime);
-        f("needAlarmType", m.m_needAlarmType);
-        f("alarmTimeout", m.m_alarmTimeout);
-        f("inputPasswordRemainTimes", m.m_inputPasswordRemainTimes);
-        f("PlatformUserId", m.m_nPlatformUserId);
-        f("pwdExpiresTime", m._pwdExpireTime);
-        f("specifySession", m._specifySession);
-        f("passwdHint", cfl::ifNotEmpty(m.m_passwdHint));
-        f("platformFlag", m._platformFlag);
-        f("userLockTime", m._userLockTime);
-        f("userIp", m.m_userIp);
-        f("supportBatch", m.m_supportBatch);
-        f("policeCode", m.m_strPoliceCode);
-        f("supportForced", m.support_forced);
-        f("https", m.m_httpsRequest);
+    static constexpr void fields(F&& f) {
+        f("sessionkey", &M::_sessionKey);
+        f("time", cfl::low32Signed(&M::_lastLoginTime));
+        f("id", &M::_userid);
+        f("expires", &M::_expires);
+        f("addr", &M::_lastLoginIp);
+        f("alias", &M::_alias);
+        f("version", &M::_serverVersion);
+        f("level", &M::_userLevel);
+        f("userrealname", &M::_user_real_name);
+        f("_coding", &M::_coding);
+        f("_codeName", &M::_codeName);
+        f("_clientVersion", &M::_clientVersion);
+        f("_platFormVersion", &M::_platFormVersion);
+        f("_customerType", &M::_customerType);
+        f("realm", &M::_realm);
+        f("nonce", &M::_nonce);
+        f("hideRecord", &M::_hideRecord);
+        f("webAddrs", &M::m_webAddrs);
+        f("taskRight", &M::m_taskRight);
+        f("whiteList", &M::m_whiteListRight);
+        f("previewRight", &M::m_previewRight);
+        f("salesManId", &M::m_salesManId);
+        f("rsaKey", &M::m_rsaEncryptKey);
+        f("isLeader", &M::m_nIsLeader);
+        f("callNumber", &M::m_callNumber);
+        f("singleSupervise", &M::m_bSingleSupervise);
+        f("UnifiedConfig", &M::m_nUnifiedConfig);
+        f("curServerTime", &M::m_curServerTime);
+        f("needAlarmType", &M::m_needAlarmType);
+        f("alarmTimeout", &M::m_alarmTimeout);
+        f("inputPasswordRemainTimes", &M::m_inputPasswordRemainTimes);
+        f("PlatformUserId", &M::m_nPlatformUserId);
+        f("pwdExpiresTime", &M::_pwdExpireTime);
+        f("specifySession", &M::_specifySession);
+        f("passwdHint", cfl::ifNotEmpty(&M::m_passwdHint));
+        f("platformFlag", &M::_platformFlag);
+        f("userLockTime", &M::_userLockTime);
+        f("userIp", &M::m_userIp);
+        f("supportBatch", &M::m_supportBatch);
+        f("policeCode", &M::m_strPoliceCode);
+        f("supportForced", &M::support_forced);
+        f("https", &M::m_httpsRequest);
     }
 };
 

@@ -13,24 +13,24 @@ const int kSeqLine = 256;
 
 struct LoginPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_loginUserName", m.m_loginUserName);
+    static constexpr void fields(F&& f) {
+        f("m_loginUserName", &M::m_loginUserName);
     }
 };
 
 struct SeqPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_dbOperator", m.m_dbOperator);
-        f("m_caseId", m.m_caseId);
+    static constexpr void fields(F&& f) {
+        f("m_dbOperator", &M::m_dbOperator);
+        f("m_caseId", &M::m_caseId);
     }
 };
 
 struct SeqElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_caseId", m.m_caseId, cfl::Presence::Optional);
-        f("m_seq", m.m_seq, cfl::Presence::Required);
+    static constexpr void fields(F&& f) {
+        f("m_caseId", &M::m_caseId, cfl::Presence::Optional);
+        f("m_seq", &M::m_seq, cfl::Presence::Required);
     }
 };
 

@@ -7,17 +7,17 @@ namespace {
 
 struct VersionRequestPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_expires", m.m_expires);
-        f("m_param", m.m_param);
-        f("clientVersion", m.clientVersion);
+    static constexpr void fields(F&& f) {
+        f("m_expires", &M::m_expires);
+        f("m_param", &M::m_param);
+        f("clientVersion", &M::clientVersion);
     }
 };
 
 struct VersionResponsePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("respVersion", m.respVersion);
+    static constexpr void fields(F&& f) {
+        f("respVersion", &M::respVersion);
     }
 };
 

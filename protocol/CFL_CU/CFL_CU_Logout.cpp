@@ -10,8 +10,8 @@ const int kLine = 128;
 
 struct LogoutPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
     }
 };
 

@@ -15,9 +15,9 @@ const int kLoadPairBuf = 512;
 // The save body's pairs in front of the raw "data".
 struct SavePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("filename", m._filename);
-        f("count", m._len);
+    static constexpr void fields(F&& f) {
+        f("filename", &M::_filename);
+        f("count", &M::_len);
     }
 };
 // The two pairs and the content: the first two end at their "&".
@@ -25,15 +25,15 @@ const int kSavePairs = 3;
 
 struct FilenamePair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("filename", m._filename);
+    static constexpr void fields(F&& f) {
+        f("filename", &M::_filename);
     }
 };
 
 struct NoticePair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_filename", m._filename);
+    static constexpr void fields(F&& f) {
+        f("_filename", &M::_filename);
     }
 };
 

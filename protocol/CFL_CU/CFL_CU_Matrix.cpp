@@ -19,34 +19,34 @@ const int kPlaybackBuf = 1024;
 
 struct PlaybackPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("speed", m._speed);
-        f("port", m._port);
-        f("devid", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("speed", &M::_speed);
+        f("port", &M::_port);
+        f("devid", &M::_deviceId);
     }
 };
 
 // The control request's pairs in wire order, the task behind them.
 struct ControlPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("matrixId", m._matrixId);
-        f("type", m._controlType);
-        f("tvIndex", m._tvIndex);
-        f("screenId", m._screenId);
-        f("subTvIndex", m._subTvIndex);
-        f("splitNum", m._splitNum);
-        f("tvWallDBId", m._tvWallDBId);
-        f("left", m._screenPos.left);
-        f("top", m._screenPos.top);
-        f("width", m._screenPos.width);
-        f("height", m._screenPos.height);
-        f("tvType", m._tvType);
-        f("tvWallVersion", m._tvWallVersion);
-        f("alarmLevel", m._alarmLevel);
-        f("zoder", m._zoder);
-        f("subWinNo", m._subWinNo);
+    static constexpr void fields(F&& f) {
+        f("clientid", &M::_clientId);
+        f("matrixId", &M::_matrixId);
+        f("type", &M::_controlType);
+        f("tvIndex", &M::_tvIndex);
+        f("screenId", &M::_screenId);
+        f("subTvIndex", &M::_subTvIndex);
+        f("splitNum", &M::_splitNum);
+        f("tvWallDBId", &M::_tvWallDBId);
+        f("left", cfl::nested(&M::_screenPos, &screenPosition_CU::left));
+        f("top", cfl::nested(&M::_screenPos, &screenPosition_CU::top));
+        f("width", cfl::nested(&M::_screenPos, &screenPosition_CU::width));
+        f("height", cfl::nested(&M::_screenPos, &screenPosition_CU::height));
+        f("tvType", &M::_tvType);
+        f("tvWallVersion", &M::_tvWallVersion);
+        f("alarmLevel", &M::_alarmLevel);
+        f("zoder", &M::_zoder);
+        f("subWinNo", &M::_subWinNo);
     }
 };
 

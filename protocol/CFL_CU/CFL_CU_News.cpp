@@ -6,31 +6,31 @@ namespace {
 
 struct GetNewsPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_type", m._type);
-        f("_new", m._newsId);
+    static constexpr void fields(F&& f) {
+        f("_type", &M::_type);
+        f("_new", &M::_newsId);
     }
 };
 
 struct NotifyNewsPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_flag", m._flag);
-        f("_newsId", m._newsId);
+    static constexpr void fields(F&& f) {
+        f("_flag", &M::_flag);
+        f("_newsId", &M::_newsId);
     }
 };
 
 struct PhoneSubscribePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("userId", m._userId);
-        f("phoneId", m._phoneId);
-        f("appId", m._appId);
-        f("push_type", m._push_type);
-        f("is_subscribe", m._is_subscribe);
-        f("language", m._language);
-        f("timefmt", m._timefmt);
-        f("dbOper", m._dbOper);
+    static constexpr void fields(F&& f) {
+        f("userId", &M::_userId);
+        f("phoneId", &M::_phoneId);
+        f("appId", &M::_appId);
+        f("push_type", &M::_push_type);
+        f("is_subscribe", &M::_is_subscribe);
+        f("language", &M::_language);
+        f("timefmt", &M::_timefmt);
+        f("dbOper", &M::_dbOper);
     }
 };
 

@@ -15,20 +15,20 @@ const int kAnswerPairBuf = 1024;
 struct UploadPairs {
     static const int kPairs = 6;
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m.m_Id);
-        f("dbOperator", m.m_dbOperator);
-        f("m_templateType", m.m_templateType);
-        f("m_templateName", m.m_templateName);
-        f("elecNoteLen", m._len);
+    static constexpr void fields(F&& f) {
+        f("id", &M::m_Id);
+        f("dbOperator", &M::m_dbOperator);
+        f("m_templateType", &M::m_templateType);
+        f("m_templateName", &M::m_templateName);
+        f("elecNoteLen", &M::_len);
     }
 };
 
 struct AnswerPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_templateType", m.m_templateType);
-        f("m_templateName", m.m_templateName);
+    static constexpr void fields(F&& f) {
+        f("m_templateType", &M::m_templateType);
+        f("m_templateName", &M::m_templateName);
     }
 };
 

@@ -11,8 +11,8 @@ const int kRequestLine = 128;
 
 struct RequestPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_dbOperator", m.m_dbOperator);
+    static constexpr void fields(F&& f) {
+        f("m_dbOperator", &M::m_dbOperator);
     }
 };
 

@@ -12,13 +12,13 @@ const int kPairBuf = 1024;
 // The pairs in wire order.
 struct OperationPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("type", m.type);
-        f("tgID", m.msgTmpID);
-        f("name", m.msgName);
-        f("msgtype", m.msgType);
-        f("content", m.msgContent);
-        f("memo", m.msgMemo);
+    static constexpr void fields(F&& f) {
+        f("type", &M::type);
+        f("tgID", &M::msgTmpID);
+        f("name", &M::msgName);
+        f("msgtype", &M::msgType);
+        f("content", &M::msgContent);
+        f("memo", &M::msgMemo);
     }
 };
 

@@ -15,51 +15,51 @@ const int kPersonsPairBuf = 512;
 
 struct LogPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("userId", m._userid);
-        f("type", m._operateType);
-        f("channelno", m._channelno);
-        f("cameraid", m._devid);
-        f("message", m._message);
+    static constexpr void fields(F&& f) {
+        f("userId", &M::_userid);
+        f("type", &M::_operateType);
+        f("channelno", &M::_channelno);
+        f("cameraid", &M::_devid);
+        f("message", &M::_message);
     }
 };
 
 struct ReportPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("userId", m._userId);
-        f("username", m._userName);
-        f("ip", m._ip);
-        f("logintime", m._loginTime);
-        f("optime", m._opTime);
-        f("optype", m._opType);
-        f("opvalue", m._opValue);
-        f("message", m._opData);
+    static constexpr void fields(F&& f) {
+        f("userId", &M::_userId);
+        f("username", &M::_userName);
+        f("ip", &M::_ip);
+        f("logintime", &M::_loginTime);
+        f("optime", &M::_opTime);
+        f("optype", &M::_opType);
+        f("opvalue", &M::_opValue);
+        f("message", &M::_opData);
     }
 };
 
 struct StatPair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("status", m._stat);
+    static constexpr void fields(F&& f) {
+        f("status", &M::_stat);
     }
 };
 
 struct PersonsPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("channelno", m._channelId);
-        f("devid", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("channelno", &M::_channelId);
+        f("devid", &M::_deviceId);
     }
 };
 
 struct PersonsElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("devid", m._deviceId);
-        f("channelno", m._channelId);
-        f("duenum", m._dueNum);
-        f("currentnum", m._currentNum);
+    static constexpr void fields(F&& f) {
+        f("devid", &M::_deviceId);
+        f("channelno", &M::_channelId);
+        f("duenum", &M::_dueNum);
+        f("currentnum", &M::_currentNum);
     }
 };
 

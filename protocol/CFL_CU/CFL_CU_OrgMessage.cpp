@@ -9,18 +9,18 @@ const int kLine = 4224;
 // The pairs in wire order; the record's members through pDBinfo.
 struct OrgPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("regionOpt", m._regionOpt);
-        f("op", m._op);
-        f("parentId", m.pDBinfo->parentId);
-        f("id", m.pDBinfo->id);
-        f("name", m.pDBinfo->name);
-        f("type", m.pDBinfo->type);
-        f("encode", m.pDBinfo->encode);
-        f("mem", m.pDBinfo->mem);
-        f("lastencode", m.pDBinfo->lastencode);
-        f("parentencode", m.pDBinfo->parentencode);
-        f("coding", m.pDBinfo->coding);
+    static constexpr void fields(F&& f) {
+        f("regionOpt", &M::_regionOpt);
+        f("op", &M::_op);
+        f("parentId", cfl::nested(&M::pDBinfo, &DB_Org_Info_Protocol_Ex::parentId));
+        f("id", cfl::nested(&M::pDBinfo, &DB_Org_Info_Protocol_Ex::id));
+        f("name", cfl::nested(&M::pDBinfo, &DB_Org_Info_Protocol_Ex::name));
+        f("type", cfl::nested(&M::pDBinfo, &DB_Org_Info_Protocol_Ex::type));
+        f("encode", cfl::nested(&M::pDBinfo, &DB_Org_Info_Protocol_Ex::encode));
+        f("mem", cfl::nested(&M::pDBinfo, &DB_Org_Info_Protocol_Ex::mem));
+        f("lastencode", cfl::nested(&M::pDBinfo, &DB_Org_Info_Protocol_Ex::lastencode));
+        f("parentencode", cfl::nested(&M::pDBinfo, &DB_Org_Info_Protocol_Ex::parentencode));
+        f("coding", cfl::nested(&M::pDBinfo, &DB_Org_Info_Protocol_Ex::coding));
     }
 };
 

@@ -28,19 +28,19 @@ const PointKeys kNoPassKeys = {"nopassLogi", "nopassLati", "nopassLongitude", "n
 // points for the four pairs of each entry in index order.
 struct PathPlanPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("phoneNum", m._szPhoneNum);
-        f("msgTime", m._stMsgTime);
-        f("msgType", m._szMsgType);
-        f("smsContext", m._szSmsContext);
-        f(kStartKeys, m._stLogiLati);
-        f("flag", m._uFlag);
-        f("navigationType", m._szNavigationType);
-        f("address", m._szAddress);
-        f("navigationMode", m._szNavigationMode);
-        f(kPassKeys, m._stPassLogiLati);
-        f(kNoPassKeys, m._stNoPassLogiLati);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("phoneNum", &M::_szPhoneNum);
+        f("msgTime", &M::_stMsgTime);
+        f("msgType", &M::_szMsgType);
+        f("smsContext", &M::_szSmsContext);
+        f(kStartKeys, &M::_stLogiLati);
+        f("flag", &M::_uFlag);
+        f("navigationType", &M::_szNavigationType);
+        f("address", &M::_szAddress);
+        f("navigationMode", &M::_szNavigationMode);
+        f(kPassKeys, &M::_stPassLogiLati);
+        f(kNoPassKeys, &M::_stNoPassLogiLati);
     }
 };
 
@@ -105,7 +105,7 @@ struct PathPlanReader {
 }  // namespace
 
 CFLCUModifyPathPlanRequest::CFLCUModifyPathPlanRequest() {
-    PathPlanPairs::each(*this, [](const auto&, auto& v) { memset(&v, 0, sizeof v); });
+    cfl::eachField<PathPlanPairs>(*this, [](const auto&, auto& v) { memset(&v, 0, sizeof v); });
     _operation = CFL_CU_MODIFY_PATH_PLAN;
     method = HTTP_METHOD_POST;
 }
@@ -114,13 +114,13 @@ CFLCUModifyPathPlanRequest::~CFLCUModifyPathPlanRequest() {}
 int CFLCUModifyPathPlanRequest::serialize() {
     cfl::UrlFormWriter w(*this, cfl::kInlineBody);
     w.appendToBody();
-    PathPlanPairs::each(*this, PathPlanWriter{w});
+    cfl::eachField<PathPlanPairs>(*this, PathPlanWriter{w});
     return w.finish();
 }
 
 int CFLCUModifyPathPlanRequest::deserialize(char* data, int len) {
     cfl::UrlFormReader r(*this, kPathPlanPairBuf);
-    PathPlanPairs::each(*this, PathPlanReader{r});
+    cfl::eachField<PathPlanPairs>(*this, PathPlanReader{r});
     return r.read(data, len, cfl::Shape::Plain);
 }
 

@@ -13,79 +13,79 @@ const int kItemPairBuf = 1024;
 // members.
 struct PersonPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._id);
-        f("personid", m._personId);
-        f("personname", m._personName);
-        f("linkphone", m._linkPhone);
-        f("linkaddress", m._linkAddress);
-        f("groupid", m._groupId);
-        f("remark", m._remark);
-        f("opttype", m._optType);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_id);
+        f("personid", &M::_personId);
+        f("personname", &M::_personName);
+        f("linkphone", &M::_linkPhone);
+        f("linkaddress", &M::_linkAddress);
+        f("groupid", &M::_groupId);
+        f("remark", &M::_remark);
+        f("opttype", &M::_optType);
     }
 };
 
 struct AddressPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._id);
-        f("addressid", m._addressId);
-        f("addressname", m._addressName);
-        f("groupid", m._groupId);
-        f("remark", m._remark);
-        f("state", m._state);
-        f("opttype", m._optType);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_id);
+        f("addressid", &M::_addressId);
+        f("addressname", &M::_addressName);
+        f("groupid", &M::_groupId);
+        f("remark", &M::_remark);
+        f("state", &M::_state);
+        f("opttype", &M::_optType);
     }
 };
 
 struct EventPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._id);
-        f("eventid", m._eventId);
-        f("describe", m._describe);
-        f("remark", m._remark);
-        f("opttype", m._optType);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_id);
+        f("eventid", &M::_eventId);
+        f("describe", &M::_describe);
+        f("remark", &M::_remark);
+        f("opttype", &M::_optType);
     }
 };
 
 struct StickPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._id);
-        f("stickid", m._stickId);
-        f("stickattribute", m._stickAttribute);
-        f("remark", m._remark);
-        f("sticktype", m._stickType);
-        f("opttype", m._optType);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_id);
+        f("stickid", &M::_stickId);
+        f("stickattribute", &M::_stickAttribute);
+        f("remark", &M::_remark);
+        f("sticktype", &M::_stickType);
+        f("opttype", &M::_optType);
     }
 };
 
 struct AddressGroupsPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._id);
-        f("groupid", m._groupId);
-        f("groupname", m._groupName);
-        f("picrootpath", m._picRootPath);
-        f("remark", m._remark);
-        f("opttype", m._optType);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_id);
+        f("groupid", &M::_groupId);
+        f("groupname", &M::_groupName);
+        f("picrootpath", &M::_picRootPath);
+        f("remark", &M::_remark);
+        f("opttype", &M::_optType);
     }
 };
 
 struct CallRecordPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._id);
-        f("patrolcalltime", m._callTime);
-        f("personid", m._replyPersonCode);
-        f("addressid", m._replyPersonGroup);
-        f("lowdomainuser", m._lowDomainUserName);
-        f("lowdomainusergroup", m._lowDomainUserGroupName);
-        f("cappicrootpath", m._capPicPath);
-        f("remark", m._remark);
-        f("state", m._state);
-        f("opttype", m._optType);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_id);
+        f("patrolcalltime", &M::_callTime);
+        f("personid", &M::_replyPersonCode);
+        f("addressid", &M::_replyPersonGroup);
+        f("lowdomainuser", &M::_lowDomainUserName);
+        f("lowdomainusergroup", &M::_lowDomainUserGroupName);
+        f("cappicrootpath", &M::_capPicPath);
+        f("remark", &M::_remark);
+        f("state", &M::_state);
+        f("opttype", &M::_optType);
     }
 };
 

@@ -11,56 +11,56 @@ namespace {
 // order of the members but for "count", which carries the data length.
 struct MapGroupsPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._id);
-        f("mapgroupsid", m._mapGroupsId);
-        f("mapgroupsname", m._mapGroupsName);
-        f("maprootpath", m._mapRootPath);
-        f("mappath", m._mapPath);
-        f("remark", m._remark);
-        f("opttype", m._optType);
-        f("count", m._len);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_id);
+        f("mapgroupsid", &M::_mapGroupsId);
+        f("mapgroupsname", &M::_mapGroupsName);
+        f("maprootpath", &M::_mapRootPath);
+        f("mappath", &M::_mapPath);
+        f("remark", &M::_remark);
+        f("opttype", &M::_optType);
+        f("count", &M::_len);
     }
 };
 
 struct LinePlanPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._id);
-        f("lineplanid", m._linePlanId);
-        f("lineplanname", m._linePlanName);
-        f("lineid", m._lineId);
-        f("remark", m._remark);
-        f("opttype", m._optType);
-        f("count", m._len);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_id);
+        f("lineplanid", &M::_linePlanId);
+        f("lineplanname", &M::_linePlanName);
+        f("lineid", &M::_lineId);
+        f("remark", &M::_remark);
+        f("opttype", &M::_optType);
+        f("count", &M::_len);
     }
 };
 
 struct RecordPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._id);
-        f("lineplanid", m._linePlanId);
-        f("patrolpersonid", m._patrolPersonId);
-        f("patrolbegintime", m._patrolBeginTime);
-        f("patrolendtime", m._patrolEndTime);
-        f("patrolstickid", m._patrolStickId);
-        f("remark", m._remark);
-        f("state", m._state);
-        f("opttype", m._optType);
-        f("count", m._len);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_id);
+        f("lineplanid", &M::_linePlanId);
+        f("patrolpersonid", &M::_patrolPersonId);
+        f("patrolbegintime", &M::_patrolBeginTime);
+        f("patrolendtime", &M::_patrolEndTime);
+        f("patrolstickid", &M::_patrolStickId);
+        f("remark", &M::_remark);
+        f("state", &M::_state);
+        f("opttype", &M::_optType);
+        f("count", &M::_len);
     }
 };
 
 struct LinePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._id);
-        f("lineid", m._lineId);
-        f("linename", m._lineName);
-        f("remark", m._remark);
-        f("opttype", m._optType);
-        f("count", m._len);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_id);
+        f("lineid", &M::_lineId);
+        f("linename", &M::_lineName);
+        f("remark", &M::_remark);
+        f("opttype", &M::_optType);
+        f("count", &M::_len);
     }
 };
 
@@ -68,14 +68,14 @@ struct LinePairs {
 // 32 bits) and read by the member's type (the times whole).
 struct TaskPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("userId", m._userId);
-        f("StartTime", m._startTime);
-        f("EndTime", m._endTime);
-        f("TotalNum", m._totalNum);
-        f("FinishNum", m._finishNum);
-        f("OfflineNum", m._offlineNum);
-        f("length", m._len);
+    static constexpr void fields(F&& f) {
+        f("userId", &M::_userId);
+        f("StartTime", &M::_startTime);
+        f("EndTime", &M::_endTime);
+        f("TotalNum", &M::_totalNum);
+        f("FinishNum", &M::_finishNum);
+        f("OfflineNum", &M::_offlineNum);
+        f("length", &M::_len);
     }
 };
 
@@ -89,7 +89,7 @@ int encodeItem(M& m) {
 template <class List, class M>
 int decodeItem(M& m, char* text, int len) {
     int pairs = 0;
-    List::each(m, [&pairs](const char*, const auto&) { ++pairs; });
+    cfl::eachField<List>(m, [&pairs](const char*, const auto&) { ++pairs; });
     cfl::TwoStepDecoder d(pairs + 1);
     return cfl::readFields<List>(d, m)
         .payload("data", m._data, m._len, cfl::RawCopy::Text)
@@ -197,7 +197,7 @@ void CFLCUPatrolTaskRequest::setData(const char* data, unsigned int len) { cfl::
 
 int CFLCUPatrolTaskRequest::encode() {
     auto pairs = [this](cfl::PairFormatter& p) {
-        TaskPairs::each(*this, [&p](const char* key, const auto& v) { p.u32(key, (uint32)v); });
+        cfl::eachField<TaskPairs>(*this, [&p](const char* key, const auto& v) { p.u32(key, (uint32)v); });
     };
     return cfl::encodeTextTail(pairs, "data", _data, _len, _encodeBuf, _encodeLen);
 }

@@ -7,26 +7,26 @@ namespace {
 // The pairs in wire order, for writing and reading.
 struct PeccancyPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("type", m._alarmType);
-        f("alarmTime", m._alarmTime);
-        f("id", m._deviceId);
-        f("areaId", m._areaId);
-        f("areaType", m._areatype);
-        f("driverId", m._driverId);
-        f("currentSpeed", m._currrentSpeed);
-        f("message", m._message);
-        f("diffSpeed", m._diffSpeed);
-        f("diffAlarmTime", m._diffAlarmTime);
-        f("limitSpeed", m._maxSpeed);
-        f("code", m._areaCode);
-        f("longitude", m._dbLongitude);
-        f("latidude", m._dbLatitude);
-        f("State", m._alarmStat);
-        f("chnId", m._channelSeq);
-        f("devName", m._deviceName);
-        f("AlarmID", m._alarmID);
-        f("DevCoding", m._coding);
+    static constexpr void fields(F&& f) {
+        f("type", &M::_alarmType);
+        f("alarmTime", &M::_alarmTime);
+        f("id", &M::_deviceId);
+        f("areaId", &M::_areaId);
+        f("areaType", &M::_areatype);
+        f("driverId", &M::_driverId);
+        f("currentSpeed", &M::_currrentSpeed);
+        f("message", &M::_message);
+        f("diffSpeed", &M::_diffSpeed);
+        f("diffAlarmTime", &M::_diffAlarmTime);
+        f("limitSpeed", &M::_maxSpeed);
+        f("code", &M::_areaCode);
+        f("longitude", &M::_dbLongitude);
+        f("latidude", &M::_dbLatitude);
+        f("State", &M::_alarmStat);
+        f("chnId", &M::_channelSeq);
+        f("devName", &M::_deviceName);
+        f("AlarmID", &M::_alarmID);
+        f("DevCoding", &M::_coding);
     }
 };
 

@@ -13,8 +13,8 @@ const int kIdLine = 128;
 
 struct IdPair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
     }
 };
 

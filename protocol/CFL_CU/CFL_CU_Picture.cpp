@@ -16,54 +16,54 @@ const int kPairBuf = 128;
 
 struct InfoPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("channelno", m._channelId);
-        f("begintime", m._startTime);
-        f("endtime", m._endTime);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("channelno", &M::_channelId);
+        f("begintime", &M::_startTime);
+        f("endtime", &M::_endTime);
     }
 };
 
 struct DownloadPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("downLoadType", m._src);
-        f("id", m._deviceId);
-        f("filePath", m._picPath);
-        f("channelno", m._channelId);
-        f("size", m._size);
-        f("time", m._time);
-        f("driveNo", m._driveNo);
-        f("startCluster", m._startCluster);
-        f("recordFileType", m._nRecordFileType);
-        f("importantRecid", m._bImportantRecID);
-        f("hint", m._bHint);
+    static constexpr void fields(F&& f) {
+        f("downLoadType", &M::_src);
+        f("id", &M::_deviceId);
+        f("filePath", &M::_picPath);
+        f("channelno", &M::_channelId);
+        f("size", &M::_size);
+        f("time", &M::_time);
+        f("driveNo", &M::_driveNo);
+        f("startCluster", &M::_startCluster);
+        f("recordFileType", &M::_nRecordFileType);
+        f("importantRecid", &M::_bImportantRecID);
+        f("hint", &M::_bHint);
     }
 };
 
 // "opratorId" and "opratorName" are spelt so on the wire.
 struct UploadPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("deviceId", m.deviceId);
-        f("deviceName", m.deviceName);
-        f("unit_seq", m.unit_seq);
-        f("chn_seq", m.chn_seq);
-        f("chnName", m.chnName);
-        f("operateTime", m.operateTime);
-        f("opratorId", m.opratorId);
-        f("opratorName", m.opratorName);
-        f("operateReason", m.operateReason);
-        f("alarmCode", m.alarmCode);
-        f("remark", m.remark);
-        f("picUrl", m.picUrl);
+    static constexpr void fields(F&& f) {
+        f("deviceId", &M::deviceId);
+        f("deviceName", &M::deviceName);
+        f("unit_seq", &M::unit_seq);
+        f("chn_seq", &M::chn_seq);
+        f("chnName", &M::chnName);
+        f("operateTime", &M::operateTime);
+        f("opratorId", &M::opratorId);
+        f("opratorName", &M::opratorName);
+        f("operateReason", &M::operateReason);
+        f("alarmCode", &M::alarmCode);
+        f("remark", &M::remark);
+        f("picUrl", &M::picUrl);
     }
 };
 
 struct DbIdPair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("dbId", m.dbId);
+    static constexpr void fields(F&& f) {
+        f("dbId", &M::dbId);
     }
 };
 

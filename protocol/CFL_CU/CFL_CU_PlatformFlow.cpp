@@ -6,20 +6,20 @@ namespace {
 
 struct QueryPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_orgCode", m._orgcode);
+    static constexpr void fields(F&& f) {
+        f("_orgCode", &M::_orgcode);
     }
 };
 
 // Wire order, which differs from the members' order.
 struct FlowPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_platformName", m.platformName);
-        f("_totalWB", m.totalWB);
-        f("_totalWay", m.totalWay);
-        f("_usedWB", m.usedWB);
-        f("_resultFlag", m.resultFlag);
+    static constexpr void fields(F&& f) {
+        f("_platformName", &M::platformName);
+        f("_totalWB", &M::totalWB);
+        f("_totalWay", &M::totalWay);
+        f("_usedWB", &M::usedWB);
+        f("_resultFlag", &M::resultFlag);
     }
 };
 

@@ -15,71 +15,71 @@ const int kTimeLine = 256;
 // The file request's pairs in wire order (the reader takes them by key).
 struct FilePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
-        f("source", m._source);
-        f("ssId", m._ssId);
-        f("handle", m._handle);
-        f("diskid", m._disk);
-        f("cameraid", m._cameraId);
-        f("filename", m._filename);
-        f("nvrId", m.m_nvrId);
-        f("playbackMode", m._playbackMode);
-        f("bBackupRecord", m._bBackupRecord);
-        f("beginTimestamp", m._beginTimestamp);
-        f("endTimestamp", m._endTimestamp);
-        f("hostIp", m._hostIp);
-        f("busitype", m.m_busiType);
-        f("isNewMedia", m._isNewMedia);
-        f("videoOnLowerPlatform", m._videoOnLowerPlatform);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
+        f("source", &M::_source);
+        f("ssId", &M::_ssId);
+        f("handle", &M::_handle);
+        f("diskid", &M::_disk);
+        f("cameraid", &M::_cameraId);
+        f("filename", &M::_filename);
+        f("nvrId", &M::m_nvrId);
+        f("playbackMode", &M::_playbackMode);
+        f("bBackupRecord", &M::_bBackupRecord);
+        f("beginTimestamp", &M::_beginTimestamp);
+        f("endTimestamp", &M::_endTimestamp);
+        f("hostIp", &M::_hostIp);
+        f("busitype", &M::m_busiType);
+        f("isNewMedia", &M::_isNewMedia);
+        f("videoOnLowerPlatform", &M::_videoOnLowerPlatform);
     }
 };
 
 struct StopPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("session", m._sessionId);
-        f("cameraId", m._szCameraId);
+    static constexpr void fields(F&& f) {
+        f("session", &M::_sessionId);
+        f("cameraId", &M::_szCameraId);
     }
 };
 
 // The time request's pairs in wire order: "endtime" before "begintime".
 struct TimePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
-        f("source", m._source);
-        f("cameraid", m._cameraId);
-        f("endtime", m._endTime);
-        f("streamtype", m._streamType);
-        f("recordType", m._recordType);
-        f("begintime", m._startTime);
-        f("nvrId", m.m_nvrId);
-        f("bBackupRecord", m._bBackupRecord);
-        f("hostIp", m._hostIp);
-        f("busitype", m.m_busiType);
-        f("videoOnLowerPlatform", m._videoOnLowerPlatform);
-        f("isNewMedia", m._isNewMedia);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
+        f("source", &M::_source);
+        f("cameraid", &M::_cameraId);
+        f("endtime", &M::_endTime);
+        f("streamtype", &M::_streamType);
+        f("recordType", &M::_recordType);
+        f("begintime", &M::_startTime);
+        f("nvrId", &M::m_nvrId);
+        f("bBackupRecord", &M::_bBackupRecord);
+        f("hostIp", &M::_hostIp);
+        f("busitype", &M::m_busiType);
+        f("videoOnLowerPlatform", &M::_videoOnLowerPlatform);
+        f("isNewMedia", &M::_isNewMedia);
     }
 };
 
 // The time answer's flags as they are written...
 struct TimeFlagsWritten {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("isFromDeviceGetStream", m._isFromDeviceGetStream);
-        f("isMinRoute", m._isMinRoute);
-        f("isDirectMedia", m._isDirectMedia);
+    static constexpr void fields(F&& f) {
+        f("isFromDeviceGetStream", &M::_isFromDeviceGetStream);
+        f("isMinRoute", &M::_isMinRoute);
+        f("isDirectMedia", &M::_isDirectMedia);
     }
 };
 
 // ...and as they are read, all optional.
 struct TimeFlagsRead {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("isMinRoute", m._isMinRoute);
-        f("isFromDeviceGetStream", m._isFromDeviceGetStream);
-        f("isDirectMedia", m._isDirectMedia);
+    static constexpr void fields(F&& f) {
+        f("isMinRoute", &M::_isMinRoute);
+        f("isFromDeviceGetStream", &M::_isFromDeviceGetStream);
+        f("isDirectMedia", &M::_isDirectMedia);
     }
 };
 

@@ -12,17 +12,17 @@ const int kPairBuf = 384;
 // The pairs in wire order (the declaration order differs).
 struct PointPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("channelno", m._channelId);
-        f("type", m._type);
-        f("point", m._point);
-        f("clientid", m._clientId);
-        f("devid", m._deviceId);
-        f("extend", m._extend);
-        f("filename", m._name);
-        f("begintime", m._begintime);
-        f("endtime", m._endtime);
-        f("sn", m._sn);
+    static constexpr void fields(F&& f) {
+        f("channelno", &M::_channelId);
+        f("type", &M::_type);
+        f("point", &M::_point);
+        f("clientid", &M::_clientId);
+        f("devid", &M::_deviceId);
+        f("extend", &M::_extend);
+        f("filename", &M::_name);
+        f("begintime", &M::_begintime);
+        f("endtime", &M::_endtime);
+        f("sn", &M::_sn);
     }
 };
 

@@ -14,52 +14,52 @@ const int kLine = 128;
 // The pairs in wire order (the declaration orders differ).
 struct PtzPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("direct", m._direct);
-        f("stepX", m._stepX);
-        f("stepY", m._stepY);
-        f("clientid", m._clientId);
-        f("channelno", m._channel);
-        f("id", m._deviceId);
-        f("extend", m._extend);
-        f("stop", m._stop);
-        f("sn", m._sn);
+    static constexpr void fields(F&& f) {
+        f("direct", &M::_direct);
+        f("stepX", &M::_stepX);
+        f("stepY", &M::_stepY);
+        f("clientid", &M::_clientId);
+        f("channelno", &M::_channel);
+        f("id", &M::_deviceId);
+        f("extend", &M::_extend);
+        f("stop", &M::_stop);
+        f("sn", &M::_sn);
     }
 };
 
 struct ArrangePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("channelno", m._channel);
-        f("command", cfl::resetIfAbsent(m._command));
-        f("timelen", m._lockTime);
-        f("extend", m._extend);
-        f("level", m._clientLevel);
-        f("id", m._deviceId);
-        f("sn", m._sn);
-        f("clientname", m._clientName);
+    static constexpr void fields(F&& f) {
+        f("clientid", &M::_clientId);
+        f("channelno", &M::_channel);
+        f("command", cfl::resetIfAbsent(&M::_command));
+        f("timelen", &M::_lockTime);
+        f("extend", &M::_extend);
+        f("level", &M::_clientLevel);
+        f("id", &M::_deviceId);
+        f("sn", &M::_sn);
+        f("clientname", &M::_clientName);
     }
 };
 
 struct NotifyPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("msgtype", cfl::resetIfAbsent(m._msgType));
-        f("level", m._clientLevel);
-        f("channelno", m._channel);
-        f("id", m._deviceId);
-        f("clientname", m._clientName);
+    static constexpr void fields(F&& f) {
+        f("msgtype", cfl::resetIfAbsent(&M::_msgType));
+        f("level", &M::_clientLevel);
+        f("channelno", &M::_channel);
+        f("id", &M::_deviceId);
+        f("clientname", &M::_clientName);
     }
 };
 
 // The arrange answer's elements, in writing and reading order.
 struct ArrangeElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("level", m._clientLevel, Presence::Optional);
-        f("clientname", m._clientName, Presence::Optional);
-        f("isLocked", m.m_bIsLocked, Presence::Optional);
+    static constexpr void fields(F&& f) {
+        f("level", &M::_clientLevel, Presence::Optional);
+        f("clientname", &M::_clientName, Presence::Optional);
+        f("isLocked", &M::m_bIsLocked, Presence::Optional);
     }
 };
 

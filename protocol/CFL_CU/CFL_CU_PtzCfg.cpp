@@ -16,9 +16,9 @@ namespace {
 
 struct ChannelPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("devCode", m._devCode);
-        f("channelNo", m._channlNo);
+    static constexpr void fields(F&& f) {
+        f("devCode", &M::_devCode);
+        f("channelNo", &M::_channlNo);
     }
 };
 

@@ -10,28 +10,28 @@ namespace {
 // The pairs of each request in wire order, for writing and reading.
 struct QueryPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        alarm_query::filters(m, f);
-        alarm_query::typesAndPage(m, f);
-        f("handle", cfl::signedDecimal(m._handle));
-        f("userType", m._userType);
-        f("strChannels", m._strChannels);
-        f("strStatus", m._strStatus);
-        f("dbid", m._nDBID);
+    static constexpr void fields(F&& f) {
+        alarm_query::filters<M>(f);
+        alarm_query::typesAndPage<M>(f);
+        f("handle", cfl::signedDecimal(&M::_handle));
+        f("userType", &M::_userType);
+        f("strChannels", &M::_strChannels);
+        f("strStatus", &M::_strStatus);
+        f("dbid", &M::_nDBID);
     }
 };
 
 struct CountPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        alarm_query::filters(m, f);
-        f("devtype", m._deviceType);
-        f("alarmtype", m._alarmType);
-        f("type", m._type);
-        f("planname", m._planName);
-        f("userType", m._userType);
-        f("strChannels", m._strChannels);
-        f("strStatus", m._strStatus);
+    static constexpr void fields(F&& f) {
+        alarm_query::filters<M>(f);
+        f("devtype", &M::_deviceType);
+        f("alarmtype", &M::_alarmType);
+        f("type", &M::_type);
+        f("planname", &M::_planName);
+        f("userType", &M::_userType);
+        f("strChannels", &M::_strChannels);
+        f("strStatus", &M::_strStatus);
     }
 };
 

@@ -16,13 +16,13 @@ namespace {
 // The pairs in wire order, for writing and reading.
 struct QueryExPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        alarm_query::filters(m, f);
-        alarm_query::typesAndPage(m, f);
-        f("handle", m._handle);
-        f("handle_user", m._handle_user);
-        f("handle_date", m._handle_date);
-        f("handle_message", m._handle_message);
+    static constexpr void fields(F&& f) {
+        alarm_query::filters<M>(f);
+        alarm_query::typesAndPage<M>(f);
+        f("handle", &M::_handle);
+        f("handle_user", &M::_handle_user);
+        f("handle_date", &M::_handle_date);
+        f("handle_message", &M::_handle_message);
     }
 };
 

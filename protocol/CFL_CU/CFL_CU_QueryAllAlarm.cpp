@@ -11,25 +11,25 @@ namespace {
 // The channel, the time range, the level and the source: behind the user
 // in the count request.
 template <class M, class F>
-void range(M& m, F& f) {
-    f("channelno", m._channelNo);
-    f("startTime", m._startTime);
-    f("endtime", m._endTime);
-    f("alarmLevel", m._level);
-    f("source", m._source);
+constexpr void range(F& f) {
+    f("channelno", &M::_channelNo);
+    f("startTime", &M::_startTime);
+    f("endtime", &M::_endTime);
+    f("alarmLevel", &M::_level);
+    f("source", &M::_source);
 }
 
 // The first seven text filters, in the order both requests send them (the
 // eighth, "handleMode_n", comes behind the order type).
 template <class M, class F>
-void textFilters(M& m, F& f) {
-    f("devId_n", m._devId_n);
-    f("alarmType_n", m._alarmType_n);
-    f("channelAlarmType_n", m._channelAlarmType_n);
-    f("handleUser_n", m.handleUser_n);
-    f("dealState_n", m.dealState_n);
-    f("level_n", m.level_n);
-    f("channelId_n", m.channelId_n);
+constexpr void textFilters(F& f) {
+    f("devId_n", &M::_devId_n);
+    f("alarmType_n", &M::_alarmType_n);
+    f("channelAlarmType_n", &M::_channelAlarmType_n);
+    f("handleUser_n", &M::handleUser_n);
+    f("dealState_n", &M::dealState_n);
+    f("level_n", &M::level_n);
+    f("channelId_n", &M::channelId_n);
 }
 
 // The pairs of each request in wire order, for writing and reading. The
@@ -37,33 +37,33 @@ void textFilters(M& m, F& f) {
 // request has the same without "devid".
 struct QueryPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        alarm_query::filters(m, f);
-        f("devtype", m._deviceType);
-        f("type", m._alarmType);
-        f("channelAlarmType", m._channelAlarmType);
-        f("planname", m._planName);
-        f("firstNo", m._firstNo);
-        f("dealState", m._dealState);
-        textFilters(m, f);
-        f("orderType", m.orderType);
-        f("structType", m.structType);
-        f("handleMode_n", m.handleMode_n);
-        f("count", m._maxCount);
+    static constexpr void fields(F&& f) {
+        alarm_query::filters<M>(f);
+        f("devtype", &M::_deviceType);
+        f("type", &M::_alarmType);
+        f("channelAlarmType", &M::_channelAlarmType);
+        f("planname", &M::_planName);
+        f("firstNo", &M::_firstNo);
+        f("dealState", &M::_dealState);
+        textFilters<M>(f);
+        f("orderType", &M::orderType);
+        f("structType", &M::structType);
+        f("handleMode_n", &M::handleMode_n);
+        f("count", &M::_maxCount);
     }
 };
 
 struct CountPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("userId", m._userId);
-        range(m, f);
-        f("devtype", m._deviceType);
-        f("planname", m._planName);
-        f("dealState", m._dealState);
-        textFilters(m, f);
-        f("orderType", m.orderType);
-        f("handleMode_n", m.handleMode_n);
+    static constexpr void fields(F&& f) {
+        f("userId", &M::_userId);
+        range<M>(f);
+        f("devtype", &M::_deviceType);
+        f("planname", &M::_planName);
+        f("dealState", &M::_dealState);
+        textFilters<M>(f);
+        f("orderType", &M::orderType);
+        f("handleMode_n", &M::handleMode_n);
     }
 };
 

@@ -13,26 +13,26 @@ const int kPairBuffer = 512;
 
 struct CardPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("cameraid", m._carId);
-        f("QueryType", m._queryType);
+    static constexpr void fields(F&& f) {
+        f("cameraid", &M::_carId);
+        f("QueryType", &M::_queryType);
     }
 };
 
 struct HolderElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
+    static constexpr void fields(F&& f) {
         using cfl::Presence;
-        f("name", m._name, Presence::Required);
-        f("gender", m._gender, Presence::Required);
-        f("department", m._department, Presence::Required);
-        f("mobile", m._mobile, Presence::Required);
-        f("phone", m._phone, Presence::Required);
-        f("remark", m._remark, Presence::Required);
-        f("url", m._photoUrl, Presence::Required);
-        f("identification", m.m_identification, Presence::Optional);
-        f("addr", m.m_addr, Presence::Optional);
-        f("position", m.m_position, Presence::Optional);
+        f("name", &M::_name, Presence::Required);
+        f("gender", &M::_gender, Presence::Required);
+        f("department", &M::_department, Presence::Required);
+        f("mobile", &M::_mobile, Presence::Required);
+        f("phone", &M::_phone, Presence::Required);
+        f("remark", &M::_remark, Presence::Required);
+        f("url", &M::_photoUrl, Presence::Required);
+        f("identification", &M::m_identification, Presence::Optional);
+        f("addr", &M::m_addr, Presence::Optional);
+        f("position", &M::m_position, Presence::Optional);
     }
 };
 

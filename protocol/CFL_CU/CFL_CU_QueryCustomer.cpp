@@ -8,57 +8,57 @@ namespace {
 // The pairs of each request in wire order, for writing and reading.
 struct CustomerPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._id);
-        f("customerCode", m._customerCode);
-        f("userId", m._userId);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_id);
+        f("customerCode", &M::_customerCode);
+        f("userId", &M::_userId);
     }
 };
 
 struct VideoAlarmDevicePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._id);
-        f("deviceId", m._deviceId);
-        f("userId", m._userId);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_id);
+        f("deviceId", &M::_deviceId);
+        f("userId", &M::_userId);
     }
 };
 
 struct ContactPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._id);
-        f("customerId", m._customerId);
-        f("userId", m._userId);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_id);
+        f("customerId", &M::_customerId);
+        f("userId", &M::_userId);
     }
 };
 
 // What the two customer lists carry behind their flag.
 template <class M, class F>
-void listFilters(M& m, F& f) {
-    f("orgCode", m._orgCode);
-    f("customerCode", m._customerCode);
-    f("customerType", m._customerType);
-    f("beginTime", m._beginTime);
-    f("endTime", m._endTime);
-    f("beginIndex", m._beginIndex);
-    f("endIndex", m._endIndex);
-    f("userId", m._userId);
+constexpr void listFilters(F& f) {
+    f("orgCode", &M::_orgCode);
+    f("customerCode", &M::_customerCode);
+    f("customerType", &M::_customerType);
+    f("beginTime", &M::_beginTime);
+    f("endTime", &M::_endTime);
+    f("beginIndex", &M::_beginIndex);
+    f("endIndex", &M::_endIndex);
+    f("userId", &M::_userId);
 }
 
 struct DefendPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("defendFlag", m._defendFlag);
-        listFilters(m, f);
+    static constexpr void fields(F&& f) {
+        f("defendFlag", &M::_defendFlag);
+        listFilters<M>(f);
     }
 };
 
 struct OnlinePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("onlinFlag", m._onlinFlag);
-        listFilters(m, f);
+    static constexpr void fields(F&& f) {
+        f("onlinFlag", &M::_onlinFlag);
+        listFilters<M>(f);
     }
 };
 

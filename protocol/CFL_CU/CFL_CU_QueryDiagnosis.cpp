@@ -18,32 +18,32 @@ const int kNarrowLine = 128;
 // The pairs of each request in wire order.
 struct InfoPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._devId);
-        f("count", m._queryCount);
-        f("beginNum", m._beginNumber);
-        f("diagType", m._diagnosisType);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_devId);
+        f("count", &M::_queryCount);
+        f("beginNum", &M::_beginNumber);
+        f("diagType", &M::_diagnosisType);
     }
 };
 
 struct CountPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._devId);
-        f("diagnosisId", m._diagnosisId);
-        f("diagDeviceId", m._diagDeviceID);
-        f("startTime", m._startTime);
-        f("endtime", m._endTime);
-        f("channelno", m._videoChannel);
-        f("diagType", m._planName);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_devId);
+        f("diagnosisId", &M::_diagnosisId);
+        f("diagDeviceId", &M::_diagDeviceID);
+        f("startTime", &M::_startTime);
+        f("endtime", &M::_endTime);
+        f("channelno", &M::_videoChannel);
+        f("diagType", &M::_planName);
     }
 };
 
 // The id request and the stop request.
 struct DevicePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._devId);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_devId);
     }
 };
 

@@ -13,15 +13,15 @@ const int kPairBuffer = 512;
 
 struct DoorPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("cameraid", m._doorId);
+    static constexpr void fields(F&& f) {
+        f("cameraid", &M::_doorId);
     }
 };
 
 struct CameraElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("cameraid", m._cameraId);
+    static constexpr void fields(F&& f) {
+        f("cameraid", &M::_cameraId);
     }
 };
 

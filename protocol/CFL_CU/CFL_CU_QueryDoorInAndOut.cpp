@@ -13,18 +13,18 @@ const int kPairBuffer = 1024;
 
 struct RangePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("szDepId", m.szDepId);
-        f("timeBegin", cfl::low32Unsigned(m.timeBegin));
-        f("timeEnd", cfl::low32Unsigned(m.timeEnd));
+    static constexpr void fields(F&& f) {
+        f("szDepId", &M::szDepId);
+        f("timeBegin", cfl::low32Unsigned(&M::timeBegin));
+        f("timeEnd", cfl::low32Unsigned(&M::timeEnd));
     }
 };
 
 struct CountElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("inDoorCount", m.inDoorCount);
-        f("outDoorCount", m.outDoorCount);
+    static constexpr void fields(F&& f) {
+        f("inDoorCount", &M::inDoorCount);
+        f("outDoorCount", &M::outDoorCount);
     }
 };
 

@@ -15,18 +15,18 @@ const int kAnswerPairBuf = 1040;
 
 struct QueryPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("picType", cfl::resetIfAbsent(m._ftpType));
+    static constexpr void fields(F&& f) {
+        f("picType", cfl::resetIfAbsent(&M::_ftpType));
     }
 };
 
 struct AnswerPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("url", m._url);
-        f("username", m._user);
-        f("userpsw", m._pwd);
-        f("picType", cfl::resetIfAbsent(m._ftpType));
+    static constexpr void fields(F&& f) {
+        f("url", &M::_url);
+        f("username", &M::_user);
+        f("userpsw", &M::_pwd);
+        f("picType", cfl::resetIfAbsent(&M::_ftpType));
     }
 };
 

@@ -12,75 +12,75 @@ const int kLine = 512;
 
 struct CasePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_dbOperator", m.m_dbOperator);
-        f("m_CaseID", m.m_CaseID);
-        f("m_CaseName", m.m_CaseName);
-        f("m_CaseReason", m.m_CaseReason);
-        f("m_CaseDepartment", m.m_CaseDepartment);
-        f("m_CaseUnderTaker", m.m_CaseUnderTaker);
-        f("m_PersonName", m.m_PersonName);
-        f("m_InterrogateType", m.m_InterrogateType);
-        f("m_InterrogateAddr", m.m_InterrogateAddr);
-        f("m_InterrogateName", m.m_InterrogateName);
-        f("m_InterrogateDept", m.m_InterrogateDept);
-        f("m_InterrogatePerson", m.m_InterrogatePerson);
-        f("m_InterrogateStartTime", m.m_InterrogateStartTime);
-        f("m_InterrogateEndTime", m.m_InterrogateEndTime);
-        f("m_CaseSeq", m.m_CaseSeq);
-        f("m_CaseReferPerson", m.m_CaseReferPerson);
-        f("m_CaseRemark", m.m_CaseRemark);
-        f("m_CaseRecordName", m.m_CaseRecordName);
-        f("m_CDID", m.m_CDID);
-        f("m_RecordPerson", m.m_RecordPerson);
-        f("m_DevID", m.m_DevID);
-        f("m_caseChargeCode", m.m_caseChargeCode);
-        f("m_trialType", m.m_trialType);
-        f("m_guid", m.m_guid);
-        f("m_channelNum", m.m_channelNum);
+    static constexpr void fields(F&& f) {
+        f("m_dbOperator", &M::m_dbOperator);
+        f("m_CaseID", &M::m_CaseID);
+        f("m_CaseName", &M::m_CaseName);
+        f("m_CaseReason", &M::m_CaseReason);
+        f("m_CaseDepartment", &M::m_CaseDepartment);
+        f("m_CaseUnderTaker", &M::m_CaseUnderTaker);
+        f("m_PersonName", &M::m_PersonName);
+        f("m_InterrogateType", &M::m_InterrogateType);
+        f("m_InterrogateAddr", &M::m_InterrogateAddr);
+        f("m_InterrogateName", &M::m_InterrogateName);
+        f("m_InterrogateDept", &M::m_InterrogateDept);
+        f("m_InterrogatePerson", &M::m_InterrogatePerson);
+        f("m_InterrogateStartTime", &M::m_InterrogateStartTime);
+        f("m_InterrogateEndTime", &M::m_InterrogateEndTime);
+        f("m_CaseSeq", &M::m_CaseSeq);
+        f("m_CaseReferPerson", &M::m_CaseReferPerson);
+        f("m_CaseRemark", &M::m_CaseRemark);
+        f("m_CaseRecordName", &M::m_CaseRecordName);
+        f("m_CDID", &M::m_CDID);
+        f("m_RecordPerson", &M::m_RecordPerson);
+        f("m_DevID", &M::m_DevID);
+        f("m_caseChargeCode", &M::m_caseChargeCode);
+        f("m_trialType", &M::m_trialType);
+        f("m_guid", &M::m_guid);
+        f("m_channelNum", &M::m_channelNum);
     }
 };
 
 struct PersonPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_dbOperator", m.m_dbOperator);
-        f("m_PersonName", m.m_PersonName);
-        f("m_InterrogateType", m.m_InterrogateType);
-        f("m_InterrogateAddr", m.m_InterrogateAddr);
-        f("m_InterrogateName", m.m_InterrogateName);
-        f("m_InterrogateDept", m.m_InterrogateDept);
-        f("m_InterrogatePerson", m.m_InterrogatePerson);
-        f("m_InterrogateStartTime", m.m_InterrogateStartTime);
-        f("m_InterrogateEndTime", m.m_InterrogateEndTime);
-        f("m_CaseID", m.m_CaseID);
-        f("m_CaseName", m.m_CaseName);
-        f("m_CaseReason", m.m_CaseReason);
-        f("m_CaseDepartment", m.m_CaseDepartment);
-        f("m_CaseUnderTaker", m.m_CaseUnderTaker);
-        f("m_CaseSeq", m.m_CaseSeq);
-        f("m_CaseReferPerson", m.m_CaseReferPerson);
-        f("m_CaseRemark", m.m_CaseRemark);
-        f("m_CaseRecordName", m.m_CaseRecordName);
-        f("m_CDID", m.m_CDID);
-        f("m_RecordPerson", m.m_RecordPerson);
+    static constexpr void fields(F&& f) {
+        f("m_dbOperator", &M::m_dbOperator);
+        f("m_PersonName", &M::m_PersonName);
+        f("m_InterrogateType", &M::m_InterrogateType);
+        f("m_InterrogateAddr", &M::m_InterrogateAddr);
+        f("m_InterrogateName", &M::m_InterrogateName);
+        f("m_InterrogateDept", &M::m_InterrogateDept);
+        f("m_InterrogatePerson", &M::m_InterrogatePerson);
+        f("m_InterrogateStartTime", &M::m_InterrogateStartTime);
+        f("m_InterrogateEndTime", &M::m_InterrogateEndTime);
+        f("m_CaseID", &M::m_CaseID);
+        f("m_CaseName", &M::m_CaseName);
+        f("m_CaseReason", &M::m_CaseReason);
+        f("m_CaseDepartment", &M::m_CaseDepartment);
+        f("m_CaseUnderTaker", &M::m_CaseUnderTaker);
+        f("m_CaseSeq", &M::m_CaseSeq);
+        f("m_CaseReferPerson", &M::m_CaseReferPerson);
+        f("m_CaseRemark", &M::m_CaseRemark);
+        f("m_CaseRecordName", &M::m_CaseRecordName);
+        f("m_CDID", &M::m_CDID);
+        f("m_RecordPerson", &M::m_RecordPerson);
     }
 };
 
 struct TrialPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("trial_start_time", m.trial_start_time);
-        f("trial_end_time", m.trial_end_time);
-        f("case_number", m.case_number);
-        f("trail_seq", m.trail_seq);
-        f("unique", m.unique);
-        f("case_dep", m.case_dep);
-        f("main_judge", m.main_judge);
-        f("case_type", m.case_type);
-        f("resister_time", m.resister_time);
-        f("master", m.master);
-        f("case_suspect", m.case_suspect);
+    static constexpr void fields(F&& f) {
+        f("trial_start_time", &M::trial_start_time);
+        f("trial_end_time", &M::trial_end_time);
+        f("case_number", &M::case_number);
+        f("trail_seq", &M::trail_seq);
+        f("unique", &M::unique);
+        f("case_dep", &M::case_dep);
+        f("main_judge", &M::main_judge);
+        f("case_type", &M::case_type);
+        f("resister_time", &M::resister_time);
+        f("master", &M::master);
+        f("case_suspect", &M::case_suspect);
     }
 };
 

@@ -15,39 +15,39 @@ const int kPairLine = 128;
 // The pairs of each request in wire order.
 struct StartPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._devId);
-        f("channelno", m._channel);
-        f("startTime", m._startTime);
-        f("endtime", m._endTime);
-        f("granularity", m._granularity);
-        f("planId", m._planId);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_devId);
+        f("channelno", &M::_channel);
+        f("startTime", &M::_startTime);
+        f("endtime", &M::_endTime);
+        f("granularity", &M::_granularity);
+        f("planId", &M::_planId);
     }
 };
 
 struct FetchPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._devId);
-        f("querySession", m._querySession);
-        f("beginNum", m._fileIndex);
-        f("count", m._queryCount);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_devId);
+        f("querySession", &M::_querySession);
+        f("beginNum", &M::_fileIndex);
+        f("count", &M::_queryCount);
     }
 };
 
 struct StopPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._devId);
-        f("querySession", m._querySession);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_devId);
+        f("querySession", &M::_querySession);
     }
 };
 
 struct StartElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("count", m._totalCount);
-        f("querySession", m._querySession);
+    static constexpr void fields(F&& f) {
+        f("count", &M::_totalCount);
+        f("querySession", &M::_querySession);
     }
 };
 

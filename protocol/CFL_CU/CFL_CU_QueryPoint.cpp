@@ -24,11 +24,11 @@ const size_t kMaxRecords = 128;
 // The pairs of the three requests, in wire order.
 struct QueryPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("channelno", m._channelId);
-        f("cameraid", m._cameraId);
-        f("devid", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("clientid", &M::_clientId);
+        f("channelno", &M::_channelId);
+        f("cameraid", &M::_cameraId);
+        f("devid", &M::_deviceId);
     }
 };
 

@@ -17,30 +17,30 @@ const int kIscsiPairBuffer = 256;
 // differs): the record query's lead, then the client unit's own.
 struct RecordPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        cfl::RecordQueryLeadPairs::each(m, f);
-        f("_alarmId", m._alarmId);
-        f("flag", m._flag);
-        f("nvrId", m.m_nvrId);
-        f("recordTypeList", cfl::listField(m.m_vecRecType, cfl::kRecordTypes));
-        f("driveNo", m._driveNo);
-        f("startCluster", m._startCluster);
-        f("bHint", m._bHint);
-        f("bStreamType", m._bStreamType);
-        f("bBackupRecord", m._bBackupRecord);
-        f("queryOnLowerPlatform", m._queryOnLowerPlatform);
-        f("queryMode", m._queryMode);
+    static constexpr void fields(F&& f) {
+        cfl::RecordQueryLeadPairs::fields<M>(f);
+        f("_alarmId", &M::_alarmId);
+        f("flag", &M::_flag);
+        f("nvrId", &M::m_nvrId);
+        f("recordTypeList", cfl::listField(&M::m_vecRecType, cfl::kRecordTypes));
+        f("driveNo", &M::_driveNo);
+        f("startCluster", &M::_startCluster);
+        f("bHint", &M::_bHint);
+        f("bStreamType", &M::_bStreamType);
+        f("bBackupRecord", &M::_bBackupRecord);
+        f("queryOnLowerPlatform", &M::_queryOnLowerPlatform);
+        f("queryMode", &M::_queryMode);
     }
 };
 
 struct IscsiPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("channelno", m._channel);
-        f("begintime", m._starttime);
-        f("endtime", m._endtime);
-        f("streamtype", m._streamType);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("channelno", &M::_channel);
+        f("begintime", &M::_starttime);
+        f("endtime", &M::_endtime);
+        f("streamtype", &M::_streamType);
     }
 };
 

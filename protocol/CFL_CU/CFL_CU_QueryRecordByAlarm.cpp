@@ -12,18 +12,18 @@ const int kRecordLine = 256;
 // declared before the plan id, travels last.
 struct ByAlarmPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
-        f("planId", m._planId);
-        f("alarmTime", m._alarmTime);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
+        f("planId", &M::_planId);
+        f("alarmTime", &M::_alarmTime);
     }
 };
 
 struct ByAlarmInfoPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("AlarmID", m._alarmId);
-        f("DeviceID", m._devId);
+    static constexpr void fields(F&& f) {
+        f("AlarmID", &M::_alarmId);
+        f("DeviceID", &M::_devId);
     }
 };
 

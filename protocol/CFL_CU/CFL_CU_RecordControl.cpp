@@ -15,20 +15,20 @@ const int kPairBuffer = 1152;
 // The pairs in wire order (the declaration order differs).
 struct StartPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("channelno", m._channel);
-        f("devid", m._devId);
-        f("streamtype", m._streamType);
-        f("recTime", m._recTime);
+    static constexpr void fields(F&& f) {
+        f("channelno", &M::_channel);
+        f("devid", &M::_devId);
+        f("streamtype", &M::_streamType);
+        f("recTime", &M::_recTime);
     }
 };
 
 struct StopPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("channelno", m._channel);
-        f("devid", m._devId);
-        f("streamType", m._streamType);
+    static constexpr void fields(F&& f) {
+        f("channelno", &M::_channel);
+        f("devid", &M::_devId);
+        f("streamType", &M::_streamType);
     }
 };
 
@@ -36,9 +36,9 @@ struct StopPairs {
 // the unsigned value of its bits.
 struct PlanElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._planId, Presence::Required);
-        f("curTime", cfl::asUnsigned(m._curTime), Presence::Optional);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_planId, Presence::Required);
+        f("curTime", cfl::asUnsigned(&M::_curTime), Presence::Optional);
     }
 };
 

@@ -19,28 +19,28 @@ const int kQueryLine = 1024;
 // The pairs in wire order (the declaration order differs).
 struct StatusPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("channelno", m._channel);
-        f("type", m._type);
-        f("data", m._date);
-        f("bBackupRecord", m._bBackupRecord);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("channelno", &M::_channel);
+        f("type", &M::_type);
+        f("data", &M::_date);
+        f("bBackupRecord", &M::_bBackupRecord);
     }
 };
 
 struct QueryPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._id);
-        f("cameraid", m._cameraId);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_id);
+        f("cameraid", &M::_cameraId);
     }
 };
 
 struct RecordingElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("recordingStatus", m._recording);
-        f("begintime", m._beginTime);
+    static constexpr void fields(F&& f) {
+        f("recordingStatus", &M::_recording);
+        f("begintime", &M::_beginTime);
     }
 };
 

@@ -20,61 +20,61 @@ const int kOperatePairBuffer = 2048;
 // In wire order ("readstat", declared last, travels before "subject").
 struct QueryPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("cameraid", m._cameraId);
-        f("begintime", m._beginTime);
-        f("endtime", m._endTime);
-        f("source", cfl::resetIfAbsent(m._source));
-        f("owner", m._ownerId);
-        f("readstat", m._readStat);
-        f("subject", m._subject);
+    static constexpr void fields(F&& f) {
+        f("cameraid", &M::_cameraId);
+        f("begintime", &M::_beginTime);
+        f("endtime", &M::_endTime);
+        f("source", cfl::resetIfAbsent(&M::_source));
+        f("owner", &M::_ownerId);
+        f("readstat", &M::_readStat);
+        f("subject", &M::_subject);
     }
 };
 
 // In wire order: the times signed, the picture address last.
 struct OperatePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("operationType", cfl::resetIfAbsent(m._operateType));
-        f("id", m._tagid);
-        f("cameraid", m._cameraId);
-        f("source", cfl::resetIfAbsent(m._source));
-        f("time", cfl::signedDecimal(m._tagtime));
-        f("begintime", cfl::signedDecimal(m._begintime));
-        f("endtime", cfl::signedDecimal(m._endtime));
-        f("subject", m._subject);
-        f("content", m._content);
-        f("owner", m._ownerid);
-        f("ownerTime", cfl::signedDecimal(m._ownertime));
-        f("roomId", m._roomId);
-        f("channelname", m._chnName);
-        f("readstat", m._readStat);
-        f("ownername", m._ownerUserName);
-        f("codeName", m._codeName);
-        f("trialRoom", m._trialRoom);
-        f("url", m._picURL);
+    static constexpr void fields(F&& f) {
+        f("operationType", cfl::resetIfAbsent(&M::_operateType));
+        f("id", &M::_tagid);
+        f("cameraid", &M::_cameraId);
+        f("source", cfl::resetIfAbsent(&M::_source));
+        f("time", cfl::signedDecimal(&M::_tagtime));
+        f("begintime", cfl::signedDecimal(&M::_begintime));
+        f("endtime", cfl::signedDecimal(&M::_endtime));
+        f("subject", &M::_subject);
+        f("content", &M::_content);
+        f("owner", &M::_ownerid);
+        f("ownerTime", cfl::signedDecimal(&M::_ownertime));
+        f("roomId", &M::_roomId);
+        f("channelname", &M::_chnName);
+        f("readstat", &M::_readStat);
+        f("ownername", &M::_ownerUserName);
+        f("codeName", &M::_codeName);
+        f("trialRoom", &M::_trialRoom);
+        f("url", &M::_picURL);
     }
 };
 
 struct OperateAnswerElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._tagid);
-        f("operationType", m._operateType);
-        f("result", m._result);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_tagid);
+        f("operationType", &M::_operateType);
+        f("result", &M::_result);
     }
 };
 
 // In wire order; "_content", declared before "_depCode", travels last.
 struct CasePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_operateType", m._operateType);
-        f("_trialseq", m._trialseq);
-        f("_tagtime", cfl::signedDecimal(m._tagtime));
-        f("_caseid", m._caseid);
-        f("_depCode", m._depCode);
-        f("_content", m._content);
+    static constexpr void fields(F&& f) {
+        f("_operateType", &M::_operateType);
+        f("_trialseq", &M::_trialseq);
+        f("_tagtime", cfl::signedDecimal(&M::_tagtime));
+        f("_caseid", &M::_caseid);
+        f("_depCode", &M::_depCode);
+        f("_content", &M::_content);
     }
 };
 

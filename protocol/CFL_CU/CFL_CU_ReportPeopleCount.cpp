@@ -8,13 +8,13 @@ namespace {
 // The counts travel between the begin and the end time.
 struct ReportPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_begin_time", m._begin_time);
-        f("_count_in_ship", m._count_in_ship);
-        f("_count_out_ship", m._count_out_ship);
-        f("_end_time", m._end_time);
-        f("_memo", m._memo);
-        f("_department_code", m._department_code);
+    static constexpr void fields(F&& f) {
+        f("_begin_time", &M::_begin_time);
+        f("_count_in_ship", &M::_count_in_ship);
+        f("_count_out_ship", &M::_count_out_ship);
+        f("_end_time", &M::_end_time);
+        f("_memo", &M::_memo);
+        f("_department_code", &M::_department_code);
     }
 };
 

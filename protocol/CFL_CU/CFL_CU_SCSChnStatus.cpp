@@ -8,22 +8,22 @@ namespace {
 // The pairs in wire order.
 struct RequestPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("deviceId", m.deviceId);
-        f("chnId", m.chnId);
-        f("label", m.label);
+    static constexpr void fields(F&& f) {
+        f("deviceId", &M::deviceId);
+        f("chnId", &M::chnId);
+        f("label", &M::label);
     }
 };
 
 struct ResponsePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("res", m.res);
-        f("chnId", m.chnId);
-        f("devType", m.devType);
-        f("time", m.time);
-        f("var", m.var);
-        f("des", m.des);
+    static constexpr void fields(F&& f) {
+        f("res", &M::res);
+        f("chnId", &M::chnId);
+        f("devType", &M::devType);
+        f("time", &M::time);
+        f("var", &M::var);
+        f("des", &M::des);
     }
 };
 

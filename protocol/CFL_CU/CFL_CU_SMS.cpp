@@ -11,35 +11,35 @@ const int kSmsLine = 1024;
 
 struct QueryPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("type", m.type);
-        f("begintime", m.beginTime);
-        f("endtime", m.endTime);
-        f("deviceCode", m.deviceCode);
+    static constexpr void fields(F&& f) {
+        f("type", &M::type);
+        f("begintime", &M::beginTime);
+        f("endtime", &M::endTime);
+        f("deviceCode", &M::deviceCode);
     }
 };
 
 struct SavePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m.msgID);
-        f("userId", m.userID);
-        f("msgtype", m.msgType);
-        f("content", m.msgContent);
-        f("deviceCode", m.deviceCode);
-        f("devName", m.deviceName);
-        f("phone", m.phone);
-        f("time", cfl::low32Unsigned(m.time));
-        f("IsSucceed", m.isSucceed);
-        f("IsDelivery", m.isDelivery);
+    static constexpr void fields(F&& f) {
+        f("id", &M::msgID);
+        f("userId", &M::userID);
+        f("msgtype", &M::msgType);
+        f("content", &M::msgContent);
+        f("deviceCode", &M::deviceCode);
+        f("devName", &M::deviceName);
+        f("phone", &M::phone);
+        f("time", cfl::low32Unsigned(&M::time));
+        f("IsSucceed", &M::isSucceed);
+        f("IsDelivery", &M::isDelivery);
     }
 };
 
 // The pair in front of the answer's raw "data".
 struct CountPair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("count", m._len);
+    static constexpr void fields(F&& f) {
+        f("count", &M::_len);
     }
 };
 

@@ -9,19 +9,19 @@ namespace {
 
 struct SafeLoginPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("username", m.username);
-        f("digest", m.digest);
+    static constexpr void fields(F&& f) {
+        f("username", &M::username);
+        f("digest", &M::digest);
     }
 };
 
 struct SafeLoginElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("username", m.username);
-        f("random", m.random);
-        f("version", m.version);
-        f("id", m.id);
+    static constexpr void fields(F&& f) {
+        f("username", &M::username);
+        f("random", &M::random);
+        f("version", &M::version);
+        f("id", &M::id);
     }
 };
 

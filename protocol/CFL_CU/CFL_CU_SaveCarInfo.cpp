@@ -12,29 +12,29 @@ const int kPairBuffer = 2560;
 // The pairs in wire order.
 struct PassagePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("doorID", m._doorId);
-        f("doorName", m._doorName);
-        f("orgCode", m._orgCode);
-        f("orgName", m._orgName);
-        f("cardID", m._carId);
-        f("swipeName", m._swipeName);
-        f("time", cfl::low32Unsigned(m._time));
-        f("username", m._username);
-        f("open", m._open);
-        f("operation", cfl::low32Unsigned(m._operateTime));
-        f("url", m._picUrl);
-        f("url2", m._picUrl2);
-        f("url3", m._picUrl3);
-        f("url4", m._picUrl4);
-        f("type", m._subType);
-        f("itcId", m._itcId);
-        f("carNum", m._carNumber);
-        f("carColor", m._carColor);
-        f("state", m._state);
-        f("remark", m._remark);
-        f("authorizerName", m._authorizerName);
-        f("alarmType", m.m_nAlarmType);
+    static constexpr void fields(F&& f) {
+        f("doorID", &M::_doorId);
+        f("doorName", &M::_doorName);
+        f("orgCode", &M::_orgCode);
+        f("orgName", &M::_orgName);
+        f("cardID", &M::_carId);
+        f("swipeName", &M::_swipeName);
+        f("time", cfl::low32Unsigned(&M::_time));
+        f("username", &M::_username);
+        f("open", &M::_open);
+        f("operation", cfl::low32Unsigned(&M::_operateTime));
+        f("url", &M::_picUrl);
+        f("url2", &M::_picUrl2);
+        f("url3", &M::_picUrl3);
+        f("url4", &M::_picUrl4);
+        f("type", &M::_subType);
+        f("itcId", &M::_itcId);
+        f("carNum", &M::_carNumber);
+        f("carColor", &M::_carColor);
+        f("state", &M::_state);
+        f("remark", &M::_remark);
+        f("authorizerName", &M::_authorizerName);
+        f("alarmType", &M::m_nAlarmType);
     }
 };
 

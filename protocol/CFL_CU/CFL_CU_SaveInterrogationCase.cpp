@@ -13,87 +13,87 @@ const int kLine = 128;
 
 struct CasePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_Id", m.m_Id);
-        f("m_dbOperator", m.m_dbOperator);
-        f("m_CaseID", m.m_CaseID);
-        f("m_CaseName", m.m_CaseName);
-        f("m_CaseReason", m.m_CaseReason);
-        f("m_CaseDep", m.m_CaseDep);
-        f("m_CaseUnderTaker", m.m_CaseUnderTaker);
-        f("m_CaseRemark", m.m_CaseRemark);
-        f("m_CaseSeq", m.m_CaseSeq);
-        f("m_CaseReferPerson", m.m_CaseReferPerson);
-        f("m_CaseRecordName", m.m_CaseRecordName);
+    static constexpr void fields(F&& f) {
+        f("m_Id", &M::m_Id);
+        f("m_dbOperator", &M::m_dbOperator);
+        f("m_CaseID", &M::m_CaseID);
+        f("m_CaseName", &M::m_CaseName);
+        f("m_CaseReason", &M::m_CaseReason);
+        f("m_CaseDep", &M::m_CaseDep);
+        f("m_CaseUnderTaker", &M::m_CaseUnderTaker);
+        f("m_CaseRemark", &M::m_CaseRemark);
+        f("m_CaseSeq", &M::m_CaseSeq);
+        f("m_CaseReferPerson", &M::m_CaseReferPerson);
+        f("m_CaseRecordName", &M::m_CaseRecordName);
     }
 };
 
 struct PersonPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_Id", m.m_Id);
-        f("m_Age", m.m_Age);
-        f("m_Sex", m.m_Sex);
-        f("m_dbOperator", m.m_dbOperator);
-        f("m_CaseID", m.m_CaseID);
-        f("m_Name", m.m_Name);
-        f("m_Type", m.m_Type);
-        f("m_TrialSeq", m.m_TrialSeq);
-        f("m_TrialObjIDCard", m.m_TrialObjIDCard);
-        f("m_TrialObjNation", m.m_TrialObjNation);
-        f("m_TrialObjBirthDay", m.m_TrialObjBirthDay);
-        f("m_TrialObjAddr", m.m_TrialObjAddr);
-        f("m_TrialObjWorkUnits", m.m_TrialObjWorkUnits);
-        f("m_TrialObjTelephone", m.m_TrialObjTelephone);
+    static constexpr void fields(F&& f) {
+        f("m_Id", &M::m_Id);
+        f("m_Age", &M::m_Age);
+        f("m_Sex", &M::m_Sex);
+        f("m_dbOperator", &M::m_dbOperator);
+        f("m_CaseID", &M::m_CaseID);
+        f("m_Name", &M::m_Name);
+        f("m_Type", &M::m_Type);
+        f("m_TrialSeq", &M::m_TrialSeq);
+        f("m_TrialObjIDCard", &M::m_TrialObjIDCard);
+        f("m_TrialObjNation", &M::m_TrialObjNation);
+        f("m_TrialObjBirthDay", &M::m_TrialObjBirthDay);
+        f("m_TrialObjAddr", &M::m_TrialObjAddr);
+        f("m_TrialObjWorkUnits", &M::m_TrialObjWorkUnits);
+        f("m_TrialObjTelephone", &M::m_TrialObjTelephone);
     }
 };
 
 struct DevCasePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("trialStartTime", m.m_trialStartTime);
-        f("trialEndTime", m.m_trialEndTime);
-        f("devId", m.m_devId);
-        f("channelNum", m.m_channelNum);
-        f("caseId", m.m_caseId);
-        f("trialSeq", m.m_trialSeq);
-        f("caseName", m.m_caseName);
-        f("caseDepartment", m.m_caseDepartment);
-        f("caseUnderTaker", m.m_caseUnderTaker);
-        f("caseReferPerson", m.m_caseReferPerson);
-        f("caseRecordName", m.m_caseRecordName);
-        f("CDID", m.m_CDID);
-        f("recordPerson", m.m_recordPerson);
-        f("remark", m.m_remark);
-        f("dbOper", m.m_dbOper);
+    static constexpr void fields(F&& f) {
+        f("trialStartTime", &M::m_trialStartTime);
+        f("trialEndTime", &M::m_trialEndTime);
+        f("devId", &M::m_devId);
+        f("channelNum", &M::m_channelNum);
+        f("caseId", &M::m_caseId);
+        f("trialSeq", &M::m_trialSeq);
+        f("caseName", &M::m_caseName);
+        f("caseDepartment", &M::m_caseDepartment);
+        f("caseUnderTaker", &M::m_caseUnderTaker);
+        f("caseReferPerson", &M::m_caseReferPerson);
+        f("caseRecordName", &M::m_caseRecordName);
+        f("CDID", &M::m_CDID);
+        f("recordPerson", &M::m_recordPerson);
+        f("remark", &M::m_remark);
+        f("dbOper", &M::m_dbOper);
     }
 };
 
 struct GeneralPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_caseCode", m.m_caseCode);
-        f("m_end_stat", m.m_end_stat);
-        f("m_caseDep", m.m_caseDep);
-        f("m_caseDepCode", m.m_caseDepCode);
-        f("m_caseUnderTaker", m.m_caseUnderTaker);
-        f("m_caseReferPerson", m.m_caseReferPerson);
-        f("m_caseReason", m.m_caseReason);
-        f("m_caseReasonCode", m.m_caseReasonCode);
-        f("m_caseRecordName", m.m_caseRecordName);
-        f("m_caseRemark", m.m_caseRemark);
-        f("m_trialObjName", m.m_trialObjName);
-        f("m_trialObjSex", m.m_trialObjSex);
-        f("m_trialObjID", m.m_trialObjID);
-        f("m_trialObjNation", m.m_trialObjNation);
-        f("m_trialObjBirthday", m.m_trialObjBirthday);
-        f("m_age", m.m_age);
-        f("m_trialObjTelephone", m.m_trialObjTelephone);
-        f("m_trialObjWorkUnits", m.m_trialObjWorkUnits);
-        f("m_trialObjHomeAddr", m.m_trialObjHomeAddr);
-        f("m_fileName", m.m_fileName);
-        f("m_filePath", m.m_filePath);
-        f("_type", m._type);
+    static constexpr void fields(F&& f) {
+        f("m_caseCode", &M::m_caseCode);
+        f("m_end_stat", &M::m_end_stat);
+        f("m_caseDep", &M::m_caseDep);
+        f("m_caseDepCode", &M::m_caseDepCode);
+        f("m_caseUnderTaker", &M::m_caseUnderTaker);
+        f("m_caseReferPerson", &M::m_caseReferPerson);
+        f("m_caseReason", &M::m_caseReason);
+        f("m_caseReasonCode", &M::m_caseReasonCode);
+        f("m_caseRecordName", &M::m_caseRecordName);
+        f("m_caseRemark", &M::m_caseRemark);
+        f("m_trialObjName", &M::m_trialObjName);
+        f("m_trialObjSex", &M::m_trialObjSex);
+        f("m_trialObjID", &M::m_trialObjID);
+        f("m_trialObjNation", &M::m_trialObjNation);
+        f("m_trialObjBirthday", &M::m_trialObjBirthday);
+        f("m_age", &M::m_age);
+        f("m_trialObjTelephone", &M::m_trialObjTelephone);
+        f("m_trialObjWorkUnits", &M::m_trialObjWorkUnits);
+        f("m_trialObjHomeAddr", &M::m_trialObjHomeAddr);
+        f("m_fileName", &M::m_fileName);
+        f("m_filePath", &M::m_filePath);
+        f("_type", &M::_type);
     }
 };
 

@@ -24,138 +24,138 @@ const int kInfoRoom = 1024;
 // "CU_AllInterrogationInfo": the pairs before the data ...
 struct AllLeadPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_caseId", m.m_caseId);
-        f("m_trialSeq", m.m_trialSeq);
-        f("m_caseUnderTaker", m.m_caseUnderTaker);
-        f("m_caseDep", m.m_caseDep);
-        f("m_caseDepCode", m.m_caseDepCode);
-        f("m_caseReason", m.m_caseReason);
-        f("m_caseReasonCode", m.m_caseReasonCode);
-        f("m_caseReferPerson", m.m_caseReferPerson);
-        f("m_caseRemark", m.m_caseRemark);
-        f("m_caseRecordName", m.m_caseRecordName);
-        f("m_trialObjName", m.m_trialObjName);
-        f("m_trialObjSex", m.m_trialObjSex);
-        f("m_trialObjID", m.m_trialObjID);
-        f("m_trialObjNation", m.m_trialObjNation);
-        f("m_trialObjBirthday", m.m_trialObjBirthday);
-        f("m_trialObjHomeAddr", m.m_trialObjHomeAddr);
-        f("m_trialObjWorkUnits", m.m_trialObjWorkUnits);
-        f("m_trialObjTelephone", m.m_trialObjTelephone);
-        f("m_CDID", m.m_CDID);
-        f("m_recordPerson", m.m_recordPerson);
-        f("m_trialStartTime", m.m_trialStartTime);
-        f("m_trialEndTime", m.m_trialEndTime);
-        f("m_devId", m.m_devId);
-        f("m_roomID", m.m_roomID);
-        f("m_trialStatus", m.m_trialStatus);
-        f("m_trialPattern", m.m_trialPattern);
-        f("m_caseAssistant", m.m_caseAssistant);
-        f("m_trialObjAge", m.m_trialObjAge);
-        f("m_caseCharge", m.m_caseCharge);
-        f("m_caseChargeCode", m.m_caseChargeCode);
-        f("m_trialType", m.m_trialType);
-        f("m_CaseName", m.m_CaseName);
-        f("m_RoomName", m.m_RoomName);
-        f("m_HouseHold", m.m_HouseHold);
-        f("m_channelNum", m.m_channelNum);
-        f("m_dbOperator", m.m_dbOperator);  // declared before "m_CaseName", sent after "m_channelNum"
-        f("_len", m._len);
+    static constexpr void fields(F&& f) {
+        f("m_caseId", &M::m_caseId);
+        f("m_trialSeq", &M::m_trialSeq);
+        f("m_caseUnderTaker", &M::m_caseUnderTaker);
+        f("m_caseDep", &M::m_caseDep);
+        f("m_caseDepCode", &M::m_caseDepCode);
+        f("m_caseReason", &M::m_caseReason);
+        f("m_caseReasonCode", &M::m_caseReasonCode);
+        f("m_caseReferPerson", &M::m_caseReferPerson);
+        f("m_caseRemark", &M::m_caseRemark);
+        f("m_caseRecordName", &M::m_caseRecordName);
+        f("m_trialObjName", &M::m_trialObjName);
+        f("m_trialObjSex", &M::m_trialObjSex);
+        f("m_trialObjID", &M::m_trialObjID);
+        f("m_trialObjNation", &M::m_trialObjNation);
+        f("m_trialObjBirthday", &M::m_trialObjBirthday);
+        f("m_trialObjHomeAddr", &M::m_trialObjHomeAddr);
+        f("m_trialObjWorkUnits", &M::m_trialObjWorkUnits);
+        f("m_trialObjTelephone", &M::m_trialObjTelephone);
+        f("m_CDID", &M::m_CDID);
+        f("m_recordPerson", &M::m_recordPerson);
+        f("m_trialStartTime", &M::m_trialStartTime);
+        f("m_trialEndTime", &M::m_trialEndTime);
+        f("m_devId", &M::m_devId);
+        f("m_roomID", &M::m_roomID);
+        f("m_trialStatus", &M::m_trialStatus);
+        f("m_trialPattern", &M::m_trialPattern);
+        f("m_caseAssistant", &M::m_caseAssistant);
+        f("m_trialObjAge", &M::m_trialObjAge);
+        f("m_caseCharge", &M::m_caseCharge);
+        f("m_caseChargeCode", &M::m_caseChargeCode);
+        f("m_trialType", &M::m_trialType);
+        f("m_CaseName", &M::m_CaseName);
+        f("m_RoomName", &M::m_RoomName);
+        f("m_HouseHold", &M::m_HouseHold);
+        f("m_channelNum", &M::m_channelNum);
+        f("m_dbOperator", &M::m_dbOperator);  // declared before "m_CaseName", sent after "m_channelNum"
+        f("_len", &M::_len);
     }
 };
 
 // ... and behind it, the last one without "&".
 struct AllTailPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("secrecyLevel", m.m_secrecyLevel);
-        f("caseAssistantId", m.m_caseAssistantId);
-        f("politicalstatus", m.m_politicalstatus);
+    static constexpr void fields(F&& f) {
+        f("secrecyLevel", &M::m_secrecyLevel);
+        f("caseAssistantId", &M::m_caseAssistantId);
+        f("politicalstatus", &M::m_politicalstatus);
     }
 };
 
 // "saveInterrogationEx": the pairs before the data.
 struct ExPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("case_code", m.case_code);
-        f("case_year", m.case_year);
-        f("court_name", m.court_name);
-        f("trial_word_id", m.trial_word_id);
-        f("case_number", m.case_number);
-        f("trail_seq", m.trail_seq);
-        f("case_type", m.case_type);
-        f("case_type_code", m.case_type_code);
-        f("case_dep", m.case_dep);
-        f("case_dep_code", m.case_dep_code);
-        f("resister_time", m.resister_time);
-        f("main_judge", m.main_judge);
-        f("case_reason", m.case_reason);
-        f("case_reason_code", m.case_reason_code);
-        f("reason_memo", m.reason_memo);
-        f("master", m.master);
-        f("master_lawyer", m.master_lawyer);
-        f("case_suspect", m.case_suspect);
-        f("suspect_lawyer", m.suspect_lawyer);
-        f("case_memo", m.case_memo);
-        f("case_accusation_code", m.case_accusation_code);
-        f("device_code", m.device_code);
-        f("room_id", m.room_id);
-        f("trial_start_time", m.trial_start_time);
-        f("trial_end_time", m.trial_end_time);
-        f("trial_status", m.trial_status);
-        f("trial_pattern", m.trial_pattern);
-        f("trial_type", m.trial_type);
-        f("_len", m._len);
+    static constexpr void fields(F&& f) {
+        f("case_code", &M::case_code);
+        f("case_year", &M::case_year);
+        f("court_name", &M::court_name);
+        f("trial_word_id", &M::trial_word_id);
+        f("case_number", &M::case_number);
+        f("trail_seq", &M::trail_seq);
+        f("case_type", &M::case_type);
+        f("case_type_code", &M::case_type_code);
+        f("case_dep", &M::case_dep);
+        f("case_dep_code", &M::case_dep_code);
+        f("resister_time", &M::resister_time);
+        f("main_judge", &M::main_judge);
+        f("case_reason", &M::case_reason);
+        f("case_reason_code", &M::case_reason_code);
+        f("reason_memo", &M::reason_memo);
+        f("master", &M::master);
+        f("master_lawyer", &M::master_lawyer);
+        f("case_suspect", &M::case_suspect);
+        f("suspect_lawyer", &M::suspect_lawyer);
+        f("case_memo", &M::case_memo);
+        f("case_accusation_code", &M::case_accusation_code);
+        f("device_code", &M::device_code);
+        f("room_id", &M::room_id);
+        f("trial_start_time", &M::trial_start_time);
+        f("trial_end_time", &M::trial_end_time);
+        f("trial_status", &M::trial_status);
+        f("trial_pattern", &M::trial_pattern);
+        f("trial_type", &M::trial_type);
+        f("_len", &M::_len);
     }
 };
 
 // "interrogationInfo": the pairs before the data, in an order of their own.
 struct InfoPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_Id", m.m_Id);
-        f("m_InterrogateSeq", m.m_InterrogateSeq);
-        f("m_InterrogateStarttime", m.m_InterrogateStarttime);
-        f("m_InterrogateEndtime", m.m_InterrogateEndtime);
-        f("_len", m._len);
-        f("m_InterrogateRoomId", m.m_InterrogateRoomId);
-        f("m_InterroagionStatus", m.m_InterroagionStatus);
-        f("m_dbOperator", m.m_dbOperator);
-        f("m_CaseID", m.m_CaseID);
-        f("m_InterrogateType", m.m_InterrogateType);
-        f("m_InterrogateAddress", m.m_InterrogateAddress);
-        f("m_InterrogateName", m.m_InterrogateName);
-        f("m_InterrogateDep", m.m_InterrogateDep);
-        f("m_InterrogatePerson", m.m_InterrogatePerson);
-        f("m_NotePerson", m.m_NotePerson);
-        f("m_RecordPerson", m.m_RecordPerson);
-        f("m_CDID", m.m_CDID);
+    static constexpr void fields(F&& f) {
+        f("m_Id", &M::m_Id);
+        f("m_InterrogateSeq", &M::m_InterrogateSeq);
+        f("m_InterrogateStarttime", &M::m_InterrogateStarttime);
+        f("m_InterrogateEndtime", &M::m_InterrogateEndtime);
+        f("_len", &M::_len);
+        f("m_InterrogateRoomId", &M::m_InterrogateRoomId);
+        f("m_InterroagionStatus", &M::m_InterroagionStatus);
+        f("m_dbOperator", &M::m_dbOperator);
+        f("m_CaseID", &M::m_CaseID);
+        f("m_InterrogateType", &M::m_InterrogateType);
+        f("m_InterrogateAddress", &M::m_InterrogateAddress);
+        f("m_InterrogateName", &M::m_InterrogateName);
+        f("m_InterrogateDep", &M::m_InterrogateDep);
+        f("m_InterrogatePerson", &M::m_InterrogatePerson);
+        f("m_NotePerson", &M::m_NotePerson);
+        f("m_RecordPerson", &M::m_RecordPerson);
+        f("m_CDID", &M::m_CDID);
     }
 };
 
 // "CU_PartInterrogationInfo": the pairs before the data.
 struct PartPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_trialStartTime", m.m_trialStartTime);
-        f("m_trialEndTime", m.m_trialEndTime);
-        f("m_devId", m.m_devId);
-        f("m_caseId", m.m_caseId);
-        f("m_trialSeq", m.m_trialSeq);
-        f("m_roomID", m.m_roomID);
-        f("m_trialStatus", m.m_trialStatus);
-        f("m_trialPattern", m.m_trialPattern);
-        f("m_dbOperator", m.m_dbOperator);
-        f("_len", m._len);
+    static constexpr void fields(F&& f) {
+        f("m_trialStartTime", &M::m_trialStartTime);
+        f("m_trialEndTime", &M::m_trialEndTime);
+        f("m_devId", &M::m_devId);
+        f("m_caseId", &M::m_caseId);
+        f("m_trialSeq", &M::m_trialSeq);
+        f("m_roomID", &M::m_roomID);
+        f("m_trialStatus", &M::m_trialStatus);
+        f("m_trialPattern", &M::m_trialPattern);
+        f("m_dbOperator", &M::m_dbOperator);
+        f("_len", &M::_len);
     }
 };
 
 template <class List, class Msg>
 int pairCount(Msg& m) {
     int n = 0;
-    List::each(m, [&n](const char*, const auto&) { ++n; });
+    cfl::eachField<List>(m, [&n](const char*, const auto&) { ++n; });
     return n;
 }
 
@@ -236,7 +236,7 @@ int32 CFLCUSaveAllInterrogationInfoRequest::encode() {
         p.rawPair("_data", _data, n);
         int i = 0;
         const int tail = pairCount<AllTailPairs>(*this);
-        AllTailPairs::each(*this, [&p, &i, tail](const char* key, const auto& v) {
+        cfl::eachField<AllTailPairs>(*this, [&p, &i, tail](const char* key, const auto& v) {
             if (++i == tail) p.last();
             cfl::putField(p, key, v);
         });

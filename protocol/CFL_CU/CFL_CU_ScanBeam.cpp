@@ -11,17 +11,17 @@ namespace {
 // The one pair of both requests; the width follows the member.
 struct BeamPair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("beamId", m.beamId);
+    static constexpr void fields(F&& f) {
+        f("beamId", &M::beamId);
     }
 };
 
 // The band answer's pairs in front of the raw "data".
 struct BandPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("beamId", m.beamId);
-        f("returnStatus", m.returnStatus);
+    static constexpr void fields(F&& f) {
+        f("beamId", &M::beamId);
+        f("returnStatus", &M::returnStatus);
     }
 };
 

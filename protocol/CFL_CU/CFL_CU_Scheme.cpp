@@ -18,36 +18,36 @@ const int kInfoPairBuf = 512;
 
 struct ParamPair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("Param", m.m_param);
+    static constexpr void fields(F&& f) {
+        f("Param", &M::m_param);
     }
 };
 
 struct IdPair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._schemeDbid);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_schemeDbid);
     }
 };
 
 struct DeletePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._schemeDbid);
-        f("Param", m.m_param);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_schemeDbid);
+        f("Param", &M::m_param);
     }
 };
 
 // The answer's pairs in front of the raw "xml".
 struct InfoPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._dbid);
-        f("schemename", m._schemeName);
-        f("templateid", m._templateId);
-        f("desc", m._desc);
-        f("status", m._status);
-        f("size", m._len);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_dbid);
+        f("schemename", &M::_schemeName);
+        f("templateid", &M::_templateId);
+        f("desc", &M::_desc);
+        f("status", &M::_status);
+        f("size", &M::_len);
     }
 };
 
@@ -55,14 +55,14 @@ struct InfoPairs {
 // "Param" and "count".
 struct SavePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._dbid);
-        f("templateid", m._templateId);
-        f("schemename", m._schemeName);
-        f("desc", m._desc);
-        f("status", m._status);
-        f("Param", m.m_param);
-        f("count", m._len);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_dbid);
+        f("templateid", &M::_templateId);
+        f("schemename", &M::_schemeName);
+        f("desc", &M::_desc);
+        f("status", &M::_status);
+        f("Param", &M::m_param);
+        f("count", &M::_len);
     }
 };
 // The seven pairs and the file: the first seven end at their "&".
@@ -70,8 +70,8 @@ const int kSavePairs = 8;
 
 struct SavedIdElement {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._schemedbid);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_schemedbid);
     }
 };
 

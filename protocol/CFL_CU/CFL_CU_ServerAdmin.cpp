@@ -8,18 +8,18 @@ namespace {
 // One server of a domain (the description and the restart ask alike).
 struct ServerPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("serverCode", m.serverCode);
-        f("serverType", m.serverType);
-        f("domainID", m.domainID);
+    static constexpr void fields(F&& f) {
+        f("serverCode", &M::serverCode);
+        f("serverType", &M::serverType);
+        f("domainID", &M::domainID);
     }
 };
 
 struct StatusPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("level", m.level);
-        f("domainID", m.domainID);
+    static constexpr void fields(F&& f) {
+        f("level", &M::level);
+        f("domainID", &M::domainID);
     }
 };
 

@@ -6,12 +6,12 @@ namespace {
 
 struct StatusPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("userId", m._userId);
-        f("userName", m._userName);
-        f("userJobNum", m._userJobNum);
-        f("msgContent", m._msgContent);
-        f("signStatus", m._signStatus);
+    static constexpr void fields(F&& f) {
+        f("userId", &M::_userId);
+        f("userName", &M::_userName);
+        f("userJobNum", &M::_userJobNum);
+        f("msgContent", &M::_msgContent);
+        f("signStatus", &M::_signStatus);
     }
 };
 

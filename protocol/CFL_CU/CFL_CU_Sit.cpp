@@ -12,18 +12,18 @@ const int kPairBuf = 512;
 // The pairs in wire order (the declaration order differs).
 struct SitPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("pointX", m._pointX);
-        f("pointY", m._pointY);
-        f("pointZ", m._pointZ);
-        f("channelno", m._channelId);
-        f("devid", m._deviceId);
-        f("extend", m._extend);
-        f("stepX", m._pointX_ext);
-        f("stepY", m._pointY_ext);
-        f("cameraid", m._cameraId);
-        f("sn", m._sn);
+    static constexpr void fields(F&& f) {
+        f("clientid", &M::_clientId);
+        f("pointX", &M::_pointX);
+        f("pointY", &M::_pointY);
+        f("pointZ", &M::_pointZ);
+        f("channelno", &M::_channelId);
+        f("devid", &M::_deviceId);
+        f("extend", &M::_extend);
+        f("stepX", &M::_pointX_ext);
+        f("stepY", &M::_pointY_ext);
+        f("cameraid", &M::_cameraId);
+        f("sn", &M::_sn);
     }
 };
 

@@ -13,10 +13,10 @@ const int kSnapPairBuf = 1152;
 
 struct SnapPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("channelno", m._channel);
-        f("fileName", m._fileName);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("channelno", &M::_channel);
+        f("fileName", &M::_fileName);
     }
 };
 

@@ -15,23 +15,23 @@ const int kConfigLine = 1152;
 // The save body's pairs in front of the raw "data" ...
 struct SaveLeadPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("filename", m._filename);
-        f("tvwallId", m._tvwallId);
-        f("taskId", m._taskId);
-        f("count", m._len);
-        f("desc", m._taskDes);
-        f("type", m._fileType);
+    static constexpr void fields(F&& f) {
+        f("clientid", &M::_clientId);
+        f("filename", &M::_filename);
+        f("tvwallId", &M::_tvwallId);
+        f("taskId", &M::_taskId);
+        f("count", &M::_len);
+        f("desc", &M::_taskDes);
+        f("type", &M::_fileType);
     }
 };
 // ... and behind it.
 struct SaveTailPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("devId", m._devId);
-        f("remaintime", m.m_remaintime);
-        f("tasksortpri", m.m_iTaskSortPRI);
+    static constexpr void fields(F&& f) {
+        f("devId", &M::_devId);
+        f("remaintime", &M::m_remaintime);
+        f("tasksortpri", &M::m_iTaskSortPRI);
     }
 };
 // Seven pairs, the file and three pairs: the first ten end at their "&".
@@ -39,17 +39,17 @@ const int kSavePairs = 11;
 
 struct LoadPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("filename", m._filename);
+    static constexpr void fields(F&& f) {
+        f("clientid", &M::_clientId);
+        f("filename", &M::_filename);
     }
 };
 
 struct ConfigPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("config", m._configData);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("config", &M::_configData);
     }
 };
 

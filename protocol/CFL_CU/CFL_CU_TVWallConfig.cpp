@@ -22,32 +22,32 @@ const int kConfigPairs = 6;
 // The pairs in front of the raw "data".
 struct ConfigPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("parm1", m.parm1);
-        f("strmsg1", m.strmsg1);
-        f("alarmLevel", m.alarmLevel);
-        f("screenOrgcode", m.screenOrgcode);
-        f("count", m._len);
+    static constexpr void fields(F&& f) {
+        f("parm1", &M::parm1);
+        f("strmsg1", &M::strmsg1);
+        f("alarmLevel", &M::alarmLevel);
+        f("screenOrgcode", &M::screenOrgcode);
+        f("count", &M::_len);
     }
 };
 
 struct ConfigAnswerElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("parm1", m.parm1, Presence::Optional);
-        f("strmsg1", m.strmsg1, Presence::Required);
+    static constexpr void fields(F&& f) {
+        f("parm1", &M::parm1, Presence::Optional);
+        f("strmsg1", &M::strmsg1, Presence::Required);
     }
 };
 
 struct RecordPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("recordFlag", m._recordFlag);
-        f("cameraId", m._cameraId);
-        f("devId", m._devId);
-        f("subStream", m._subStream);
-        f("duration", m._duration);
-        f("type", m._type);
+    static constexpr void fields(F&& f) {
+        f("recordFlag", &M::_recordFlag);
+        f("cameraId", &M::_cameraId);
+        f("devId", &M::_devId);
+        f("subStream", &M::_subStream);
+        f("duration", &M::_duration);
+        f("type", &M::_type);
     }
 };
 

@@ -18,19 +18,19 @@ const int kUpdatePairBuf = 2048;
 
 struct ListPair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("tvwallId", m._tvWallId);
+    static constexpr void fields(F&& f) {
+        f("tvwallId", &M::_tvWallId);
     }
 };
 
 struct UpdatePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("taskId", m._taskId);
-        f("tvwallId", m._tvwallId);
-        f("name", m._taskName);
-        f("desc", m._taskDes);
-        f("tasksortpri", m.m_iTaskSortPRI);
+    static constexpr void fields(F&& f) {
+        f("taskId", &M::_taskId);
+        f("tvwallId", &M::_tvwallId);
+        f("name", &M::_taskName);
+        f("desc", &M::_taskDes);
+        f("tasksortpri", &M::m_iTaskSortPRI);
     }
 };
 

@@ -19,50 +19,50 @@ const int kRequestPairBuf = 128;
 // The request pairs in wire order.
 struct StartTalkPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("cameraid", m._deviceId);
-        f("autiotype", m._audioType);
-        f("talkMode", m._nMode);
-        f("type", m._talkType);
-        f("audiobit", m._audioBit);
-        f("auSampleRate", m._sampleRate);
-        f("channelno", m._channel);
-        f("source", m._sourceId);
-        f("channelnum", m._nchannelNum);
-        f("strChannelList", m.strChannelList);
-        f("target", m._targetId);
+    static constexpr void fields(F&& f) {
+        f("cameraid", &M::_deviceId);
+        f("autiotype", &M::_audioType);
+        f("talkMode", &M::_nMode);
+        f("type", &M::_talkType);
+        f("audiobit", &M::_audioBit);
+        f("auSampleRate", &M::_sampleRate);
+        f("channelno", &M::_channel);
+        f("source", &M::_sourceId);
+        f("channelnum", &M::_nchannelNum);
+        f("strChannelList", &M::strChannelList);
+        f("target", &M::_targetId);
     }
 };
 
 struct StopTalkPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("cameraid", m._deviceId);
-        f("session", m._sessionId);
-        f("type", m._talkType);
-        f("channelno", m._channel);
-        f("source", m._sourceId);
-        f("target", m._targetId);
+    static constexpr void fields(F&& f) {
+        f("cameraid", &M::_deviceId);
+        f("session", &M::_sessionId);
+        f("type", &M::_talkType);
+        f("channelno", &M::_channel);
+        f("source", &M::_sourceId);
+        f("target", &M::_targetId);
     }
 };
 
 struct StartBroadCastPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("autiotype", m._audioType);
-        f("audiobit", m._audioBit);
-        f("auSampleRate", m._sampleRate);
-        f("source", m._sourceId);
-        f("target", m._targetId);
+    static constexpr void fields(F&& f) {
+        f("autiotype", &M::_audioType);
+        f("audiobit", &M::_audioBit);
+        f("auSampleRate", &M::_sampleRate);
+        f("source", &M::_sourceId);
+        f("target", &M::_targetId);
     }
 };
 
 struct StopBroadCastPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("sessionId", m._sessionId);
-        f("source", m._sourceId);
-        f("target", m._targetId);
+    static constexpr void fields(F&& f) {
+        f("sessionId", &M::_sessionId);
+        f("source", &M::_sourceId);
+        f("target", &M::_targetId);
     }
 };
 
@@ -70,15 +70,15 @@ struct StopBroadCastPairs {
 // has no "proType".
 struct StartAnswerElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("token", m._token, Presence::Required);
-        f("autiotype", m._audioType, Presence::Required);
-        f("session", m._sessionId, Presence::Required);
-        f("url", m._rtspUrl, Presence::Required);
-        f("audiobit", m._audioBit, Presence::Optional);
-        f("auSampleRate", m._sampleRate, Presence::Optional);
+    static constexpr void fields(F&& f) {
+        f("token", &M::_token, Presence::Required);
+        f("autiotype", &M::_audioType, Presence::Required);
+        f("session", &M::_sessionId, Presence::Required);
+        f("url", &M::_rtspUrl, Presence::Required);
+        f("audiobit", &M::_audioBit, Presence::Optional);
+        f("auSampleRate", &M::_sampleRate, Presence::Optional);
         if constexpr (std::is_same<std::remove_const_t<M>, CFLCUStartTalkResponse>::value)
-            f("proType", m._proType, Presence::Optional);
+            f("proType", &M::_proType, Presence::Optional);
     }
 };
 

@@ -14,35 +14,35 @@ namespace {
 
 struct SavePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("szTalkRecId", m._szTalkRecId);
-        f("szChnlId", m._szChnlId);
-        f("szFileName", m._szFileName);
-        f("szFileFtpPath", m._szFileFtpPath);
-        f("nProvider", m._nProvider);
-        f("nRecLength", m._nRecLength);
-        f("nRecStartTime", m._nRecStartTime);
-        f("nRecEndTime", m._nRecEndTime);
-        f("szDeptID", m._szDeptID);
-        f("szDevId", m._szDevId);
-        f("szAudioFile", m._szAudioFile);
-        f("nRecType", m._nRecType);
-        f("szAlarmId", m._szAlarmId);
-        f("nUserId", m._nUserId);
-        f("nUploadTime", m._nUploadTime);
-        f("szRemark", m._szRemark);
-        f("szChannelName", m._szChannelName);
-        f("szDeviceName", m._szDeviceName);
+    static constexpr void fields(F&& f) {
+        f("szTalkRecId", &M::_szTalkRecId);
+        f("szChnlId", &M::_szChnlId);
+        f("szFileName", &M::_szFileName);
+        f("szFileFtpPath", &M::_szFileFtpPath);
+        f("nProvider", &M::_nProvider);
+        f("nRecLength", &M::_nRecLength);
+        f("nRecStartTime", &M::_nRecStartTime);
+        f("nRecEndTime", &M::_nRecEndTime);
+        f("szDeptID", &M::_szDeptID);
+        f("szDevId", &M::_szDevId);
+        f("szAudioFile", &M::_szAudioFile);
+        f("nRecType", &M::_nRecType);
+        f("szAlarmId", &M::_szAlarmId);
+        f("nUserId", &M::_nUserId);
+        f("nUploadTime", &M::_nUploadTime);
+        f("szRemark", &M::_szRemark);
+        f("szChannelName", &M::_szChannelName);
+        f("szDeviceName", &M::_szDeviceName);
     }
 };
 
 struct QueryPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("startTime", m._startTime);
-        f("endTime", m._endTime);
-        f("chnlId", m._chnlId);
-        f("alarmId", m._alarmId);
+    static constexpr void fields(F&& f) {
+        f("startTime", &M::_startTime);
+        f("endTime", &M::_endTime);
+        f("chnlId", &M::_chnlId);
+        f("alarmId", &M::_alarmId);
     }
 };
 

@@ -9,23 +9,23 @@ namespace {
 // The pairs in wire order, for writing and reading.
 struct TrafficPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("code", m._code);
-        f("fromtype", m._fromType);
-        f("totype", m._toType);
-        f("param1", m._param1);
-        f("param2", m._param2);
-        f("param3", m._param3);
-        f("msg2", m._strMsg2);
-        f("msg1", m._strMsg1);
+    static constexpr void fields(F&& f) {
+        f("code", &M::_code);
+        f("fromtype", &M::_fromType);
+        f("totype", &M::_toType);
+        f("param1", &M::_param1);
+        f("param2", &M::_param2);
+        f("param3", &M::_param3);
+        f("msg2", &M::_strMsg2);
+        f("msg1", &M::_strMsg1);
     }
 };
 
 // The answer's one element.
 struct CodeElement {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("code", m._code, cfl::Presence::Optional);
+    static constexpr void fields(F&& f) {
+        f("code", &M::_code, cfl::Presence::Optional);
     }
 };
 

@@ -18,43 +18,43 @@ const int kDeleteLine = 4224;
 
 struct GetFilePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
-        f("type", m._type);
-        f("compresstype", m._compressType);
-        f("filename", m._fileName);
-        f("_orgCode", m._orgCode);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
+        f("type", &M::_type);
+        f("compresstype", &M::_compressType);
+        f("filename", &M::_fileName);
+        f("_orgCode", &M::_orgCode);
     }
 };
 
 struct QueryFilePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
     }
 };
 
 struct DeletePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("filename", m._filename);
-        f("tvwallId", m._tvwallId);
-        f("taskId", m._taskId);
+    static constexpr void fields(F&& f) {
+        f("filename", &M::_filename);
+        f("tvwallId", &M::_tvwallId);
+        f("taskId", &M::_taskId);
     }
 };
 
 struct UrlElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("lanUrl", m._lanUrl);
-        f("wanUrl", m._wanUrl);
+    static constexpr void fields(F&& f) {
+        f("lanUrl", &M::_lanUrl);
+        f("wanUrl", &M::_wanUrl);
     }
 };
 
 struct ResultElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("result", m._result, cfl::Presence::Optional);
+    static constexpr void fields(F&& f) {
+        f("result", &M::_result, cfl::Presence::Optional);
     }
 };
 

@@ -15,9 +15,9 @@ namespace {
 // The pairs in front of the "xml" text.
 struct NotifyMessagePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("type", m._msgType);
-        f("size", m._len);
+    static constexpr void fields(F&& f) {
+        f("type", &M::_msgType);
+        f("size", &M::_len);
     }
 };
 
@@ -27,10 +27,10 @@ struct NotifyMessagePairs {
 // the switch of the Base64 text: the payload's decoded count replaces it.
 struct NotifyInformationPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("type", m._code);
-        f("count", m._count);
-        f("length", m._dataLen);
+    static constexpr void fields(F&& f) {
+        f("type", &M::_code);
+        f("count", &M::_count);
+        f("length", &M::_dataLen);
     }
 };
 // The three pairs and "data", which is all the rest when it comes fourth.
@@ -40,13 +40,13 @@ const int kNotifyInformationPairs = 4;
 
 struct NotifyAllPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("m_userName", m.m_userName);
-        f("m_ip", m.m_ip);
-        f("m_roomName", m.m_roomName);
-        f("m_roomId", m.m_roomId);
-        f("m_firstTimeAsk", m.m_firstTimeAsk);
-        f("m_status", m.m_status);
+    static constexpr void fields(F&& f) {
+        f("m_userName", &M::m_userName);
+        f("m_ip", &M::m_ip);
+        f("m_roomName", &M::m_roomName);
+        f("m_roomId", &M::m_roomId);
+        f("m_firstTimeAsk", &M::m_firstTimeAsk);
+        f("m_status", &M::m_status);
     }
 };
 const int kNotifyAllLine = 128;
@@ -66,11 +66,11 @@ const cfl::CtcList<UserLoginInfo_t> kOnlineUsers =
 
 struct QueryPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
-        f("type", m._type);
-        f("subType", m._subType);
-        f("orgCode", m._coding);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
+        f("type", &M::_type);
+        f("subType", &M::_subType);
+        f("orgCode", &M::_coding);
     }
 };
 const int kQueryPairBuf = 1024;
@@ -78,9 +78,9 @@ const int kQueryPairBuf = 1024;
 // The answer's pairs in front of "data".
 struct QueryAnswerPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("count", m._count);
-        f("length", m._len);
+    static constexpr void fields(F&& f) {
+        f("count", &M::_count);
+        f("length", &M::_len);
     }
 };
 // "count", "length" and "data", which is all the rest when it comes third.

@@ -7,10 +7,10 @@ namespace {
 
 struct PwdUpdatePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("userId", m._userId);
-        f("oldPwd", m._oldPwd);
-        f("newPwd", m._newPwd);
+    static constexpr void fields(F&& f) {
+        f("userId", &M::_userId);
+        f("oldPwd", &M::_oldPwd);
+        f("newPwd", &M::_newPwd);
     }
 };
 

@@ -17,80 +17,80 @@ const int kStopLine = 128;
 // The video request's fixed pairs in wire order; "msg1" may follow them.
 struct VideoPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("cameraid", m._cameraId);
-        f("type", m._type);
-        f("mobile", m._isMobile);
-        f("planId", m._planID);
-        f("_trackID", m._trackID);
-        f("isMinRoute", m._isMinRoute);
-        f("hostIp", m._hostIp);
-        f("busitype", m._busiType);
-        f("streamtype", m._subStream);
-        f("isNewMedia", m._isNewMedia);
+    static constexpr void fields(F&& f) {
+        f("cameraid", &M::_cameraId);
+        f("type", &M::_type);
+        f("mobile", &M::_isMobile);
+        f("planId", &M::_planID);
+        f("_trackID", &M::_trackID);
+        f("isMinRoute", &M::_isMinRoute);
+        f("hostIp", &M::_hostIp);
+        f("busitype", &M::_busiType);
+        f("streamtype", &M::_subStream);
+        f("isNewMedia", &M::_isNewMedia);
     }
 };
 
 // The answer's required elements as they are written...
 struct AnswerWritten {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("ip", m._ip);
-        f("port", m._port);
-        f("rate", m._rate);
-        f("type", m._type);
-        f("stum", m._stun);
-        f("protocol", m._proto);
-        f("stumport", m._stunPort);
-        f("session", m._sessionId);
-        f("token", m._token);
-        f("url", m._rtspUrl);
-        f("model", m._model);
-        f("manufacturer", m._manufacturer);
-        f("username", m._userName);
-        f("password", m._password);
+    static constexpr void fields(F&& f) {
+        f("ip", &M::_ip);
+        f("port", &M::_port);
+        f("rate", &M::_rate);
+        f("type", &M::_type);
+        f("stum", &M::_stun);
+        f("protocol", &M::_proto);
+        f("stumport", &M::_stunPort);
+        f("session", &M::_sessionId);
+        f("token", &M::_token);
+        f("url", &M::_rtspUrl);
+        f("model", &M::_model);
+        f("manufacturer", &M::_manufacturer);
+        f("username", &M::_userName);
+        f("password", &M::_password);
     }
 };
 
 // ...and as they are read.
 struct AnswerRead {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("port", m._port);
-        f("type", m._type);
-        f("rate", m._rate);
-        f("stum", m._stun);
-        f("protocol", m._proto);
-        f("stumport", m._stunPort);
-        f("session", m._sessionId);
-        f("token", m._token);
-        f("ip", m._ip);
-        f("url", m._rtspUrl);
-        f("model", m._model);
-        f("manufacturer", m._manufacturer);
-        f("username", m._userName);
-        f("password", m._password);
+    static constexpr void fields(F&& f) {
+        f("port", &M::_port);
+        f("type", &M::_type);
+        f("rate", &M::_rate);
+        f("stum", &M::_stun);
+        f("protocol", &M::_proto);
+        f("stumport", &M::_stunPort);
+        f("session", &M::_sessionId);
+        f("token", &M::_token);
+        f("ip", &M::_ip);
+        f("url", &M::_rtspUrl);
+        f("model", &M::_model);
+        f("manufacturer", &M::_manufacturer);
+        f("username", &M::_userName);
+        f("password", &M::_password);
     }
 };
 
 // The answer's last elements, written and read in this order; optional.
 struct AnswerOptional {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("trackID", m._trackID);
-        f("isFromDeviceGetStream", m._isFromDeviceGetStream);
-        f("isMinRoute", m._isMinRoute);
-        f("isDirectMedia", m._isDirectMedia);
-        f("domainType", m._domainType);
+    static constexpr void fields(F&& f) {
+        f("trackID", &M::_trackID);
+        f("isFromDeviceGetStream", &M::_isFromDeviceGetStream);
+        f("isMinRoute", &M::_isMinRoute);
+        f("isDirectMedia", &M::_isDirectMedia);
+        f("domainType", &M::_domainType);
     }
 };
 
 struct StopPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("planId", m._planId);
-        f("session", m._sessionId);
-        f("cameraId", m._szCameraId);
+    static constexpr void fields(F&& f) {
+        f("planId", &M::_planId);
+        f("session", &M::_sessionId);
+        f("cameraId", &M::_szCameraId);
     }
 };
 

@@ -7,17 +7,17 @@ namespace {
 // The pairs in wire order; the notice adds its message.
 struct LockPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("cameraId", m.cameraId);
-        f("opratorType", m.opratorType);
+    static constexpr void fields(F&& f) {
+        f("cameraId", &M::cameraId);
+        f("opratorType", &M::opratorType);
     }
 };
 
 struct NoticePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        LockPairs::each(m, f);
-        f("strMsg", m.strMsg);
+    static constexpr void fields(F&& f) {
+        LockPairs::fields<M>(f);
+        f("strMsg", &M::strMsg);
     }
 };
 

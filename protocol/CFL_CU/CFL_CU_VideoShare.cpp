@@ -8,39 +8,39 @@ namespace {
 // share request's pairs; both answers start with the two cameras.
 struct SharePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_operateCode", m._operateCode);
-        f("_fromCameraID", m._fromCameraID);
-        f("_toCameraID", m._toCameraID);
-        f("_rtspUrl", m._rtspUrl);
-        f("_shareCameraID", m._shareCameraID);
+    static constexpr void fields(F&& f) {
+        f("_operateCode", &M::_operateCode);
+        f("_fromCameraID", &M::_fromCameraID);
+        f("_toCameraID", &M::_toCameraID);
+        f("_rtspUrl", &M::_rtspUrl);
+        f("_shareCameraID", &M::_shareCameraID);
     }
 };
 
 struct RtspSharePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        SharePairs::each(m, f);
-        f("_token", m._token);
-        f("_grade", m._grade);
-        f("_sessionId", m._sessionId);
+    static constexpr void fields(F&& f) {
+        SharePairs::fields<M>(f);
+        f("_token", &M::_token);
+        f("_grade", &M::_grade);
+        f("_sessionId", &M::_sessionId);
     }
 };
 
 struct CameraPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_fromCameraID", m._fromCameraID);
-        f("_toCameraID", m._toCameraID);
+    static constexpr void fields(F&& f) {
+        f("_fromCameraID", &M::_fromCameraID);
+        f("_toCameraID", &M::_toCameraID);
     }
 };
 
 struct RtspAnswerPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        CameraPairs::each(m, f);
-        f("_sessionId", m._sessionId);
-        f("_operateCode", m._operateCode);
+    static constexpr void fields(F&& f) {
+        CameraPairs::fields<M>(f);
+        f("_sessionId", &M::_sessionId);
+        f("_operateCode", &M::_operateCode);
     }
 };
 

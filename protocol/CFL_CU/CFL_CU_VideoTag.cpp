@@ -14,57 +14,57 @@ const int kSearchPairBuffer = 256;
 // in a search.
 struct TagPlace {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("department", m._departmentId);
-        f("devid", m._deviceId);
-        f("cameraid", m._cameraId);
-        f("tagTypeId", m._tagTypeId);
-        f("source", m._source);
-        f("recordType", m._recordType);
+    static constexpr void fields(F&& f) {
+        f("department", &M::_departmentId);
+        f("devid", &M::_deviceId);
+        f("cameraid", &M::_cameraId);
+        f("tagTypeId", &M::_tagTypeId);
+        f("source", &M::_source);
+        f("recordType", &M::_recordType);
     }
 };
 
 // In wire order: "tagTypeId", declared last, travels sixth.
 struct SavePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("type", m._operateType);
-        f("id", m._tagId);
-        TagPlace::each(m, f);
-        f("videoTime", m._videoTime);
-        f("createTime", m._createTime);
-        f("userId", m._createUserId);
-        f("modifyTime", m._modifyTime);
-        f("modifyUser", m._modifyUserId);
-        f("subject", m._notesSubject);
-        f("content", m._notesContent);
-        f("comment1", m._comments1);
-        f("comment2", m._comments2);
-        f("comment3", m._comments3);
+    static constexpr void fields(F&& f) {
+        f("type", &M::_operateType);
+        f("id", &M::_tagId);
+        TagPlace::fields<M>(f);
+        f("videoTime", &M::_videoTime);
+        f("createTime", &M::_createTime);
+        f("userId", &M::_createUserId);
+        f("modifyTime", &M::_modifyTime);
+        f("modifyUser", &M::_modifyUserId);
+        f("subject", &M::_notesSubject);
+        f("content", &M::_notesContent);
+        f("comment1", &M::_comments1);
+        f("comment2", &M::_comments2);
+        f("comment3", &M::_comments3);
     }
 };
 
 struct SaveAnswerElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("result", m._result);
-        f("id", m._tagId);
-        f("type", m._operateType);
+    static constexpr void fields(F&& f) {
+        f("result", &M::_result);
+        f("id", &M::_tagId);
+        f("type", &M::_operateType);
     }
 };
 
 // In wire order (the declaration order differs).
 struct SearchPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("type", m._operateType);
-        TagPlace::each(m, f);
-        f("begintime", m._searchStartVideoTime);
-        f("endtime", m._searchEndVideoTime);
-        f("begintime2", m._searchStartTagTime);
-        f("endtime2", m._searchEndTagTime);
-        f("userId", m._loginUserId);
-        f("keywords", m._searchKeyWord);
+    static constexpr void fields(F&& f) {
+        f("type", &M::_operateType);
+        TagPlace::fields<M>(f);
+        f("begintime", &M::_searchStartVideoTime);
+        f("endtime", &M::_searchEndVideoTime);
+        f("begintime2", &M::_searchStartTagTime);
+        f("endtime2", &M::_searchEndTagTime);
+        f("userId", &M::_loginUserId);
+        f("keywords", &M::_searchKeyWord);
     }
 };
 

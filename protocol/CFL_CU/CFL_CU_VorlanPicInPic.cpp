@@ -19,16 +19,16 @@ const int kScreens = 4;
 // The pairs in front of the raw "data".
 struct LeadingPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("matrixId", m._matrixId);
+    static constexpr void fields(F&& f) {
+        f("clientid", &M::_clientId);
+        f("matrixId", &M::_matrixId);
     }
 };
 
 struct StatePair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("state", m.state);
+    static constexpr void fields(F&& f) {
+        f("state", &M::state);
     }
 };
 

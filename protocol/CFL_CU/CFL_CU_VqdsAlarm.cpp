@@ -7,13 +7,13 @@ namespace {
 
 struct AlarmPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("channel", m._channel);
-        f("deviceId", m._deviceId);
-        f("type", m._type);
-        f("status", m._status);
-        f("alarmTime", m._alarmTime);
-        f("deviceType", m._deviceType);
+    static constexpr void fields(F&& f) {
+        f("channel", &M::_channel);
+        f("deviceId", &M::_deviceId);
+        f("type", &M::_type);
+        f("status", &M::_status);
+        f("alarmTime", &M::_alarmTime);
+        f("deviceType", &M::_deviceType);
     }
 };
 

@@ -10,9 +10,9 @@ const char* const kTimeKeys[5] = {"time1", "time2", "time3", "time4", "time5"};
 // The five levels, then the five times, entry 0 first.
 struct RulePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        for (int i = 0; i < 5; ++i) f(kLevelKeys[i], m._levels[i]);
-        for (int i = 0; i < 5; ++i) f(kTimeKeys[i], m._times[i]);
+    static constexpr void fields(F&& f) {
+        for (int i = 0; i < 5; ++i) f(kLevelKeys[i], cfl::element(&M::_levels, i));
+        for (int i = 0; i < 5; ++i) f(kTimeKeys[i], cfl::element(&M::_times, i));
     }
 };
 

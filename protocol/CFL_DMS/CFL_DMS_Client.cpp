@@ -13,60 +13,60 @@ const int kClientLine = 128;
 
 struct AddPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("token", m._token);
-        f("clientid", m._clientId);
-        f("clientname", m._clientName);
+    static constexpr void fields(F&& f) {
+        f("token", &M::_token);
+        f("clientid", &M::_clientId);
+        f("clientname", &M::_clientName);
     }
 };
 
 struct DeletePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("session", m._sessionId);
-        f("clientid", m._clientId);
+    static constexpr void fields(F&& f) {
+        f("session", &M::_sessionId);
+        f("clientid", &M::_clientId);
     }
 };
 
 // The add answer as it is written.
 struct AddAnswerElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("ip", m._ip);
-        f("port", m._port);
-        f("devip", m._DmzIp);
-        f("devport", m._DmzPort);
-        f("prot", m._prot);
-        f("session", m._sessionId);
-        f("clientid", m._clientId);
-        f("token", m._token);
-        f("ip2", m._DmzIp2);
-        f("port2", m._DmzPort2);
-        f("ip3", m._DmzIp3);
-        f("port3", m._DmzPort3);
-        f("ip4", m._DmzIp4);
-        f("port4", m._DmzPort4);
+    static constexpr void fields(F&& f) {
+        f("ip", &M::_ip);
+        f("port", &M::_port);
+        f("devip", &M::_DmzIp);
+        f("devport", &M::_DmzPort);
+        f("prot", &M::_prot);
+        f("session", &M::_sessionId);
+        f("clientid", &M::_clientId);
+        f("token", &M::_token);
+        f("ip2", &M::_DmzIp2);
+        f("port2", &M::_DmzPort2);
+        f("ip3", &M::_DmzIp3);
+        f("port3", &M::_DmzPort3);
+        f("ip4", &M::_DmzIp4);
+        f("port4", &M::_DmzPort4);
     }
 };
 
 // ... and as it is read: "session" first.
 struct AddAnswerReading {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("session", m._sessionId, Presence::Required);
-        f("ip", m._ip, Presence::Required);
-        f("port", m._port, Presence::Required);
-        f("devip", m._DmzIp, Presence::Required);
-        f("devport", m._DmzPort, Presence::Required);
-        f("prot", m._prot, Presence::Required);
-        f("clientid", m._clientId, Presence::Optional);
-        f("token", m._token, Presence::Optional);
-        f("ip2", m._DmzIp2, Presence::Optional);
-        f("port2", m._DmzPort2, Presence::Optional);
-        f("ip3", m._DmzIp3, Presence::Optional);
-        f("port3", m._DmzPort3, Presence::Optional);
-        f("ip4", m._DmzIp4, Presence::Optional);
-        f("port4", m._DmzPort4, Presence::Optional);
+    static constexpr void fields(F&& f) {
+        f("session", &M::_sessionId, Presence::Required);
+        f("ip", &M::_ip, Presence::Required);
+        f("port", &M::_port, Presence::Required);
+        f("devip", &M::_DmzIp, Presence::Required);
+        f("devport", &M::_DmzPort, Presence::Required);
+        f("prot", &M::_prot, Presence::Required);
+        f("clientid", &M::_clientId, Presence::Optional);
+        f("token", &M::_token, Presence::Optional);
+        f("ip2", &M::_DmzIp2, Presence::Optional);
+        f("port2", &M::_DmzPort2, Presence::Optional);
+        f("ip3", &M::_DmzIp3, Presence::Optional);
+        f("port3", &M::_DmzPort3, Presence::Optional);
+        f("ip4", &M::_DmzIp4, Presence::Optional);
+        f("port4", &M::_DmzPort4, Presence::Optional);
     }
 };
 

@@ -21,46 +21,46 @@ using cfl::GrantPairs;
 
 struct GrantAnswerElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("session", m._sessionId, Presence::Required);
-        f("useless", m._salt, Presence::Required);
+    static constexpr void fields(F&& f) {
+        f("session", &M::_sessionId, Presence::Required);
+        f("useless", &M::_salt, Presence::Required);
     }
 };
 
 struct CancelPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("session", m._sessionId);
-        f("clientid", m._clientId);
-        f("cameraid", m._dvrId);
+    static constexpr void fields(F&& f) {
+        f("session", &M::_sessionId);
+        f("clientid", &M::_clientId);
+        f("cameraid", &M::_dvrId);
     }
 };
 
 struct CheckPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
-        f("session", m._userSession);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
+        f("session", &M::_userSession);
     }
 };
 
 struct CheckAnswerElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("right", m._right, Presence::Required);
+    static constexpr void fields(F&& f) {
+        f("right", &M::_right, Presence::Required);
     }
 };
 
 struct TrackerPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("channelno", m._channel);
-        f("object", m._objectId);
-        f("left", m._left);
-        f("top", m._top);
-        f("right", m._right);
-        f("bottom", m._bottom);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("channelno", &M::_channel);
+        f("object", &M::_objectId);
+        f("left", &M::_left);
+        f("top", &M::_top);
+        f("right", &M::_right);
+        f("bottom", &M::_bottom);
     }
 };
 

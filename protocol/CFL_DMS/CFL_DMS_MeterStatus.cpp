@@ -7,21 +7,21 @@ namespace {
 // Wire order (keys mostly alphabetical, the date and the statuses last).
 struct MeterPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_channelSeq", m._channelSeq);
-        f("_dailyValue", m._dailyValue);
-        f("_devCode", m._devCode);
-        f("_flow", m._flow);
-        f("_gas", m._gas);
-        f("_pressure", m._pressure);
-        f("_tempreature", m._tempreature);
-        f("_unitSeq", m._unitSeq);
-        f("_date", m._date);
-        f("_dailyValueStat", m._dailyValueStat);
-        f("_flowStat", m._flowStat);
-        f("_gasStat", m._gasStat);
-        f("_pressureStat", m._pressureStat);
-        f("_tempreatureStat", m._tempreatureStat);
+    static constexpr void fields(F&& f) {
+        f("_channelSeq", &M::_channelSeq);
+        f("_dailyValue", &M::_dailyValue);
+        f("_devCode", &M::_devCode);
+        f("_flow", &M::_flow);
+        f("_gas", &M::_gas);
+        f("_pressure", &M::_pressure);
+        f("_tempreature", &M::_tempreature);
+        f("_unitSeq", &M::_unitSeq);
+        f("_date", &M::_date);
+        f("_dailyValueStat", &M::_dailyValueStat);
+        f("_flowStat", &M::_flowStat);
+        f("_gasStat", &M::_gasStat);
+        f("_pressureStat", &M::_pressureStat);
+        f("_tempreatureStat", &M::_tempreatureStat);
     }
 };
 

@@ -11,9 +11,9 @@ namespace {
 // The pairs before the traffic payload, in wire order ("%u" both).
 struct TrafficPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("type", m._type);
-        f("count", m._len);
+    static constexpr void fields(F&& f) {
+        f("type", &M::_type);
+        f("count", &M::_len);
     }
 };
 

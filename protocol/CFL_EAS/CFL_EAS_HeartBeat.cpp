@@ -33,11 +33,11 @@ namespace {
 // In document order, every element required.
 struct HeartBeatAnswer {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("easId", m._easId);
-        f("sessionkey", m._sessionkey);
-        f("time", m._onlinetime);
-        f("expires", m._expires);
+    static constexpr void fields(F&& f) {
+        f("easId", &M::_easId);
+        f("sessionkey", &M::_sessionkey);
+        f("time", &M::_onlinetime);
+        f("expires", &M::_expires);
     }
 };
 

@@ -38,44 +38,44 @@ namespace {
 // The pairs of a picture record in wire order, written and read alike.
 struct PicturePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("devid", m.devId);
-        f("devChnId", m.devChnId);
-        f("chnId", m.chnId);
-        f("devName", m.devName);
-        f("devChnName", m.devChnName);
-        f("carNum", m.carNum);
-        f("carNumType", m.carNumType);
-        f("carNumColor", m.carNumColor);
-        f("carSpeed", m.carSpeed);
-        f("carType", m.carType);
-        f("carColor", m.carColor);
-        f("carLen", m.carLen);
-        f("carDirect", m.carDirect);
-        f("wayId", m.wayId);
-        f("captureTime", m.captureTime);
-        f("picGroupStoreID", m.picGroupStoreID);
-        f("isNeedStore", m.isNeedStore);
-        f("isStored", m.isStoraged);
-        f("millisecond", m.milliSecond);
-        f("captureOrg", m.captureOrg);
-        f("optOrg", m.optOrg);
-        f("opteUser", m.opteUser);
-        f("optNote", m.optNote);
-        f("img0Path", m.img0Path);
-        f("img1Path", m.img1Path);
-        f("img2Path", m.img2Path);
-        f("img3Path", m.img3Path);
-        f("img4Path", m.img4Path);
-        f("img5Path", m.img5Path);
-        f("img6Path", m.img6Path);
-        f("img7Path", m.img7Path);
-        f("imgPlatePath", m.imgPlatePath);
-        f("carLog", m.carLog);
-        f("iLeft", m.iLeft);
-        f("iTop", m.iTop);
-        f("iRight", m.iRight);
-        f("iBottom", m.iBottom);
+    static constexpr void fields(F&& f) {
+        f("devid", &M::devId);
+        f("devChnId", &M::devChnId);
+        f("chnId", &M::chnId);
+        f("devName", &M::devName);
+        f("devChnName", &M::devChnName);
+        f("carNum", &M::carNum);
+        f("carNumType", &M::carNumType);
+        f("carNumColor", &M::carNumColor);
+        f("carSpeed", &M::carSpeed);
+        f("carType", &M::carType);
+        f("carColor", &M::carColor);
+        f("carLen", &M::carLen);
+        f("carDirect", &M::carDirect);
+        f("wayId", &M::wayId);
+        f("captureTime", &M::captureTime);
+        f("picGroupStoreID", &M::picGroupStoreID);
+        f("isNeedStore", &M::isNeedStore);
+        f("isStored", &M::isStoraged);
+        f("millisecond", &M::milliSecond);
+        f("captureOrg", &M::captureOrg);
+        f("optOrg", &M::optOrg);
+        f("opteUser", &M::opteUser);
+        f("optNote", &M::optNote);
+        f("img0Path", &M::img0Path);
+        f("img1Path", &M::img1Path);
+        f("img2Path", &M::img2Path);
+        f("img3Path", &M::img3Path);
+        f("img4Path", &M::img4Path);
+        f("img5Path", &M::img5Path);
+        f("img6Path", &M::img6Path);
+        f("img7Path", &M::img7Path);
+        f("imgPlatePath", &M::imgPlatePath);
+        f("carLog", &M::carLog);
+        f("iLeft", &M::iLeft);
+        f("iTop", &M::iTop);
+        f("iRight", &M::iRight);
+        f("iBottom", &M::iBottom);
     }
 };
 
@@ -89,7 +89,7 @@ int CFLNotifyPtsPictureInfoRequest::serialize() {
 // The unit reads a picture record per frame on its receiving road: through
 // the list's table, without binding the members anew each time.
 int CFLNotifyPtsPictureInfoRequest::deserialize(char* data, int len) {
-    return cfl::readFormByTable<PicturePairs>(*this, 1024, data, len);
+    return cfl::readForm<PicturePairs>(*this, 1024, data, len);
 }
 
 CFLNotifyPtsPictureInfoResponse::CFLNotifyPtsPictureInfoResponse() : _result(0) {

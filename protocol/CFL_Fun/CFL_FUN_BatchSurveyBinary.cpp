@@ -11,10 +11,10 @@ namespace {
 // payload's length, a member of the class's own) and the raw "data" follow.
 struct SurveyPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("optSurvet", m._SurveyOpt);
-        f("surComplete", m._nComplete);
-        f("surNum", m._nSurNum);
+    static constexpr void fields(F&& f) {
+        f("optSurvet", &M::_SurveyOpt);
+        f("surComplete", &M::_nComplete);
+        f("surNum", &M::_nSurNum);
     }
 };
 

@@ -20,26 +20,26 @@ const int kAddClientPairBuf = 320;
 // In wire order, the last one without "&".
 struct AddCameraPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("cameraid", m._cameraId);
-        f("devip", m._devIp);
-        f("devport", m._devPort);
-        f("devtype", m._devType);
-        f("username", m._userName);
-        f("userpsw", m._userPsw);
-        f("streamtype", m._streamType);
-        f("prot", m._prot);
-        f("keyframe", m._forceKeyFrame);
-        f("url", m._rtspUrl);
-        f("token", m._token);
-        f("regid", m._registerId);
-        f("multicastIp", m._multicastIp);
-        f("multicastPort", m._multicastPort);
-        f("subMulticastIp", m._subMulticastIp);
-        f("subMulticastPort", m._subMulticastPort);
-        f("cvrType", m._cvrType);
-        f("audioMulticaseIp", m._audioMulticaseIp);
-        f("audioMulticasePort", m._audioMulticasetPort);
+    static constexpr void fields(F&& f) {
+        f("cameraid", &M::_cameraId);
+        f("devip", &M::_devIp);
+        f("devport", &M::_devPort);
+        f("devtype", &M::_devType);
+        f("username", &M::_userName);
+        f("userpsw", &M::_userPsw);
+        f("streamtype", &M::_streamType);
+        f("prot", &M::_prot);
+        f("keyframe", &M::_forceKeyFrame);
+        f("url", &M::_rtspUrl);
+        f("token", &M::_token);
+        f("regid", &M::_registerId);
+        f("multicastIp", &M::_multicastIp);
+        f("multicastPort", &M::_multicastPort);
+        f("subMulticastIp", &M::_subMulticastIp);
+        f("subMulticastPort", &M::_subMulticastPort);
+        f("cvrType", &M::_cvrType);
+        f("audioMulticaseIp", &M::_audioMulticaseIp);
+        f("audioMulticasePort", &M::_audioMulticasetPort);
     }
 };
 
@@ -48,27 +48,27 @@ struct AddCameraPairs {
 struct AddCameraAnswer {
     static constexpr int kReadOrder[] = {0, 3, 2, 1};
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("url", m._url, Presence::Required);
-        f("registerAddr", m._registerAddr, Presence::Optional);
-        f("md5", m._md5Token, Presence::Optional);
-        f("cameraSessionId", m._cameraSessionId, Presence::Required);
+    static constexpr void fields(F&& f) {
+        f("url", &M::_url, Presence::Required);
+        f("registerAddr", &M::_registerAddr, Presence::Optional);
+        f("md5", &M::_md5Token, Presence::Optional);
+        f("cameraSessionId", &M::_cameraSessionId, Presence::Required);
     }
 };
 
 // In wire order; the salt follows as the last pair.
 struct AddClientPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientport", m._clientPort);
-        f("clienttype", m._clientType);
-        f("prot", m._prot);
-        f("token", m._token);
-        f("cameraSessionId", m._cameraSessionId);
-        f("clientname", m._clientName);
-        f("clientip", m._clientIp);
-        f("clientid", m._clientId);
-        f("_trackID", m._trackID);
+    static constexpr void fields(F&& f) {
+        f("clientport", &M::_clientPort);
+        f("clienttype", &M::_clientType);
+        f("prot", &M::_prot);
+        f("token", &M::_token);
+        f("cameraSessionId", &M::_cameraSessionId);
+        f("clientname", &M::_clientName);
+        f("clientip", &M::_clientIp);
+        f("clientid", &M::_clientId);
+        f("_trackID", &M::_trackID);
     }
 };
 

@@ -14,12 +14,12 @@ using cfl::Presence;
 
 struct ChnRightPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("type", m._unitType);
-        f("unitId", m._unitSeq);
-        f("channelno", m._chnSeq);
-        f("id", m._deviceId);
-        f("userId", m._userID);
+    static constexpr void fields(F&& f) {
+        f("type", &M::_unitType);
+        f("unitId", &M::_unitSeq);
+        f("channelno", &M::_chnSeq);
+        f("id", &M::_deviceId);
+        f("userId", &M::_userID);
     }
 };
 const int kChnRightLine = 4224;
@@ -27,36 +27,36 @@ const int kChnRightLine = 4224;
 // The answer's elements as written, and in the order they are read.
 struct ChnRightAnswer {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("time", m._validTime);
-        f("level", m._level);
-        f("statusRight", m._rights);
-        f("useless", m._salt);
+    static constexpr void fields(F&& f) {
+        f("time", &M::_validTime);
+        f("level", &M::_level);
+        f("statusRight", &M::_rights);
+        f("useless", &M::_salt);
     }
 };
 struct ChnRightAnswerRead {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("statusRight", m._rights, Presence::Required);
-        f("time", m._validTime, Presence::Optional);
-        f("level", m._level, Presence::Optional);
-        f("useless", m._salt, Presence::Optional);
+    static constexpr void fields(F&& f) {
+        f("statusRight", &M::_rights, Presence::Required);
+        f("time", &M::_validTime, Presence::Optional);
+        f("level", &M::_level, Presence::Optional);
+        f("useless", &M::_salt, Presence::Optional);
     }
 };
 
 struct RedirectPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("cameraid", m._cameraId);
-        f("devip", m._devIp);
-        f("devport", m._devPort);
-        f("devtype", m._devType);
-        f("username", m._userName);
-        f("userpsw", m._userPsw);
-        f("streamtype", m._streamType);
-        f("regid", m._registerId);
-        f("ip", m._redirectIP);
-        f("proxyPort", m._redirectPort);
+    static constexpr void fields(F&& f) {
+        f("cameraid", &M::_cameraId);
+        f("devip", &M::_devIp);
+        f("devport", &M::_devPort);
+        f("devtype", &M::_devType);
+        f("username", &M::_userName);
+        f("userpsw", &M::_userPsw);
+        f("streamtype", &M::_streamType);
+        f("regid", &M::_registerId);
+        f("ip", &M::_redirectIP);
+        f("proxyPort", &M::_redirectPort);
     }
 };
 const int kRedirectLine = 256;
@@ -64,8 +64,8 @@ const int kRedirectPairBuf = 320;
 
 struct ServerListPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("type", m._type);
+    static constexpr void fields(F&& f) {
+        f("type", &M::_type);
     }
 };
 const int kServerListLine = 128;
@@ -88,8 +88,8 @@ const char* serverKind(int type) {
 // all the rest.
 struct CountPair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("count", m._len);
+    static constexpr void fields(F&& f) {
+        f("count", &M::_len);
     }
 };
 const int kDevStatePairs = 2;

@@ -12,17 +12,17 @@ const int kPairBuf = 4224;
 
 struct GetPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("rid", m.m_rid);
-        f("did", m.m_did);
+    static constexpr void fields(F&& f) {
+        f("rid", &M::m_rid);
+        f("did", &M::m_did);
     }
 };
 
 struct CheckPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("envID", m.m_envID);
-        f("str", m.m_str);
+    static constexpr void fields(F&& f) {
+        f("envID", &M::m_envID);
+        f("str", &M::m_str);
     }
 };
 
@@ -30,15 +30,15 @@ struct CheckPairs {
 // inline body also when the head announces a large body.
 struct GetAnswer {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("str", m.m_str);
+    static constexpr void fields(F&& f) {
+        f("str", &M::m_str);
     }
 };
 
 struct CheckAnswer {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("state", m.m_state);
+    static constexpr void fields(F&& f) {
+        f("state", &M::m_state);
     }
 };
 

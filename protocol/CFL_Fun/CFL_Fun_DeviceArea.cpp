@@ -18,34 +18,34 @@ const int kAreasPairs = 3;
 
 struct PathPlanPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("address", m._address);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("address", &M::_address);
     }
 };
 
 struct AreaQueryPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("devid", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("devid", &M::_deviceId);
     }
 };
 
 struct AreaInfoElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("devid", m._deviceId);
-        f("areaType", m._areaType);
-        f("areaVersion", m._areaVersion);
+    static constexpr void fields(F&& f) {
+        f("devid", &M::_deviceId);
+        f("areaType", &M::_areaType);
+        f("areaVersion", &M::_areaVersion);
     }
 };
 
 // The pairs in front of the areas' raw "data".
 struct AreasPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("count", m._len);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("count", &M::_len);
     }
 };
 

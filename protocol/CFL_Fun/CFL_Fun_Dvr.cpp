@@ -17,41 +17,41 @@ using cfl::Presence;
 // follows them.
 struct AddDvrPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("port", m._devPort);
-        f("streamtype", m._streamType);
-        f("model", m._model);
-        f("ip", m._devIp);
-        f("username", m._userName);
-        f("userpsw", m._userPsw);
-        f("provider", m._provider);
-        f("id", m._dvrId);
-        f("devtype", m._devType);
-        f("proxyPort", m._proxyPort);
-        f("regid", m._registerId);
-        f("deviceThrid", m._deviceThird);
-        f("streammode", m._streamMode);
-        f("channelnum", m._channelNum);
-        f("loginType", m._loginType);
-        f("spareip", m._spareIp);
-        f("spareport", m._sparePort);
-        f("ConnType", m._connType);
-        f("useless", m._salt);
-        f("HostURL", m._hosturl);
-        f("SpareURL", m._spareurl);
-        f("_combineStatus", m._combineStatus);
-        f("_supportConnectivity", m._supportConnectivity);
-        f("isMapping", m._isMapping);
-        f("onvifPort", m._onvifPort);
-        f("rtspPort", m._rtspPort);
-        f("ipcIp", m._ipcIp);
-        f("ipcPort", m._ipcport);
-        f("ipcSpareIp", m._ipcspareIp);
-        f("ipcSparePort", m._ipcspareport);
-        f("deviceSN", m._deviceSN);
-        f("needCheckDevSN", m._needCheckDevSN);
-        f("simulator", m._simulator);
-        f("function", m._function);
+    static constexpr void fields(F&& f) {
+        f("port", &M::_devPort);
+        f("streamtype", &M::_streamType);
+        f("model", &M::_model);
+        f("ip", &M::_devIp);
+        f("username", &M::_userName);
+        f("userpsw", &M::_userPsw);
+        f("provider", &M::_provider);
+        f("id", &M::_dvrId);
+        f("devtype", &M::_devType);
+        f("proxyPort", &M::_proxyPort);
+        f("regid", &M::_registerId);
+        f("deviceThrid", &M::_deviceThird);
+        f("streammode", &M::_streamMode);
+        f("channelnum", &M::_channelNum);
+        f("loginType", &M::_loginType);
+        f("spareip", &M::_spareIp);
+        f("spareport", &M::_sparePort);
+        f("ConnType", &M::_connType);
+        f("useless", &M::_salt);
+        f("HostURL", &M::_hosturl);
+        f("SpareURL", &M::_spareurl);
+        f("_combineStatus", &M::_combineStatus);
+        f("_supportConnectivity", &M::_supportConnectivity);
+        f("isMapping", &M::_isMapping);
+        f("onvifPort", &M::_onvifPort);
+        f("rtspPort", &M::_rtspPort);
+        f("ipcIp", &M::_ipcIp);
+        f("ipcPort", &M::_ipcport);
+        f("ipcSpareIp", &M::_ipcspareIp);
+        f("ipcSparePort", &M::_ipcspareport);
+        f("deviceSN", &M::_deviceSN);
+        f("needCheckDevSN", &M::_needCheckDevSN);
+        f("simulator", &M::_simulator);
+        f("function", &M::_function);
     }
 };
 const char* const kJsonKey = "jsonString";
@@ -68,24 +68,24 @@ cfl::UrlFormReader& addDvrReader(cfl::UrlFormReader& r, CFLAddDvrRequest& m) {
 
 struct AddDvrAnswer {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("session", m._sessionId, Presence::Required);
-        f("proxyPort", m._proxyPort, Presence::Optional);
+    static constexpr void fields(F&& f) {
+        f("session", &M::_sessionId, Presence::Required);
+        f("proxyPort", &M::_proxyPort, Presence::Optional);
     }
 };
 
 // The answers that carry a session id alone.
 struct SessionAnswer {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("session", m._sessionId, Presence::Required);
+    static constexpr void fields(F&& f) {
+        f("session", &M::_sessionId, Presence::Required);
     }
 };
 
 struct DeleteDvrPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._sessionId);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_sessionId);
     }
 };
 const int kDeleteDvrLine = 128;

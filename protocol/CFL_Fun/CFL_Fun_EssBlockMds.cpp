@@ -39,39 +39,39 @@ const cfl::CtcList<_BlockInfo>& blockAnswer() {
 
 struct NotifyPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("operation", m._operate);
-        f("id", m._essno);
-        f("ip", m._ip);
-        f("port", m._port);
-        f("username", m._usename);
-        f("password", m._password);
+    static constexpr void fields(F&& f) {
+        f("operation", &M::_operate);
+        f("id", &M::_essno);
+        f("ip", &M::_ip);
+        f("port", &M::_port);
+        f("username", &M::_usename);
+        f("password", &M::_password);
     }
 };
 
 struct BlockPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("streamid", m._streamId);
-        f("begintime", m._beginTime);
-        f("endtime", m._endTime);
-        f("diskid", m._diskuuid);
+    static constexpr void fields(F&& f) {
+        f("streamid", &M::_streamId);
+        f("begintime", &M::_beginTime);
+        f("endtime", &M::_endTime);
+        f("diskid", &M::_diskuuid);
     }
 };
 
 struct MdsPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._mdsServerId);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_mdsServerId);
     }
 };
 
 struct MdsElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientname", m._mdsUsername, Presence::Optional);
-        f("password", m._mdsPassword, Presence::Optional);
-        f("useless", m._salt, Presence::Required);
+    static constexpr void fields(F&& f) {
+        f("clientname", &M::_mdsUsername, Presence::Optional);
+        f("password", &M::_mdsPassword, Presence::Optional);
+        f("useless", &M::_salt, Presence::Required);
     }
 };
 

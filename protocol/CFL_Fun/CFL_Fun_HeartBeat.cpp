@@ -12,11 +12,11 @@ const int kHeartBeatLine = 128;
 // In wire order, the last one without "&".
 struct HeartBeatPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("expires", m._expires);
-        f("capability", m._capablity);
-        f("session", m._currSession);
-        f("count", m._currVodSession);
+    static constexpr void fields(F&& f) {
+        f("expires", &M::_expires);
+        f("capability", &M::_capablity);
+        f("session", &M::_currSession);
+        f("count", &M::_currVodSession);
     }
 };
 

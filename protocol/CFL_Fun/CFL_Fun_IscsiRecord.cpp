@@ -17,41 +17,41 @@ const int kStopLine = 128;
 
 struct DeletePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("streamid", m._streamId);
-        f("begintime", m._beginTime);
-        f("endtime", m._endTime);
+    static constexpr void fields(F&& f) {
+        f("streamid", &M::_streamId);
+        f("begintime", &M::_beginTime);
+        f("endtime", &M::_endTime);
     }
 };
 
 struct AddPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("channelno", m._channel);
-        f("streamtype", m._streamType);
-        f("streamid", m._streamId);
-        f("begintime", m._beginTime);
-        f("endtime", m._endTime);
-        f("filesize", m._totalSize);
-        f("diskid", m._diskuuId);
-        f("filename", m._filename);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("channelno", &M::_channel);
+        f("streamtype", &M::_streamType);
+        f("streamid", &M::_streamId);
+        f("begintime", &M::_beginTime);
+        f("endtime", &M::_endTime);
+        f("filesize", &M::_totalSize);
+        f("diskid", &M::_diskuuId);
+        f("filename", &M::_filename);
     }
 };
 
 struct QueryPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("channelno", m._channel);
-        f("streamtype", m._streamType);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("channelno", &M::_channel);
+        f("streamtype", &M::_streamType);
     }
 };
 
 struct StopPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("session", m._sessionId);
+    static constexpr void fields(F&& f) {
+        f("session", &M::_sessionId);
     }
 };
 
@@ -60,11 +60,11 @@ struct StopPairs {
 struct PlaybackAnswer {
     static constexpr int kReadOrder[] = {3, 2, 1, 0};
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("session", m._sessionId);
-        f("prot", m._prot);
-        f("url", m._url);
-        f("token", m._token);
+    static constexpr void fields(F&& f) {
+        f("session", &M::_sessionId);
+        f("prot", &M::_prot);
+        f("url", &M::_url);
+        f("token", &M::_token);
     }
 };
 

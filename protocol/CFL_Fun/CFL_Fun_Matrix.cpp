@@ -30,31 +30,31 @@ const int kConfigPairs = 2;
 // The control request's pairs in wire order, the task behind them.
 struct ControlPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("matrixId", m._matrixId);
-        f("type", m._controlType);
-        f("tvIndex", m._tvIndex);
-        f("subTvIndex", m._subTvIndex);
-        f("splitNum", m._splitNum);
-        f("left", m._screenPos.left);
-        f("top", m._screenPos.top);
-        f("width", m._screenPos.width);
-        f("height", m._screenPos.height);
-        f("tvType", m._tvType);
-        f("screenId", m._screenId);
-        f("tvWallDBId", m._tvWallDBId);
-        f("alarmLevel", m._alarmLevel);
-        f("zoder", m._zoder);
-        f("subWinNo", m._subWinNo);
+    static constexpr void fields(F&& f) {
+        f("clientid", &M::_clientId);
+        f("matrixId", &M::_matrixId);
+        f("type", &M::_controlType);
+        f("tvIndex", &M::_tvIndex);
+        f("subTvIndex", &M::_subTvIndex);
+        f("splitNum", &M::_splitNum);
+        f("left", cfl::nested(&M::_screenPos, &screenPosition_Fun::left));
+        f("top", cfl::nested(&M::_screenPos, &screenPosition_Fun::top));
+        f("width", cfl::nested(&M::_screenPos, &screenPosition_Fun::width));
+        f("height", cfl::nested(&M::_screenPos, &screenPosition_Fun::height));
+        f("tvType", &M::_tvType);
+        f("screenId", &M::_screenId);
+        f("tvWallDBId", &M::_tvWallDBId);
+        f("alarmLevel", &M::_alarmLevel);
+        f("zoder", &M::_zoder);
+        f("subWinNo", &M::_subWinNo);
     }
 };
 
 // The pair in front of the raw "data" of the two data messages.
 struct CountPair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("count", m._len);
+    static constexpr void fields(F&& f) {
+        f("count", &M::_len);
     }
 };
 

@@ -24,69 +24,69 @@ const int kDecoderPrintLine = 128;
 // "&". Signed numbers go out as the unsigned value of their 32 bits.
 struct SubscribePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("type", m._type);
-        f("port", m._port);
-        f("ip", m._ip);
-        f("useless", m._salt);
+    static constexpr void fields(F&& f) {
+        f("type", &M::_type);
+        f("port", &M::_port);
+        f("ip", &M::_ip);
+        f("useless", &M::_salt);
     }
 };
 
 struct AlarmPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        cfl::DeviceAlarmHeadPairs::each(m, f);
-        f("message", m._message);
+    static constexpr void fields(F&& f) {
+        cfl::DeviceAlarmHeadPairs::fields<M>(f);
+        f("message", &M::_message);
     }
 };
 
 struct StatusPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("status", m._status);
-        f("devtype", m._deviceType);
-        f("devLoginErrorCode", m._devLogInErrorCode);
-        f("id", m._deviceId);
-        f("sn", m._deviceSN);
+    static constexpr void fields(F&& f) {
+        f("status", &M::_status);
+        f("devtype", &M::_deviceType);
+        f("devLoginErrorCode", &M::_devLogInErrorCode);
+        f("id", &M::_deviceId);
+        f("sn", &M::_deviceSN);
     }
 };
 
 struct SystemAlarmPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._serverID);
-        f("type", m._serverType);
-        f("status", m._status);
-        f("subType", m._alarmType);
-        f("alarmLevel", m._alarmLevel);
-        f("alarmTime", m._alarmTime);
-        f("diskCapacity", m._totalDiskCapacity);
-        f("usedCapacity", m._usedDiskCapacity);
-        f("message", m._message);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_serverID);
+        f("type", &M::_serverType);
+        f("status", &M::_status);
+        f("subType", &M::_alarmType);
+        f("alarmLevel", &M::_alarmLevel);
+        f("alarmTime", &M::_alarmTime);
+        f("diskCapacity", &M::_totalDiskCapacity);
+        f("usedCapacity", &M::_usedDiskCapacity);
+        f("message", &M::_message);
     }
 };
 
 struct RecordStatusPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("devid", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("devid", &M::_deviceId);
     }
 };
 
 struct DecoderPrintPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("time", m._time);
-        f("id", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("time", &M::_time);
+        f("id", &M::_deviceId);
     }
 };
 
 // The pairs ahead of the notice's data.
 struct NotifyPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("msgtype", m._msgType);
-        f("size", m._length);
+    static constexpr void fields(F&& f) {
+        f("msgtype", &M::_msgType);
+        f("size", &M::_length);
     }
 };
 

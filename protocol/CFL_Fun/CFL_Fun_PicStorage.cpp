@@ -10,53 +10,53 @@ const int kPictureLine = 4224;
 
 struct PlanPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._devId);
-        f("channelno", m._chnNum);
-        f("bPause", m._iStop);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_devId);
+        f("channelno", &M::_chnNum);
+        f("bPause", &M::_iStop);
     }
 };
 
 struct UpdatePlanPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._szDevId);
-        f("channelno", m._chnNum);
-        f("planId", m._uPlanID);
-        f("enable", m._iEnable);
-        f("type", m._iType);
-        f("weekday", m._szWeekday);
-        f("startTime", m._ullStarttime);
-        f("endtime", m._ullEndtime);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_szDevId);
+        f("channelno", &M::_chnNum);
+        f("planId", &M::_uPlanID);
+        f("enable", &M::_iEnable);
+        f("type", &M::_iType);
+        f("weekday", &M::_szWeekday);
+        f("startTime", &M::_ullStarttime);
+        f("endtime", &M::_ullEndtime);
     }
 };
 
 struct DeletePlanPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._szDevId);
-        f("channelno", m._chnNum);
-        f("planId", m._uPlanID);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_szDevId);
+        f("channelno", &M::_chnNum);
+        f("planId", &M::_uPlanID);
     }
 };
 
 struct PicInfoPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("time", m._time);
-        f("id", m._devId);
-        f("channelno", m._channelId);
-        f("type", m._alarmType);
-        f("size", m._fileSize);
-        f("filePath", m._filePath);
+    static constexpr void fields(F&& f) {
+        f("time", &M::_time);
+        f("id", &M::_devId);
+        f("channelno", &M::_channelId);
+        f("type", &M::_alarmType);
+        f("size", &M::_fileSize);
+        f("filePath", &M::_filePath);
     }
 };
 
 struct DeletePicInfoPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("startTime", m._startTime);
-        f("endtime", m._endTime);
+    static constexpr void fields(F&& f) {
+        f("startTime", &M::_startTime);
+        f("endtime", &M::_endTime);
     }
 };
 

@@ -18,79 +18,79 @@ const int kDomainLine = 2048;
 // The pairs of each request in wire order, the last one without "&".
 struct StartPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("token", m._token);
-        f("id", m._userId);
-        f("ssId", m._ssId);
-        f("handle", m._handle);
-        f("source", m._source);
-        f("diskid", m._disk);
-        f("cameraid", m._cameraId);
-        f("filename", m._fileName);
-        f("remoteChnlIP", m.m_remoteChannelIp);
-        f("playbackMode", m._playbackMode);
-        f("remoteChnlPort", m.m_remoteChannelPort);
-        f("beginTimestamp", m._beginTimestamp);
-        f("endTimestamp", m._endTimestamp);
-        f("cvrType", m._cvrType);
+    static constexpr void fields(F&& f) {
+        f("token", &M::_token);
+        f("id", &M::_userId);
+        f("ssId", &M::_ssId);
+        f("handle", &M::_handle);
+        f("source", &M::_source);
+        f("diskid", &M::_disk);
+        f("cameraid", &M::_cameraId);
+        f("filename", &M::_fileName);
+        f("remoteChnlIP", &M::m_remoteChannelIp);
+        f("playbackMode", &M::_playbackMode);
+        f("remoteChnlPort", &M::m_remoteChannelPort);
+        f("beginTimestamp", &M::_beginTimestamp);
+        f("endTimestamp", &M::_endTimestamp);
+        f("cvrType", &M::_cvrType);
     }
 };
 
 struct StopPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("session", m._sessionId);
+    static constexpr void fields(F&& f) {
+        f("session", &M::_sessionId);
     }
 };
 
 struct TimePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
-        f("source", m._source);
-        f("cameraid", m._cameraId);
-        f("endtime", m._endTime);
-        f("token", m._token);
-        f("streamid", m._streamId);
-        f("streamtype", m._streamType);
-        f("begintime", m._startTime);
-        f("port", m._port);
-        f("channelno", m._chnNO);
-        f("remoteChnlIP", m.m_remoteChannelIp);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
+        f("source", &M::_source);
+        f("cameraid", &M::_cameraId);
+        f("endtime", &M::_endTime);
+        f("token", &M::_token);
+        f("streamid", &M::_streamId);
+        f("streamtype", &M::_streamType);
+        f("begintime", &M::_startTime);
+        f("port", &M::_port);
+        f("channelno", &M::_chnNO);
+        f("remoteChnlIP", &M::m_remoteChannelIp);
     }
 };
 
 struct DomainPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
-        f("cameraid", m._cameraId);
-        f("devtype", m._devType);
-        f("url", m._rtspUrl);
-        f("beginTimestamp", m._beginTimestamp);
-        f("endTimestamp", m._endTimestamp);
-        f("token", m._token);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
+        f("cameraid", &M::_cameraId);
+        f("devtype", &M::_devType);
+        f("url", &M::_rtspUrl);
+        f("beginTimestamp", &M::_beginTimestamp);
+        f("endTimestamp", &M::_endTimestamp);
+        f("token", &M::_token);
     }
 };
 
 // The answers whose writing order is also their reading order.
 struct StartAnswer {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("url", m._rtspUrl, Presence::Required);
-        f("prot", m._prot, Presence::Required);
-        f("session", m._sessionId, Presence::Required);
-        f("token", m._token, Presence::Optional);
+    static constexpr void fields(F&& f) {
+        f("url", &M::_rtspUrl, Presence::Required);
+        f("prot", &M::_prot, Presence::Required);
+        f("session", &M::_sessionId, Presence::Required);
+        f("token", &M::_token, Presence::Optional);
     }
 };
 
 struct DomainAnswer {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("session", m._sessionId);
-        f("url", m._url);
-        f("token", m._token);
-        f("prot", m._prot);
+    static constexpr void fields(F&& f) {
+        f("session", &M::_sessionId);
+        f("url", &M::_url);
+        f("token", &M::_token);
+        f("prot", &M::_prot);
     }
 };
 
@@ -99,13 +99,13 @@ struct DomainAnswer {
 struct TimeAnswer {
     static constexpr int kReadOrder[] = {2, 1, 0, 3, 4, 5};
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("session", m._sessionId, Presence::Required);
-        f("prot", m._prot, Presence::Required);
-        f("url", m._url, Presence::Required);
-        f("token", m._token, Presence::Optional);
-        f("registerAddr", m._registerAddr, Presence::Optional);
-        f("md5Token", m._md5Token, Presence::Optional);
+    static constexpr void fields(F&& f) {
+        f("session", &M::_sessionId, Presence::Required);
+        f("prot", &M::_prot, Presence::Required);
+        f("url", &M::_url, Presence::Required);
+        f("token", &M::_token, Presence::Optional);
+        f("registerAddr", &M::_registerAddr, Presence::Optional);
+        f("md5Token", &M::_md5Token, Presence::Optional);
     }
 };
 

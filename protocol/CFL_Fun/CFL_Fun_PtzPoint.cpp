@@ -6,26 +6,26 @@ namespace {
 
 struct PtzPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("direct", m._direct);
-        f("step", m._step);
-        f("id", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("direct", &M::_direct);
+        f("step", &M::_step);
+        f("id", &M::_deviceId);
     }
 };
 const int kPtzLine = 128;
 
 struct PointPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("channelno", m._channelId);
-        f("type", m._type);
-        f("point", m._point);
-        f("clientid", m._clientId);
-        f("devid", m._deviceId);
-        f("filename", m._name);
-        f("begintime", m._begintime);
-        f("endtime", m._endtime);
-        f("memo", m._memo);
+    static constexpr void fields(F&& f) {
+        f("channelno", &M::_channelId);
+        f("type", &M::_type);
+        f("point", &M::_point);
+        f("clientid", &M::_clientId);
+        f("devid", &M::_deviceId);
+        f("filename", &M::_name);
+        f("begintime", &M::_begintime);
+        f("endtime", &M::_endtime);
+        f("memo", &M::_memo);
     }
 };
 const int kPointLine = 192;

@@ -23,39 +23,39 @@ using cfl::kRecordTypes;
 
 struct StartPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._planId);
-        f("token", m._token);
-        f("policy", m._policy);
-        f("policyValue", m._policyValue);
-        f("rectype", m._recType);
-        f("recmode", m._recMode);
-        f("audioenable", m._audioEnable);
-        f("protocol", m._recordProtocol);
-        f("type", m._streamType);
-        f("cameraid", m._cameraId);
-        f("model", m._model);
-        f("provider", m._provider);
-        f("alarmTime", m._alarmTime);
-        f("preRecTime", m._preRecTime);
-        f("AlarmID", m._alarmCode);
-        f("streamid", m._streamId);
-        f("_repairBeginTime", m._repairBeginTime);
-        f("_repairEndTime", m._repairEndTime);
-        f("url", m._rtspUrl);
-        f("quotaHour", m._quotaHours);
-        f("quotaSpaceMB", m._quotaSpaceMB);
-        f("forgottenHours", m._forgottenHours);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_planId);
+        f("token", &M::_token);
+        f("policy", &M::_policy);
+        f("policyValue", &M::_policyValue);
+        f("rectype", &M::_recType);
+        f("recmode", &M::_recMode);
+        f("audioenable", &M::_audioEnable);
+        f("protocol", &M::_recordProtocol);
+        f("type", &M::_streamType);
+        f("cameraid", &M::_cameraId);
+        f("model", &M::_model);
+        f("provider", &M::_provider);
+        f("alarmTime", &M::_alarmTime);
+        f("preRecTime", &M::_preRecTime);
+        f("AlarmID", &M::_alarmCode);
+        f("streamid", &M::_streamId);
+        f("_repairBeginTime", &M::_repairBeginTime);
+        f("_repairEndTime", &M::_repairEndTime);
+        f("url", &M::_rtspUrl);
+        f("quotaHour", &M::_quotaHours);
+        f("quotaSpaceMB", &M::_quotaSpaceMB);
+        f("forgottenHours", &M::_forgottenHours);
     }
 };
 
 struct StartElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._planId, Presence::Required);
-        f("type", m._recType, Presence::Required);
-        f("cameraid", m._cameraId, Presence::Required);
-        f("alarmTime", m._alarmTime, Presence::Optional);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_planId, Presence::Required);
+        f("type", &M::_recType, Presence::Required);
+        f("cameraid", &M::_cameraId, Presence::Required);
+        f("alarmTime", &M::_alarmTime, Presence::Optional);
     }
 };
 
@@ -63,13 +63,13 @@ struct StartElements {
 
 struct StopPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._planId);
-        f("type", m._recType);
-        f("cameraid", m._cameraId);
-        f("alarmTime", m._alarmTime);
-        f("_isRepair", m._isRepair);
-        f("_endTime", m._endTime);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_planId);
+        f("type", &M::_recType);
+        f("cameraid", &M::_cameraId);
+        f("alarmTime", &M::_alarmTime);
+        f("_isRepair", &M::_isRepair);
+        f("_endTime", &M::_endTime);
     }
 };
 
@@ -77,25 +77,25 @@ struct StopPairs {
 
 struct DeletePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._pos);
-        f("ssId", m._ssId);
-        f("dbId", m._DBId);
-        f("handle", m._fileHandle);
-        f("diskid", m._diskId);
-        f("filename", m._fileName);
-        f("useless", m._salt);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_pos);
+        f("ssId", &M::_ssId);
+        f("dbId", &M::_DBId);
+        f("handle", &M::_fileHandle);
+        f("diskid", &M::_diskId);
+        f("filename", &M::_fileName);
+        f("useless", &M::_salt);
     }
 };
 
 struct DeleteElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._pos, Presence::Required);
-        f("ssId", m._ssId, Presence::Required);
-        f("handle", m._fileHandle, Presence::Required);
-        f("diskid", m._diskId, Presence::Required);
-        f("filename", m._fileName, Presence::Required);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_pos, Presence::Required);
+        f("ssId", &M::_ssId, Presence::Required);
+        f("handle", &M::_fileHandle, Presence::Required);
+        f("diskid", &M::_diskId, Presence::Required);
+        f("filename", &M::_fileName, Presence::Required);
     }
 };
 
@@ -104,24 +104,24 @@ struct DeleteElements {
 // The record query's lead, then the function server's own pairs.
 struct QueryHeadPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        cfl::RecordQueryLeadPairs::each(m, f);
-        f("_streamIds", m._streamIds);
-        f("remoteChnlIP", m.m_remoteChannelIp);
+    static constexpr void fields(F&& f) {
+        cfl::RecordQueryLeadPairs::fields<M>(f);
+        f("_streamIds", &M::_streamIds);
+        f("remoteChnlIP", &M::m_remoteChannelIp);
     }
 };
 
 struct QueryTailPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("flag", m._flag);
-        f("_devType", m._devType);
-        f("_devIp", m._devIp);
-        f("_devPort", m._devPort);
-        f("_userName", m._userName);
-        f("_userPsw", m._userPsw);
-        f("remoteChnlPort", m.m_remoteChannelPort);
-        f("cvrType", m._cvrType);
+    static constexpr void fields(F&& f) {
+        f("flag", &M::_flag);
+        f("_devType", &M::_devType);
+        f("_devIp", &M::_devIp);
+        f("_devPort", &M::_devPort);
+        f("_userName", &M::_userName);
+        f("_userPsw", &M::_userPsw);
+        f("remoteChnlPort", &M::m_remoteChannelPort);
+        f("cvrType", &M::_cvrType);
     }
 };
 

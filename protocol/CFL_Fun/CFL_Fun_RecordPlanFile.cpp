@@ -25,29 +25,29 @@ typedef char DbidText[64];
 
 struct PlanAddPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._planId);
-        f("cameraid", m._cameraId);
-        f("devip", m._devIp);
-        f("devport", m._devPort);
-        f("devtype", m._devType);
-        f("username", m._userName);
-        f("userpsw", m._userPsw);
-        f("rectype", m._recType);
-        f("policy", m._policy);
-        f("policyValue", m._policyValue);
-        f("provider", m._provider);
-        f("model", m._model);
-        f("mtsIp", m._mtsIp);
-        f("mtsPort", m._mtsPort);
-        f("begintime", m._beginTime);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_planId);
+        f("cameraid", &M::_cameraId);
+        f("devip", &M::_devIp);
+        f("devport", &M::_devPort);
+        f("devtype", &M::_devType);
+        f("username", &M::_userName);
+        f("userpsw", &M::_userPsw);
+        f("rectype", &M::_recType);
+        f("policy", &M::_policy);
+        f("policyValue", &M::_policyValue);
+        f("provider", &M::_provider);
+        f("model", &M::_model);
+        f("mtsIp", &M::_mtsIp);
+        f("mtsPort", &M::_mtsPort);
+        f("begintime", &M::_beginTime);
     }
 };
 
 struct PlanStopPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._planId);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_planId);
     }
 };
 
@@ -56,22 +56,22 @@ struct PlanStopPairs {
 // "recordDBID" is written from this list; its reading is the class's own.
 struct NotifyPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("isPreSSRecord", m._isPreSSRecord);
-        f("recordDBID", m._dbid);
-        f("planId", m._planId);
-        f("cameraid", m._cameraId);
-        f("rectype", m._recType);
-        f("recmode", m._recMode);
-        f("begintime", m._beginTime);
-        f("endtime", m._endTime);
-        f("handle", m._fileHandle);
-        f("filename", m._fileName);
-        f("ssId", m._ssId);
-        f("diskid", m._diskId);
-        f("fileLength", m._fileLength);
-        f("AlarmID", cfl::repeatedKey(m._alarmCodeVector, kAlarmIdWidth));
-        f("alarmTime", m._alarmTime);
+    static constexpr void fields(F&& f) {
+        f("isPreSSRecord", &M::_isPreSSRecord);
+        f("recordDBID", &M::_dbid);
+        f("planId", &M::_planId);
+        f("cameraid", &M::_cameraId);
+        f("rectype", &M::_recType);
+        f("recmode", &M::_recMode);
+        f("begintime", &M::_beginTime);
+        f("endtime", &M::_endTime);
+        f("handle", &M::_fileHandle);
+        f("filename", &M::_fileName);
+        f("ssId", &M::_ssId);
+        f("diskid", &M::_diskId);
+        f("fileLength", &M::_fileLength);
+        f("AlarmID", cfl::repeatedKey(&M::_alarmCodeVector, kAlarmIdWidth));
+        f("alarmTime", &M::_alarmTime);
     }
 };
 
@@ -79,11 +79,11 @@ struct NotifyPairs {
 // "useless" was found.
 struct NotifyAnswerElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("isPreSSRecord", m._isPreSSRecord);
-        f("dbId", m._dbIndex);
-        f("recordDBID", m._dbid);
-        f("useless", m._salt);
+    static constexpr void fields(F&& f) {
+        f("isPreSSRecord", &M::_isPreSSRecord);
+        f("dbId", &M::_dbIndex);
+        f("recordDBID", &M::_dbid);
+        f("useless", &M::_salt);
     }
 };
 
@@ -91,15 +91,15 @@ struct NotifyAnswerElements {
 
 struct LockPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("userId", m._userId);
-        f("cameraid", m._cameraId);
-        f("filename", m._fileName);
-        f("source", m._source);
-        f("ssId", m._ssId);
-        f("diskid", m._disk);
-        f("handle", m._handle);
-        f("reserved", m._reserved);
+    static constexpr void fields(F&& f) {
+        f("userId", &M::_userId);
+        f("cameraid", &M::_cameraId);
+        f("filename", &M::_fileName);
+        f("source", &M::_source);
+        f("ssId", &M::_ssId);
+        f("diskid", &M::_disk);
+        f("handle", &M::_handle);
+        f("reserved", &M::_reserved);
     }
 };
 

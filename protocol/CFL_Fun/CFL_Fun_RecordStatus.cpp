@@ -16,32 +16,32 @@ const int kStatusLine = 2048;
 // The pairs before and after the salt, in wire order.
 struct StatusHeadPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        f("channelno", m._channel);
-        f("type", m._type);
-        f("begintime", m._beginTime);
-        f("endtime", m._endTime);
-        f("devip", m._devIp);
-        f("devport", m._devPort);
-        f("devtype", m._devType);
-        f("username", m._userName);
-        f("userpsw", m._userPsw);
-        f("streamtype", m._streamType);
-        f("prot", m._prot);
-        f("keyframe", m._forceKeyFrame);
-        f("url", m._rtspUrl);
-        f("token", m._token);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        f("channelno", &M::_channel);
+        f("type", &M::_type);
+        f("begintime", &M::_beginTime);
+        f("endtime", &M::_endTime);
+        f("devip", &M::_devIp);
+        f("devport", &M::_devPort);
+        f("devtype", &M::_devType);
+        f("username", &M::_userName);
+        f("userpsw", &M::_userPsw);
+        f("streamtype", &M::_streamType);
+        f("prot", &M::_prot);
+        f("keyframe", &M::_forceKeyFrame);
+        f("url", &M::_rtspUrl);
+        f("token", &M::_token);
     }
 };
 
 struct StatusTailPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("nvrIp", m._channelIp);
-        f("channelPort", m._channelPort);
-        f("cvrType", m._cvrType);
-        f("_streamIds", m._streamIds);
+    static constexpr void fields(F&& f) {
+        f("nvrIp", &M::_channelIp);
+        f("channelPort", &M::_channelPort);
+        f("cvrType", &M::_cvrType);
+        f("_streamIds", &M::_streamIds);
     }
 };
 

@@ -57,23 +57,23 @@ const int kRegisterPairBuf = 2048;
 // pair. "proxyPort", "marryip" and "tcpAddr" are written only when set.
 struct RegisterPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("type", m._svrType);
-        f("id", m._svrId);
-        f("capability", m._capacity);
-        f("session", m._currSession);
-        f("path", m._svrPath);
-        f("sn", m._machineSN);
-        f("proxyPort", cfl::ifPositive(m._devRegPort));
-        f("marryip", cfl::ifNotEmpty(m._mtsId));
-        f("tcpAddr", cfl::ifNotEmpty(m._tcpAddr));
-        f("manufacturer", m._manufacturer);
-        f("isCloud", m._isCloud);
-        f("mdsAddr", m._mdsAddr);
-        f("mdsUUID", m._mdsUUID);
-        f("mdsUsrName", m._mdsUsrName);
-        f("isLocalDataCenter", m._isLocalDataCenter);
-        f("mdsPwd", m._mdsPwd);
+    static constexpr void fields(F&& f) {
+        f("type", &M::_svrType);
+        f("id", &M::_svrId);
+        f("capability", &M::_capacity);
+        f("session", &M::_currSession);
+        f("path", &M::_svrPath);
+        f("sn", &M::_machineSN);
+        f("proxyPort", cfl::ifPositive(&M::_devRegPort));
+        f("marryip", cfl::ifNotEmpty(&M::_mtsId));
+        f("tcpAddr", cfl::ifNotEmpty(&M::_tcpAddr));
+        f("manufacturer", &M::_manufacturer);
+        f("isCloud", &M::_isCloud);
+        f("mdsAddr", &M::_mdsAddr);
+        f("mdsUUID", &M::_mdsUUID);
+        f("mdsUsrName", &M::_mdsUsrName);
+        f("isLocalDataCenter", &M::_isLocalDataCenter);
+        f("mdsPwd", &M::_mdsPwd);
     }
 };
 
@@ -81,10 +81,10 @@ struct RegisterPairs {
 // element.
 struct RegisterAnswer {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("expires", m._expires, Presence::Required);
-        f("time", m._time, Presence::Required);
-        f("id", m._svrId, Presence::Optional);
+    static constexpr void fields(F&& f) {
+        f("expires", &M::_expires, Presence::Required);
+        f("time", &M::_time, Presence::Required);
+        f("id", &M::_svrId, Presence::Optional);
     }
 };
 

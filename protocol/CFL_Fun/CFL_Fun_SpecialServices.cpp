@@ -14,44 +14,44 @@ const int kPersonCountLine = 128;
 
 struct OilFieldPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_oilCode", m._oilCode);
-        f("_ip", m._ip);
+    static constexpr void fields(F&& f) {
+        f("_oilCode", &M::_oilCode);
+        f("_ip", &M::_ip);
     }
 };
 
 // The keys in their alphabetical order, which is the wire order.
 struct ThresholdPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_channelSeq", m._channelSeq);
-        f("_devCode", m._devCode);
-        f("_flowUpperLimit", m._flowUpperLimit);
-        f("_gasUpperLimit", m._gasUpperLimit);
-        f("_pressureLowerLimit", m._pressureLowerLimit);
-        f("_pressureUpperLimit", m._pressureUpperLimit);
-        f("_tempreatureLowerLimit", m._tempreatureLowerLimit);
-        f("_tempreatureUpperLimit", m._tempreatureUpperLimit);
-        f("_unitSeq", m._unitSeq);
+    static constexpr void fields(F&& f) {
+        f("_channelSeq", &M::_channelSeq);
+        f("_devCode", &M::_devCode);
+        f("_flowUpperLimit", &M::_flowUpperLimit);
+        f("_gasUpperLimit", &M::_gasUpperLimit);
+        f("_pressureLowerLimit", &M::_pressureLowerLimit);
+        f("_pressureUpperLimit", &M::_pressureUpperLimit);
+        f("_tempreatureLowerLimit", &M::_tempreatureLowerLimit);
+        f("_tempreatureUpperLimit", &M::_tempreatureUpperLimit);
+        f("_unitSeq", &M::_unitSeq);
     }
 };
 
 // The pair in front of the police survey's raw "data".
 struct PolicePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_opreateType", m._opreateType);
+    static constexpr void fields(F&& f) {
+        f("_opreateType", &M::_opreateType);
     }
 };
 
 struct PersonCountPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._devId);
-        f("channelno", m._channel);
-        f("startTime", m._startTime);
-        f("endtime", m._endTime);
-        f("granularity", m._granularity);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_devId);
+        f("channelno", &M::_channel);
+        f("startTime", &M::_startTime);
+        f("endtime", &M::_endTime);
+        f("granularity", &M::_granularity);
     }
 };
 

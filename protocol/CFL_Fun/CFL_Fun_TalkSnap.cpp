@@ -25,87 +25,87 @@ const int kSnapPairBuf = 1024;
 
 struct StartTalkPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("cameraid", m._deviceId);
-        f("devport", m._devPort);
-        f("devip", m._devIp);
-        f("username", m._userName);
-        f("userpsw", m._userPsw);
-        f("autiotype", m._audioType);
-        f("provider", m._provider);
-        f("devtype", m._devType);
-        f("talkMode", m._nMode);
-        f("type", m._talkType);
-        f("channelno", m._channel);
-        f("url", m._rtspUrl);
-        f("audiobit", m._audioBit);
-        f("auSampleRate", m._sampleRate);
-        f("channelnum", m._nchannelNum);
-        f("loginType", m._loginType);
-        f("proType", m._proType);
-        f("strChannelList", m.strChannelList);
-        f("token", m._token);
+    static constexpr void fields(F&& f) {
+        f("cameraid", &M::_deviceId);
+        f("devport", &M::_devPort);
+        f("devip", &M::_devIp);
+        f("username", &M::_userName);
+        f("userpsw", &M::_userPsw);
+        f("autiotype", &M::_audioType);
+        f("provider", &M::_provider);
+        f("devtype", &M::_devType);
+        f("talkMode", &M::_nMode);
+        f("type", &M::_talkType);
+        f("channelno", &M::_channel);
+        f("url", &M::_rtspUrl);
+        f("audiobit", &M::_audioBit);
+        f("auSampleRate", &M::_sampleRate);
+        f("channelnum", &M::_nchannelNum);
+        f("loginType", &M::_loginType);
+        f("proType", &M::_proType);
+        f("strChannelList", &M::strChannelList);
+        f("token", &M::_token);
     }
 };
 
 // Written in this order and read in it.
 struct StartTalkAnswer {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("token", m._token, Presence::Required);
-        f("session", m._sessionId, Presence::Required);
-        f("autiotype", m._audioType, Presence::Required);
-        f("cameraid", m._deviceId, Presence::Required);
-        f("url", m._rtspUrl, Presence::Required);
-        f("audiobit", m._audioBit, Presence::Optional);
-        f("auSampleRate", m._sampleRate, Presence::Optional);
-        f("type", m._talkType, Presence::Optional);
-        f("channelno", m._channel, Presence::Optional);
-        f("proType", m._proType, Presence::Optional);
-        f("_registerAddr", m._registerAddr, Presence::Optional);
-        f("_md5Token", m._md5Token, Presence::Optional);
+    static constexpr void fields(F&& f) {
+        f("token", &M::_token, Presence::Required);
+        f("session", &M::_sessionId, Presence::Required);
+        f("autiotype", &M::_audioType, Presence::Required);
+        f("cameraid", &M::_deviceId, Presence::Required);
+        f("url", &M::_rtspUrl, Presence::Required);
+        f("audiobit", &M::_audioBit, Presence::Optional);
+        f("auSampleRate", &M::_sampleRate, Presence::Optional);
+        f("type", &M::_talkType, Presence::Optional);
+        f("channelno", &M::_channel, Presence::Optional);
+        f("proType", &M::_proType, Presence::Optional);
+        f("_registerAddr", &M::_registerAddr, Presence::Optional);
+        f("_md5Token", &M::_md5Token, Presence::Optional);
     }
 };
 
 struct StopTalkPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("cameraid", m._deviceId);
-        f("session", m._sessionId);
-        f("type", m._talkType);
-        f("channelno", m._channel);
+    static constexpr void fields(F&& f) {
+        f("cameraid", &M::_deviceId);
+        f("session", &M::_sessionId);
+        f("type", &M::_talkType);
+        f("channelno", &M::_channel);
     }
 };
 
 // Both required: a missing "cameraid" refuses the answer before the salt.
 struct StopTalkAnswer {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("cameraid", m._deviceId);
-        f("useless", m._salt);
+    static constexpr void fields(F&& f) {
+        f("cameraid", &M::_deviceId);
+        f("useless", &M::_salt);
     }
 };
 
 struct SnapPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("cameraid", m._cameraId);
-        f("snapType", m._snapType);
-        f("snapStorePath", m._storePath);
-        f("snapPixel", m._snapPixel);
+    static constexpr void fields(F&& f) {
+        f("cameraid", &M::_cameraId);
+        f("snapType", &M::_snapType);
+        f("snapStorePath", &M::_storePath);
+        f("snapPixel", &M::_snapPixel);
     }
 };
 
 struct SnapTaskPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("cameraid", m._cameraId);
-        f("snapStorePath", m._storePath);
-        f("reserved", m._reserved);
-        f("begintime", m._beginTime);
-        f("endtime", m._endTime);
-        f("interval", m._interval);
-        f("snapPixel", m._snapPixel);
+    static constexpr void fields(F&& f) {
+        f("cameraid", &M::_cameraId);
+        f("snapStorePath", &M::_storePath);
+        f("reserved", &M::_reserved);
+        f("begintime", &M::_beginTime);
+        f("endtime", &M::_endTime);
+        f("interval", &M::_interval);
+        f("snapPixel", &M::_snapPixel);
     }
 };
 

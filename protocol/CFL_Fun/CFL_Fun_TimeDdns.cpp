@@ -13,38 +13,38 @@ using cfl::Presence;
 
 struct TimeSyncPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("year", m._year);
-        f("month", m._month);
-        f("day", m._day);
-        f("hour", m._hour);
-        f("minute", m._minute);
-        f("second", m._second);
-        f("ntsserver", m._ntsServer);
-        f("useless", m._salt);
+    static constexpr void fields(F&& f) {
+        f("year", &M::_year);
+        f("month", &M::_month);
+        f("day", &M::_day);
+        f("hour", &M::_hour);
+        f("minute", &M::_minute);
+        f("second", &M::_second);
+        f("ntsserver", &M::_ntsServer);
+        f("useless", &M::_salt);
     }
 };
 const int kTimeSyncLine = 256;
 
 struct SyncTimePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("ip", m._ip);
-        f("level", m._level);
-        f("step", m._step);
-        f("time", m._time);
-        f("_devId", m._devId);
-        f("_source", m._source);
+    static constexpr void fields(F&& f) {
+        f("ip", &M::_ip);
+        f("level", &M::_level);
+        f("step", &M::_step);
+        f("time", &M::_time);
+        f("_devId", &M::_devId);
+        f("_source", &M::_source);
     }
 };
 const int kSyncTimeLine = 384;
 
 struct SyncTimeAnswer {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("step", m._step, Presence::Required);
-        f("_devId", m._devId, Presence::Optional);
-        f("_source", m._source, Presence::Optional);
+    static constexpr void fields(F&& f) {
+        f("step", &M::_step, Presence::Required);
+        f("_devId", &M::_devId, Presence::Optional);
+        f("_source", &M::_source, Presence::Optional);
     }
 };
 

@@ -8,19 +8,19 @@ namespace {
 
 struct RequestPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientId", m.clientId);
-        f("channelId", m.channelId);  // signed decimal text
-        f("deviceId", m.deviceId);
-        f("cameraId", m.cameraId);
-        f("content", m.content);
+    static constexpr void fields(F&& f) {
+        f("clientId", &M::clientId);
+        f("channelId", &M::channelId);  // signed decimal text
+        f("deviceId", &M::deviceId);
+        f("cameraId", &M::cameraId);
+        f("content", &M::content);
     }
 };
 
 struct ResponsePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("content", m.content);
+    static constexpr void fields(F&& f) {
+        f("content", &M::content);
     }
 };
 

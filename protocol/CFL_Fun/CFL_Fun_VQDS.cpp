@@ -111,10 +111,10 @@ bool refusedText(const char* data, int len) {
 
 struct TaskAnswerPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_taskId", m._taskId);
-        f("_runState", m._runState);
-        f("_time", m._time);
+    static constexpr void fields(F&& f) {
+        f("_taskId", &M::_taskId);
+        f("_runState", &M::_runState);
+        f("_time", &M::_time);
     }
 };
 

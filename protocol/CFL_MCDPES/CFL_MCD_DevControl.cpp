@@ -7,20 +7,20 @@ namespace {
 
 struct CommandPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._id);
-        f("_ctrID", m._ctrID);
-        f("label", m._label);
-        f("op", m._op);
-        f("param", m._param);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_id);
+        f("_ctrID", &M::_ctrID);
+        f("label", &M::_label);
+        f("op", &M::_op);
+        f("param", &M::_param);
     }
 };
 
 struct ResultPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("desc", m._desc);
-        f("res", m._res);
+    static constexpr void fields(F&& f) {
+        f("desc", &M::_desc);
+        f("res", &M::_res);
     }
 };
 

@@ -13,8 +13,8 @@ namespace {
 
 struct DevicePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_devId", m._devId);
+    static constexpr void fields(F&& f) {
+        f("_devId", &M::_devId);
     }
 };
 

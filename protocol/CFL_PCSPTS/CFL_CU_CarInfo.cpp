@@ -10,10 +10,10 @@ namespace {
 // there is text to carry).
 struct CarInfoPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("cameraid", m._cameraId);
-        f("type", m._type);
-        f("streamtype", m._subStream);
+    static constexpr void fields(F&& f) {
+        f("cameraid", &M::_cameraId);
+        f("type", &M::_type);
+        f("streamtype", &M::_subStream);
     }
 };
 // The request's pairs are formatted in a line of this size; its reader takes
@@ -25,21 +25,21 @@ const int kCarInfoPairBuf = 128;
 // takes them in an order of its own (the numbers first, then the texts).
 struct CarInfoElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("ip", m._ip);
-        f("port", m._port);
-        f("rate", m._rate);
-        f("type", m._type);
-        f("stum", m._stun);
-        f("protocol", m._proto);
-        f("stumport", m._stunPort);
-        f("model", m._model);
-        f("manufacturer", m._manufacturer);
-        f("session", m._sessionId);
-        f("token", m._token);
-        f("url", m._rtspUrl);
-        f("username", m._userName);
-        f("password", m._password);
+    static constexpr void fields(F&& f) {
+        f("ip", &M::_ip);
+        f("port", &M::_port);
+        f("rate", &M::_rate);
+        f("type", &M::_type);
+        f("stum", &M::_stun);
+        f("protocol", &M::_proto);
+        f("stumport", &M::_stunPort);
+        f("model", &M::_model);
+        f("manufacturer", &M::_manufacturer);
+        f("session", &M::_sessionId);
+        f("token", &M::_token);
+        f("url", &M::_rtspUrl);
+        f("username", &M::_userName);
+        f("password", &M::_password);
     }
     static constexpr int kReadOrder[] = {1, 3, 2, 4, 5, 6, 7, 8, 9, 10, 0, 11, 12, 13};
 };

@@ -19,34 +19,34 @@ const char* const kPlateKeys[4] = {"_nRtPlate0", "_nRtPlate1", "_nRtPlate2", "_n
 // more.
 struct DpAlarmPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        cfl::DeviceAlarmHeadPairs::each(m, f);
-        f("ptsIp", m._ptsIp);
-        f("ptsIpy", m._ptsIpy);
-        f("carNumColor", m._nlicentype);
-        f("carColor", m._carcolor);
-        f("logo", m._nCarLogo);
-        f("wayNo", m._nWay);
-        f("picGroupStoreID", m._ulPicGroupStoreID);
-        f("isNeedStore", m._bNeedStore);
-        f("isStored", m._bStored);
-        for (int i = 0; i < 6; ++i) f(kImgKeys[i], cfl::readWidth(m._picUrl[i], 256));
-        f("picPort", m._picPort);
-        f("picPorty", m._picPorty);
-        f("message", m._message);
-        f("_szCameraId", m._szCameraId);
-        f("_szDeviceName", m._szDeviceName);
-        f("_szDeviceChnName", m._szDeviceChnName);
-        f("_szCarNum", m._szCarNum);
-        f("_nCarType", m._nCarType);
-        f("_nCarSpeed", m._nCarSpeed);
-        f("_nCarLen", m._nCarLen);
-        f("_nCardirect", m._nCardirect);
-        f("_nMaxSpeed", m._nMaxSpeed);
-        f("_nMinSpeed", m._nMinSpeed);
-        for (int i = 0; i < 4; ++i) f(kPlateKeys[i], m._nRtPlate[i]);
-        f("_szCountry", m._szCountry);
-        f("_szViolationCode", m._szViolationCode);
+    static constexpr void fields(F&& f) {
+        cfl::DeviceAlarmHeadPairs::fields<M>(f);
+        f("ptsIp", &M::_ptsIp);
+        f("ptsIpy", &M::_ptsIpy);
+        f("carNumColor", &M::_nlicentype);
+        f("carColor", &M::_carcolor);
+        f("logo", &M::_nCarLogo);
+        f("wayNo", &M::_nWay);
+        f("picGroupStoreID", &M::_ulPicGroupStoreID);
+        f("isNeedStore", &M::_bNeedStore);
+        f("isStored", &M::_bStored);
+        for (int i = 0; i < 6; ++i) f(kImgKeys[i], cfl::readWidth(cfl::element(&M::_picUrl, i), 256));
+        f("picPort", &M::_picPort);
+        f("picPorty", &M::_picPorty);
+        f("message", &M::_message);
+        f("_szCameraId", &M::_szCameraId);
+        f("_szDeviceName", &M::_szDeviceName);
+        f("_szDeviceChnName", &M::_szDeviceChnName);
+        f("_szCarNum", &M::_szCarNum);
+        f("_nCarType", &M::_nCarType);
+        f("_nCarSpeed", &M::_nCarSpeed);
+        f("_nCarLen", &M::_nCarLen);
+        f("_nCardirect", &M::_nCardirect);
+        f("_nMaxSpeed", &M::_nMaxSpeed);
+        f("_nMinSpeed", &M::_nMinSpeed);
+        for (int i = 0; i < 4; ++i) f(kPlateKeys[i], cfl::element(&M::_nRtPlate, i));
+        f("_szCountry", &M::_szCountry);
+        f("_szViolationCode", &M::_szViolationCode);
     }
 };
 // Pairs are formatted in a line of this size; the reader's pair buffer too.

@@ -15,16 +15,16 @@ namespace {
 // wire order, each with its "&".
 struct FaceAlarmPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m.m_deviceId);
-        f("ptsIp", m.m_ptsIp);
-        f("ptsIpy", m.m_ptsIpy);
-        f("picPort", m.m_picPort);
-        f("picPorty", m.m_picPorty);
-        f("type", m.m_type);
-        f("channelno", m.m_channel);
-        f("status", m.m_status);
-        f("jsonLen", m.m_jsonLen);
+    static constexpr void fields(F&& f) {
+        f("id", &M::m_deviceId);
+        f("ptsIp", &M::m_ptsIp);
+        f("ptsIpy", &M::m_ptsIpy);
+        f("picPort", &M::m_picPort);
+        f("picPorty", &M::m_picPorty);
+        f("type", &M::m_type);
+        f("channelno", &M::m_channel);
+        f("status", &M::m_status);
+        f("jsonLen", &M::m_jsonLen);
     }
 };
 

@@ -9,12 +9,12 @@ namespace {
 // The pairs in wire order, "message" last; every number "%u".
 struct MfAlarmPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        cfl::DeviceAlarmHeadPairs::each(m, f);
-        f("mfAlarmMsg1", m._nDevMfMsg1);
-        f("mfAlarmMsg2", m._nDevMfMsg2);
-        f("omtype", m._omType);
-        f("message", m._message);
+    static constexpr void fields(F&& f) {
+        cfl::DeviceAlarmHeadPairs::fields<M>(f);
+        f("mfAlarmMsg1", &M::_nDevMfMsg1);
+        f("mfAlarmMsg2", &M::_nDevMfMsg2);
+        f("omtype", &M::_omType);
+        f("message", &M::_message);
     }
 };
 // Pairs are formatted in a line of this size; the reader's pair buffer too.

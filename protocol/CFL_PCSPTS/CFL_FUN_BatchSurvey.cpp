@@ -10,10 +10,10 @@ namespace {
 // payload's length (a member the list cannot reach), follows them.
 struct BatchSurveyPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("optSurvet", m._SurveyOpt);
-        f("surComplete", m._nComplete);
-        f("surNum", m._nSurNum);
+    static constexpr void fields(F&& f) {
+        f("optSurvet", &M::_SurveyOpt);
+        f("surComplete", &M::_nComplete);
+        f("surNum", &M::_nSurNum);
     }
 };
 

@@ -17,32 +17,32 @@ const int kItcLine = 2176;
 // 64 entries; the salt follows as the last pair.
 struct ItcPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("port", m._port);
-        f("devtype", m._devType);
-        f("id", m._devId);
-        f("name", m._devname);
-        f("username", m._user);
-        f("userpsw", m._password);
-        f("ip", m._devIp);
-        f("chnlname", cfl::repeatedKey(m._chnName));
-        f("channelno", cfl::repeatedKey(m._chnID));
-        f("bPause", cfl::repeatedKey(m._iStop));
-        f("direct", cfl::repeatedKey(m._direct));
-        f("laneNo", cfl::repeatedKey(m._laneno));
-        f("flag1", cfl::repeatedKey(m._flag1));
-        f("flag2", cfl::repeatedKey(m._flag2));
-        f("bigmax", cfl::repeatedKey(m._bigmaxspeed));
-        f("bigmin", cfl::repeatedKey(m._bigminspeed));
-        f("smallmax", cfl::repeatedKey(m._smallmaxspeed));
-        f("smallmin", cfl::repeatedKey(m._smallminspeed));
-        f("model", m._model);
-        f("provider", m._provider);
-        f("channelnum", m._chnlNum);
-        f("minSpeed", m._minSpeed);
-        f("maxSpeed", m._maxSpeed);
-        f("bigminSpeed", m._bigminSpeed);
-        f("bigmaxSpeed", m._bigmaxSpeed);
+    static constexpr void fields(F&& f) {
+        f("port", &M::_port);
+        f("devtype", &M::_devType);
+        f("id", &M::_devId);
+        f("name", &M::_devname);
+        f("username", &M::_user);
+        f("userpsw", &M::_password);
+        f("ip", &M::_devIp);
+        f("chnlname", cfl::repeatedKey(&M::_chnName));
+        f("channelno", cfl::repeatedKey(&M::_chnID));
+        f("bPause", cfl::repeatedKey(&M::_iStop));
+        f("direct", cfl::repeatedKey(&M::_direct));
+        f("laneNo", cfl::repeatedKey(&M::_laneno));
+        f("flag1", cfl::repeatedKey(&M::_flag1));
+        f("flag2", cfl::repeatedKey(&M::_flag2));
+        f("bigmax", cfl::repeatedKey(&M::_bigmaxspeed));
+        f("bigmin", cfl::repeatedKey(&M::_bigminspeed));
+        f("smallmax", cfl::repeatedKey(&M::_smallmaxspeed));
+        f("smallmin", cfl::repeatedKey(&M::_smallminspeed));
+        f("model", &M::_model);
+        f("provider", &M::_provider);
+        f("channelnum", &M::_chnlNum);
+        f("minSpeed", &M::_minSpeed);
+        f("maxSpeed", &M::_maxSpeed);
+        f("bigminSpeed", &M::_bigminSpeed);
+        f("bigmaxSpeed", &M::_bigmaxSpeed);
     }
 };
 

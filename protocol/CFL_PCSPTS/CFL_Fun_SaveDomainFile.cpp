@@ -10,13 +10,13 @@ namespace {
 // payload's length (a member the list cannot reach), follows them.
 struct DomainFilePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("srcId", m._srcId);
-        f("srcType", m._srcType);
-        f("server", m._serverId);
-        f("type", m._serverType);
-        f("name", m._configName);
-        f("authString", m._authString);
+    static constexpr void fields(F&& f) {
+        f("srcId", &M::_srcId);
+        f("srcType", &M::_srcType);
+        f("server", &M::_serverId);
+        f("type", &M::_serverType);
+        f("name", &M::_configName);
+        f("authString", &M::_authString);
     }
 };
 

@@ -10,11 +10,11 @@ namespace {
 // line of 4224 bytes; the reader takes pairs of up to 127 characters.
 struct RtpToPtsPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("cameraid", m._CaremaId);
-        f("ip", m._RemoteIp);
-        f("port", m._RemotePort);
-        f("alias", m._AdditionInfo);
+    static constexpr void fields(F&& f) {
+        f("cameraid", &M::_CaremaId);
+        f("ip", &M::_RemoteIp);
+        f("port", &M::_RemotePort);
+        f("alias", &M::_AdditionInfo);
     }
 };
 const int kRtpToPtsLine = 4224;

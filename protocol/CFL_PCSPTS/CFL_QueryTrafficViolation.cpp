@@ -37,11 +37,11 @@ namespace {
 // "dataType" last; each required.
 struct RecordElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._recordId);
-        f("DeviceID", m._deviceId);
-        cfl::ViolationFields::each(m, f);
-        f("dataType", m._dataSource);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_recordId);
+        f("DeviceID", &M::_deviceId);
+        cfl::ViolationFields::fields<M>(f);
+        f("dataType", &M::_dataSource);
     }
 };
 

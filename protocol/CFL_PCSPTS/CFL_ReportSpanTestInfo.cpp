@@ -13,42 +13,42 @@ const char* const kPlateKeys[4] = {"rtPlate0", "rtPlate1", "rtPlate2", "rtPlate3
 // The pairs in the ASCII order of their keys, as they travel.
 struct SpanTestPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("areaId", m.areaId);
-        f("areaName", m.areaName);
-        f("areaRange", m.areaRange);
-        f("carAvgSpeed", m.carAvgSpeed);
-        f("carColor", m.carColor);
-        f("carLogo", m.carLogo);
-        f("carNum", m.carNum);
-        f("carNumColor", m.carNumColor);
-        f("carNumType", m.carNumType);
-        f("carPlatePicURL", m.carPlatePicURL);
-        f("carType", m.carType);
-        f("endCapTime", m.endCapTime);
-        f("endCarSpeed", m.endCarSpeed);
-        f("endChnId", m.endChnId);
-        f("endChnNum", m.endChnNum);
-        f("endDevChnName", m.endDevChnName);
-        f("endDevId", m.endDevId);
-        f("endDevName", m.endDevName);
-        f("endPosId", m.endPosId);
-        f("endPosName", m.endPosName);
-        f("isIllegalSpeed", m.isIllegalSpeed);
-        f("maxSpeed", m.maxSpeed);
-        f("minSpeed", m.minSpeed);
-        f("picNum", m.picNum);
-        for (int i = 0; i < 6; ++i) f(kPicKeys[i], m.picURL[i]);
-        for (int i = 0; i < 4; ++i) f(kPlateKeys[i], m.rtPlate[i]);
-        f("startCapTime", m.startCapTime);
-        f("startCarSpeed", m.startCarSpeed);
-        f("startChnId", m.startChnId);
-        f("startChnNum", m.startChnNum);
-        f("startDevChnName", m.startDevChnName);
-        f("startDevId", m.startDevId);
-        f("startDevName", m.startDevName);
-        f("startPosId", m.startPosId);
-        f("startPosName", m.startPosName);
+    static constexpr void fields(F&& f) {
+        f("areaId", &M::areaId);
+        f("areaName", &M::areaName);
+        f("areaRange", &M::areaRange);
+        f("carAvgSpeed", &M::carAvgSpeed);
+        f("carColor", &M::carColor);
+        f("carLogo", &M::carLogo);
+        f("carNum", &M::carNum);
+        f("carNumColor", &M::carNumColor);
+        f("carNumType", &M::carNumType);
+        f("carPlatePicURL", &M::carPlatePicURL);
+        f("carType", &M::carType);
+        f("endCapTime", &M::endCapTime);
+        f("endCarSpeed", &M::endCarSpeed);
+        f("endChnId", &M::endChnId);
+        f("endChnNum", &M::endChnNum);
+        f("endDevChnName", &M::endDevChnName);
+        f("endDevId", &M::endDevId);
+        f("endDevName", &M::endDevName);
+        f("endPosId", &M::endPosId);
+        f("endPosName", &M::endPosName);
+        f("isIllegalSpeed", &M::isIllegalSpeed);
+        f("maxSpeed", &M::maxSpeed);
+        f("minSpeed", &M::minSpeed);
+        f("picNum", &M::picNum);
+        for (int i = 0; i < 6; ++i) f(kPicKeys[i], cfl::element(&M::picURL, i));
+        for (int i = 0; i < 4; ++i) f(kPlateKeys[i], cfl::element(&M::rtPlate, i));
+        f("startCapTime", &M::startCapTime);
+        f("startCarSpeed", &M::startCarSpeed);
+        f("startChnId", &M::startChnId);
+        f("startChnNum", &M::startChnNum);
+        f("startDevChnName", &M::startDevChnName);
+        f("startDevId", &M::startDevId);
+        f("startDevName", &M::startDevName);
+        f("startPosId", &M::startPosId);
+        f("startPosName", &M::startPosName);
     }
 };
 

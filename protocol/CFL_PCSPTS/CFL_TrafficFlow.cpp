@@ -16,12 +16,12 @@ namespace {
 // travels as a signed decimal.
 struct FlowPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("channelid", m._channelId);
-        f("direct", m._direct);
-        f("interval", m._interval);
-        f("time", m._time);
-        f("type", m._trafficFlow);
+    static constexpr void fields(F&& f) {
+        f("channelid", &M::_channelId);
+        f("direct", &M::_direct);
+        f("interval", &M::_interval);
+        f("time", &M::_time);
+        f("type", &M::_trafficFlow);
     }
 };
 // Work line of the count report's pairs; also its reader's pair buffer.

@@ -15,10 +15,10 @@ namespace {
 // inside); the reader's pair buffer cuts a longer pair to 511 characters.
 struct WritePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._deviceId);
-        cfl::ViolationFields::each(m, f);
-        f("dataType", m._dataSource);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+        cfl::ViolationFields::fields<M>(f);
+        f("dataType", &M::_dataSource);
     }
 };
 const int kPairBuffer = 512;
@@ -26,12 +26,12 @@ const int kPairBuffer = 512;
 // The answer's elements, each required.
 struct ResultElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        static const char* const kPicName[6] = {"picName1", "picName2", "picName3",
+    static constexpr void fields(F&& f) {
+        constexpr const char* kPicName[6] = {"picName1", "picName2", "picName3",
                                                 "picName4", "picName5", "picName6"};
-        f("id", m._recordId);
-        for (int i = 0; i < 6; ++i) f(kPicName[i], m._picName[i]);
-        f("picNum", m._picNum);
+        f("id", &M::_recordId);
+        for (int i = 0; i < 6; ++i) f(kPicName[i], cfl::element(&M::_picName, i));
+        f("picNum", &M::_picNum);
     }
 };
 

@@ -7,14 +7,14 @@ namespace {
 
 struct ErrorPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("data", m._data);
-        f("deviceId", m._deviceId);
-        f("errorCode", m._errorCode);
-        f("operatorType", m._operatorType);
-        f("screenId", m._screenId);
-        f("tvWallId", m._tvWallId);
-        f("windowId", m._windowId);
+    static constexpr void fields(F&& f) {
+        f("data", &M::_data);
+        f("deviceId", &M::_deviceId);
+        f("errorCode", &M::_errorCode);
+        f("operatorType", &M::_operatorType);
+        f("screenId", &M::_screenId);
+        f("tvWallId", &M::_tvWallId);
+        f("windowId", &M::_windowId);
     }
 };
 

@@ -17,14 +17,15 @@
 //   CFL_TinyXmlAttributes.h  the document codecs
 //
 // One field list for both directions of a message: a class lists its pairs
-// (or elements) once, in wire order, as a struct whose each(m, f) calls
-// f(key, member) for every pair, and the walkers of each body style clear,
-// write and read the members through that list; each body style has its
-// own number rule.
+// (or elements) once, in wire order, as a struct whose fields<M>(f) calls
+// f(key, &M::member) for every pair (member pointers: no object), and the
+// walkers of each body style clear, write and read the members through that
+// list bound to a message (eachField); each body style has its own number
+// rule.
 //
 //     struct CountPairs {
 //         template <class M, class F>
-//         static void each(M& m, F&& f) { f("id", m._deviceId); f("count", m._count); }
+//         static constexpr void fields(F&& f) { f("id", &M::_deviceId); f("count", &M::_count); }
 //     };
 //
 //     int CFLCountRequest::serialize() { return cfl::writeForm<CountPairs>(*this, 128); }
@@ -85,7 +86,11 @@
 //                  text behind the body's first "=" when a probe text occurs
 //   UrlHelper answers
 //                  UrlHelperWriter(CFLMessageResponse&): no URL
-//   field lists    one list for both directions (this header), walked by
+//   field lists    one list for both directions (this header), by member
+//                  pointers (fields<M>(f); eachField binds it to a message;
+//                  a modifier's maker takes a member pointer through
+//                  memberEntry; nested / element for a record's member and
+//                  an array entry), walked by
 //                  each style's header: URL-form (putFields: a list an
 //                  optional pair may follow; appendFields: the pairs behind
 //                  the host's text; writeForm / readForm), UrlHelper
@@ -150,19 +155,111 @@
 
 namespace cfl {
 
+// ---- field lists by member pointers ---------------------------------------------
+//
+// A field list names the members of a message class M, never an object:
+//
+//     struct CountPairs {
+//         template <class M, class F>
+//         static constexpr void fields(F&& f) { f("id", &M::_deviceId); f("count", &M::_count); }
+//     };
+//
+// Each entry is f(key, entry, extra...): the entry a member pointer
+// (&M::_count), a modifier over one (cfl::low32Signed(&M::_time)), a member
+// of a member (cfl::nested, cfl::element) or a reference to an object
+// outside the message (handed as it is); the extra arguments (e.g.
+// Presence::Optional) go to the walker unchanged. A list may take another's
+// entries (Sub::fields<M>(f)). A list is constexpr so that the URL-form
+// table can tell at compile time whether it takes it (formTable()).
+//
+// eachField<List>(m, fn) binds a list to the object m: fn(key, entry,
+// extra...) gets the member itself (a reference) for a member pointer, and
+// the modifier over the member's reference for a modifier; the walkers of
+// each body style take those.
+
+// An entry that is bound to an object later: bind(m) gives what the walkers
+// take (a member reference, or a modifier over one).
+template <class Bind>
+struct MemberEntry {
+    Bind bind;
+};
+// How a modifier takes a member pointer, one line per modifier: an overload
+// of its maker taking the member pointer (and its other arguments) that
+// returns memberEntry() over a lambda making the modifier from the object:
+//
+//     template <class C> auto low32Signed(int64_t C::*p) {
+//         return memberEntry([p](auto& m) { return low32Signed(m.*p); });
+//     }
+//     template <class C, class V> auto listField(V C::*p, const ListValue& format) {
+//         return memberEntry([p, format](auto& m) { return listField(m.*p, format); });
+//     }
+//
+// (a modifier over two members captures both pointers).
+template <class Bind>
+constexpr MemberEntry<Bind> memberEntry(Bind bind) {
+    return MemberEntry<Bind>{bind};
+}
+
+template <class T>
+struct IsMemberEntry : std::false_type {};
+template <class B>
+struct IsMemberEntry<MemberEntry<B>> : std::true_type {};
+
+// The member of a member: the text or number inner of the record outer
+// (a record held in the message, or one it points to).
+template <class C, class S, class T>
+constexpr auto nested(S C::*outer, T S::*inner) {
+    return memberEntry([outer, inner](auto& m) -> auto& { return (m.*outer).*inner; });
+}
+template <class C, class S, class T>
+constexpr auto nested(S* C::*outer, T S::*inner) {
+    return memberEntry([outer, inner](auto& m) -> auto& { return (*(m.*outer)).*inner; });
+}
+// Entry i of an array member.
+template <class C, class A>
+constexpr auto element(A C::*array, size_t i) {
+    static_assert(std::is_array<A>::value, "element() takes an array member");
+    return memberEntry([array, i](auto& m) -> auto& { return (m.*array)[i]; });
+}
+
+// An entry bound to the object m (see eachField).
+template <class Msg, class E>
+decltype(auto) bindEntry(Msg& m, E&& entry) {
+    using D = std::decay_t<E>;
+    if constexpr (std::is_member_object_pointer<D>::value) {
+        return (m.*entry);
+    } else if constexpr (IsMemberEntry<D>::value) {
+        return entry.bind(m);
+    } else {
+        static_assert(std::is_lvalue_reference<E>::value,
+                      "a list entry is a member pointer, a modifier over one or an object outside the message");
+        return entry;
+    }
+}
+
+// Walks the list over the object m: fn(key, entry, extra...) per entry, in
+// list order (see above).
+template <class List, class Msg, class F>
+void eachField(Msg& m, F&& fn) {
+    List::template fields<std::remove_cv_t<Msg>>([&m, &fn](auto&& key, auto&& entry, auto&&... extra) {
+        fn(key, bindEntry(m, entry), extra...);
+    });
+}
+
 // ---- field-list modifiers -------------------------------------------------------
 //
 // A field list (this header; CFL_XmlHelperCodec.h) names a member that
 // travels in a form of its own through a small wrapper in place of the
-// member:
+// member pointer (each modifier's maker takes the member pointer and, once
+// the list is bound to a message, the member's reference: see memberEntry):
 //
-//     f("time", cfl::low32Signed(m._lastLoginTime));
-//     f("passwdHint", cfl::ifNotEmpty(m.m_passwdHint));
-//     f("handle", cfl::signedDecimal(m._handle));
+//     f("time", cfl::low32Signed(&M::_lastLoginTime));
+//     f("passwdHint", cfl::ifNotEmpty(&M::m_passwdHint));
+//     f("handle", cfl::signedDecimal(&M::_handle));
 //
 // The writers and readers that take a wrapper say so; fieldMember() gives
-// the member behind an entry (the entry itself when it is a plain member),
-// so a list can also be cleared.
+// the member behind a bound entry (the entry itself when it is a plain
+// member), so a list can also be cleared.
 
 // A 64-bit member that travels as its low 32 bits written as a signed
 // decimal and reads back sign-extended: 2^31 travels as -2147483648 and
@@ -172,6 +269,10 @@ struct Low32Signed {
     int64_t& member;
 };
 inline Low32Signed low32Signed(int64_t& member) { return Low32Signed{member}; }
+template <class C>
+constexpr auto low32Signed(int64_t C::*p) {
+    return memberEntry([p](auto& m) { return low32Signed(m.*p); });
+}
 
 // A text member whose element (or pair) is written only when the text is not
 // empty; it is read as the plain member.
@@ -183,6 +284,10 @@ struct IfNotEmpty {
 template <class T>
 IfNotEmpty<T> ifNotEmpty(T& member) {
     return IfNotEmpty<T>{member};
+}
+template <class C, class T>
+constexpr auto ifNotEmpty(T C::*p) {
+    return memberEntry([p](auto& m) { return ifNotEmpty(m.*p); });
 }
 
 // A number member written as a signed decimal ("%d", "%lld") in a list
@@ -197,6 +302,10 @@ template <class T>
 SignedDecimal<T> signedDecimal(T& member) {
     static_assert(std::is_integral<T>::value, "signedDecimal() takes an integer member");
     return SignedDecimal<T>{member};
+}
+template <class C, class T>
+constexpr auto signedDecimal(T C::*p) {
+    return memberEntry([p](auto& m) { return signedDecimal(m.*p); });
 }
 template <class T>
 struct IsSignedDecimal : std::false_type {};
@@ -251,13 +360,13 @@ struct ListValue {
 // member through one of these, for a member that travels in a form of its
 // own in one body style (the other styles refuse them):
 //
-//     f("command", cfl::resetIfAbsent(m._command));                   // URL-form
-//     f("recordTypeList", cfl::listField(m.m_vecRecType, kTypes));    // URL-form
-//     f("curTime", cfl::asUnsigned(m._curTime), Presence::Optional);  // TinyXML
-//     f("AlarmID", cfl::repeatedKey(m._alarmCodeVector, 64));         // URL-form
-//     f("output", cfl::bitMask(m._output));                           // URL-form, two-step
-//     f("ptzChannel", cfl::channelFlags(m._ptzChannel));              // URL-form
-//     f("timeBegin", cfl::low32Unsigned(m.timeBegin));                 // URL-form
+//     f("command", cfl::resetIfAbsent(&M::_command));                 // URL-form
+//     f("recordTypeList", cfl::listField(&M::m_vecRecType, kTypes));  // URL-form
+//     f("curTime", cfl::asUnsigned(&M::_curTime), Presence::Optional);  // TinyXML
+//     f("AlarmID", cfl::repeatedKey(&M::_alarmCodeVector, 64));       // URL-form
+//     f("output", cfl::bitMask(&M::_output));                         // URL-form, two-step
+//     f("ptzChannel", cfl::channelFlags(&M::_ptzChannel));            // URL-form
+//     f("timeBegin", cfl::low32Unsigned(&M::timeBegin));               // URL-form
 
 // A URL-form member that a reading sets to its zero value (0, empty) when
 // the body holds no pair of its key, once the walk is over; else it takes
@@ -272,6 +381,10 @@ struct ResetIfAbsent {
 template <class T>
 ResetIfAbsent<T> resetIfAbsent(T& member) {
     return ResetIfAbsent<T>{member};
+}
+template <class C, class T>
+constexpr auto resetIfAbsent(T C::*p) {
+    return memberEntry([p](auto& m) { return resetIfAbsent(m.*p); });
 }
 
 // A URL-form member that is a list carried in one value (see ListValue):
@@ -288,6 +401,10 @@ template <class V>
 ListField<V> listField(V& member, const ListValue& format) {
     return ListField<V>{member, format};
 }
+template <class C, class V>
+auto listField(V C::*p, const ListValue& format) {
+    return memberEntry([p, format](auto& m) { return listField(m.*p, format); });
+}
 
 // A URL-form member that is a vector of texts carried as a repeated key,
 // one pair per item (UrlFormWriter::list / UrlFormReader::list): items cut
@@ -300,6 +417,10 @@ struct RepeatedKey {
     size_t width;
 };
 inline RepeatedKey repeatedKey(std::vector<std::string>& member, size_t width) { return RepeatedKey{member, width}; }
+template <class C>
+constexpr auto repeatedKey(std::vector<std::string> C::*p, size_t width) {
+    return memberEntry([p, width](auto& m) { return repeatedKey(m.*p, width); });
+}
 
 // A URL-form member that is an array of per-channel flags carried as one
 // channel text (CFL_UrlFormCodec.h): written as channelText(member), read
@@ -315,6 +436,10 @@ ChannelFlags<A> channelFlags(A& member) {
     static_assert(std::is_array<A>::value, "channelFlags() takes an array of flags");
     return ChannelFlags<A>{member};
 }
+template <class C, class A>
+constexpr auto channelFlags(A C::*p) {
+    return memberEntry([p](auto& m) { return channelFlags(m.*p); });
+}
 
 // A 64-bit URL-form member that travels as the unsigned decimal of its low
 // 32 bits ("%u": -1 goes out as 4294967295, 2^32 as 0) and is read back
@@ -325,6 +450,10 @@ struct Low32Unsigned {
     int64_t& member;
 };
 inline Low32Unsigned low32Unsigned(int64_t& member) { return Low32Unsigned{member}; }
+template <class C>
+constexpr auto low32Unsigned(int64_t C::*p) {
+    return memberEntry([p](auto& m) { return low32Unsigned(m.*p); });
+}
 
 // A TinyXML member written as the unsigned value of its bits ("%llu" for a
 // signed 64-bit member, where the plain entry prints "%lld"); read as the
@@ -338,6 +467,10 @@ template <class T>
 AsUnsigned<T> asUnsigned(T& member) {
     static_assert(std::is_integral<typename std::remove_cv<T>::type>::value, "asUnsigned() takes integers");
     return AsUnsigned<T>{member};
+}
+template <class C, class T>
+constexpr auto asUnsigned(T C::*p) {
+    return memberEntry([p](auto& m) { return asUnsigned(m.*p); });
 }
 
 // An array of flag bytes (at most 32) that travels as one number written
@@ -362,6 +495,10 @@ BitMask<const uint8_t[N]> bitMask(const uint8_t (&member)[N]) {
     static_assert(N >= 1 && N <= 32, "a flag mask holds at most 32 flags");
     return BitMask<const uint8_t[N]>{member};
 }
+template <class C, size_t N>
+constexpr auto bitMask(uint8_t (C::*p)[N]) {
+    return memberEntry([p](auto& m) { return bitMask(m.*p); });
+}
 template <size_t N>
 uint32_t packBitMask(const uint8_t (&flags)[N]) {
     static_assert(N >= 1 && N <= 32, "a flag mask holds at most 32 flags");
@@ -382,8 +519,6 @@ void readBitMask(const char* value, uint8_t (&flags)[N]) {
     unpackBitMask(mask, flags);
 }
 
-// ---- modifiers added for CU, Fun and EAS ----
-
 // A number member whose pair is written only when it is above 0 (a port a
 // server announces only when it listens on one): 0 and negative numbers
 // write nothing at all; it is read as the plain member. URL-form lists and
@@ -400,40 +535,10 @@ IfPositive<T> ifPositive(T& member) {
     static_assert(std::is_integral<typename std::remove_cv<T>::type>::value, "ifPositive() takes integers");
     return IfPositive<T>{member};
 }
-
-// A list whose reader looks for its entries in an order of its own (a
-// TinyXML reader that refuses a body at its first missing required element
-// has then stored only the members before it in that order) states that
-// order beside its entries, as the index in the list (from 0) of each entry
-// in reading order, every index once:
-//
-//     static constexpr int kReadOrder[] = {2, 1, 0, 3};
-//
-// InReadOrder<List> is the same list walked in that order: writers take the
-// list itself, readers (readElements, readFields, ...) InReadOrder<List>.
-template <class List>
-struct InReadOrder {
-    template <class M, class F>
-    static void each(M& m, F&& f) {
-        for (int want : List::kReadOrder) {
-            int i = 0;
-            List::each(m, [&f, &i, want](const char* key, auto&& entry, auto&&... rest) {
-                if (i++ == want) f(key, entry, rest...);
-            });
-        }
-    }
-};
-
-// Whether an entry E is given through the modifier W.
-template <template <class> class W, class E>
-struct IsModifier : std::false_type {};
-template <template <class> class W, class T>
-struct IsModifier<W, W<T>> : std::true_type {};
-
-// ---- modifiers added for PCSPTS ----
-//
-//     f("img0Path", cfl::readWidth(m._picUrl[0], 256));   // URL-form
-//     f("chnlname", cfl::repeatedKey(m._chnName));        // URL-form
+template <class C, class T>
+constexpr auto ifPositive(T C::*p) {
+    return memberEntry([p](auto& m) { return ifPositive(m.*p); });
+}
 
 // A fixed-width text member written whole as the plain member, but read
 // back to at most width - 1 characters (UrlFormReader::val(key, field,
@@ -452,6 +557,15 @@ ReadWidth<char[N]> readWidth(char (&member)[N], int width) {
 template <size_t N>
 ReadWidth<const char[N]> readWidth(const char (&member)[N], int width) {
     return ReadWidth<const char[N]>{member, width};
+}
+template <class C, class T>
+constexpr auto readWidth(T C::*p, int width) {
+    return memberEntry([p, width](auto& m) { return readWidth(m.*p, width); });
+}
+// The same over an entry of an array member (cfl::element).
+template <class B>
+constexpr auto readWidth(MemberEntry<B> entry, int width) {
+    return memberEntry([entry, width](auto& m) { return readWidth(entry.bind(m), width); });
 }
 
 // An array member (numbers or fixed-width texts) carried as a repeated key,
@@ -473,6 +587,40 @@ template <class T, size_t N>
 RepeatedEntries<const T[N]> repeatedKey(const T (&member)[N]) {
     return RepeatedEntries<const T[N]>{member};
 }
+template <class C, class A>
+constexpr auto repeatedKey(A C::*p) {
+    static_assert(std::is_array<A>::value, "repeatedKey() without a width takes an array member");
+    return memberEntry([p](auto& m) { return repeatedKey(m.*p); });
+}
+
+// Whether an entry E is given through the modifier W.
+template <template <class> class W, class E>
+struct IsModifier : std::false_type {};
+template <template <class> class W, class T>
+struct IsModifier<W, W<T>> : std::true_type {};
+
+// A list whose reader looks for its entries in an order of its own (a
+// TinyXML reader that refuses a body at its first missing required element
+// has then stored only the members before it in that order) states that
+// order beside its entries, as the index in the list (from 0) of each entry
+// in reading order, every index once:
+//
+//     static constexpr int kReadOrder[] = {2, 1, 0, 3};
+//
+// InReadOrder<List> is the same list walked in that order: writers take the
+// list itself, readers (readElements, readFields, ...) InReadOrder<List>.
+template <class List>
+struct InReadOrder {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        for (int want : List::kReadOrder) {
+            int i = 0;
+            List::template fields<M>([&f, &i, want](const char* key, auto&& entry, auto&&... rest) {
+                if (i++ == want) f(key, entry, rest...);
+            });
+        }
+    }
+};
 
 // Zero-fills every member of the list (for the constructors); growable
 // texts and lists are emptied. Entries given through a field-list modifier
@@ -480,7 +628,7 @@ RepeatedEntries<const T[N]> repeatedKey(const T (&member)[N]) {
 // clear the member behind them. Takes TinyXML element lists too.
 template <class List, class Msg>
 void clearFields(Msg& m) {
-    List::each(m, [](const char*, auto&& entry, auto&&...) {
+    eachField<List>(m, [](const char*, auto&& entry, auto&&...) {
         auto& v = fieldMember(entry);
         using T = std::remove_reference_t<decltype(v)>;
         if constexpr (std::is_trivial<T>::value)

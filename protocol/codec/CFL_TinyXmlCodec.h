@@ -200,15 +200,15 @@ void putElement(TinyXmlWriter& w, const char* name, const AsUnsigned<T>& v) {
 
 // ---- TinyXML bodies --------------------------------------------------------
 //
-// The same for a TinyXML body: each(m, f) calls f(name, member) for every
+// The same for a TinyXML body: fields<M>(f) calls f(name, &M::member) for every
 // element, or f(name, member, presence) where the elements differ in
 // whether a missing one refuses the body.
 //
 //     struct AnswerElements {
 //         template <class M, class F>
-//         static void each(M& m, F&& f) {
-//             f("id", m._planId, cfl::Presence::Required);
-//             f("alarmTime", m._alarmTime, cfl::Presence::Optional);
+//         static constexpr void fields(F&& f) {
+//             f("id", &M::_planId, cfl::Presence::Required);
+//             f("alarmTime", &M::_alarmTime, cfl::Presence::Optional);
 //         }
 //     };
 
@@ -236,7 +236,7 @@ void putElement(TinyXmlWriter& w, const char* name, const T& v) {
 // stays open (more elements may follow; finish() prints the document).
 template <class List, class Msg>
 TinyXmlWriter& putElements(TinyXmlWriter& w, Msg& m) {
-    List::each(m, [&w](const char* name, const auto& v, auto...) { putElement(w, name, v); });
+    eachField<List>(m, [&w](const char* name, const auto& v, auto...) { putElement(w, name, v); });
     return w;
 }
 
@@ -253,7 +253,7 @@ int writeElements(TinyXmlWriter& w, Msg& m) {
 // member). An element's own presence holds where the list gives one, else p.
 template <class List, class Msg>
 TinyXmlReader& readElements(TinyXmlReader& r, Msg& m, Presence p = Presence::Required) {
-    List::each(m, [&r, p](const char* name, auto&& entry, auto... own) {
+    eachField<List>(m, [&r, p](const char* name, auto&& entry, auto... own) {
         static_assert(sizeof...(own) <= 1, "an element takes at most one presence");
         using E = std::remove_cv_t<std::remove_reference_t<decltype(entry)>>;
         auto& v = [&entry]() -> auto& {

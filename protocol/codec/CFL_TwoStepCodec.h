@@ -340,7 +340,7 @@ int decodeSizeXml(const char* body, int len, char*& data, uint32_t& dataLen, Emp
 // "&", so that the raw last value can follow (TwoStepEncoder::raw).
 template <class List, class Msg>
 PairFormatter& putLeadingPairs(PairFormatter& p, const Msg& m) {
-    List::each(m, [&p](const char* key, const auto& v) { putField(p, key, v); });
+    eachField<List>(m, [&p](const char* key, const auto& v) { putField(p, key, v); });
     return p;
 }
 
@@ -363,7 +363,7 @@ int encodeTextBetween(const Msg& m, const char* key, const char* data, uint32_t 
 // bitMask() entry sets its flags).
 template <class List, class Msg>
 TwoStepDecoder& readFields(TwoStepDecoder& d, Msg& m) {
-    List::each(m, [&d](const char* key, auto&& entry) {
+    eachField<List>(m, [&d](const char* key, auto&& entry) {
         using E = std::remove_cv_t<std::remove_reference_t<decltype(entry)>>;
         if constexpr (IsModifier<BitMask, E>::value)
             d.on(key, [&flags = entry.member](const char* v) { readBitMask(v, flags); });

@@ -331,8 +331,10 @@ private:
 
 // Bindings made once for a class and shared by all its objects: each row a
 // key and where its member lies in the object, with the conversion by the
-// member's type (as UrlFormReader::val). formTable() (below)
-// builds one from a field list; UrlFormReader::rows() reads through it.
+// member's type (as UrlFormReader::val). formTable() (below) builds one
+// from a field list's member pointers, once per list and class, with no
+// object; UrlFormReader::rows() reads through it, and readForm() does so for
+// every list the table takes (kTableTakes).
 struct UrlFormTable {
     typedef void (*Setter)(void* member, const char* value, size_t len, char* scratch);
     struct Row {
@@ -352,9 +354,6 @@ struct UrlFormTable {
         bool plain;
     };
     std::vector<Row> rows;
-    // False when a member could not be given a place (its readers then bind
-    // the list as usual).
-    bool usable = true;
     // Appends the row of key (a text that lives as long as the table).
     void add(const char* key, size_t offset, Setter set);
 };
@@ -717,9 +716,8 @@ void putField(UrlFormWriter& w, const char* key, const ResetIfAbsent<T>& v) {
     putField(w, key, (const T&)v.member);
 }
 
-// How the PCSPTS modifiers are written: readWidth() as its plain member
-// (into a UrlFormWriter or a PairFormatter), repeatedKey() over an array one
-// pair per entry.
+// How readWidth() is written: as its plain member (into a UrlFormWriter or
+// a PairFormatter); repeatedKey() over an array: one pair per entry.
 template <class W, class T>
 void putField(W& w, const char* key, const ReadWidth<T>& v) {
     w.text(key, v.member);
@@ -729,15 +727,37 @@ void putField(UrlFormWriter& w, const char* key, const RepeatedEntries<A>& v) {
     w.list(key, v.member);
 }
 
+// The pairs a list writes only at times (URL-form pairs and a two-step
+// body's leading pairs): an ifNotEmpty() text whose first character is not
+// NUL (a growable text that is not empty), an ifPositive() number above 0,
+// each written as its plain member; otherwise no pair at all. Read as the
+// plain member (readFields).
+template <class W>
+using IfUrlFormWriter =
+    std::enable_if_t<std::is_same<W, UrlFormWriter>::value || std::is_same<W, PairFormatter>::value>;
+template <class W, class T, class = IfUrlFormWriter<W>>
+void putField(W& w, const char* key, const IfNotEmpty<T>& v) {
+    bool empty;
+    if constexpr (std::is_array<T>::value)
+        empty = v.member[0] == 0;
+    else
+        empty = v.member.empty();
+    if (!empty) putField(w, key, (const T&)v.member);
+}
+template <class W, class T, class = IfUrlFormWriter<W>>
+void putField(W& w, const char* key, const IfPositive<T>& v) {
+    if (v.member > 0) putField(w, key, (const T&)v.member);
+}
+
 // Writes every pair of the list, the last one without "&" (or with it, for
 // LastPair::WithAmp), and leaves the writer open: a pair written after them
 // is an optional tail ("&key=value").
 template <class List, class W, class Msg>
 W& putListPairs(W& w, Msg& m, LastPair end) {
     int n = 0;
-    List::each(m, [&n](const char*, const auto&) { ++n; });
+    eachField<List>(m, [&n](const char*, const auto&) { ++n; });
     int i = 0;
-    List::each(m, [&w, &i, n, end](const char* key, const auto& v) {
+    eachField<List>(m, [&w, &i, n, end](const char* key, const auto& v) {
         if (++i == n && end == LastPair::NoAmp) w.last();
         putField(w, key, v);
     });
@@ -779,7 +799,7 @@ int appendFields(Msg& m, int lineSize = kInlineBody, LastPair end = LastPair::No
 // resetIfAbsent, listField, repeatedKey and channelFlags entries as they say).
 template <class List, class Msg>
 UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
-    List::each(m, [&r](const char* key, auto&& entry) {
+    eachField<List>(m, [&r](const char* key, auto&& entry) {
         using E = std::remove_cv_t<std::remove_reference_t<decltype(entry)>>;
         if constexpr (IsModifier<ResetIfAbsent, E>::value)
             r.valOr(key, entry.member);
@@ -801,46 +821,74 @@ UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
     return r;
 }
 
-// The table of a field list (see UrlFormTable): built once, from the first
-// object read, for a list that names the same members in the same order for
-// every object of Msg. Its rows hold where each member lies in the object;
-// a list with an entry through a modifier, or a member of a type the table
-// does not convert, or one that lies outside the object, gives a table that
-// is not usable.
+// The place of a member in its class, from its member pointer: GCC and
+// Clang (the Itanium C++ ABI) hold a data member pointer as the member's
+// offset in the class.
+template <class Msg, class T>
+size_t memberOffset(T Msg::*member) {
+    static_assert(sizeof member == sizeof(ptrdiff_t), "a data member pointer holds the member's offset");
+    ptrdiff_t at;
+    memcpy(&at, &member, sizeof at);
+    return (size_t)at;
+}
+
+template <class P>
+struct TableEntry {
+    static constexpr bool kTakes = false;
+};
+template <class T, class C>
+struct TableEntry<T C::*> {
+    typedef T Member;
+    static constexpr bool kTakes = TableMember<T>::kTakes;
+};
+
+// Walks a list at compile time: clears takes at an entry the table cannot
+// hold (a modifier, a member of another type, an object outside the
+// message, an entry with more arguments).
+struct TableProbe {
+    bool* takes;
+    template <class K, class E, class... More>
+    constexpr void operator()(K&&, E&&, More&&...) const {
+        if (!TableEntry<std::decay_t<E>>::kTakes || sizeof...(More) != 0) *takes = false;
+    }
+};
 template <class List, class Msg>
-const UrlFormTable& formTable(Msg& m) {
-    static const UrlFormTable table = [&m] {
+constexpr bool probeTable() {
+    bool takes = true;
+    List::template fields<Msg>(TableProbe{&takes});
+    return takes;
+}
+template <class List, class Msg, bool kTakes = probeTable<List, Msg>()>
+constexpr bool tableTakes(int) {
+    return kTakes;
+}
+// A list whose walk is no constant expression (its entries are made at
+// run time): bound as usual.
+template <class List, class Msg>
+constexpr bool tableTakes(...) {
+    return false;
+}
+
+// Whether the table (see UrlFormTable) takes the list of Msg: every entry a
+// member pointer (&M::member) to a text of fixed width or a number, decided
+// at compile time. readForm() reads such a list through its table.
+template <class List, class Msg>
+constexpr bool kTableTakes = tableTakes<List, std::remove_cv_t<Msg>>(0);
+
+// The table of a field list of Msg: built once per list and class, from the
+// member pointers alone (no object).
+template <class List, class Msg>
+const UrlFormTable& formTable() {
+    static_assert(kTableTakes<List, Msg>, "the table takes member pointers to texts of fixed width and numbers");
+    static const UrlFormTable table = [] {
         UrlFormTable t;
-        const char* base = reinterpret_cast<const char*>(&m);
-        List::each(m, [&t, base](const char* key, auto&& entry, auto&&...) {
-            using E = std::remove_cv_t<std::remove_reference_t<decltype(entry)>>;
-            if constexpr (!IsFieldWrapper<E>::value && TableMember<E>::kTakes) {
-                const char* at = reinterpret_cast<const char*>(&entry);
-                if (at >= base && at + sizeof(E) <= base + sizeof(Msg))
-                    t.add(key, (size_t)(at - base), &TableMember<E>::set);
-                else
-                    t.usable = false;
-            } else {
-                t.usable = false;
-            }
+        List::template fields<Msg>([&t](const char* key, auto member) {
+            typedef typename TableEntry<decltype(member)>::Member T;
+            t.add(key, memberOffset<Msg, T>(member), &TableMember<T>::set);
         });
         return t;
     }();
     return table;
-}
-
-// readForm() through the list's table: the same reading without binding the
-// members anew for every frame, for the lists formTable() takes (any other
-// list is bound as readForm() binds it).
-template <class List, class Msg>
-int readFormByTable(Msg& m, int pairBufSize, char* data, int len, Shape shape = Shape::Plain) {
-    const UrlFormTable& table = formTable<List>(m);
-    UrlFormReader r(m, pairBufSize);
-    if (table.usable)
-        r.rows(table, &m);
-    else
-        readFields<List>(r, m);
-    return r.read(data, len, shape);
 }
 
 // A message's whole URL-form body from its list, for the classes whose
@@ -875,31 +923,11 @@ template <class List, class Msg>
 int readForm(Msg& m, int pairBufSize, char* data, int len, Shape shape = Shape::Plain,
              bool readInlineOfLarge = false) {
     UrlFormReader r(m, pairBufSize);
-    return readFields<List>(r, m).read(data, len, shape, readInlineOfLarge);
-}
-
-// ---- field-list walkers added for CU, Fun and EAS ----
-
-// The pairs a list writes only at times (URL-form pairs and a two-step
-// body's leading pairs): an ifNotEmpty() text whose first character is not
-// NUL (a growable text that is not empty), an ifPositive() number above 0,
-// each written as its plain member; otherwise no pair at all. Read as the
-// plain member (readFields).
-template <class W>
-using IfUrlFormWriter =
-    std::enable_if_t<std::is_same<W, UrlFormWriter>::value || std::is_same<W, PairFormatter>::value>;
-template <class W, class T, class = IfUrlFormWriter<W>>
-void putField(W& w, const char* key, const IfNotEmpty<T>& v) {
-    bool empty;
-    if constexpr (std::is_array<T>::value)
-        empty = v.member[0] == 0;
+    if constexpr (kTableTakes<List, Msg>)
+        r.rows(formTable<List, std::remove_cv_t<Msg>>(), &m);
     else
-        empty = v.member.empty();
-    if (!empty) putField(w, key, (const T&)v.member);
-}
-template <class W, class T, class = IfUrlFormWriter<W>>
-void putField(W& w, const char* key, const IfPositive<T>& v) {
-    if (v.member > 0) putField(w, key, (const T&)v.member);
+        readFields<List>(r, m);
+    return r.read(data, len, shape, readInlineOfLarge);
 }
 
 }  // namespace cfl

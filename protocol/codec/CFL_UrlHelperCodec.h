@@ -179,7 +179,7 @@ void putField(UrlHelperWriter& w, const char* key, const T& v) {
 // print() follows).
 template <class List, class Msg>
 UrlHelperWriter& putFields(UrlHelperWriter& w, Msg& m) {
-    List::each(m, [&w](const char* key, const auto& v) { putField(w, key, v); });
+    eachField<List>(m, [&w](const char* key, const auto& v) { putField(w, key, v); });
     return w;
 }
 
@@ -197,7 +197,7 @@ int writeFields(UrlHelperWriter& w, Msg& m, int contentType = 5, BodyOverflow ov
 // entry reads its member, a low32Signed() one sign-extends its low 32 bits).
 template <class List, class Msg>
 UrlHelperReader& readFields(UrlHelperReader& r, Msg& m) {
-    List::each(m, [&r](const char* key, auto&& v) {
+    eachField<List>(m, [&r](const char* key, auto&& v) {
         using E = std::remove_cv_t<std::remove_reference_t<decltype(v)>>;
         if constexpr (std::is_same<E, Low32Signed>::value)
             r.val(key, v);

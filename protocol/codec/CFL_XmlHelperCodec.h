@@ -186,7 +186,7 @@ private:
 // ---- XmlHelper field lists ---------------------------------------------------------
 //
 // A class whose body writes and reads the same elements lists them once, in
-// wire order, as a struct whose each(m, f) calls f(name, member) for every
+// wire order, as a struct whose fields<M>(f) calls f(name, &M::member) for every
 // element (the form of CFL_Fields.h, which also clears such a list);
 // the reader assigns every element whatever its place. Members are written
 // by their type: texts as they stand, unsigned numbers "%u", signed ones as
@@ -226,14 +226,14 @@ void putField(XmlHelperWriter& w, const char* name, const T& v) {
 // does not fit the inline body).
 template <class List, class Msg>
 int writeFields(XmlHelperWriter& w, Msg& m, int contentType = 1) {
-    List::each(m, [&w](const char* name, const auto& v) { putField(w, name, v); });
+    eachField<List>(m, [&w](const char* name, const auto& v) { putField(w, name, v); });
     return w.finish(contentType);
 }
 
 // Binds every member of the list to its element (XmlHelperReader::val).
 template <class List, class Msg>
 XmlHelperReader& readFields(XmlHelperReader& r, Msg& m) {
-    List::each(m, [&r](const char* name, auto&& entry) {
+    eachField<List>(m, [&r](const char* name, auto&& entry) {
         using E = std::remove_cv_t<std::remove_reference_t<decltype(entry)>>;
         if constexpr (std::is_same<E, Low32Signed>::value) {
             int64_t& field = entry.member;

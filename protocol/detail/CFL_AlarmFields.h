@@ -10,14 +10,14 @@ namespace cfl {
 
 struct DeviceAlarmHeadPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("type", m._type);
-        f("status", m._status);
-        f("channelno", m._channel);
-        f("alarmLevel", m._alarmLevel);
-        f("alarmTime", m._alarmTime);
-        f("devtype", m._deviceType);
-        f("id", m._deviceId);
+    static constexpr void fields(F&& f) {
+        f("type", &M::_type);
+        f("status", &M::_status);
+        f("channelno", &M::_channel);
+        f("alarmLevel", &M::_alarmLevel);
+        f("alarmTime", &M::_alarmTime);
+        f("devtype", &M::_deviceType);
+        f("id", &M::_deviceId);
     }
 };
 
@@ -25,13 +25,13 @@ struct DeviceAlarmHeadPairs {
 // and the function server's system alarms write them alike.
 struct SystemAlarmHeadPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._serverID);
-        f("type", m._serverType);
-        f("status", m._status);
-        f("subType", m._alarmType);
-        f("alarmLevel", m._alarmLevel);
-        f("alarmTime", m._alarmTime);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_serverID);
+        f("type", &M::_serverType);
+        f("status", &M::_status);
+        f("subType", &M::_alarmType);
+        f("alarmLevel", &M::_alarmLevel);
+        f("alarmTime", &M::_alarmTime);
     }
 };
 

@@ -12,38 +12,38 @@ namespace cfl {
 
 struct MatrixStopPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("session", m._sessionId);
-        f("matrixId", m._matrixId);
+    static constexpr void fields(F&& f) {
+        f("clientid", &M::_clientId);
+        f("session", &M::_sessionId);
+        f("matrixId", &M::_matrixId);
     }
 };
 
 struct MatrixClosePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("output", bitMask(m._output));
-        f("matrixId", m._matrixId);
+    static constexpr void fields(F&& f) {
+        f("clientid", &M::_clientId);
+        f("output", bitMask(&M::_output));
+        f("matrixId", &M::_matrixId);
     }
 };
 
 struct MatrixStartPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("clientid", m._clientId);
-        f("matrixId", m._matrixId);
-        f("output", bitMask(m._output));
+    static constexpr void fields(F&& f) {
+        f("clientid", &M::_clientId);
+        f("matrixId", &M::_matrixId);
+        f("output", bitMask(&M::_output));
     }
 };
 
 struct TVWallTaskInfoPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("taskId", m._taskId);
-        f("tvwallId", m._tvwallId);
-        f("deviceCode", m._decoderId);
-        f("type", m._type);
+    static constexpr void fields(F&& f) {
+        f("taskId", &M::_taskId);
+        f("tvwallId", &M::_tvwallId);
+        f("deviceCode", &M::_decoderId);
+        f("type", &M::_type);
     }
 };
 

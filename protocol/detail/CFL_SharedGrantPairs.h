@@ -16,22 +16,22 @@ namespace cfl {
 
 struct GrantPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._dvrId);
-        f("reserved", m._reserved);
-        f("diskspace", m._diskFull);
-        f("diskfailed", m._diskFailed);
-        f("clientid", m._clientId);
-        f("level", m._controlLevel);
-        f("ptzRight", m._ptzRight);
-        f("ptzChannel", channelFlags(m._ptzChannel));
-        f("configRight", m._configRight);
-        f("configChannel", channelFlags(m._configChannel));
-        f("alarmRight", m._alarmRight);
-        f("alarmChannel", channelFlags(m._alarmChannel));
-        f("statusRight", m._statusRight);
-        f("videoRight", m._videoRight);
-        f("videoChannel", channelFlags(m._videoChannel));
+    static constexpr void fields(F&& f) {
+        f("id", &M::_dvrId);
+        f("reserved", &M::_reserved);
+        f("diskspace", &M::_diskFull);
+        f("diskfailed", &M::_diskFailed);
+        f("clientid", &M::_clientId);
+        f("level", &M::_controlLevel);
+        f("ptzRight", &M::_ptzRight);
+        f("ptzChannel", channelFlags(&M::_ptzChannel));
+        f("configRight", &M::_configRight);
+        f("configChannel", channelFlags(&M::_configChannel));
+        f("alarmRight", &M::_alarmRight);
+        f("alarmChannel", channelFlags(&M::_alarmChannel));
+        f("statusRight", &M::_statusRight);
+        f("videoRight", &M::_videoRight);
+        f("videoChannel", channelFlags(&M::_videoChannel));
     }
 };
 

@@ -21,18 +21,18 @@ const ListValue kRecordTypes(',', ListEnd::Terminated, 1023, 31);
 // follow them. The member widths come from each message's own fields.
 struct RecordQueryLeadPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m._userId);
-        f("begintime", m._startTime);
-        f("endtime", m._endTime);
-        f("cameraid", m._cameraId);
-        f("source", m._source);
-        f("type", m._recordType);
-        f("_queryDiskPath", m._queryDiskPath);
-        f("cardinfo", m._cardInfo);
-        f("_subStream", m._subStream);
-        f("_beginIndex", m._beginIndex);
-        f("_endIndex", m._endIndex);
+    static constexpr void fields(F&& f) {
+        f("id", &M::_userId);
+        f("begintime", &M::_startTime);
+        f("endtime", &M::_endTime);
+        f("cameraid", &M::_cameraId);
+        f("source", &M::_source);
+        f("type", &M::_recordType);
+        f("_queryDiskPath", &M::_queryDiskPath);
+        f("cardinfo", &M::_cardInfo);
+        f("_subStream", &M::_subStream);
+        f("_beginIndex", &M::_beginIndex);
+        f("_endIndex", &M::_endIndex);
     }
 };
 

@@ -59,8 +59,8 @@ namespace record_status {
 // member.
 struct DayElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("day", m._days, Presence::Optional);
+    static constexpr void fields(F&& f) {
+        f("day", &M::_days, Presence::Optional);
     }
 };
 

@@ -354,8 +354,8 @@ struct Grown {
 };
 struct GrownPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m.id), f("name", m.name), f("note", m.note), f("code", m.code);
+    static constexpr void fields(F&& f) {
+        f("id", &M::id), f("name", &M::name), f("note", &M::note), f("code", &M::code);
     }
 };
 
@@ -397,12 +397,12 @@ struct HelperFields {
 };
 struct HelperPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m.id);
-        f("role", m.role);
-        f("big", m.big);
-        f("mac", m.mac);
-        f("name", m.name);
+    static constexpr void fields(F&& f) {
+        f("id", &M::id);
+        f("role", &M::role);
+        f("big", &M::big);
+        f("mac", &M::mac);
+        f("name", &M::name);
     }
 };
 
@@ -435,8 +435,8 @@ struct Pair {
 };
 struct PairList {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("a", m.a), f("b", m.b);
+    static constexpr void fields(F&& f) {
+        f("a", &M::a), f("b", &M::b);
     }
 };
 
@@ -463,8 +463,8 @@ struct MixedReq : Req {
 };
 struct MixedPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("n", m.n), f("r", m.r), f("t", m.t);
+    static constexpr void fields(F&& f) {
+        f("n", &M::n), f("r", &M::r), f("t", &M::t);
     }
 };
 
@@ -846,37 +846,44 @@ struct TableReq : Req {
 };
 struct TablePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("u", m.u), f("n", m.narrow), f("big", m.big), f("d", m.d), f("t", m.t), f("w", m.wide), f("u", m.u2);
+    static constexpr void fields(F&& f) {
+        f("u", &M::u), f("n", &M::narrow), f("big", &M::big), f("d", &M::d), f("t", &M::t), f("w", &M::wide), f("u", &M::u2);
     }
 };
 struct OtherTablePairs {  // the same members, under other keys
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("x", m.u), f("t", m.narrow);
+    static constexpr void fields(F&& f) {
+        f("x", &M::u), f("t", &M::narrow);
     }
 };
 struct ModifiedPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("u", m.u), f("t", cfl::resetIfAbsent(m.t));
+    static constexpr void fields(F&& f) {
+        f("u", &M::u), f("t", cfl::resetIfAbsent(&M::t));
     }
 };
 struct OddKeyPairs {  // keys no pair can have as they stand (an "=", blanks),
                       // and keys that just fit or just miss the pair buffer
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("abcdefghijklmnopqrstuvw", m.big), f("abcdefghijklmnopqrstuv", m.d), f("u=", m.u), f(" n", m.narrow),
-            f("t", m.t), f("w ", m.wide);
+    static constexpr void fields(F&& f) {
+        f("abcdefghijklmnopqrstuvw", &M::big), f("abcdefghijklmnopqrstuv", &M::d), f("u=", &M::u), f(" n", &M::narrow),
+            f("t", &M::t), f("w ", &M::wide);
     }
 };
 uint32_t g_outside = 5;
 struct OutsidePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("u", m.u), f("g", g_outside);
+    static constexpr void fields(F&& f) {
+        f("u", &M::u), f("g", g_outside);
     }
 };
+
+// The reading through bindings, which the table reading must match.
+template <class List>
+int read_bound(TableReq& r, int pairBufSize, std::string& f) {
+    cfl::UrlFormReader reader(r, pairBufSize);
+    return cfl::readFields<List>(reader, r).read(&f[0], (int)f.size(), cfl::Shape::Plain);
+}
 
 std::string table_fields(const TableReq& r) {
     return std::to_string(r.u) + "," + std::to_string(r.u2) + "," + std::to_string(r.narrow) + "," + std::to_string(r.big) + "," +
@@ -902,12 +909,12 @@ TEST(FieldLists, TableReadsAsTheBoundList) {
         SCOPED_TRACE(body);
         std::string f = request_to(body);
         TableReq bound, tabled;
-        ASSERT_EQ(cfl::readForm<TablePairs>(bound, 24, &f[0], (int)f.size()), (int)f.size());
-        ASSERT_EQ(cfl::readFormByTable<TablePairs>(tabled, 24, &f[0], (int)f.size()), (int)f.size());
+        ASSERT_EQ(read_bound<TablePairs>(bound, 24, f), (int)f.size());
+        ASSERT_EQ(cfl::readForm<TablePairs>(tabled, 24, &f[0], (int)f.size()), (int)f.size());
         EXPECT_EQ(table_fields(tabled), table_fields(bound));
         // A second object of the class reads through the same table.
         TableReq again;
-        ASSERT_EQ(cfl::readFormByTable<TablePairs>(again, 24, &f[0], (int)f.size()), (int)f.size());
+        ASSERT_EQ(cfl::readForm<TablePairs>(again, 24, &f[0], (int)f.size()), (int)f.size());
         EXPECT_EQ(table_fields(again), table_fields(bound));
     }
     for (const char* body : {"u==1& n=2&t=a&w =b", "n=3&u=4&w=c&t=d",
@@ -915,27 +922,117 @@ TEST(FieldLists, TableReadsAsTheBoundList) {
         SCOPED_TRACE(body);
         std::string f = request_to(body);
         TableReq bound, tabled;
-        ASSERT_GT(cfl::readForm<OddKeyPairs>(bound, 24, &f[0], (int)f.size()), 0);
-        ASSERT_GT(cfl::readFormByTable<OddKeyPairs>(tabled, 24, &f[0], (int)f.size()), 0);
+        ASSERT_GT(read_bound<OddKeyPairs>(bound, 24, f), 0);
+        ASSERT_GT(cfl::readForm<OddKeyPairs>(tabled, 24, &f[0], (int)f.size()), 0);
         EXPECT_EQ(table_fields(tabled), table_fields(bound));
     }
     TableReq r;
-    EXPECT_TRUE(cfl::formTable<TablePairs>(r).usable);
-    EXPECT_EQ(cfl::formTable<TablePairs>(r).rows.size(), 7u);
-    EXPECT_EQ(cfl::formTable<TablePairs>(r).rows[6].first, 0u) << "a repeated key goes to its first row";
+    static_assert(cfl::kTableTakes<TablePairs, TableReq>, "a list of plain texts and numbers reads by its table");
+    EXPECT_EQ((cfl::formTable<TablePairs, TableReq>().rows.size()), 7u);
+    EXPECT_EQ((cfl::formTable<TablePairs, TableReq>().rows[6].first), 0u) << "a repeated key goes to its first row";
     std::string f = request_to("x=3&t=4");
-    ASSERT_GT(cfl::readFormByTable<OtherTablePairs>(r, 64, &f[0], (int)f.size()), 0);
+    ASSERT_GT(cfl::readForm<OtherTablePairs>(r, 64, &f[0], (int)f.size()), 0);
     EXPECT_EQ(r.u, 3u);
     EXPECT_EQ(r.narrow, 4) << "each list has its own table";
     // Lists the table does not take are bound as usual.
-    EXPECT_FALSE(cfl::formTable<ModifiedPairs>(r).usable);
-    EXPECT_FALSE(cfl::formTable<OutsidePairs>(r).usable);
+    static_assert(!cfl::kTableTakes<ModifiedPairs, TableReq>, "a modifier is bound");
+    static_assert(!cfl::kTableTakes<OutsidePairs, TableReq>, "an object outside the message is bound");
     f = request_to("u=8&g=6");
-    ASSERT_GT(cfl::readFormByTable<OutsidePairs>(r, 64, &f[0], (int)f.size()), 0);
+    ASSERT_GT(cfl::readForm<OutsidePairs>(r, 64, &f[0], (int)f.size()), 0);
     EXPECT_EQ(r.u, 8u);
     EXPECT_EQ(g_outside, 6u);
     f = request_to("u=2");
     strcpy(r.t, "gone");
-    ASSERT_GT(cfl::readFormByTable<ModifiedPairs>(r, 64, &f[0], (int)f.size()), 0);
+    ASSERT_GT(cfl::readForm<ModifiedPairs>(r, 64, &f[0], (int)f.size()), 0);
     EXPECT_STREQ(r.t, "") << "the modifier still applies";
+}
+
+namespace {
+
+// Members of a record held in the message, of a record it points to, of an
+// array, and members declared in a base that does not lie at the start.
+struct Place {
+    uint32_t left;
+    char name[8];
+};
+struct Owned {
+    uint32_t id;
+};
+struct NestedReq : Req {
+    Place place{};
+    Owned* owned = nullptr;
+    int32_t levels[3]{};
+};
+const char* const kLevelKeys[3] = {"l0", "l1", "l2"};
+struct NestedPairs {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("left", cfl::nested(&M::place, &Place::left));
+        f("name", cfl::nested(&M::place, &Place::name));
+        f("id", cfl::nested(&M::owned, &Owned::id));
+        for (size_t i = 0; i < 3; ++i) f(kLevelKeys[i], cfl::element(&M::levels, i));
+    }
+};
+struct Lead {
+    char pad[13];
+};
+struct BaseFields : Req {
+    uint32_t u = 0;
+    char t[6] = "";
+};
+struct LaterReq : Lead, BaseFields {
+    uint64_t x = 0;
+};
+struct BasePairs {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("x", &M::x), f("u", &M::u), f("t", &M::t);
+    }
+};
+
+}  // namespace
+
+TEST(FieldLists, MemberPointersReachNestedEntriesAndBaseMembers) {
+    static_assert(!cfl::kTableTakes<NestedPairs, NestedReq>, "nested entries are bound");
+    NestedReq r;
+    Owned owned{0};
+    r.owned = &owned;
+    std::string f = request_to("left=7&name=abcdefghij&id=9&l0=1&l2=-3");
+    ASSERT_GT(cfl::readForm<NestedPairs>(r, 64, &f[0], (int)f.size()), 0);
+    EXPECT_EQ(r.place.left, 7u);
+    EXPECT_STREQ(r.place.name, "abcdefg") << "a nested text keeps its width";
+    EXPECT_EQ(owned.id, 9u);
+    EXPECT_EQ(r.levels[0], 1);
+    EXPECT_EQ(r.levels[1], 0);
+    EXPECT_EQ(r.levels[2], -3);
+    // The writers see the same members through a const message.
+    std::string seen;
+    const NestedReq& c = r;
+    cfl::eachField<NestedPairs>(c, [&seen](const char* key, const auto& v) {
+        if constexpr (std::is_array<std::remove_reference_t<decltype(v)>>::value)
+            seen += std::string(key) + "=" + cfl::fieldText(v) + ";";
+        else
+            seen += std::string(key) + "=" + std::to_string(v) + ";";
+    });
+    EXPECT_EQ(seen, "left=7;name=abcdefg;id=9;l0=1;l1=0;l2=-3;");
+    cfl::clearFields<NestedPairs>(r);
+    EXPECT_EQ(r.place.left, 0u);
+    EXPECT_EQ(owned.id, 0u);
+
+    // Members of a base that lies behind another: the table places them in
+    // the whole object, as the bound list finds them.
+    static_assert(cfl::kTableTakes<BasePairs, LaterReq>, "base members read by the table");
+    for (const char* body : {"u=5&t=abcdefgh&x=18446744073709551615", "t=z&x=3"}) {
+        SCOPED_TRACE(body);
+        f = request_to(body);
+        LaterReq tabled, bound;
+        memset(tabled.pad, 'p', sizeof tabled.pad);
+        ASSERT_GT(cfl::readForm<BasePairs>(tabled, 64, &f[0], (int)f.size()), 0);
+        cfl::UrlFormReader reader(bound, 64);
+        ASSERT_GT(cfl::readFields<BasePairs>(reader, bound).read(&f[0], (int)f.size(), cfl::Shape::Plain), 0);
+        EXPECT_EQ(tabled.u, bound.u);
+        EXPECT_STREQ(tabled.t, bound.t);
+        EXPECT_EQ(tabled.x, bound.x);
+        EXPECT_EQ(std::string(tabled.pad, sizeof tabled.pad), std::string(sizeof tabled.pad, 'p'));
+    }
 }

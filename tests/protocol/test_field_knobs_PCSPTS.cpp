@@ -31,9 +31,9 @@ struct Narrow {
 };
 struct NarrowList {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("path", cfl::readWidth(m.path, 4));
-        f("n", m.n);
+    static constexpr void fields(F&& f) {
+        f("path", cfl::readWidth(&M::path, 4));
+        f("n", &M::n);
     }
 };
 
@@ -64,10 +64,10 @@ struct Channels {
 };
 struct ChannelList {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("stop", cfl::repeatedKey(m.stop));
-        f("name", cfl::repeatedKey(m.name));
-        f("count", m.count);
+    static constexpr void fields(F&& f) {
+        f("stop", cfl::repeatedKey(&M::stop));
+        f("name", cfl::repeatedKey(&M::name));
+        f("count", &M::count);
     }
 };
 

@@ -36,12 +36,12 @@ struct Optional {
 
 struct OptionalPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("port", cfl::ifPositive(m.port));
-        f("count", cfl::ifPositive(m.count));
-        f("addr", cfl::ifNotEmpty(m.addr));
-        f("name", cfl::ifNotEmpty(m.name));
-        f("last", m.last);
+    static constexpr void fields(F&& f) {
+        f("port", cfl::ifPositive(&M::port));
+        f("count", cfl::ifPositive(&M::count));
+        f("addr", cfl::ifNotEmpty(&M::addr));
+        f("name", cfl::ifNotEmpty(&M::name));
+        f("last", &M::last);
     }
 };
 
@@ -103,11 +103,11 @@ struct Answer {
 struct AnswerElements {
     static constexpr int kReadOrder[] = {2, 1, 0, 3};
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("session", m.session, cfl::Presence::Required);
-        f("prot", m.prot, cfl::Presence::Required);
-        f("url", m.url, cfl::Presence::Required);
-        f("token", m.token, cfl::Presence::Optional);
+    static constexpr void fields(F&& f) {
+        f("session", &M::session, cfl::Presence::Required);
+        f("prot", &M::prot, cfl::Presence::Required);
+        f("url", &M::url, cfl::Presence::Required);
+        f("token", &M::token, cfl::Presence::Optional);
     }
 };
 

@@ -47,18 +47,18 @@ struct Kinds {
 
 struct KindList {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("s8", m.s8);
-        f("u8", m.u8);
-        f("s16", m.s16);
-        f("s32", m.s32);
-        f("u32", m.u32);
-        f("s64", m.s64);
-        f("u64", m.u64);
-        f("flag", m.flag);
-        f("real", m.real);
-        f("text", m.text);
-        f("grown", m.grown);
+    static constexpr void fields(F&& f) {
+        f("s8", &M::s8);
+        f("u8", &M::u8);
+        f("s16", &M::s16);
+        f("s32", &M::s32);
+        f("u32", &M::u32);
+        f("s64", &M::s64);
+        f("u64", &M::u64);
+        f("flag", &M::flag);
+        f("real", &M::real);
+        f("text", &M::text);
+        f("grown", &M::grown);
     }
 };
 
@@ -110,9 +110,9 @@ struct Kinds2 {
 };
 struct EnumList {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("s", m.s);
-        f("u", m.u);
+    static constexpr void fields(F&& f) {
+        f("s", &M::s);
+        f("u", &M::u);
     }
 };
 
@@ -137,9 +137,9 @@ struct Unsigned2 {
 };
 struct SignedTextList {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("plan", cfl::signedDecimal(m.plan));
-        f("id", cfl::signedDecimal(m.id));
+    static constexpr void fields(F&& f) {
+        f("plan", cfl::signedDecimal(&M::plan));
+        f("id", cfl::signedDecimal(&M::id));
     }
 };
 
@@ -192,9 +192,9 @@ TEST(FieldLists, TinyXmlWidensWithTheSignAndReadsBackBitForBit) {
 
 struct TwoPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("a", m.u32);
-        f("b", m.text);
+    static constexpr void fields(F&& f) {
+        f("a", &M::u32);
+        f("b", &M::text);
     }
 };
 
@@ -222,9 +222,9 @@ struct FormRes : Res {
 };
 struct FormPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("t", m.text);
-        f("n", m.n);
+    static constexpr void fields(F&& f) {
+        f("t", &M::text);
+        f("n", &M::n);
     }
 };
 
@@ -261,11 +261,11 @@ struct Handled {
 };
 struct HandledPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("handle", cfl::signedDecimal(m.handle));
-        f("level", m.level);
-        f("time", cfl::signedDecimal(m.time));
-        f("name", m.name);
+    static constexpr void fields(F&& f) {
+        f("handle", cfl::signedDecimal(&M::handle));
+        f("level", &M::level);
+        f("time", cfl::signedDecimal(&M::time));
+        f("name", &M::name);
     }
 };
 
@@ -290,10 +290,10 @@ TEST(FieldLists, UrlFormSignedMemberReadBack) {
 
 struct PlanReqPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m.id);
-        f("channelno", m.channel);
-        f("note", m.note);
+    static constexpr void fields(F&& f) {
+        f("id", &M::id);
+        f("channelno", &M::channel);
+        f("note", &M::note);
     }
 };
 
@@ -352,17 +352,17 @@ const cfl::ListValue kTypes(',', cfl::ListEnd::Terminated, 8, 3);
 
 struct ModifiedPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("mode", cfl::resetIfAbsent(m.mode));
-        f("types", cfl::listField(m.types, kTypes));
-        f("name", cfl::resetIfAbsent(m.name));
+    static constexpr void fields(F&& f) {
+        f("mode", cfl::resetIfAbsent(&M::mode));
+        f("types", cfl::listField(&M::types, kTypes));
+        f("name", cfl::resetIfAbsent(&M::name));
     }
 };
 
 struct ModifiedElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("time", cfl::asUnsigned(m.time), cfl::Presence::Optional);
+    static constexpr void fields(F&& f) {
+        f("time", cfl::asUnsigned(&M::time), cfl::Presence::Optional);
     }
 };
 
@@ -401,9 +401,9 @@ struct Times {
 };
 struct TimePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("begin", cfl::low32Unsigned(m.begin));
-        f("end", cfl::low32Unsigned(m.end));
+    static constexpr void fields(F&& f) {
+        f("begin", cfl::low32Unsigned(&M::begin));
+        f("end", cfl::low32Unsigned(&M::end));
     }
 };
 
@@ -440,9 +440,9 @@ struct Codes {
 
 struct CodePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("code", cfl::repeatedKey(m.codes, 4));
-        f("last", m.last);
+    static constexpr void fields(F&& f) {
+        f("code", cfl::repeatedKey(&M::codes, 4));
+        f("last", &M::last);
     }
 };
 
@@ -473,9 +473,9 @@ struct Flags {
 };
 struct FlagPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("flags", cfl::bitMask(m.flags));
-        f("id", m.id);
+    static constexpr void fields(F&& f) {
+        f("flags", cfl::bitMask(&M::flags));
+        f("id", &M::id);
     }
 };
 
@@ -522,9 +522,9 @@ struct Flagged {
 
 struct FlaggedPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("ptz", cfl::channelFlags(m.ptz));
-        f("alarm", cfl::channelFlags(m.alarm));
+    static constexpr void fields(F&& f) {
+        f("ptz", cfl::channelFlags(&M::ptz));
+        f("alarm", cfl::channelFlags(&M::alarm));
     }
 };
 
@@ -553,9 +553,9 @@ struct Answer : Res {
 
 struct AnswerElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m.id, cfl::Presence::Required);
-        f("name", m.name);
+    static constexpr void fields(F&& f) {
+        f("id", &M::id, cfl::Presence::Required);
+        f("name", &M::name);
     }
 };
 

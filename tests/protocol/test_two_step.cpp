@@ -347,10 +347,10 @@ TEST(TwoStepEncoder, GrowsWithItsTextAndRefusesPastTheCap) {
 
 struct TailPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m.id);
-        f("name", m.name);
-        f("count", m.count);
+    static constexpr void fields(F&& f) {
+        f("id", &M::id);
+        f("name", &M::name);
+        f("count", &M::count);
     }
 };
 
@@ -395,8 +395,8 @@ TEST(TwoStepEncoder, TextTailOfTheDataClasses) {
 
 struct LeadPair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("id", m.id);
+    static constexpr void fields(F&& f) {
+        f("id", &M::id);
     }
 };
 

@@ -204,12 +204,12 @@ struct ListFields {
 };
 struct ListElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("time", cfl::low32Signed(m.time));
-        f("id", m.id);
-        f("hint", cfl::ifNotEmpty(m.hint));
-        f("level", m.level);
-        f("key", m.key);
+    static constexpr void fields(F&& f) {
+        f("time", cfl::low32Signed(&M::time));
+        f("id", &M::id);
+        f("hint", cfl::ifNotEmpty(&M::hint));
+        f("level", &M::level);
+        f("key", &M::key);
     }
 };
 
@@ -254,8 +254,8 @@ struct PlanFields {
 };
 struct PlanElements {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("plan", cfl::signedDecimal(m.plan));
+    static constexpr void fields(F&& f) {
+        f("plan", cfl::signedDecimal(&M::plan));
     }
 };
 

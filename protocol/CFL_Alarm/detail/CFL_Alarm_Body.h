@@ -93,6 +93,10 @@ template <class T>
 Whole<T> whole(T& member) {
     return Whole<T>{member};
 }
+template <class C, class T>
+constexpr auto whole(T C::*p) {
+    return cfl::memberEntry([p](auto& m) { return whole(m.*p); });
+}
 
 // An attachment: its length pair ("%u") and its Base64 text (raw); both are
 // read by decodeBody().
@@ -100,11 +104,19 @@ struct AttachmentLen {
     uint32_t& len;
 };
 inline AttachmentLen attachmentLen(uint32_t& len) { return AttachmentLen{len}; }
+template <class C>
+constexpr auto attachmentLen(uint32_t C::*p) {
+    return cfl::memberEntry([p](auto& m) { return attachmentLen(m.*p); });
+}
 struct Attachment {
     char*& data;
     uint32_t& len;
 };
 inline Attachment attachment(char*& data, uint32_t& len) { return Attachment{data, len}; }
+template <class C>
+constexpr auto attachment(char* C::*data, uint32_t C::*len) {
+    return cfl::memberEntry([data, len](auto& m) { return attachment(m.*data, m.*len); });
+}
 
 // A list of texts: the count pair, then one pair "<item>_<i>" per text.
 struct Names {
@@ -112,6 +124,10 @@ struct Names {
     const char* item;
 };
 inline Names names(std::vector<std::string>& list, const char* item) { return Names{list, item}; }
+template <class C>
+constexpr auto names(std::vector<std::string> C::*p, const char* item) {
+    return cfl::memberEntry([p, item](auto& m) { return names(m.*p, item); });
+}
 
 // ---- writing -----------------------------------------------------------------
 
@@ -136,7 +152,7 @@ void putPair(cfl::PairFormatter& p, const char* key, const Names& v);
 // Writes every pair of the list in list order.
 template <class List, class Msg>
 void putPairs(cfl::PairFormatter& p, Msg& m) {
-    List::each(m, [&p](const char* key, auto&& entry) { putPair(p, key, entry); });
+    cfl::eachField<List>(m, [&p](const char* key, auto&& entry) { putPair(p, key, entry); });
 }
 
 // ---- reading -----------------------------------------------------------------
@@ -161,7 +177,7 @@ public:
 
     void operator()(const char* key, const char* value) {
         bool done = false;
-        List::each(m_msg, [&](const char* k, auto&& entry) {
+        cfl::eachField<List>(m_msg, [&](const char* k, auto&& entry) {
             if (!done) done = read(k, entry, key, value);
         });
     }

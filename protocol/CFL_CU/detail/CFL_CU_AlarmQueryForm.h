@@ -22,26 +22,26 @@ const int kPairBuffer = 1024;
 
 // The filters every alarm query begins with, in wire order.
 template <class M, class F>
-void filters(M& m, F& f) {
-    f("userId", m._userId);
-    f("devid", m._devId);
-    f("channelno", m._channelNo);
-    f("startTime", m._startTime);
-    f("endtime", m._endTime);
-    f("alarmLevel", m._level);
-    f("source", m._source);
+constexpr void filters(F& f) {
+    f("userId", &M::_userId);
+    f("devid", &M::_devId);
+    f("channelno", &M::_channelNo);
+    f("startTime", &M::_startTime);
+    f("endtime", &M::_endTime);
+    f("alarmLevel", &M::_level);
+    f("source", &M::_source);
 }
 
 // The device and alarm types and the page of the alarm query and its
 // extended form, behind the filters.
 template <class M, class F>
-void typesAndPage(M& m, F& f) {
-    f("devtype", m._deviceType);
-    f("type", m._alarmType);
-    f("channelAlarmType", m._channelAlarmType);
-    f("planname", m._planName);
-    f("firstNo", m._firstNo);
-    f("count", m._maxCount);
+constexpr void typesAndPage(F& f) {
+    f("devtype", &M::_deviceType);
+    f("type", &M::_alarmType);
+    f("channelAlarmType", &M::_channelAlarmType);
+    f("planname", &M::_planName);
+    f("firstNo", &M::_firstNo);
+    f("count", &M::_maxCount);
 }
 
 template <class List, class Msg>

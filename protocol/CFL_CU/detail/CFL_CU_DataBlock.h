@@ -11,7 +11,7 @@
 //
 //     struct PicPairs {
 //         template <class M, class F>
-//         static void each(M& m, F&& f) { f("_devId", m._devId); f("count", m._dataLen); }
+//         static constexpr void fields(F&& f) { f("_devId", &M::_devId); f("count", &M::_dataLen); }
 //     };
 //     int32 CFLCUGetIvsfAlarmPicRequest::encode() { return datablock::encode<PicPairs>(*this); }
 //     int32 CFLCUGetIvsfAlarmPicRequest::decode(char* text, int len) {
@@ -78,8 +78,8 @@ int decode(M& m, char* text, int len) {
 // The leading pairs of the answers whose body is "count" and the data.
 struct CountPair {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("count", m._dataLen);
+    static constexpr void fields(F&& f) {
+        f("count", &M::_dataLen);
     }
 };
 

@@ -9,13 +9,13 @@ namespace pedata {
 
 struct FilterPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_type", m._type);
-        f("_devCode", m._devCode);
-        f("_unitSeq", m._unitSeq);
-        f("_channelSeq", m._channelSeq);
-        f("_beginDate", m._beginDate);
-        f("_endDate", m._endDate);
+    static constexpr void fields(F&& f) {
+        f("_type", &M::_type);
+        f("_devCode", &M::_devCode);
+        f("_unitSeq", &M::_unitSeq);
+        f("_channelSeq", &M::_channelSeq);
+        f("_beginDate", &M::_beginDate);
+        f("_endDate", &M::_endDate);
     }
 };
 

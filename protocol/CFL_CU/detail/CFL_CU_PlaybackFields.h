@@ -11,21 +11,21 @@ namespace cfl {
 
 struct PlaybackStreamWritten {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("session", m._sessionId);
-        f("prot", m._prot);
-        f("url", m._url);
-        f("token", m._token);
+    static constexpr void fields(F&& f) {
+        f("session", &M::_sessionId);
+        f("prot", &M::_prot);
+        f("url", &M::_url);
+        f("token", &M::_token);
     }
 };
 
 struct PlaybackStreamRead {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("token", m._token);
-        f("url", m._url);
-        f("prot", m._prot);
-        f("session", m._sessionId);
+    static constexpr void fields(F&& f) {
+        f("token", &M::_token);
+        f("url", &M::_url);
+        f("prot", &M::_prot);
+        f("session", &M::_sessionId);
     }
 };
 

@@ -15,20 +15,20 @@ const int kLine = 128;
 // A page of a search: which results to fetch.
 struct Page {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_devId", m._devId);
-        f("_querySequence", m._querySequence);
-        f("_beginNum", m._beginNum);
-        f("_needCount", m._needCount);
+    static constexpr void fields(F&& f) {
+        f("_devId", &M::_devId);
+        f("_querySequence", &M::_querySequence);
+        f("_beginNum", &M::_beginNum);
+        f("_needCount", &M::_needCount);
     }
 };
 
 // The end of a search.
 struct Stop {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_devId", m._devId);
-        f("_querySequence", m._querySequence);
+    static constexpr void fields(F&& f) {
+        f("_devId", &M::_devId);
+        f("_querySequence", &M::_querySequence);
     }
 };
 

@@ -10,10 +10,10 @@ namespace cfl {
 
 struct UserDomainPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("_flag", m._flag);
-        f("_userId", m._userId);
-        f("_domainId", m._domainId);
+    static constexpr void fields(F&& f) {
+        f("_flag", &M::_flag);
+        f("_userId", &M::_userId);
+        f("_domainId", &M::_domainId);
     }
 };
 

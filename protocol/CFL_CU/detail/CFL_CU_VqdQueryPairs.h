@@ -10,32 +10,32 @@ namespace vqdquery {
 
 struct OrgPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("orgCode", m._orgCode);
+    static constexpr void fields(F&& f) {
+        f("orgCode", &M::_orgCode);
     }
 };
 
 struct CountPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("count", m._count);
-        f("querySession", m._querySession);
+    static constexpr void fields(F&& f) {
+        f("count", &M::_count);
+        f("querySession", &M::_querySession);
     }
 };
 
 struct PagePairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("querySession", m._querySession);
-        f("startIndex", m._startIndex);
-        f("count", m._count);
+    static constexpr void fields(F&& f) {
+        f("querySession", &M::_querySession);
+        f("startIndex", &M::_startIndex);
+        f("count", &M::_count);
     }
 };
 
 struct StopPairs {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        f("querySession", m._querySession);
+    static constexpr void fields(F&& f) {
+        f("querySession", &M::_querySession);
     }
 };
 

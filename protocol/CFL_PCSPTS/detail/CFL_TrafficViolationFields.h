@@ -13,32 +13,32 @@ namespace cfl {
 
 struct ViolationFields {
     template <class M, class F>
-    static void each(M& m, F&& f) {
-        static const char* const kPicName[6] = {"picName1", "picName2", "picName3",
+    static constexpr void fields(F&& f) {
+        constexpr const char* kPicName[6] = {"picName1", "picName2", "picName3",
                                                 "picName4", "picName5", "picName6"};
-        static const char* const kPlate[4] = {"url", "url2", "url3", "url4"};
-        f("channelid", m._channelId);
-        f("devName", m._deviceName);
-        f("chnlname", m._deviceChnName);
-        f("carNum", m._carNum);
-        f("captureDate", m._capturedate);
-        f("optNote", m._optNote);
-        for (int i = 0; i < 6; ++i) f(kPicName[i], m._picName[i]);
-        f("channelno", m._channel);
-        f("type", m._type);
-        f("carNumType", m._carNumType);
-        f("carNumColor", m._carNumColor);
-        f("carColor", m._carColor);
-        f("carType", m._carType);
-        f("logo", m._nCarLogo);
-        f("wayNo", m._nWay);
-        f("carSpeed", m._carSpeed);
-        f("carLen", m._carLen);
-        f("carDirect", m._cardirect);
-        f("maxSpeed", m._maxSpeed);
-        f("minSpeed", m._minSpeed);
-        f("serianum", m._picNum);
-        for (int i = 0; i < 4; ++i) f(kPlate[i], m._rtPlate[i]);
+        constexpr const char* kPlate[4] = {"url", "url2", "url3", "url4"};
+        f("channelid", &M::_channelId);
+        f("devName", &M::_deviceName);
+        f("chnlname", &M::_deviceChnName);
+        f("carNum", &M::_carNum);
+        f("captureDate", &M::_capturedate);
+        f("optNote", &M::_optNote);
+        for (int i = 0; i < 6; ++i) f(kPicName[i], cfl::element(&M::_picName, i));
+        f("channelno", &M::_channel);
+        f("type", &M::_type);
+        f("carNumType", &M::_carNumType);
+        f("carNumColor", &M::_carNumColor);
+        f("carColor", &M::_carColor);
+        f("carType", &M::_carType);
+        f("logo", &M::_nCarLogo);
+        f("wayNo", &M::_nWay);
+        f("carSpeed", &M::_carSpeed);
+        f("carLen", &M::_carLen);
+        f("carDirect", &M::_cardirect);
+        f("maxSpeed", &M::_maxSpeed);
+        f("minSpeed", &M::_minSpeed);
+        f("serianum", &M::_picNum);
+        for (int i = 0; i < 4; ++i) f(kPlate[i], cfl::element(&M::_rtPlate, i));
     }
 };
 
