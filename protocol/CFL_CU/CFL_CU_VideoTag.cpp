@@ -5,11 +5,6 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-const int kSaveLine = 384;
-const int kSavePairBuffer = 512;
-const int kSearchLine = 192;
-const int kSearchPairBuffer = 256;
-
 // Where a tag sits and what kind it is: the same run of pairs in a save and
 // in a search.
 struct TagPlace {
@@ -26,6 +21,8 @@ struct TagPlace {
 
 // In wire order: "tagTypeId", declared last, travels sixth.
 struct SavePairs {
+    static constexpr int kLine = 384;
+    static constexpr int kPairBuf = 512;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::_operateType);
@@ -55,6 +52,8 @@ struct SaveAnswerElements {
 
 // In wire order (the declaration order differs).
 struct SearchPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 256;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::_operateType);
@@ -75,26 +74,19 @@ struct SearchPairs {
 CFLCUSaveVideoTagRequest::CFLCUSaveVideoTagRequest() { cfl::initRequest<SavePairs>(*this, CFL_CU_SAVE_VIDEO_TAG); }
 CFLCUSaveVideoTagRequest::~CFLCUSaveVideoTagRequest() {}
 
-int CFLCUSaveVideoTagRequest::serialize() { return cfl::writeForm<SavePairs>(*this, kSaveLine); }
+int CFLCUSaveVideoTagRequest::serialize() { return cfl::writeForm<SavePairs>(*this); }
 
-int CFLCUSaveVideoTagRequest::deserialize(char* data, int len) {
-    return cfl::readForm<SavePairs>(*this, kSavePairBuffer, data, len);
-}
+int CFLCUSaveVideoTagRequest::deserialize(char* data, int len) { return cfl::readForm<SavePairs>(*this, data, len); }
 
 CFLCUSaveVideoTagResponse::CFLCUSaveVideoTagResponse() {
-    cfl::clearFields<SaveAnswerElements>(*this);
-    _operation = CFL_CU_SAVE_VIDEO_TAG;
+    cfl::initResponse<SaveAnswerElements>(*this, CFL_CU_SAVE_VIDEO_TAG);
 }
 CFLCUSaveVideoTagResponse::~CFLCUSaveVideoTagResponse() {}
 
-int CFLCUSaveVideoTagResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<SaveAnswerElements>(w, *this);
-}
+int CFLCUSaveVideoTagResponse::serialize() { return cfl::writeTinyXml<SaveAnswerElements>(*this); }
 
 int CFLCUSaveVideoTagResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<SaveAnswerElements>(r, *this).read(data, len);
+    return cfl::readTinyXml<SaveAnswerElements>(*this, data, len);
 }
 
 // ---- cuQueryVideoTag ----
@@ -102,11 +94,9 @@ int CFLCUSaveVideoTagResponse::deserialize(char* data, int len) {
 CFLCUQueryVideoTagRequest::CFLCUQueryVideoTagRequest() { cfl::initRequest<SearchPairs>(*this, CFL_CU_QUERY_VIDEO_TAG); }
 CFLCUQueryVideoTagRequest::~CFLCUQueryVideoTagRequest() {}
 
-int CFLCUQueryVideoTagRequest::serialize() { return cfl::writeForm<SearchPairs>(*this, kSearchLine); }
+int CFLCUQueryVideoTagRequest::serialize() { return cfl::writeForm<SearchPairs>(*this); }
 
-int CFLCUQueryVideoTagRequest::deserialize(char* data, int len) {
-    return cfl::readForm<SearchPairs>(*this, kSearchPairBuffer, data, len);
-}
+int CFLCUQueryVideoTagRequest::deserialize(char* data, int len) { return cfl::readForm<SearchPairs>(*this, data, len); }
 
 CFLCUQueryVideoTagResponse::CFLCUQueryVideoTagResponse() : CFLHeadResponse(CFL_CU_QUERY_VIDEO_TAG) {}
 CFLCUQueryVideoTagResponse::~CFLCUQueryVideoTagResponse() {}

@@ -20,17 +20,12 @@ struct SurveyPairs {
 
 }  // namespace
 
-CFLFUNBatchSurveyBinaryRequest::CFLFUNBatchSurveyBinaryRequest()
-    : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLFUNBatchSurveyBinaryRequest::CFLFUNBatchSurveyBinaryRequest() {
     cfl::initRequest<SurveyPairs>(*this, CFL_FUN_BATCH_SURVEY_BINARY);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
-CFLFUNBatchSurveyBinaryRequest::~CFLFUNBatchSurveyBinaryRequest() {
-    delete[] _data;
-    delete[] _encodeBuf;
-    _len = 0;
-    _encodeLen = 0;
-}
+CFLFUNBatchSurveyBinaryRequest::~CFLFUNBatchSurveyBinaryRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLFUNBatchSurveyBinaryRequest::serialize() {
     return cfl::writeHead(*this, cfl::UrlKind::Question, CONTENT_TYPE_OCTET_STREAM);

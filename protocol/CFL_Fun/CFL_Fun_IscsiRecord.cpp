@@ -1,6 +1,7 @@
 #include "protocol/CFL_Fun/CFL_Fun_IscsiRecord.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
@@ -118,9 +119,7 @@ const cfl::CtcList<_IscsiRecordInfo> kRecords("ISCSIList", kRecordRows);
 // ---- deleteIscsiRecord ----
 
 CFLDelISCSIRecordNotifyRequest::CFLDelISCSIRecordNotifyRequest() {
-    cfl::clearFields<DeletePairs>(*this);
-    _operation = CFL_DELETE_ISCSI_RECORD;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<DeletePairs>(*this, CFL_DELETE_ISCSI_RECORD);
 }
 CFLDelISCSIRecordNotifyRequest::~CFLDelISCSIRecordNotifyRequest() {}
 
@@ -141,9 +140,7 @@ CFLDelISCSIRecordNotifyResponse::~CFLDelISCSIRecordNotifyResponse() {}
 // ---- addIscsiRecord ----
 
 CFLAddISCSIRecordNotifyRequest::CFLAddISCSIRecordNotifyRequest() {
-    cfl::clearFields<AddPairs>(*this);
-    _operation = CFL_ADD_ISCSI_RECORD;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<AddPairs>(*this, CFL_ADD_ISCSI_RECORD);
 }
 CFLAddISCSIRecordNotifyRequest::~CFLAddISCSIRecordNotifyRequest() {}
 
@@ -167,14 +164,13 @@ CFLIscsiPlaybackByTimeRequest::CFLIscsiPlaybackByTimeRequest()
       _streamType(0),
       _beginTime(0),
       _endTime(0),
-      _totalsize(0),
-      _encodebuf(nullptr),
-      _encodelen(0) {
+      _totalsize(0) {
+    cfl::noBuffers(_encodebuf, _encodelen);
     _cameraId[0] = _diskuuid[0] = 0;
     _operation = CFL_ISSCI_TIME_PLAYBACK;
     method = HTTP_METHOD_POST;
 }
-CFLIscsiPlaybackByTimeRequest::~CFLIscsiPlaybackByTimeRequest() { delete[] _encodebuf; }
+CFLIscsiPlaybackByTimeRequest::~CFLIscsiPlaybackByTimeRequest() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
 int CFLIscsiPlaybackByTimeRequest::serialize() { return cfl::writeHead(*this); }
 

@@ -5,6 +5,7 @@
 #include <new>
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -30,20 +31,16 @@ struct FaceAlarmPairs {
 
 }  // namespace
 
-CFLCUFaceRecognitionAlarmRequest::CFLCUFaceRecognitionAlarmRequest()
-    : m_encodeBuf(nullptr), m_encodeLen(0), m_jsonData(nullptr) {
+CFLCUFaceRecognitionAlarmRequest::CFLCUFaceRecognitionAlarmRequest() {
     cfl::initRequest<FaceAlarmPairs>(*this, CFL_CU_FACERECOGNITION_ALARM);
+    cfl::noBuffers(m_encodeBuf, m_encodeLen, m_jsonData, m_jsonLen);
 }
 
 CFLCUFaceRecognitionAlarmRequest::~CFLCUFaceRecognitionAlarmRequest() {
-    delete[] m_encodeBuf;
-    delete[] m_jsonData;
-    m_encodeBuf = m_jsonData = nullptr;
-    m_encodeLen = 0;
-    m_jsonLen = 0;
+    cfl::freeBuffers(m_encodeBuf, m_encodeLen, m_jsonData, m_jsonLen);
 }
 
-int CFLCUFaceRecognitionAlarmRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, 5); }
+int CFLCUFaceRecognitionAlarmRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM); }
 
 int CFLCUFaceRecognitionAlarmRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);

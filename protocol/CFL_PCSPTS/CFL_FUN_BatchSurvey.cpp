@@ -19,16 +19,12 @@ struct BatchSurveyPairs {
 
 }  // namespace
 
-CFLFUNBatchSurveyRequest::CFLFUNBatchSurveyRequest() : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLFUNBatchSurveyRequest::CFLFUNBatchSurveyRequest() {
     cfl::initRequest<BatchSurveyPairs>(*this, CFL_FUN_BATCH_SURVEY);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
-CFLFUNBatchSurveyRequest::~CFLFUNBatchSurveyRequest() {
-    delete[] _data;
-    delete[] _encodeBuf;
-    _len = 0;
-    _encodeLen = 0;
-}
+CFLFUNBatchSurveyRequest::~CFLFUNBatchSurveyRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLFUNBatchSurveyRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM); }
 

@@ -22,16 +22,12 @@ struct DomainFilePairs {
 
 }  // namespace
 
-CFLSaveDomainFileRequest::CFLSaveDomainFileRequest() : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLSaveDomainFileRequest::CFLSaveDomainFileRequest() {
     cfl::initRequest<DomainFilePairs>(*this, CFL_SAVE_DOMAIN_FILE);
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
-CFLSaveDomainFileRequest::~CFLSaveDomainFileRequest() {
-    delete[] _data;
-    delete[] _encodeBuf;
-    _len = 0;
-    _encodeLen = 0;
-}
+CFLSaveDomainFileRequest::~CFLSaveDomainFileRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
 int CFLSaveDomainFileRequest::serialize() {
     return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM);

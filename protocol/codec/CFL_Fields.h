@@ -652,6 +652,18 @@ void initRequest(Req& req, uint32_t operation, int method = HTTP_METHOD_POST) {
     req.method = method;
 }
 
+// The usual answer constructor: every member of the list cleared (as
+// clearFields does) and the operation code stored.
+//
+//     CFLCUSaveVideoTagResponse::CFLCUSaveVideoTagResponse() {
+//         cfl::initResponse<SaveAnswerElements>(*this, CFL_CU_SAVE_VIDEO_TAG);
+//     }
+template <class List, class Res>
+void initResponse(Res& res, uint32_t operation) {
+    clearFields<List>(res);
+    res._operation = operation;
+}
+
 // How the last pair of a field list ends: without "&" (the rule), or with
 // it like every other pair (the few bodies that end with "&").
 enum class LastPair { NoAmp, WithAmp };

@@ -930,6 +930,67 @@ int readForm(Msg& m, int pairBufSize, char* data, int len, Shape shape = Shape::
     return r.read(data, len, shape, readInlineOfLarge);
 }
 
+// ---- a list's own knobs ---------------------------------------------------------
+//
+// A URL-form list may state the sizes and forms of its class's bodies beside
+// its entries, so that the list reads as the class's whole description and
+// the bodies name the list alone, writeForm<List>(m) and
+// readForm<List>(m, data, len):
+//
+//     struct SavePairs {
+//         static constexpr int kLine = 384;     // each pair formatted in a line of this size
+//         static constexpr int kPairBuf = 512;  // each received pair cut to this buffer
+//         template <class M, class F>
+//         static constexpr void fields(F&& f) { f("type", &M::_operateType); ... }
+//     };
+//
+//     int CFLCUSaveVideoTagRequest::serialize() { return cfl::writeForm<SavePairs>(*this); }
+//     int CFLCUSaveVideoTagRequest::deserialize(char* data, int len) {
+//         return cfl::readForm<SavePairs>(*this, data, len);
+//     }
+//
+// kLine is needed by writeForm, kPairBuf by readForm. The others are
+// optional, with these defaults: kCut (PairCut::Every), kUrl (UrlKind::Plain:
+// a request's URL; an answer has none), kLast (LastPair::NoAmp), kShape
+// (Shape::Plain) and kInlineOfLarge (false): the arguments of the forms above.
+namespace knob {
+template <class L, class = void>
+struct Cut : std::integral_constant<PairCut, PairCut::Every> {};
+template <class L>
+struct Cut<L, std::void_t<decltype(L::kCut)>> : std::integral_constant<PairCut, L::kCut> {};
+template <class L, class = void>
+struct Url : std::integral_constant<UrlKind, UrlKind::Plain> {};
+template <class L>
+struct Url<L, std::void_t<decltype(L::kUrl)>> : std::integral_constant<UrlKind, L::kUrl> {};
+template <class L, class = void>
+struct Last : std::integral_constant<LastPair, LastPair::NoAmp> {};
+template <class L>
+struct Last<L, std::void_t<decltype(L::kLast)>> : std::integral_constant<LastPair, L::kLast> {};
+template <class L, class = void>
+struct ShapeOf : std::integral_constant<Shape, Shape::Plain> {};
+template <class L>
+struct ShapeOf<L, std::void_t<decltype(L::kShape)>> : std::integral_constant<Shape, L::kShape> {};
+template <class L, class = void>
+struct InlineOfLarge : std::false_type {};
+template <class L>
+struct InlineOfLarge<L, std::void_t<decltype(L::kInlineOfLarge)>> : std::integral_constant<bool, L::kInlineOfLarge> {};
+}  // namespace knob
+
+template <class List, class Msg>
+int writeForm(Msg& m) {
+    if constexpr (std::is_base_of<CFLMessageRequest, Msg>::value) {
+        UrlFormWriter w(m, List::kLine, knob::Url<List>::value, knob::Cut<List>::value);
+        return writeFields<List>(w, m, knob::Last<List>::value);
+    } else {
+        UrlFormWriter w(m, List::kLine, knob::Cut<List>::value);
+        return writeFields<List>(w, m, knob::Last<List>::value);
+    }
+}
+template <class List, class Msg>
+int readForm(Msg& m, char* data, int len) {
+    return readForm<List>(m, List::kPairBuf, data, len, knob::ShapeOf<List>::value, knob::InlineOfLarge<List>::value);
+}
+
 }  // namespace cfl
 
 #endif

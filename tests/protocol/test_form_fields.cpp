@@ -251,6 +251,44 @@ TEST(FieldLists, WriteFormCutRule) {
     }
 }
 
+// The knobs a list states beside its entries give the same frames as the
+// arguments they stand for: a line, a cut rule, a URL form and a last pair
+// for the writer; a pair buffer for the reader.
+struct KnobPairs : FormPairs {
+    static constexpr int kLine = 7;
+    static constexpr int kPairBuf = 6;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+};
+struct QueryKnobPairs : FormPairs {
+    static constexpr int kLine = 64;
+    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+};
+
+TEST(FieldLists, KnobsStatedByTheList) {
+    FormReq q;
+    strcpy(q._destIp, "h");
+    q._destPort = 1;
+    q._operation = CFL_HEARTBEAT;
+    ASSERT_EQ(cfl::writeForm<KnobPairs>(q), 0);
+    EXPECT_EQ(body_of(q), "t=abcdefghij&n=1234");
+    EXPECT_STREQ(q.url, "http://h:1/heartbeat");
+    FormRes r;
+    ASSERT_EQ(cfl::writeForm<KnobPairs>(r), 0);
+    EXPECT_EQ(body_of(r), "t=abcdefghij&n=1234");
+
+    ASSERT_EQ(cfl::writeForm<QueryKnobPairs>(q), 0);
+    EXPECT_EQ(body_of(q), "t=abcdefghij&n=123456&");
+    EXPECT_STREQ(q.url, "http://h:1/heartbeat?");
+
+    // Each received pair is cut to the list's pair buffer (5 characters).
+    std::string frame = response_frame("", asynch("heartbeat"), "t=xyzuvw&n=42");
+    FormRes back;
+    ASSERT_GT(cfl::readForm<KnobPairs>(back, &frame[0], (int)frame.size()), 0);
+    EXPECT_STREQ(back.text, "xyz");
+    EXPECT_EQ(back.n, 42u);
+}
+
 // A member written signed where URL-form lists write "%u" (signedDecimal),
 // read back through the same list (behind a last pair that keeps its "&").
 struct Handled {
