@@ -30,6 +30,8 @@
 //
 //     int CFLCountRequest::serialize() { return cfl::writeForm<CountPairs>(*this, 128); }
 //
+// (or with the sizes stated in the list: see "a list's own knobs" below).
+//
 // Readers work on (pointer, length) only and never write past a field: text
 // widths come from the member's array type. Writers never cut a separator: a
 // pair longer than its line keeps its "&" and loses the end of its value. A
@@ -98,9 +100,20 @@
 //                  readTinyXml), two-step (putLeadingPairs and a readFields
 //                  over TwoStepDecoder: the pairs before a two-step body's
 //                  raw last value), XmlHelper (CFL_XmlHelperCodec.h); the
-//                  modifiers (low32Signed, ifNotEmpty, signedDecimal,
-//                  resetIfAbsent, listField, repeatedKey, channelFlags,
-//                  low32Unsigned, asUnsigned, bitMask) below
+//                  modifiers (low32Signed, ifNotEmpty, ifPositive,
+//                  signedDecimal, resetIfAbsent, listField, repeatedKey over
+//                  a vector or an array, channelFlags, low32Unsigned,
+//                  asUnsigned, bitMask, readWidth) below
+//   a list's own knobs
+//                  kLine, kPairBuf, kCut, kUrl, kLast, kShape, kInlineOfLarge
+//                  stated beside a URL-form list's entries: writeForm<List>(m)
+//                  and readForm<List>(m, data, len) take them
+//                  (CFL_UrlFormCodec.h)
+//   constructors   initRequest<List> (cleared, operation, method) and
+//                  initResponse<List> (cleared, operation)
+//   reading order of its own
+//                  kReadOrder beside a list and InReadOrder<List> for its
+//                  readers (which members a refused body has set)
 //   bounded search findBytes: bytes within (pointer, length), for the
 //                  hand-written readers (no text search past a body)
 //   binary tails   UrlFormReader::binaryTail: the bytes behind "key=" to the

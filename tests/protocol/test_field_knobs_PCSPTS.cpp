@@ -14,16 +14,9 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 namespace {
 
-struct Req : CFLMessageRequest {
-    int serialize() override { return -1; }
-    int deserialize(char*, int) override { return -1; }
-};
-struct Res : CFLMessageResponse {
-    int serialize() override { return -1; }
-    int deserialize(char*, int) override { return -1; }
-};
+using Req = BareRequest;
+using Res = BareResponse;
 
-std::string body_of(HTTPCommon& f) { return std::string(f.getBody(), (size_t)f.getBodyLen()); }
 
 struct Narrow {
     char path[16];
@@ -42,7 +35,7 @@ TEST(FieldKnobsPcspts, ReadWidthWritesWholeAndReadsCutWithTheRestCleared) {
     Req w;
     cfl::UrlFormWriter uw(w, 128);
     ASSERT_EQ(cfl::writeFields<NarrowList>(uw, k), 0);
-    EXPECT_EQ(body_of(w), "path=abcdefghij&n=7");
+    EXPECT_EQ(inline_body(w), "path=abcdefghij&n=7");
 
     // The same list over a const message into a two-step body's pairs.
     const Narrow& ck = k;
@@ -76,7 +69,7 @@ TEST(FieldKnobsPcspts, RepeatedKeyOverArraysOnePairPerEntryAndNoEntryPastTheArra
     Req w;
     cfl::UrlFormWriter uw(w, 128);
     ASSERT_EQ(cfl::writeFields<ChannelList>(uw, c), 0);
-    EXPECT_EQ(body_of(w), "stop=1&stop=4294967295&stop=3&name=ab&name=cde&count=2");
+    EXPECT_EQ(inline_body(w), "stop=1&stop=4294967295&stop=3&name=ab&name=cde&count=2");
 
     Channels back{};
     cfl::UrlFormReader r(w, 128);

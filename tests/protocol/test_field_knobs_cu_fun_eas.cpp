@@ -15,16 +15,9 @@
 #include "support/frames.h"
 namespace {
 
-struct Req : CFLMessageRequest {
-    int serialize() override { return -1; }
-    int deserialize(char*, int) override { return -1; }
-};
-struct Res : CFLMessageResponse {
-    int serialize() override { return -1; }
-    int deserialize(char*, int) override { return -1; }
-};
+using Req = BareRequest;
+using Res = BareResponse;
 
-std::string body_of(HTTPCommon& f) { return std::string(f.getBody(), (size_t)f.getBodyLen()); }
 
 struct Optional {
     int port;
@@ -65,7 +58,7 @@ TEST(FieldKnobs, OptionalPairsWrittenOnlyWhenSet) {
         Req req;
         cfl::UrlFormWriter w(req, 128);
         ASSERT_EQ(cfl::writeFields<OptionalPairs>(w, o), 0);
-        EXPECT_EQ(body_of(req), c.body);
+        EXPECT_EQ(inline_body(req), c.body);
 
         // The same pairs lead a two-step body.
         cfl::PairFormatter p(128);
@@ -121,7 +114,7 @@ TEST(FieldKnobs, ReadOrderOfItsOwn) {
     cfl::TinyXmlWriter w(res);
     cfl::putElements<AnswerElements>(w, a);
     ASSERT_EQ(w.finish(), 0);
-    const std::string doc = body_of(res);
+    const std::string doc = inline_body(res);
     EXPECT_LT(doc.find("<session>"), doc.find("<prot>"));
     EXPECT_LT(doc.find("<prot>"), doc.find("<url>"));
     EXPECT_LT(doc.find("<url>"), doc.find("<token>"));

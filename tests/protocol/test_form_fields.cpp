@@ -18,17 +18,9 @@
 #include "protocol/codec/CFL_UrlHelperCodec.h"
 namespace {
 
-// Frames the writers fill directly.
-struct Req : CFLMessageRequest {
-    int serialize() override { return -1; }
-    int deserialize(char*, int) override { return -1; }
-};
-struct Res : CFLMessageResponse {
-    int serialize() override { return -1; }
-    int deserialize(char*, int) override { return -1; }
-};
+using Req = BareRequest;
+using Res = BareResponse;
 
-std::string body_of(HTTPCommon& f) { return std::string(f.getBody(), (size_t)f.getBodyLen()); }
 
 // One member of every kind.
 struct Kinds {
@@ -83,7 +75,7 @@ TEST(FieldLists, UrlHelperSignedAsSignedAndAbsentKeysCleared) {
     Req w;
     cfl::UrlHelperWriter hw(w);
     ASSERT_EQ(cfl::writeFields<KindList>(hw, k), 0);
-    EXPECT_EQ(body_of(w),
+    EXPECT_EQ(inline_body(w),
               "s8=-1&u8=255&s16=-2&s32=-3&u32=4294967295&s64=-5&u64=18446744073709551615&flag=1&real=1.500000&"
               "text=a b&grown=x=y");
     EXPECT_EQ(w.contentType, 5);
@@ -121,7 +113,7 @@ TEST(FieldLists, UrlHelperWritesEnumerationsByTheirUnderlyingType) {
     Req w;
     cfl::UrlHelperWriter hw(w);
     ASSERT_EQ(cfl::writeFields<EnumList>(hw, k), 0);
-    EXPECT_EQ(body_of(w), "s=-1&u=4294967295");
+    EXPECT_EQ(inline_body(w), "s=-1&u=4294967295");
     Kinds2 back{};
     cfl::UrlHelperReader r(w);
     ASSERT_EQ(cfl::readFields<EnumList>(r, back).readBody(w.getBody(), w.getBodyLen()), 0);
@@ -148,7 +140,7 @@ TEST(FieldLists, UrlHelperSignedTextOfUnsignedMembers) {
     Req w;
     cfl::UrlHelperWriter hw(w);
     ASSERT_EQ(cfl::writeFields<SignedTextList>(hw, u), 0);
-    EXPECT_EQ(body_of(w), "plan=-9223372036854775808&id=-1");
+    EXPECT_EQ(inline_body(w), "plan=-9223372036854775808&id=-1");
     Unsigned2 back{1, 1};
     cfl::UrlHelperReader r(w);
     ASSERT_EQ(cfl::readFields<SignedTextList>(r, back).readBody(w.getBody(), w.getBodyLen()), 0);
@@ -167,7 +159,7 @@ TEST(FieldLists, TinyXmlWidensWithTheSignAndReadsBackBitForBit) {
     Res w;
     cfl::TinyXmlWriter xw(w);
     ASSERT_EQ(cfl::putElements<KindList>(xw, k).finish(), 0);
-    EXPECT_EQ(body_of(w), xml_body("  <s8>4294967295</s8>\n  <u8>255</u8>\n  <s16>4294967294</s16>\n"
+    EXPECT_EQ(inline_body(w), xml_body("  <s8>4294967295</s8>\n  <u8>255</u8>\n  <s16>4294967294</s16>\n"
                                    "  <s32>4294967293</s32>\n  <u32>4294967295</u32>\n"
                                    "  <s64>5</s64>\n  <u64>18446744073709551615</u64>\n"
                                    "  <flag>1</flag>\n  <real>1.500000</real>\n  <text>a b</text>\n"
@@ -206,7 +198,7 @@ TEST(FieldLists, UrlFormListThenAnOptionalPair) {
         cfl::putFields<TwoPairs>(fw, k);
         if (tail) fw.text("c", k.grown);
         ASSERT_EQ(fw.finish(), 0);
-        EXPECT_EQ(body_of(w), tail ? "a=4294967295&b=a b&c=x=y" : "a=4294967295&b=a b");
+        EXPECT_EQ(inline_body(w), tail ? "a=4294967295&b=a b&c=x=y" : "a=4294967295&b=a b");
     }
 }
 
@@ -242,11 +234,11 @@ TEST(FieldLists, WriteFormCutRule) {
         q._destPort = 1;
         q._operation = CFL_HEARTBEAT;
         ASSERT_EQ(cfl::writeForm<FormPairs>(q, 7, c.cut), 0);
-        EXPECT_EQ(body_of(q), c.body);
+        EXPECT_EQ(inline_body(q), c.body);
         EXPECT_STREQ(q.url, "http://h:1/heartbeat");
         FormRes r;
         ASSERT_EQ(cfl::writeForm<FormPairs>(r, 7, c.cut), 0);
-        EXPECT_EQ(body_of(r), c.body);
+        EXPECT_EQ(inline_body(r), c.body);
         EXPECT_EQ(r.contentType, 5);
     }
 }
@@ -271,14 +263,14 @@ TEST(FieldLists, KnobsStatedByTheList) {
     q._destPort = 1;
     q._operation = CFL_HEARTBEAT;
     ASSERT_EQ(cfl::writeForm<KnobPairs>(q), 0);
-    EXPECT_EQ(body_of(q), "t=abcdefghij&n=1234");
+    EXPECT_EQ(inline_body(q), "t=abcdefghij&n=1234");
     EXPECT_STREQ(q.url, "http://h:1/heartbeat");
     FormRes r;
     ASSERT_EQ(cfl::writeForm<KnobPairs>(r), 0);
-    EXPECT_EQ(body_of(r), "t=abcdefghij&n=1234");
+    EXPECT_EQ(inline_body(r), "t=abcdefghij&n=1234");
 
     ASSERT_EQ(cfl::writeForm<QueryKnobPairs>(q), 0);
-    EXPECT_EQ(body_of(q), "t=abcdefghij&n=123456&");
+    EXPECT_EQ(inline_body(q), "t=abcdefghij&n=123456&");
     EXPECT_STREQ(q.url, "http://h:1/heartbeat?");
 
     // Each received pair is cut to the list's pair buffer (5 characters).
@@ -312,7 +304,7 @@ TEST(FieldLists, UrlFormSignedMemberReadBack) {
     Req w;
     cfl::UrlFormWriter fw(w, 128);
     ASSERT_EQ(cfl::writeFields<HandledPairs>(fw, h, cfl::LastPair::WithAmp), 0);
-    EXPECT_EQ(body_of(w), "handle=-1&level=4294967295&time=-5000000000&name=n&");
+    EXPECT_EQ(inline_body(w), "handle=-1&level=4294967295&time=-5000000000&name=n&");
 
     Handled back{7, 7, 7, "old"};
     cfl::clearFields<HandledPairs>(back);
@@ -371,10 +363,10 @@ TEST(FieldLists, InitRequestClearsTheListAndStoresOperationAndPost) {
     char op[64];
     g.operationIntToStr(op, sizeof op);
     EXPECT_EQ(std::string(g.url), std::string("http://h:1/") + op + "?");
-    EXPECT_EQ(body_of(g), "id=a&channelno=0&note=&");
+    EXPECT_EQ(inline_body(g), "id=a&channelno=0&note=&");
     ASSERT_EQ(cfl::writeForm<PlanReqPairs>(g, 128, cfl::UrlKind::Plain), 0);
     EXPECT_EQ(std::string(g.url), std::string("http://h:1/") + op);
-    EXPECT_EQ(body_of(g), "id=a&channelno=0&note=");
+    EXPECT_EQ(inline_body(g), "id=a&channelno=0&note=");
 }
 
 // The modifiers of the URL-form and TinyXML lists: a member reset when its
@@ -409,7 +401,7 @@ TEST(FieldLists, Modifiers) {
     Req w;
     cfl::UrlFormWriter fw(w, 128);
     ASSERT_EQ(cfl::writeFields<ModifiedPairs>(fw, m), 0);
-    EXPECT_EQ(body_of(w), "mode=4294967295&types=1,-22,&name=ab") << "the list ends after the last whole item";
+    EXPECT_EQ(inline_body(w), "mode=4294967295&types=1,-22,&name=ab") << "the list ends after the last whole item";
 
     cfl::clearFields<ModifiedPairs>(m);
     EXPECT_TRUE(m.types.empty());
@@ -425,7 +417,7 @@ TEST(FieldLists, Modifiers) {
     Res x;
     cfl::TinyXmlWriter xw(x);
     ASSERT_EQ(cfl::writeElements<ModifiedElements>(xw, m), 0);
-    EXPECT_EQ(body_of(x), xml_body("  <time>18446744073709551614</time>\n"));
+    EXPECT_EQ(inline_body(x), xml_body("  <time>18446744073709551614</time>\n"));
     Modified back{0, "", {}, 0};
     cfl::TinyXmlReader xr(x);
     ASSERT_EQ(cfl::readElements<ModifiedElements>(xr, back).readDocument(x.getBody(), x.getBodyLen()), 0);
@@ -459,7 +451,7 @@ TEST(FieldLists, Low32UnsignedWritesTheLowBitsAndReadsWhole) {
         Req w;
         cfl::UrlFormWriter fw(w, 128);
         ASSERT_EQ(cfl::writeFields<TimePairs>(fw, t), 0);
-        EXPECT_EQ(body_of(w), c.body);
+        EXPECT_EQ(inline_body(w), c.body);
     }
     Times back{9, 9};
     Req r;
@@ -489,7 +481,7 @@ TEST(FieldLists, RepeatedKeyOverAVectorOfTexts) {
     Req w;
     cfl::UrlFormWriter fw(w, 128);
     ASSERT_EQ(cfl::writeFields<CodePairs>(fw, c), 0);
-    EXPECT_EQ(body_of(w), "code=a&code=&code=bcd&last=1") << "items cut to the width, in order";
+    EXPECT_EQ(inline_body(w), "code=a&code=&code=bcd&last=1") << "items cut to the width, in order";
 
     Codes back{{"held"}, 0};
     cfl::UrlFormReader r(w, 128);
@@ -522,7 +514,7 @@ TEST(FieldLists, BitMask) {
     Req w;
     cfl::UrlFormWriter fw(w, 128);
     ASSERT_EQ(cfl::writeFields<FlagPairs>(fw, m), 0);
-    EXPECT_EQ(body_of(w), "flags=13&id=7") << "a byte holding 2 is 0";
+    EXPECT_EQ(inline_body(w), "flags=13&id=7") << "a byte holding 2 is 0";
     cfl::PairFormatter lead(128);
     EXPECT_EQ(cfl::putLeadingPairs<FlagPairs>(lead, m).str(), "flags=13&id=7&");
 
@@ -571,7 +563,7 @@ TEST(FieldLists, ChannelFlags) {
     Req w;
     cfl::UrlFormWriter fw(w, 128);
     ASSERT_EQ(cfl::writeFields<FlaggedPairs>(fw, m), 0);
-    EXPECT_EQ(body_of(w), "ptz=101&alarm=0");
+    EXPECT_EQ(inline_body(w), "ptz=101&alarm=0");
 
     Flagged back{{7, 7, 7, 7, 7, 7}, {7, 7, 7}};
     cfl::UrlFormReader r(w, 128);
@@ -602,7 +594,7 @@ TEST(FieldLists, WholeTinyXmlAnswer) {
     a.id = 7;
     strcpy(a.name, "n&1");
     ASSERT_EQ(cfl::writeTinyXml<AnswerElements>(a), 0);
-    EXPECT_EQ(body_of(a), xml_body("  <id>7</id>\n  <name>n&amp;1</name>\n"));
+    EXPECT_EQ(inline_body(a), xml_body("  <id>7</id>\n  <name>n&amp;1</name>\n"));
     EXPECT_EQ(a.contentType, 1);
 
     std::string f(a.getString(), (size_t)a.getLength());

@@ -5,6 +5,7 @@
 #define TESTS_SUPPORT_FRAMES_H
 
 #include <gtest/gtest.h>
+#include <string.h>
 
 #include <string>
 
@@ -52,6 +53,28 @@ inline std::string serialized(CFLMessage& m) {
     if (f->contentLength >= 8192) len -= f->contentLength;
     return std::string(f->getString(), (size_t)len);
 }
+
+// The inline body of a frame as it stands (its body length).
+inline std::string inline_body(HTTPCommon& f) { return std::string(f.getBody(), (size_t)f.getBodyLen()); }
+
+// The inline body a message's serialize() writes, up to its first NUL
+// ("<refused>" when serialize() fails).
+inline std::string written_body(CFLMessage& m) {
+    if (m.serialize() < 0) return "<refused>";
+    HTTPCommon* f = dynamic_cast<HTTPCommon*>(&m);
+    return std::string(f->getBody(), strnlen(f->getBody(), 8192));
+}
+
+// Frames the toolkit's writers and readers fill directly: a request and an
+// answer whose own serialize() and deserialize() refuse.
+struct BareRequest : CFLMessageRequest {
+    int serialize() override { return -1; }
+    int deserialize(char*, int) override { return -1; }
+};
+struct BareResponse : CFLMessageResponse {
+    int serialize() override { return -1; }
+    int deserialize(char*, int) override { return -1; }
+};
 
 // Reads a frame back through message creation: the message of class T that
 // took the whole frame (the caller deletes it), or null after a failed

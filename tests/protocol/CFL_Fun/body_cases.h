@@ -31,11 +31,7 @@ inline ::testing::AssertionResult sameText(const std::string& got, const std::st
 }
 
 // The inline body serialize() writes ("<refused>" when it fails).
-inline std::string body_of(CFLMessage& m) {
-    if (m.serialize() < 0) return "<refused>";
-    HTTPCommon* f = dynamic_cast<HTTPCommon*>(&m);
-    return std::string(f->getBody(), strnlen(f->getBody(), 8192));
-}
+inline std::string body_of(CFLMessage& m) { return written_body(m); }
 
 template <class T>
 int read_frame(T& m, std::string frame) {

@@ -6,15 +6,9 @@
 
 namespace {
 
-std::string body_of(CFLMessage& m) {
-    if (m.serialize() < 0) return "<refused>";
-    HTTPCommon* f = dynamic_cast<HTTPCommon*>(&m);
-    return std::string(f->getBody(), strnlen(f->getBody(), 8192));
-}
-
 TEST(AddCamera, EmptyRequestWritesEveryKey) {
     CFLAddCameraRequest m;
-    EXPECT_EQ(body_of(m),
+    EXPECT_EQ(written_body(m),
               "cameraid=&devip=&devport=0&devtype=0&username=&userpsw=&streamtype=0&prot=0&keyframe=0&url=&token=0&"
               "regid=&multicastIp=&multicastPort=0&subMulticastIp=&subMulticastPort=0&cvrType=0&audioMulticaseIp=&"
               "audioMulticasePort=0");
@@ -64,7 +58,7 @@ TEST(AddClient, DefaultsWideIdsAndSalt) {
     CFLAddClientRequest m;
     m._clientId = 0x123456789ull;
     strcpy(m._salt, "ab");
-    EXPECT_EQ(body_of(m),
+    EXPECT_EQ(written_body(m),
               "clientport=0&clienttype=0&prot=0&token=0&cameraSessionId=0&clientname=&clientip=&clientid=4886718345&"
               "_trackID=701&useless=ab");
     CFLAddClientRequest m2;
@@ -88,11 +82,11 @@ TEST(AddClient, DefaultsWideIdsAndSalt) {
 TEST(DeleteCameraAndClient, SaltRequestsAndAnswers) {
     CFLDeleteCameraRequest dc;
     dc._cameraSessionId = 4;
-    EXPECT_EQ(body_of(dc), "cameraSessionId=4&useless=");
+    EXPECT_EQ(written_body(dc), "cameraSessionId=4&useless=");
     CFLDeleteClientRequest dl;
     dl._clientSessionId = 8;
     strcpy(dl._salt, "xyz");
-    EXPECT_EQ(body_of(dl), "clientSessionId=8&useless=xyz");
+    EXPECT_EQ(written_body(dl), "clientSessionId=8&useless=xyz");
 
     CFLDeleteCameraResponse r;
     strcpy(r._salt, "old");

@@ -15,7 +15,6 @@
 namespace {
 
 
-std::string body_of(HTTPCommon& m) { return std::string(m.getBody(), (size_t)m.getBodyLen()); }
 
 std::string frame_of(const char* op, const std::string& body) {
     return request_frame(std::string("http://10.0.0.2:7100/") + op, kOctet, asynch(op), body);
@@ -35,7 +34,7 @@ TEST(RepeatedKeys, WriterAndReaderWithCaps) {
     int flags[3] = {1, -1, 0};
     strcpy(frame._destIp, "h");
     ASSERT_EQ(cfl::UrlFormWriter(frame, 64).list("n", names).list("f", flags, 2).last().u32("end", 0).finish(), 0);
-    EXPECT_EQ(body_of(frame), "n=a&n=bcd&n=&f=1&f=4294967295&end=0");
+    EXPECT_EQ(inline_body(frame), "n=a&n=bcd&n=&f=1&f=4294967295&end=0");
 
     char got[3][4] = {};
     int nums[3] = {7, 7, 7};
@@ -63,7 +62,7 @@ TEST(AddItcDevice, NewRequestBody) {
     m._destPort = 7100;
     std::string f = serialized(m);
     ASSERT_FALSE(f.empty());
-    std::string body = body_of(m);
+    std::string body = inline_body(m);
     EXPECT_EQ(body.size(), 6284u);
     std::string expect = "port=0&devtype=0&id=&name=&username=&userpsw=&ip=&";
     for (const char* k : {"chnlname", "channelno"}) expect += repeat(std::string(k) + "=&", 64);
@@ -97,7 +96,7 @@ TEST(AddItcDevice, FilledRecordBothWays) {
     }
     std::string f = serialized(m);
     ASSERT_FALSE(f.empty());
-    std::string body = body_of(m);
+    std::string body = inline_body(m);
     EXPECT_EQ(body.rfind("port=4294967295&devtype=0&id=itc1&name=gate&username=u&userpsw=p&ip=10.1.1.1&chnlname=c0&", 0),
               0u);
     EXPECT_NE(body.find("&chnlname=c63&channelno=&"), std::string::npos);
@@ -114,7 +113,7 @@ TEST(AddItcDevice, FilledRecordBothWays) {
     EXPECT_EQ(r->_iStop[63], 1);
     EXPECT_STREQ(r->_salt, "s1");
     ASSERT_EQ(r->serialize(), 0);
-    EXPECT_EQ(body_of(*r), body) << "every field read back";
+    EXPECT_EQ(inline_body(*r), body) << "every field read back";
     delete r;
 }
 

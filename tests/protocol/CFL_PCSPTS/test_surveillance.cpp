@@ -18,7 +18,6 @@
 namespace {
 
 
-std::string body_of(HTTPCommon& m) { return std::string(m.getBody(), (size_t)m.getBodyLen()); }
 
 // ---- the shared splitter -------------------------------------------------------
 
@@ -394,7 +393,7 @@ void check_single_sur(const char* op) {
     EXPECT_STREQ(r->_descirbe, "t27");
     EXPECT_STREQ(r->_oriUrl, "t31");
     ASSERT_EQ(r->serialize(), 0);
-    EXPECT_EQ(body_of(*r), full);
+    EXPECT_EQ(inline_body(*r), full);
     delete r;
 
     // Any order, blanks, repeated keys (the last wins), unknown keys; an
