@@ -27,10 +27,7 @@ CFLCUGetDynRelChnRequest::CFLCUGetDynRelChnRequest() {
 }
 CFLCUGetDynRelChnRequest::~CFLCUGetDynRelChnRequest() {}
 
-int CFLCUGetDynRelChnRequest::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<CameraPairs>(w, *this);
-}
+int CFLCUGetDynRelChnRequest::serialize() { return cfl::writeUrlHelper<CameraPairs>(*this); }
 
 int CFLCUGetDynRelChnRequest::deserialize(char* data, int len) {
     cfl::UrlHelperReader r(*this);

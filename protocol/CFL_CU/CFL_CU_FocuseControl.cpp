@@ -69,19 +69,14 @@ int CFLCUGetFocuseControlValueRequest::deserialize(char* data, int len) {
 }
 
 CFLCUGetFocuseControlValueResponse::CFLCUGetFocuseControlValueResponse() {
-    cfl::clearFields<ValueElements>(*this);
-    _operation = CFL_GET_FOCUSE_CONTROL_VALUE;
+    cfl::initResponse<ValueElements>(*this, CFL_GET_FOCUSE_CONTROL_VALUE);
 }
 CFLCUGetFocuseControlValueResponse::~CFLCUGetFocuseControlValueResponse() {}
 
-int CFLCUGetFocuseControlValueResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<ValueElements>(w, *this);
-}
+int CFLCUGetFocuseControlValueResponse::serialize() { return cfl::writeTinyXml<ValueElements>(*this); }
 
 int CFLCUGetFocuseControlValueResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<ValueElements>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readTinyXml<ValueElements>(*this, data, len);
 }
 
 // ---- focuseControl ----

@@ -8,6 +8,9 @@
 namespace {
 
 struct AuthorityPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 256;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -15,7 +18,6 @@ struct AuthorityPairs {
     }
 };
 
-const int kLine = 256;
 
 }  // namespace
 
@@ -25,14 +27,10 @@ CFLCUGetAuthorityRequest::CFLCUGetAuthorityRequest() : _userId(0), _type(0xFFFFF
 }
 CFLCUGetAuthorityRequest::~CFLCUGetAuthorityRequest() {}
 
-int CFLCUGetAuthorityRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<AuthorityPairs>(w, *this);
-}
+int CFLCUGetAuthorityRequest::serialize() { return cfl::writeForm<AuthorityPairs>(*this); }
 
 int CFLCUGetAuthorityRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields<AuthorityPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<AuthorityPairs>(*this, data, len);
 }
 
 CFLCUGetAuthorityResponse::CFLCUGetAuthorityResponse() : _msgOptBody(new MessageOptionBody) {
