@@ -5,9 +5,9 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Work lines of the writers and pair buffers of the readers. The longest
-// save body (about 7400 characters) fits the inline body, and no pair that
-// another follows is cut.
+// The line and pair buffer of the bodies that carry a cruise definition: the
+// longest save body (about 7400 characters) fits the inline body, and no
+// pair that another follows is cut.
 const int kXmlLine = 7296;
 
 // The pairs of each body in wire order.
@@ -26,8 +26,8 @@ struct LoadPairs {
 };
 
 struct SavePairs {
-    static constexpr int kLine = 7296;
-    static constexpr int kPairBuf = 7296;
+    static constexpr int kLine = kXmlLine;
+    static constexpr int kPairBuf = kXmlLine;
     static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {

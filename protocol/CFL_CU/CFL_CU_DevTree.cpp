@@ -51,13 +51,9 @@ size_t idsToSend(int32 count) { return count <= 0 ? 0 : count < kMaxDevIds ? (si
 }  // namespace
 
 CFLCUGetDeviceTreeRequest::CFLCUGetDeviceTreeRequest() {
-    _userId = 0;
+    cfl::initRequest<DevTreePairs>(*this, CFL_CU_GET_DEV_TREE);
     _devCount = 0;
-    _compress = 0;
-    _filterRights = 0;
     memset(_devID, 0, sizeof _devID);
-    _operation = CFL_CU_GET_DEV_TREE;
-    method = HTTP_METHOD_POST;
 }
 CFLCUGetDeviceTreeRequest::~CFLCUGetDeviceTreeRequest() {}
 

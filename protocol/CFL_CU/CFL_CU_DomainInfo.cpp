@@ -12,7 +12,7 @@
 
 namespace {
 
-// "cuGetDomainADSAddress".
+// The pairs of "cuGetDomainADSAddress".
 struct AdsPairs {
     static constexpr int kLine = 192;
     static constexpr int kPairBuf = 1024;

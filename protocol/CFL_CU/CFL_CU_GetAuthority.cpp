@@ -1,4 +1,5 @@
 #include "protocol/CFL_CU/CFL_CU_GetAuthority.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
@@ -18,12 +19,11 @@ struct AuthorityPairs {
     }
 };
 
-
 }  // namespace
 
-CFLCUGetAuthorityRequest::CFLCUGetAuthorityRequest() : _userId(0), _type(0xFFFFFFFFu) {
-    _operation = CFL_GET_USER_AUTHORITY;
-    method = HTTP_METHOD_POST;
+CFLCUGetAuthorityRequest::CFLCUGetAuthorityRequest() {
+    cfl::initRequest<AuthorityPairs>(*this, CFL_GET_USER_AUTHORITY);
+    _type = 0xFFFFFFFFu;
 }
 CFLCUGetAuthorityRequest::~CFLCUGetAuthorityRequest() {}
 
