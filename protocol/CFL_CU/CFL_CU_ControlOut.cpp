@@ -18,7 +18,6 @@ struct ControlOutPairs {
     }
 };
 
-
 }  // namespace
 
 CFLCUControlOutRequest::CFLCUControlOutRequest() { cfl::initRequest<ControlOutPairs>(*this, CFL_CU_CONTROL_OUT); }
