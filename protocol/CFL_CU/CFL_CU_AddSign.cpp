@@ -4,11 +4,9 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// The request's work line, and its reader's smaller pair buffer.
-const int kRequestLine = 4224;
-const int kRequestPairBuf = 128;
-
 struct SignPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_deviceId", &M::_deviceId);
@@ -20,11 +18,9 @@ struct SignPairs {
 CFLCUAddSignRequest::CFLCUAddSignRequest() { cfl::initRequest<SignPairs>(*this, CFL_CU_ADD_SIGN); }
 CFLCUAddSignRequest::~CFLCUAddSignRequest() {}
 
-int CFLCUAddSignRequest::serialize() { return cfl::writeForm<SignPairs>(*this, kRequestLine); }
+int CFLCUAddSignRequest::serialize() { return cfl::writeForm<SignPairs>(*this); }
 
-int CFLCUAddSignRequest::deserialize(char* data, int len) {
-    return cfl::readForm<SignPairs>(*this, kRequestPairBuf, data, len);
-}
+int CFLCUAddSignRequest::deserialize(char* data, int len) { return cfl::readForm<SignPairs>(*this, data, len); }
 
 CFLCUAddSignResponse::CFLCUAddSignResponse() : CFLSaltRequiredResponse(CFL_CU_ADD_SIGN) {}
 CFLCUAddSignResponse::~CFLCUAddSignResponse() {}

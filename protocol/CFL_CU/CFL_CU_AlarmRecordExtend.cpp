@@ -33,8 +33,7 @@ int CFLAlarmRecordExtendRequest::deserialize(char* data, int len) {
 }
 
 CFLAlarmRecordExtendResponse::CFLAlarmRecordExtendResponse() {
-    cfl::clearFields<ExtendFields>(*this);
-    _operation = CFL_CU_ALARMRECORDEXTEND;
+    cfl::initResponse<ExtendFields>(*this, CFL_CU_ALARMRECORDEXTEND);
 }
 CFLAlarmRecordExtendResponse::~CFLAlarmRecordExtendResponse() {}
 

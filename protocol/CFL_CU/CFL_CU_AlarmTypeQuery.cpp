@@ -5,10 +5,8 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// The line the date-time request's pair is formatted in.
-const int kIdLine = 4224;
-
 struct IdPair {
+    static constexpr int kLine = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_dbid);
@@ -65,7 +63,7 @@ CFLCUDatetimeTemplateQueryRequest::CFLCUDatetimeTemplateQueryRequest() {
 }
 CFLCUDatetimeTemplateQueryRequest::~CFLCUDatetimeTemplateQueryRequest() {}
 
-int CFLCUDatetimeTemplateQueryRequest::serialize() { return cfl::appendFields<IdPair>(*this, kIdLine); }
+int CFLCUDatetimeTemplateQueryRequest::serialize() { return cfl::appendFields<IdPair>(*this, IdPair::kLine); }
 
 int CFLCUDatetimeTemplateQueryRequest::deserialize(char* data, int len) {
     return cfl::readProbedNumber(*this, data, len, "id", _dbid);

@@ -11,13 +11,11 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair buffers of the request readers.
-const int kAreaPairBuf = 512;
-const int kDeletePairBuf = 4224;
 // The save body: twelve pairs, then "data" with all the rest.
 const int kSavePairs = 13;
 
 struct LoadPairs {
+    static constexpr int kPairBuf = 512;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("AreaReqType", &M::_reqType);
@@ -30,6 +28,14 @@ struct IdPair {
     static constexpr void fields(F&& f) {
         f("id", &M::_areaId);
     }
+};
+// The delete and points requests read the id through pair buffers of their
+// own.
+struct DeleteIdPair : IdPair {
+    static constexpr int kPairBuf = 4224;
+};
+struct PointsIdPair : IdPair {
+    static constexpr int kPairBuf = 512;
 };
 
 // The save body's pairs in wire order (not the declared order), before the
@@ -52,12 +58,6 @@ struct SavePairs {
     }
 };
 
-template <class List, class Msg>
-int readInline(Msg& m, int pairBuf, char* data, int len) {
-    cfl::UrlFormReader r(m, pairBuf);
-    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
-}
-
 }  // namespace
 
 // ---- cuLoadAreaInfo ----
@@ -67,9 +67,7 @@ CFLCUGetAreaInfoRequest::~CFLCUGetAreaInfoRequest() {}
 
 int CFLCUGetAreaInfoRequest::serialize() { return cfl::appendFields<LoadPairs>(*this); }
 
-int CFLCUGetAreaInfoRequest::deserialize(char* data, int len) {
-    return readInline<LoadPairs>(*this, kAreaPairBuf, data, len);
-}
+int CFLCUGetAreaInfoRequest::deserialize(char* data, int len) { return cfl::readForm<LoadPairs>(*this, data, len); }
 
 CFLCUGetAreaInfoResponse::CFLCUGetAreaInfoResponse() : CFLSizeXmlResponse(CFL_CU_LOAD_AREA_INFO) {}
 CFLCUGetAreaInfoResponse::~CFLCUGetAreaInfoResponse() {}
@@ -123,13 +121,15 @@ int CFLCUSaveAreaInfoResponse::deserialize(char* data, int len) {
 
 // ---- cuDeleteAreaInfo ----
 
-CFLCUDeleteAreaInfoRequest::CFLCUDeleteAreaInfoRequest() { cfl::initRequest<IdPair>(*this, CFL_CU_DELETE_AREA_INFO); }
+CFLCUDeleteAreaInfoRequest::CFLCUDeleteAreaInfoRequest() {
+    cfl::initRequest<DeleteIdPair>(*this, CFL_CU_DELETE_AREA_INFO);
+}
 CFLCUDeleteAreaInfoRequest::~CFLCUDeleteAreaInfoRequest() {}
 
-int CFLCUDeleteAreaInfoRequest::serialize() { return cfl::appendFields<IdPair>(*this); }
+int CFLCUDeleteAreaInfoRequest::serialize() { return cfl::appendFields<DeleteIdPair>(*this); }
 
 int CFLCUDeleteAreaInfoRequest::deserialize(char* data, int len) {
-    return readInline<IdPair>(*this, kDeletePairBuf, data, len);
+    return cfl::readForm<DeleteIdPair>(*this, data, len);
 }
 
 CFLCUDeleteAreaInfoResponse::CFLCUDeleteAreaInfoResponse() {
@@ -146,13 +146,15 @@ int CFLCUDeleteAreaInfoResponse::deserialize(char* data, int len) {
 
 // ---- cuGetAreaPoints ----
 
-CFLCUGetAreaPointsRequest::CFLCUGetAreaPointsRequest() { cfl::initRequest<IdPair>(*this, CFL_CU_GET_AREA_POINTS); }
+CFLCUGetAreaPointsRequest::CFLCUGetAreaPointsRequest() {
+    cfl::initRequest<PointsIdPair>(*this, CFL_CU_GET_AREA_POINTS);
+}
 CFLCUGetAreaPointsRequest::~CFLCUGetAreaPointsRequest() {}
 
-int CFLCUGetAreaPointsRequest::serialize() { return cfl::appendFields<IdPair>(*this); }
+int CFLCUGetAreaPointsRequest::serialize() { return cfl::appendFields<PointsIdPair>(*this); }
 
 int CFLCUGetAreaPointsRequest::deserialize(char* data, int len) {
-    return readInline<IdPair>(*this, kAreaPairBuf, data, len);
+    return cfl::readForm<PointsIdPair>(*this, data, len);
 }
 
 CFLCUGetAreaPointsResponse::CFLCUGetAreaPointsResponse() : CFLSizeXmlResponse(CFL_CU_GET_AREA_POINTS) {}

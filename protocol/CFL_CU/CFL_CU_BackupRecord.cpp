@@ -5,16 +5,11 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-using cfl::LastPair;
-
 // The backup report writes every pair whole: its line is the whole body.
-const int kReportLine = cfl::kInlineBody;
-const int kReportPairBuffer = 128;
-const int kQueryLine = 256;
-const int kQueryPairBuffer = 1024;
-const int kDeleteLine = 128;
-
 struct ReportPairs {
+    static constexpr int kLine = cfl::kInlineBody;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("deviceid", &M::_deviceId);
@@ -31,6 +26,9 @@ struct ReportPairs {
 
 // In wire order (the declaration order differs).
 struct QueryPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 1024;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("begintime", &M::_startTime);
@@ -40,6 +38,8 @@ struct QueryPairs {
 };
 
 struct DeletePairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("ssId", &M::ssId);
@@ -58,13 +58,10 @@ CFLCUWriteBackupRecordRequest::CFLCUWriteBackupRecordRequest() {
 }
 CFLCUWriteBackupRecordRequest::~CFLCUWriteBackupRecordRequest() {}
 
-int CFLCUWriteBackupRecordRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kReportLine);
-    return cfl::writeFields<ReportPairs>(w, *this, LastPair::WithAmp);
-}
+int CFLCUWriteBackupRecordRequest::serialize() { return cfl::writeForm<ReportPairs>(*this); }
 
 int CFLCUWriteBackupRecordRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ReportPairs>(*this, kReportPairBuffer, data, len);
+    return cfl::readForm<ReportPairs>(*this, data, len);
 }
 
 CFLCUWriteBackupRecordResponse::CFLCUWriteBackupRecordResponse() : CFLHeadResponse(CFL_CU_WRITE_BACKUP_RECORD) {}
@@ -77,13 +74,10 @@ CFLCUQueryBackupRecordRequest::CFLCUQueryBackupRecordRequest() {
 }
 CFLCUQueryBackupRecordRequest::~CFLCUQueryBackupRecordRequest() {}
 
-int CFLCUQueryBackupRecordRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kQueryLine);
-    return cfl::writeFields<QueryPairs>(w, *this, LastPair::WithAmp);
-}
+int CFLCUQueryBackupRecordRequest::serialize() { return cfl::writeForm<QueryPairs>(*this); }
 
 int CFLCUQueryBackupRecordRequest::deserialize(char* data, int len) {
-    return cfl::readForm<QueryPairs>(*this, kQueryPairBuffer, data, len);
+    return cfl::readForm<QueryPairs>(*this, data, len);
 }
 
 CFLCUQueryBackupRecordResponse::CFLCUQueryBackupRecordResponse()
@@ -95,11 +89,9 @@ CFLCUQueryBackupRecordResponse::~CFLCUQueryBackupRecordResponse() {}
 CFLCuDelRecordRequest::CFLCuDelRecordRequest() { cfl::initRequest<DeletePairs>(*this, CFL_CU_DELETE_RECORD); }
 CFLCuDelRecordRequest::~CFLCuDelRecordRequest() {}
 
-int CFLCuDelRecordRequest::serialize() { return cfl::writeForm<DeletePairs>(*this, kDeleteLine); }
+int CFLCuDelRecordRequest::serialize() { return cfl::writeForm<DeletePairs>(*this); }
 
-int CFLCuDelRecordRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DeletePairs>(*this, kDeleteLine, data, len);
-}
+int CFLCuDelRecordRequest::deserialize(char* data, int len) { return cfl::readForm<DeletePairs>(*this, data, len); }
 
 CFLCuDelRecordResponse::CFLCuDelRecordResponse() : CFLSaltResponse(CFL_CU_DELETE_RECORD) {}
 CFLCuDelRecordResponse::~CFLCuDelRecordResponse() {}

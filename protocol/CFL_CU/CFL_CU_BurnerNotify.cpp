@@ -6,11 +6,10 @@
 
 namespace {
 
-// Work line of the notifications' pairs, and their readers' pair buffer.
-const int kLine = 4224;
-
 // The pairs of each notification in wire order.
 struct UploadStatusPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -23,6 +22,8 @@ struct UploadStatusPairs {
 };
 
 struct DataCheckPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("deviceId", &M::_deviceId);
@@ -41,14 +42,10 @@ CFLCUNotifyUploadFileBurnedStatusRequest::CFLCUNotifyUploadFileBurnedStatusReque
 }
 CFLCUNotifyUploadFileBurnedStatusRequest::~CFLCUNotifyUploadFileBurnedStatusRequest() {}
 
-int CFLCUNotifyUploadFileBurnedStatusRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields<UploadStatusPairs>(w, *this);
-}
+int CFLCUNotifyUploadFileBurnedStatusRequest::serialize() { return cfl::writeForm<UploadStatusPairs>(*this); }
 
 int CFLCUNotifyUploadFileBurnedStatusRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields<UploadStatusPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<UploadStatusPairs>(*this, data, len);
 }
 
 CFLCUNotifyUploadFileBurnedStatusResponse::CFLCUNotifyUploadFileBurnedStatusResponse()
@@ -62,14 +59,10 @@ CFLCUNotifyBurnerDataCheckStatusRequest::CFLCUNotifyBurnerDataCheckStatusRequest
 }
 CFLCUNotifyBurnerDataCheckStatusRequest::~CFLCUNotifyBurnerDataCheckStatusRequest() {}
 
-int CFLCUNotifyBurnerDataCheckStatusRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields<DataCheckPairs>(w, *this);
-}
+int CFLCUNotifyBurnerDataCheckStatusRequest::serialize() { return cfl::writeForm<DataCheckPairs>(*this); }
 
 int CFLCUNotifyBurnerDataCheckStatusRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields<DataCheckPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<DataCheckPairs>(*this, data, len);
 }
 
 CFLCUNotifyBurnerDataCheckStatusResponse::CFLCUNotifyBurnerDataCheckStatusResponse()

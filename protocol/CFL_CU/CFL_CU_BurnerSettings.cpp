@@ -6,11 +6,10 @@
 
 namespace {
 
-// Work line of the requests' pairs, and their readers' pair buffer.
-const int kLine = 4224;
-
 // The pairs of each request in wire order.
 struct FormatPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -20,6 +19,8 @@ struct FormatPairs {
 };
 
 struct StatusPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("deviceId", &M::_deviceId);
@@ -34,6 +35,8 @@ struct StatusPairs {
 };
 
 struct FullConfigPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -53,14 +56,10 @@ CFLCUSetBurnRecordFormatRequest::CFLCUSetBurnRecordFormatRequest() {
 }
 CFLCUSetBurnRecordFormatRequest::~CFLCUSetBurnRecordFormatRequest() {}
 
-int CFLCUSetBurnRecordFormatRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields<FormatPairs>(w, *this);
-}
+int CFLCUSetBurnRecordFormatRequest::serialize() { return cfl::writeForm<FormatPairs>(*this); }
 
 int CFLCUSetBurnRecordFormatRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields<FormatPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<FormatPairs>(*this, data, len);
 }
 
 CFLCUSetBurnRecordFormatResponse::CFLCUSetBurnRecordFormatResponse()
@@ -75,14 +74,10 @@ CFLCUSetBurnRecordStatusRequest::CFLCUSetBurnRecordStatusRequest() {
 }
 CFLCUSetBurnRecordStatusRequest::~CFLCUSetBurnRecordStatusRequest() {}
 
-int CFLCUSetBurnRecordStatusRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields<StatusPairs>(w, *this);
-}
+int CFLCUSetBurnRecordStatusRequest::serialize() { return cfl::writeForm<StatusPairs>(*this); }
 
 int CFLCUSetBurnRecordStatusRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields<StatusPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<StatusPairs>(*this, data, len);
 }
 
 CFLCUSetBurnRecordStatusResponse::CFLCUSetBurnRecordStatusResponse()
@@ -96,14 +91,10 @@ CFLCUSetBurnerFullConfigRequest::CFLCUSetBurnerFullConfigRequest() {
 }
 CFLCUSetBurnerFullConfigRequest::~CFLCUSetBurnerFullConfigRequest() {}
 
-int CFLCUSetBurnerFullConfigRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields<FullConfigPairs>(w, *this);
-}
+int CFLCUSetBurnerFullConfigRequest::serialize() { return cfl::writeForm<FullConfigPairs>(*this); }
 
 int CFLCUSetBurnerFullConfigRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields<FullConfigPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<FullConfigPairs>(*this, data, len);
 }
 
 CFLCUSetBurnerFullConfigResponse::CFLCUSetBurnerFullConfigResponse()

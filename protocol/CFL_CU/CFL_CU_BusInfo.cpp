@@ -5,10 +5,8 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair buffer of the request reader.
-const int kBusPairBuf = 384;
-
 struct BusPairs {
+    static constexpr int kPairBuf = 384;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::_type);
@@ -23,10 +21,7 @@ CFLCUGetBusInfoRequest::~CFLCUGetBusInfoRequest() {}
 
 int CFLCUGetBusInfoRequest::serialize() { return cfl::appendFields<BusPairs>(*this); }
 
-int CFLCUGetBusInfoRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kBusPairBuf);
-    return cfl::readFields<BusPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUGetBusInfoRequest::deserialize(char* data, int len) { return cfl::readForm<BusPairs>(*this, data, len); }
 
 CFLCUGetBusInfoResponse::CFLCUGetBusInfoResponse() : CFLHeadResponse(CFL_GET_BUS_INFO) {}
 CFLCUGetBusInfoResponse::~CFLCUGetBusInfoResponse() {}

@@ -17,14 +17,10 @@ struct SearchPairs {
 CFLCU_CMSDirSearchRequest::CFLCU_CMSDirSearchRequest() { cfl::initRequest<SearchPairs>(*this, CFL_CU_CMS_DIR_SEARCH); }
 CFLCU_CMSDirSearchRequest::~CFLCU_CMSDirSearchRequest() {}
 
-int CFLCU_CMSDirSearchRequest::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<SearchPairs>(w, *this);
-}
+int CFLCU_CMSDirSearchRequest::serialize() { return cfl::writeUrlHelper<SearchPairs>(*this); }
 
 int CFLCU_CMSDirSearchRequest::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<SearchPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readUrlHelper<SearchPairs>(*this, data, len);
 }
 
 CFLCU_CMSDirSearchResponse::CFLCU_CMSDirSearchResponse() : CFLHeadResponse(CFL_CU_CMS_DIR_SEARCH) {}

@@ -5,12 +5,11 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair line of the writer and pair buffer of the reader.
-const int kLine = 256;
-const int kPairBuf = 128;
-
 // The pairs in wire order (the declaration order differs).
 struct OperationPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);
@@ -33,14 +32,10 @@ CFLCUCameraOperationRequest::CFLCUCameraOperationRequest() {
 }
 CFLCUCameraOperationRequest::~CFLCUCameraOperationRequest() {}
 
-int CFLCUCameraOperationRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<OperationPairs>(w, *this);
-}
+int CFLCUCameraOperationRequest::serialize() { return cfl::writeForm<OperationPairs>(*this); }
 
 int CFLCUCameraOperationRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kPairBuf);
-    return cfl::readFields<OperationPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<OperationPairs>(*this, data, len);
 }
 
 CFLCUCameraOperationResponse::CFLCUCameraOperationResponse() : CFLClientNameResponse(CFL_CU_CAMERA_OPERATION) {}

@@ -5,13 +5,12 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Work line of the pairs (a pair another one follows is written whole), and
-// the reader's pair buffer.
-const int kLine = 256;
-const int kPairBuffer = 1024;
-
-// The pairs in wire order: the new password, declared last, travels first.
+// The pairs in wire order: the new password, declared last, travels first;
+// a pair another one follows is written whole.
 struct ChangePasswordPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 1024;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("unitId", &M::_userID);
@@ -27,14 +26,10 @@ CFLCUChangePasswordRequest::CFLCUChangePasswordRequest() {
 }
 CFLCUChangePasswordRequest::~CFLCUChangePasswordRequest() {}
 
-int CFLCUChangePasswordRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<ChangePasswordPairs>(w, *this);
-}
+int CFLCUChangePasswordRequest::serialize() { return cfl::writeForm<ChangePasswordPairs>(*this); }
 
 int CFLCUChangePasswordRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kPairBuffer);
-    return cfl::readFields<ChangePasswordPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<ChangePasswordPairs>(*this, data, len);
 }
 
 CFLCUChangePasswordResponse::CFLCUChangePasswordResponse() : CFLSaltResponse(CFL_CU_CHANGE_PASSWORD) {}

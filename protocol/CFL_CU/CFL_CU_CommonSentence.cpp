@@ -53,8 +53,7 @@ int32 CFLCUCommonSentenceRequest::decode(char* text, int32 len) {
 }
 
 CFLCUCommonSentenceResponse::CFLCUCommonSentenceResponse() {
-    cfl::clearFields<AnswerPairs>(*this);
-    _operation = CFL_CU_COMMON_SENTENCE;
+    cfl::initResponse<AnswerPairs>(*this, CFL_CU_COMMON_SENTENCE);
     cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 CFLCUCommonSentenceResponse::~CFLCUCommonSentenceResponse() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }

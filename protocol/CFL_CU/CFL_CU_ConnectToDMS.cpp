@@ -5,12 +5,10 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair line of the writers and pair buffer of the readers.
-const int kConnectLine = 128;
-const int kDevDmsLine = 192;
-
 // The pairs and elements in wire order (and reading order).
 struct ConnectPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);
@@ -29,6 +27,8 @@ struct ConnectElements {
 };
 
 struct DevDmsPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 192;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -52,26 +52,19 @@ struct DevDmsElements {
 CFLCUConnectToDMSRequest::CFLCUConnectToDMSRequest() { cfl::initRequest<ConnectPairs>(*this, CFL_CU_CONNECT_TO_DMS); }
 CFLCUConnectToDMSRequest::~CFLCUConnectToDMSRequest() {}
 
-int CFLCUConnectToDMSRequest::serialize() { return cfl::writeForm<ConnectPairs>(*this, kConnectLine); }
+int CFLCUConnectToDMSRequest::serialize() { return cfl::writeForm<ConnectPairs>(*this); }
 
-int CFLCUConnectToDMSRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ConnectPairs>(*this, kConnectLine, data, len);
-}
+int CFLCUConnectToDMSRequest::deserialize(char* data, int len) { return cfl::readForm<ConnectPairs>(*this, data, len); }
 
 CFLCUConnectToDMSResponse::CFLCUConnectToDMSResponse() {
-    cfl::clearFields<ConnectElements>(*this);
-    _operation = CFL_CU_CONNECT_TO_DMS;
+    cfl::initResponse<ConnectElements>(*this, CFL_CU_CONNECT_TO_DMS);
 }
 CFLCUConnectToDMSResponse::~CFLCUConnectToDMSResponse() {}
 
-int CFLCUConnectToDMSResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<ConnectElements>(w, *this);
-}
+int CFLCUConnectToDMSResponse::serialize() { return cfl::writeTinyXml<ConnectElements>(*this); }
 
 int CFLCUConnectToDMSResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<ConnectElements>(r, *this).read(data, len);
+    return cfl::readTinyXml<ConnectElements>(*this, data, len);
 }
 
 // ---- cuGetDevDms ----
@@ -79,26 +72,17 @@ int CFLCUConnectToDMSResponse::deserialize(char* data, int len) {
 CFLCUGetDevDmsRequest::CFLCUGetDevDmsRequest() { cfl::initRequest<DevDmsPairs>(*this, CFL_CU_GET_DEV_DMS); }
 CFLCUGetDevDmsRequest::~CFLCUGetDevDmsRequest() {}
 
-int CFLCUGetDevDmsRequest::serialize() { return cfl::writeForm<DevDmsPairs>(*this, kDevDmsLine); }
+int CFLCUGetDevDmsRequest::serialize() { return cfl::writeForm<DevDmsPairs>(*this); }
 
-int CFLCUGetDevDmsRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DevDmsPairs>(*this, kDevDmsLine, data, len);
-}
+int CFLCUGetDevDmsRequest::deserialize(char* data, int len) { return cfl::readForm<DevDmsPairs>(*this, data, len); }
 
-CFLCUGetDevDmsResponse::CFLCUGetDevDmsResponse() {
-    cfl::clearFields<DevDmsElements>(*this);
-    _operation = CFL_CU_GET_DEV_DMS;
-}
+CFLCUGetDevDmsResponse::CFLCUGetDevDmsResponse() { cfl::initResponse<DevDmsElements>(*this, CFL_CU_GET_DEV_DMS); }
 CFLCUGetDevDmsResponse::~CFLCUGetDevDmsResponse() {}
 
-int CFLCUGetDevDmsResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<DevDmsElements>(w, *this);
-}
+int CFLCUGetDevDmsResponse::serialize() { return cfl::writeTinyXml<DevDmsElements>(*this); }
 
 int CFLCUGetDevDmsResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<DevDmsElements>(r, *this).read(data, len);
+    return cfl::readTinyXml<DevDmsElements>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUConnectToDMSRequest)

@@ -6,6 +6,8 @@ namespace {
 
 // The pairs in wire order, for writing and reading.
 struct ControlOutPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -16,17 +18,15 @@ struct ControlOutPairs {
     }
 };
 
-const int kLine = 128;
-
 }  // namespace
 
 CFLCUControlOutRequest::CFLCUControlOutRequest() { cfl::initRequest<ControlOutPairs>(*this, CFL_CU_CONTROL_OUT); }
 CFLCUControlOutRequest::~CFLCUControlOutRequest() {}
 
-int CFLCUControlOutRequest::serialize() { return cfl::writeForm<ControlOutPairs>(*this, kLine); }
+int CFLCUControlOutRequest::serialize() { return cfl::writeForm<ControlOutPairs>(*this); }
 
 int CFLCUControlOutRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ControlOutPairs>(*this, kLine, data, len);
+    return cfl::readForm<ControlOutPairs>(*this, data, len);
 }
 
 CFLCUControlOutResponse::CFLCUControlOutResponse() : CFLClientNameResponse(CFL_CU_CONTROL_OUT) {}

@@ -5,15 +5,16 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Work lines of the writers and pair buffers of the readers. The longest
-// save body (about 7400 characters) fits the inline body, and no pair that
-// another follows is cut.
-const int kLoadLine = 256;
-const int kLoadPairBuf = 512;
+// The line and pair buffer of the bodies that carry a cruise definition: the
+// longest save body (about 7400 characters) fits the inline body, and no
+// pair that another follows is cut.
 const int kXmlLine = 7296;
 
 // The pairs of each body in wire order.
 struct LoadPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 512;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);
@@ -25,6 +26,9 @@ struct LoadPairs {
 };
 
 struct SavePairs {
+    static constexpr int kLine = kXmlLine;
+    static constexpr int kPairBuf = kXmlLine;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);
@@ -51,16 +55,11 @@ struct XmlPair {
 CFLCULoadCruiseRequest::CFLCULoadCruiseRequest() { cfl::initRequest<LoadPairs>(*this, CFL_CU_LOAD_CRUISE); }
 CFLCULoadCruiseRequest::~CFLCULoadCruiseRequest() {}
 
-int CFLCULoadCruiseRequest::serialize() { return cfl::writeForm<LoadPairs>(*this, kLoadLine, cfl::PairCut::LastOnly); }
+int CFLCULoadCruiseRequest::serialize() { return cfl::writeForm<LoadPairs>(*this); }
 
-int CFLCULoadCruiseRequest::deserialize(char* data, int len) {
-    return cfl::readForm<LoadPairs>(*this, kLoadPairBuf, data, len);
-}
+int CFLCULoadCruiseRequest::deserialize(char* data, int len) { return cfl::readForm<LoadPairs>(*this, data, len); }
 
-CFLCULoadCruiseResponse::CFLCULoadCruiseResponse() {
-    cfl::clearFields<XmlPair>(*this);
-    _operation = CFL_CU_LOAD_CRUISE;
-}
+CFLCULoadCruiseResponse::CFLCULoadCruiseResponse() { cfl::initResponse<XmlPair>(*this, CFL_CU_LOAD_CRUISE); }
 CFLCULoadCruiseResponse::~CFLCULoadCruiseResponse() {}
 
 int CFLCULoadCruiseResponse::serialize() {
@@ -80,11 +79,9 @@ int CFLCULoadCruiseResponse::deserialize(char* data, int len) {
 CFLCUSaveCruiseRequest::CFLCUSaveCruiseRequest() { cfl::initRequest<SavePairs>(*this, CFL_CU_SAVE_CRUISE); }
 CFLCUSaveCruiseRequest::~CFLCUSaveCruiseRequest() {}
 
-int CFLCUSaveCruiseRequest::serialize() { return cfl::writeForm<SavePairs>(*this, kXmlLine, cfl::PairCut::LastOnly); }
+int CFLCUSaveCruiseRequest::serialize() { return cfl::writeForm<SavePairs>(*this); }
 
-int CFLCUSaveCruiseRequest::deserialize(char* data, int len) {
-    return cfl::readForm<SavePairs>(*this, kXmlLine, data, len);
-}
+int CFLCUSaveCruiseRequest::deserialize(char* data, int len) { return cfl::readForm<SavePairs>(*this, data, len); }
 
 CFLCUSaveCruiseResponse::CFLCUSaveCruiseResponse() : CFLSaltRequiredResponse(CFL_CU_SAVE_CRUISE) {}
 CFLCUSaveCruiseResponse::~CFLCUSaveCruiseResponse() {}

@@ -22,10 +22,10 @@ CFLCUGetDeviceAreaResponse::~CFLCUGetDeviceAreaResponse() {}
 
 // ---- the relation data requests ----
 
-CFLCUDevAreaRelationDataRequest::CFLCUDevAreaRelationDataRequest(uint32 operation)
-    : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLCUDevAreaRelationDataRequest::CFLCUDevAreaRelationDataRequest(uint32 operation) {
     _operation = operation;
     method = HTTP_METHOD_POST;
+    cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
 CFLCUDevAreaRelationDataRequest::~CFLCUDevAreaRelationDataRequest() {

@@ -7,13 +7,10 @@
 
 namespace {
 
-// Work line of the control request's pairs, and its reader's pair buffer.
-const int kControlLine = 128;
-// The same for the disc-state request.
-const int kStateLine = 4224;
-
 // The pairs in wire order: the burner mask, declared third, travels last.
 struct ControlPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_deviceId", &M::_deviceId);
@@ -29,6 +26,8 @@ struct ControlPairs {
 };
 
 struct StateRequestPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_deviceId", &M::_deviceId);
@@ -67,14 +66,10 @@ CFLCUControlDevBurnerRequest::CFLCUControlDevBurnerRequest() {
 }
 CFLCUControlDevBurnerRequest::~CFLCUControlDevBurnerRequest() {}
 
-int CFLCUControlDevBurnerRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kControlLine);
-    return cfl::writeFields<ControlPairs>(w, *this);
-}
+int CFLCUControlDevBurnerRequest::serialize() { return cfl::writeForm<ControlPairs>(*this); }
 
 int CFLCUControlDevBurnerRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kControlLine);
-    return cfl::readFields<ControlPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<ControlPairs>(*this, data, len);
 }
 
 CFLCUControlDevBurnerResponse::CFLCUControlDevBurnerResponse() : CFLSaltRequiredResponse(CFL_CU_CONTROL_DEV_BURNER) {}
@@ -87,32 +82,21 @@ CFLCUGetDevBurnerCDStateRequest::CFLCUGetDevBurnerCDStateRequest() {
 }
 CFLCUGetDevBurnerCDStateRequest::~CFLCUGetDevBurnerCDStateRequest() {}
 
-int CFLCUGetDevBurnerCDStateRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kStateLine);
-    return cfl::writeFields<StateRequestPairs>(w, *this);
-}
+int CFLCUGetDevBurnerCDStateRequest::serialize() { return cfl::writeForm<StateRequestPairs>(*this); }
 
 int CFLCUGetDevBurnerCDStateRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kStateLine);
-    return cfl::readFields<StateRequestPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<StateRequestPairs>(*this, data, len);
 }
 
 CFLCUGetDevBurnerCDStateResponse::CFLCUGetDevBurnerCDStateResponse() {
-    cfl::clearFields<StateElements>(*this);
-    _operation = CFL_CU_GET_DEV_BURNER_CD_STATE;
+    cfl::initResponse<StateElements>(*this, CFL_CU_GET_DEV_BURNER_CD_STATE);
 }
 CFLCUGetDevBurnerCDStateResponse::~CFLCUGetDevBurnerCDStateResponse() {}
 
-int CFLCUGetDevBurnerCDStateResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    cfl::eachField<StateElements>(*this, [&w](const char* name, auto v) { w.u32(name, (uint32)v); });
-    return w.finish();
-}
+int CFLCUGetDevBurnerCDStateResponse::serialize() { return cfl::writeTinyXml<StateElements>(*this); }
 
 int CFLCUGetDevBurnerCDStateResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    cfl::eachField<StateElements>(*this, [&r](const char* name, auto& v) { r.val(name, v); });
-    return r.read(data, len);
+    return cfl::readTinyXml<StateElements>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUControlDevBurnerRequest)

@@ -11,10 +11,9 @@ namespace {
 
 using cfl::Presence;
 
-// Work line of the drive-list request's pair, and its reader's pair buffer.
-const int kDeviceIdLine = 4224;
-
 struct DeviceIdPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_deviceId", &M::_deviceId);
@@ -123,10 +122,10 @@ CFLCUGetDevBurnerInfoRequest::CFLCUGetDevBurnerInfoRequest() {
 }
 CFLCUGetDevBurnerInfoRequest::~CFLCUGetDevBurnerInfoRequest() {}
 
-int CFLCUGetDevBurnerInfoRequest::serialize() { return cfl::writeForm<DeviceIdPairs>(*this, kDeviceIdLine); }
+int CFLCUGetDevBurnerInfoRequest::serialize() { return cfl::writeForm<DeviceIdPairs>(*this); }
 
 int CFLCUGetDevBurnerInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DeviceIdPairs>(*this, kDeviceIdLine, data, len);
+    return cfl::readForm<DeviceIdPairs>(*this, data, len);
 }
 
 CFLCUGetDevBurnerInfoResponse::CFLCUGetDevBurnerInfoResponse() {

@@ -18,11 +18,6 @@ const size_t kMaxDevList = 19199;
 // The device ids in one value: "a$b$c".
 const cfl::ListValue kDevIds('$', cfl::ListEnd::Joined);
 
-// Pair line of the organisation-tree writer (the key, a full code and the
-// "&") and pair buffer of its reader.
-const int kOrgTreeLine = 384;
-const int kOrgTreeToken = 256;
-
 // The pairs in front of "count" and "devid", in wire order.
 struct DevTreePairs {
     template <class M, class F>
@@ -34,6 +29,9 @@ struct DevTreePairs {
 };
 
 struct OrgTreePairs {
+    static constexpr int kLine = 384;  // the key, a full code and the "&"
+    static constexpr int kPairBuf = 256;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -53,13 +51,9 @@ size_t idsToSend(int32 count) { return count <= 0 ? 0 : count < kMaxDevIds ? (si
 }  // namespace
 
 CFLCUGetDeviceTreeRequest::CFLCUGetDeviceTreeRequest() {
-    _userId = 0;
+    cfl::initRequest<DevTreePairs>(*this, CFL_CU_GET_DEV_TREE);
     _devCount = 0;
-    _compress = 0;
-    _filterRights = 0;
     memset(_devID, 0, sizeof _devID);
-    _operation = CFL_CU_GET_DEV_TREE;
-    method = HTTP_METHOD_POST;
 }
 CFLCUGetDeviceTreeRequest::~CFLCUGetDeviceTreeRequest() {}
 
@@ -91,15 +85,9 @@ CFLCUGetDeviceTreeResponse::~CFLCUGetDeviceTreeResponse() {}
 CFLCUGetOrgTreeRequest::CFLCUGetOrgTreeRequest() { cfl::initRequest<OrgTreePairs>(*this, CFL_CU_GET_ORG_TREE); }
 CFLCUGetOrgTreeRequest::~CFLCUGetOrgTreeRequest() {}
 
-int CFLCUGetOrgTreeRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kOrgTreeLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<OrgTreePairs>(w, *this);
-}
+int CFLCUGetOrgTreeRequest::serialize() { return cfl::writeForm<OrgTreePairs>(*this); }
 
-int CFLCUGetOrgTreeRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kOrgTreeToken);
-    return cfl::readFields<OrgTreePairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUGetOrgTreeRequest::deserialize(char* data, int len) { return cfl::readForm<OrgTreePairs>(*this, data, len); }
 
 CFLCUGetOrgTreeResponse::CFLCUGetOrgTreeResponse() : CFLHeadResponse(CFL_CU_GET_ORG_TREE) {}
 CFLCUGetOrgTreeResponse::~CFLCUGetOrgTreeResponse() {}

@@ -6,11 +6,10 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair line of the writers and pair buffer of the readers.
-const int kLine = 128;
-
 // The pairs in wire order.
 struct ResetPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -20,6 +19,8 @@ struct ResetPairs {
 };
 
 struct ControlPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_deviceId", &M::_deviceId);
@@ -29,6 +30,10 @@ struct ControlPairs {
 
 // Every pair of the sync request keeps its "&", the last one too.
 struct SyncTimePairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("flag1", &M::m_flag);
@@ -46,15 +51,9 @@ struct SyncTimePairs {
 CFLCUResetDeviceRequest::CFLCUResetDeviceRequest() { cfl::initRequest<ResetPairs>(*this, CFL_CU_RESET_DEVICE); }
 CFLCUResetDeviceRequest::~CFLCUResetDeviceRequest() {}
 
-int CFLCUResetDeviceRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields<ResetPairs>(w, *this);
-}
+int CFLCUResetDeviceRequest::serialize() { return cfl::writeForm<ResetPairs>(*this); }
 
-int CFLCUResetDeviceRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields<ResetPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUResetDeviceRequest::deserialize(char* data, int len) { return cfl::readForm<ResetPairs>(*this, data, len); }
 
 CFLCUResetDeviceResponse::CFLCUResetDeviceResponse() : CFLSaltResponse(CFL_CU_RESET_DEVICE) {}
 CFLCUResetDeviceResponse::~CFLCUResetDeviceResponse() {}
@@ -66,14 +65,10 @@ CFLCUControlDevStateRequest::CFLCUControlDevStateRequest() {
 }
 CFLCUControlDevStateRequest::~CFLCUControlDevStateRequest() {}
 
-int CFLCUControlDevStateRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields<ControlPairs>(w, *this);
-}
+int CFLCUControlDevStateRequest::serialize() { return cfl::writeForm<ControlPairs>(*this); }
 
 int CFLCUControlDevStateRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields<ControlPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<ControlPairs>(*this, data, len);
 }
 
 CFLCUControlDevStateResponse::CFLCUControlDevStateResponse() : CFLSaltRequiredResponse(CFL_CU_CONTROL_DEV_STATE) {}
@@ -84,15 +79,9 @@ CFLCUControlDevStateResponse::~CFLCUControlDevStateResponse() {}
 CFLCUSyncTimeRequest::CFLCUSyncTimeRequest() { cfl::initRequest<SyncTimePairs>(*this, CFL_CU_SYNC_TIME); }
 CFLCUSyncTimeRequest::~CFLCUSyncTimeRequest() {}
 
-int CFLCUSyncTimeRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Question);
-    return cfl::writeFields<SyncTimePairs>(w, *this, cfl::LastPair::WithAmp);
-}
+int CFLCUSyncTimeRequest::serialize() { return cfl::writeForm<SyncTimePairs>(*this); }
 
-int CFLCUSyncTimeRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields<SyncTimePairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUSyncTimeRequest::deserialize(char* data, int len) { return cfl::readForm<SyncTimePairs>(*this, data, len); }
 
 CFLCUSyncTimeResponse::CFLCUSyncTimeResponse() : m_serverTime(0) { _operation = CFL_CU_SYNC_TIME; }
 CFLCUSyncTimeResponse::~CFLCUSyncTimeResponse() {}

@@ -9,10 +9,10 @@ namespace {
 
 // The grant's pairs (cfl::GrantPairs) go into a cleared body, formatted in
 // a line that holds the longest and read through a buffer of the same size.
-const int kGrantLine = cfl::kGrantPairLine;
-const int kCancelLine = 128;
-
-using cfl::GrantPairs;
+struct GrantForm : cfl::GrantPairs {
+    static constexpr int kLine = cfl::kGrantPairLine;
+    static constexpr int kPairBuf = cfl::kGrantPairLine;
+};
 
 // The answer's elements in wire and reading order: the first six must be
 // there.
@@ -36,6 +36,8 @@ struct GrantElements {
 };
 
 struct CancelPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("session", &M::_sessionId);
@@ -46,29 +48,20 @@ struct CancelPairs {
 
 // ---- cuDeviceGrant ----
 
-CFLCUDeviceGrantRequest::CFLCUDeviceGrantRequest() { cfl::initRequest<GrantPairs>(*this, CFL_CU_DEVICE_GRANT); }
+CFLCUDeviceGrantRequest::CFLCUDeviceGrantRequest() { cfl::initRequest<GrantForm>(*this, CFL_CU_DEVICE_GRANT); }
 CFLCUDeviceGrantRequest::~CFLCUDeviceGrantRequest() {}
 
-int CFLCUDeviceGrantRequest::serialize() { return cfl::writeForm<GrantPairs>(*this, kGrantLine); }
+int CFLCUDeviceGrantRequest::serialize() { return cfl::writeForm<GrantForm>(*this); }
 
-int CFLCUDeviceGrantRequest::deserialize(char* data, int len) {
-    return cfl::readForm<GrantPairs>(*this, kGrantLine, data, len);
-}
+int CFLCUDeviceGrantRequest::deserialize(char* data, int len) { return cfl::readForm<GrantForm>(*this, data, len); }
 
-CFLCUDeviceGrantResponse::CFLCUDeviceGrantResponse() {
-    cfl::clearFields<GrantElements>(*this);
-    _operation = CFL_CU_DEVICE_GRANT;
-}
+CFLCUDeviceGrantResponse::CFLCUDeviceGrantResponse() { cfl::initResponse<GrantElements>(*this, CFL_CU_DEVICE_GRANT); }
 CFLCUDeviceGrantResponse::~CFLCUDeviceGrantResponse() {}
 
-int CFLCUDeviceGrantResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<GrantElements>(w, *this);
-}
+int CFLCUDeviceGrantResponse::serialize() { return cfl::writeTinyXml<GrantElements>(*this); }
 
 int CFLCUDeviceGrantResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<GrantElements>(r, *this).read(data, len);
+    return cfl::readTinyXml<GrantElements>(*this, data, len);
 }
 
 // ---- cuCancelGrant ----
@@ -76,11 +69,9 @@ int CFLCUDeviceGrantResponse::deserialize(char* data, int len) {
 CFLCUCancelGrantRequest::CFLCUCancelGrantRequest() { cfl::initRequest<CancelPairs>(*this, CFL_CU_CANCEL_GRANT); }
 CFLCUCancelGrantRequest::~CFLCUCancelGrantRequest() {}
 
-int CFLCUCancelGrantRequest::serialize() { return cfl::writeForm<CancelPairs>(*this, kCancelLine); }
+int CFLCUCancelGrantRequest::serialize() { return cfl::writeForm<CancelPairs>(*this); }
 
-int CFLCUCancelGrantRequest::deserialize(char* data, int len) {
-    return cfl::readForm<CancelPairs>(*this, kCancelLine, data, len);
-}
+int CFLCUCancelGrantRequest::deserialize(char* data, int len) { return cfl::readForm<CancelPairs>(*this, data, len); }
 
 CFLCUCancelGrantResponse::CFLCUCancelGrantResponse() : CFLSaltRequiredResponse(CFL_CU_CANCEL_GRANT) {}
 CFLCUCancelGrantResponse::~CFLCUCancelGrantResponse() {}

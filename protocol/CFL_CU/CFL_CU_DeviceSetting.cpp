@@ -6,13 +6,10 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair line of both request writers; pair buffers of their readers.
-const int kLine = 192;
-const int kSetPairBuffer = 1024;
-const int kQueryPairBuffer = 512;
-
 // The pairs in wire order (the declaration order differs).
 struct SetPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);
@@ -28,6 +25,8 @@ struct SetPairs {
 };
 
 struct QueryPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 512;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);
@@ -56,15 +55,9 @@ struct SettingElements {
 CFLCUDeviceSetRequest::CFLCUDeviceSetRequest() { cfl::initRequest<SetPairs>(*this, CFL_CU_DEV_SET); }
 CFLCUDeviceSetRequest::~CFLCUDeviceSetRequest() {}
 
-int CFLCUDeviceSetRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields<SetPairs>(w, *this);
-}
+int CFLCUDeviceSetRequest::serialize() { return cfl::writeForm<SetPairs>(*this); }
 
-int CFLCUDeviceSetRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kSetPairBuffer);
-    return cfl::readFields<SetPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUDeviceSetRequest::deserialize(char* data, int len) { return cfl::readForm<SetPairs>(*this, data, len); }
 
 CFLCUDeviceSetResponse::CFLCUDeviceSetResponse() : CFLClientNameResponse(CFL_CU_DEV_SET) {}
 CFLCUDeviceSetResponse::~CFLCUDeviceSetResponse() {}
@@ -76,32 +69,21 @@ CFLCUQueryDeviceSettingRequest::CFLCUQueryDeviceSettingRequest() {
 }
 CFLCUQueryDeviceSettingRequest::~CFLCUQueryDeviceSettingRequest() {}
 
-int CFLCUQueryDeviceSettingRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields<QueryPairs>(w, *this);
-}
+int CFLCUQueryDeviceSettingRequest::serialize() { return cfl::writeForm<QueryPairs>(*this); }
 
 int CFLCUQueryDeviceSettingRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kQueryPairBuffer);
-    return cfl::readFields<QueryPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<QueryPairs>(*this, data, len);
 }
 
 CFLCUQueryDeviceSettingResponse::CFLCUQueryDeviceSettingResponse() {
-    cfl::clearFields<SettingElements>(*this);
-    _operation = CFL_CU_QUERY_DEV_SETTING;
+    cfl::initResponse<SettingElements>(*this, CFL_CU_QUERY_DEV_SETTING);
 }
 CFLCUQueryDeviceSettingResponse::~CFLCUQueryDeviceSettingResponse() {}
 
-int CFLCUQueryDeviceSettingResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    cfl::eachField<SettingElements>(*this, [&w](const char* name, uint8 v) { w.u32(name, v); });
-    return w.finish();
-}
+int CFLCUQueryDeviceSettingResponse::serialize() { return cfl::writeTinyXml<SettingElements>(*this); }
 
 int CFLCUQueryDeviceSettingResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    cfl::eachField<SettingElements>(*this, [&r](const char* name, uint8& v) { r.val(name, v); });
-    return r.read(data, len, cfl::Shape::Large2, true);
+    return cfl::readTinyXml<SettingElements>(*this, data, len, cfl::Presence::Required, cfl::Shape::Large2, true);
 }
 
 CFL_REQUEST_FACTORY(CFLCUDeviceSetRequest)

@@ -6,11 +6,10 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair line of the writers and pair buffer of the readers.
-const int kLine = 128;
-
 // The pairs in wire order.
 struct GetStatusPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::_type);
@@ -19,6 +18,8 @@ struct GetStatusPairs {
 };
 
 struct StatusPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("status", &M::_status);
@@ -36,14 +37,10 @@ CFLCUGetDeviceStatusRequest::CFLCUGetDeviceStatusRequest() {
 }
 CFLCUGetDeviceStatusRequest::~CFLCUGetDeviceStatusRequest() {}
 
-int CFLCUGetDeviceStatusRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields<GetStatusPairs>(w, *this);
-}
+int CFLCUGetDeviceStatusRequest::serialize() { return cfl::writeForm<GetStatusPairs>(*this); }
 
 int CFLCUGetDeviceStatusRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields<GetStatusPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<GetStatusPairs>(*this, data, len);
 }
 
 CFLCUGetDeviceStatusResponse::CFLCUGetDeviceStatusResponse() : _status(0) {
@@ -63,15 +60,9 @@ int CFLCUGetDeviceStatusResponse::deserialize(char* data, int len) {
 CFLCUDeviceStatusRequest::CFLCUDeviceStatusRequest() { cfl::initRequest<StatusPairs>(*this, CFL_CU_DEVICE_STATUS); }
 CFLCUDeviceStatusRequest::~CFLCUDeviceStatusRequest() {}
 
-int CFLCUDeviceStatusRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields<StatusPairs>(w, *this);
-}
+int CFLCUDeviceStatusRequest::serialize() { return cfl::writeForm<StatusPairs>(*this); }
 
-int CFLCUDeviceStatusRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields<StatusPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUDeviceStatusRequest::deserialize(char* data, int len) { return cfl::readForm<StatusPairs>(*this, data, len); }
 
 CFLCUDeviceStatusResponse::CFLCUDeviceStatusResponse() : CFLSaltRequiredResponse(CFL_CU_DEVICE_STATUS) {}
 CFLCUDeviceStatusResponse::~CFLCUDeviceStatusResponse() {}

@@ -9,12 +9,9 @@ namespace {
 
 using cfl::Presence;
 
-// Pair lines of the request writers, which are also the pair buffers of
-// their readers.
-const int kDiskLine = 4224;
-const int kControlLine = 128;
-
 struct DiskPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_deviceId", &M::_deviceId);
@@ -22,6 +19,8 @@ struct DiskPairs {
 };
 
 struct ControlPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_deviceId", &M::_deviceId);
@@ -57,11 +56,9 @@ const cfl::CtcErrorStyle kDecodeError = {-1, -1, "decode error", "decode error"}
 CFLCUGetDiskInfoRequest::CFLCUGetDiskInfoRequest() { cfl::initRequest<DiskPairs>(*this, CFL_CU_GET_DISK_INFO); }
 CFLCUGetDiskInfoRequest::~CFLCUGetDiskInfoRequest() {}
 
-int CFLCUGetDiskInfoRequest::serialize() { return cfl::writeForm<DiskPairs>(*this, kDiskLine); }
+int CFLCUGetDiskInfoRequest::serialize() { return cfl::writeForm<DiskPairs>(*this); }
 
-int CFLCUGetDiskInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DiskPairs>(*this, kDiskLine, data, len);
-}
+int CFLCUGetDiskInfoRequest::deserialize(char* data, int len) { return cfl::readForm<DiskPairs>(*this, data, len); }
 
 CFLCUGetDiskInfoResponse::CFLCUGetDiskInfoResponse() : CFLHeadResponse(CFL_CU_GET_DISK_INFO) {
     cfl::noBuffers(_data, _dataLen);
@@ -96,11 +93,9 @@ int CFLCUGetDiskInfoResponse::decode(char* buf, int len) {
 CFLCUControlDiskRequest::CFLCUControlDiskRequest() { cfl::initRequest<ControlPairs>(*this, CFL_CU_CONTROL_DISK); }
 CFLCUControlDiskRequest::~CFLCUControlDiskRequest() {}
 
-int CFLCUControlDiskRequest::serialize() { return cfl::writeForm<ControlPairs>(*this, kControlLine); }
+int CFLCUControlDiskRequest::serialize() { return cfl::writeForm<ControlPairs>(*this); }
 
-int CFLCUControlDiskRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ControlPairs>(*this, kControlLine, data, len);
-}
+int CFLCUControlDiskRequest::deserialize(char* data, int len) { return cfl::readForm<ControlPairs>(*this, data, len); }
 
 CFLCUControlDiskResponse::CFLCUControlDiskResponse() : CFLSaltRequiredResponse(CFL_CU_CONTROL_DISK) {}
 CFLCUControlDiskResponse::~CFLCUControlDiskResponse() {}

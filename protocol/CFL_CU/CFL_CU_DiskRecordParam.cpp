@@ -6,13 +6,10 @@
 
 namespace {
 
-// Work line of the request's pairs.
-const int kLine = 192;
-// The reader's pair buffer.
-const int kPairBuffer = 1024;
-
 // The pairs in wire order.
 struct ParamPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_devId", &M::_devId);
@@ -33,14 +30,10 @@ CFLCUDiskRecordParamRequest::CFLCUDiskRecordParamRequest() {
 }
 CFLCUDiskRecordParamRequest::~CFLCUDiskRecordParamRequest() {}
 
-int CFLCUDiskRecordParamRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields<ParamPairs>(w, *this);
-}
+int CFLCUDiskRecordParamRequest::serialize() { return cfl::writeForm<ParamPairs>(*this); }
 
 int CFLCUDiskRecordParamRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kPairBuffer);
-    return cfl::readFields<ParamPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<ParamPairs>(*this, data, len);
 }
 
 CFLCUDiskRecordParamResponse::CFLCUDiskRecordParamResponse() { _operation = CFL_CU_DISK_RECORD_PARAM; }

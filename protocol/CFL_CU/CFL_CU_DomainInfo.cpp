@@ -12,12 +12,10 @@
 
 namespace {
 
-// "cuGetDomainADSAddress": pairs cut in a line of 192 bytes, read through a
-// buffer of 1024.
-const int kAdsLine = 192;
-const int kAdsPairBuf = 1024;
-
+// The pairs of "cuGetDomainADSAddress".
 struct AdsPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_domainCMSId);
@@ -82,11 +80,9 @@ CFLCUGetDomainADSByIdRequest::CFLCUGetDomainADSByIdRequest() {
 }
 CFLCUGetDomainADSByIdRequest::~CFLCUGetDomainADSByIdRequest() {}
 
-int CFLCUGetDomainADSByIdRequest::serialize() { return cfl::writeForm<AdsPairs>(*this, kAdsLine); }
+int CFLCUGetDomainADSByIdRequest::serialize() { return cfl::writeForm<AdsPairs>(*this); }
 
-int CFLCUGetDomainADSByIdRequest::deserialize(char* data, int len) {
-    return cfl::readForm<AdsPairs>(*this, kAdsPairBuf, data, len);
-}
+int CFLCUGetDomainADSByIdRequest::deserialize(char* data, int len) { return cfl::readForm<AdsPairs>(*this, data, len); }
 
 CFLCUGetDomainADSByIdResponse::CFLCUGetDomainADSByIdResponse() : CFLHeadResponse(CFL_CU_GET_DOMAIN_ADS_ADDRESS) {}
 CFLCUGetDomainADSByIdResponse::~CFLCUGetDomainADSByIdResponse() {}

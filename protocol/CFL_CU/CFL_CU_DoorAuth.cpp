@@ -6,13 +6,10 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 namespace {
 
-// Each pair is formatted in a line of this size; the readers take a pair
-// through the smaller buffer.
-const int kPairLine = 192;
-const int kPairBuffer = 128;
-
 // The pairs of each request in wire order.
 struct SetPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("doorID", &M::_doorId);
@@ -23,6 +20,8 @@ struct SetPairs {
 };
 
 struct DoorCardPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("doorID", &M::_doorId);
@@ -52,11 +51,9 @@ const cfl::CtcList<DoorAuthInfo> kEntries = cfl::CtcList<DoorAuthInfo>("DAInfo",
 CFLCUSetDoorAuthRequest::CFLCUSetDoorAuthRequest() { cfl::initRequest<SetPairs>(*this, CFL_CU_SET_DOOR_AUTH); }
 CFLCUSetDoorAuthRequest::~CFLCUSetDoorAuthRequest() {}
 
-int CFLCUSetDoorAuthRequest::serialize() { return cfl::appendFields<SetPairs>(*this, kPairLine); }
+int CFLCUSetDoorAuthRequest::serialize() { return cfl::appendFields<SetPairs>(*this, SetPairs::kLine); }
 
-int CFLCUSetDoorAuthRequest::deserialize(char* data, int len) {
-    return cfl::readForm<SetPairs>(*this, kPairBuffer, data, len);
-}
+int CFLCUSetDoorAuthRequest::deserialize(char* data, int len) { return cfl::readForm<SetPairs>(*this, data, len); }
 
 CFLCUSetDoorAuthResponse::CFLCUSetDoorAuthResponse() : CFLSaltRequiredResponse(CFL_CU_SET_DOOR_AUTH) {}
 CFLCUSetDoorAuthResponse::~CFLCUSetDoorAuthResponse() {}
@@ -66,11 +63,9 @@ CFLCUSetDoorAuthResponse::~CFLCUSetDoorAuthResponse() {}
 CFLCUGetDoorAuthRequest::CFLCUGetDoorAuthRequest() { cfl::initRequest<DoorCardPairs>(*this, CFL_CU_GET_DOOR_AUTH); }
 CFLCUGetDoorAuthRequest::~CFLCUGetDoorAuthRequest() {}
 
-int CFLCUGetDoorAuthRequest::serialize() { return cfl::appendFields<DoorCardPairs>(*this, kPairLine); }
+int CFLCUGetDoorAuthRequest::serialize() { return cfl::appendFields<DoorCardPairs>(*this, DoorCardPairs::kLine); }
 
-int CFLCUGetDoorAuthRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DoorCardPairs>(*this, kPairBuffer, data, len);
-}
+int CFLCUGetDoorAuthRequest::deserialize(char* data, int len) { return cfl::readForm<DoorCardPairs>(*this, data, len); }
 
 CFLCUGetDoorAuthResponse::DoorAuthInfo::DoorAuthInfo()
     : _tgId(0), _tgName(), _subName(), _weekDay(0), _beginTime(), _endTime(), _holidayStatus(0) {}
@@ -90,11 +85,9 @@ int CFLCUGetDoorAuthResponse::decode_params(CTCXml& xml) { return kEntries.read(
 CFLCUDelDoorAuthRequest::CFLCUDelDoorAuthRequest() { cfl::initRequest<DoorCardPairs>(*this, CFL_CU_DEL_DOOR_AUTH); }
 CFLCUDelDoorAuthRequest::~CFLCUDelDoorAuthRequest() {}
 
-int CFLCUDelDoorAuthRequest::serialize() { return cfl::appendFields<DoorCardPairs>(*this, kPairLine); }
+int CFLCUDelDoorAuthRequest::serialize() { return cfl::appendFields<DoorCardPairs>(*this, DoorCardPairs::kLine); }
 
-int CFLCUDelDoorAuthRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DoorCardPairs>(*this, kPairBuffer, data, len);
-}
+int CFLCUDelDoorAuthRequest::deserialize(char* data, int len) { return cfl::readForm<DoorCardPairs>(*this, data, len); }
 
 CFLCUDelDoorAuthResponse::CFLCUDelDoorAuthResponse() : CFLSaltRequiredResponse(CFL_CU_DEL_DOOR_AUTH) {}
 CFLCUDelDoorAuthResponse::~CFLCUDelDoorAuthResponse() {}

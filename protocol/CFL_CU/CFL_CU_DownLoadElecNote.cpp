@@ -5,12 +5,11 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// The request's work line, and its reader's pair buffer.
-const int kRequestLine = 128;
-const int kRequestPairBuf = 256;
-
 // The pairs in wire order (the declaration order differs).
 struct NotePairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 256;
+    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_dbOperator", &M::m_dbOperator);
@@ -27,14 +26,9 @@ CFLCUDownLoadNoteRequest::CFLCUDownLoadNoteRequest() {
 }
 CFLCUDownLoadNoteRequest::~CFLCUDownLoadNoteRequest() {}
 
-int CFLCUDownLoadNoteRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kRequestLine, cfl::UrlKind::Question);
-    return cfl::writeFields<NotePairs>(w, *this);
-}
+int CFLCUDownLoadNoteRequest::serialize() { return cfl::writeForm<NotePairs>(*this); }
 
-int CFLCUDownLoadNoteRequest::deserialize(char* data, int len) {
-    return cfl::readForm<NotePairs>(*this, kRequestPairBuf, data, len);
-}
+int CFLCUDownLoadNoteRequest::deserialize(char* data, int len) { return cfl::readForm<NotePairs>(*this, data, len); }
 
 CFLCUDownLoadNoteResponse::CFLCUDownLoadNoteResponse() : CFLHeadResponse(CFL_CU_DOWN_LOAD_NOTE) {}
 CFLCUDownLoadNoteResponse::~CFLCUDownLoadNoteResponse() {}

@@ -1,5 +1,6 @@
 #include "protocol/CFL_CU/CFL_CU_DynRelChn.h"
 #include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -21,20 +22,13 @@ const char kEntry[] = "_cameraId";
 
 }  // namespace
 
-CFLCUGetDynRelChnRequest::CFLCUGetDynRelChnRequest() {
-    _operation = CFL_CU_GET_DYN_REL_CHN;
-    method = HTTP_METHOD_POST;
-}
+CFLCUGetDynRelChnRequest::CFLCUGetDynRelChnRequest() { cfl::initRequest<CameraPairs>(*this, CFL_CU_GET_DYN_REL_CHN); }
 CFLCUGetDynRelChnRequest::~CFLCUGetDynRelChnRequest() {}
 
-int CFLCUGetDynRelChnRequest::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<CameraPairs>(w, *this);
-}
+int CFLCUGetDynRelChnRequest::serialize() { return cfl::writeUrlHelper<CameraPairs>(*this); }
 
 int CFLCUGetDynRelChnRequest::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<CameraPairs>(r, *this).read(data, len, cfl::Shape::Large1, true);
+    return cfl::readUrlHelper<CameraPairs>(*this, data, len, cfl::Shape::Large1, true);
 }
 
 CFLCUGetDynRelChnResponse::CFLCUGetDynRelChnResponse() : CFLHeadResponse(CFL_CU_GET_DYN_REL_CHN) {}

@@ -34,10 +34,7 @@ int CFLCUGetEmapInfoRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Plain);
 }
 
-CFLCUGetEmapInfoResponse::CFLCUGetEmapInfoResponse() {
-    cfl::clearFields<EmapElements>(*this);
-    _operation = CFL_GET_EMAP_INFO;
-}
+CFLCUGetEmapInfoResponse::CFLCUGetEmapInfoResponse() { cfl::initResponse<EmapElements>(*this, CFL_GET_EMAP_INFO); }
 CFLCUGetEmapInfoResponse::~CFLCUGetEmapInfoResponse() {}
 
 int CFLCUGetEmapInfoResponse::serialize() {

@@ -10,11 +10,9 @@ namespace {
 
 using cfl::Presence;
 
-// Pair line of the request writers, which is also the pair buffer of their
-// readers.
-const int kPlanLine = 4224;
-
 struct GetPlanPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_devId", &M::_devId);
@@ -25,6 +23,8 @@ struct GetPlanPairs {
 };
 
 struct SetPlanPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_devId", &M::_devId);
@@ -59,10 +59,10 @@ CFLCUGetEncodePlanRequest::CFLCUGetEncodePlanRequest() {
 }
 CFLCUGetEncodePlanRequest::~CFLCUGetEncodePlanRequest() {}
 
-int CFLCUGetEncodePlanRequest::serialize() { return cfl::writeForm<GetPlanPairs>(*this, kPlanLine); }
+int CFLCUGetEncodePlanRequest::serialize() { return cfl::writeForm<GetPlanPairs>(*this); }
 
 int CFLCUGetEncodePlanRequest::deserialize(char* data, int len) {
-    return cfl::readForm<GetPlanPairs>(*this, kPlanLine, data, len);
+    return cfl::readForm<GetPlanPairs>(*this, data, len);
 }
 
 CFLCUGetEncodePlanResponse::CFLCUGetEncodePlanResponse() : _bitRate(0) {
@@ -103,10 +103,10 @@ CFLCUSetEncodePlanRequest::CFLCUSetEncodePlanRequest() {
 }
 CFLCUSetEncodePlanRequest::~CFLCUSetEncodePlanRequest() {}
 
-int CFLCUSetEncodePlanRequest::serialize() { return cfl::writeForm<SetPlanPairs>(*this, kPlanLine); }
+int CFLCUSetEncodePlanRequest::serialize() { return cfl::writeForm<SetPlanPairs>(*this); }
 
 int CFLCUSetEncodePlanRequest::deserialize(char* data, int len) {
-    return cfl::readForm<SetPlanPairs>(*this, kPlanLine, data, len);
+    return cfl::readForm<SetPlanPairs>(*this, data, len);
 }
 
 CFLCUSetEncodePlanResponse::CFLCUSetEncodePlanResponse() : CFLSaltRequiredResponse(CFL_CU_SET_ENCODE_PLAN) {}

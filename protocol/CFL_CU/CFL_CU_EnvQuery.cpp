@@ -6,10 +6,9 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 namespace {
 
-// The line each pair is formatted in, which is also the reader's pair buffer.
-const int kPairLine = 4224;
-
 struct QueryPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("userId", &M::_userId);
@@ -35,11 +34,9 @@ const cfl::CtcList<EnvInfo> kItems = cfl::CtcList<EnvInfo>("EnvInfo", kItemRows)
 CFLCUEnvQueryRequest::CFLCUEnvQueryRequest() { cfl::initRequest<QueryPairs>(*this, CFL_CU_ENV_QUERY); }
 CFLCUEnvQueryRequest::~CFLCUEnvQueryRequest() {}
 
-int CFLCUEnvQueryRequest::serialize() { return cfl::writeForm<QueryPairs>(*this, kPairLine); }
+int CFLCUEnvQueryRequest::serialize() { return cfl::writeForm<QueryPairs>(*this); }
 
-int CFLCUEnvQueryRequest::deserialize(char* data, int len) {
-    return cfl::readForm<QueryPairs>(*this, kPairLine, data, len);
-}
+int CFLCUEnvQueryRequest::deserialize(char* data, int len) { return cfl::readForm<QueryPairs>(*this, data, len); }
 
 CFLCUEnvQueryResponse::EnvInfo::EnvInfo() : _dataType(0), _dataLen(0), _data() {}
 

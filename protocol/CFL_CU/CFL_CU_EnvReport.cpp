@@ -5,11 +5,10 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 namespace {
 
-// The line each pair is formatted in, which is also the readers' pair buffer.
-const int kPairLine = 4224;
-
 // The pairs in wire order; "time" goes out as "%lld", the data text last.
 struct ReportPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_envId);
@@ -27,11 +26,9 @@ struct ReportPairs {
 CFLCUEnvReportRequest::CFLCUEnvReportRequest() { cfl::initRequest<ReportPairs>(*this, CFL_CU_ENV_REPORT); }
 CFLCUEnvReportRequest::~CFLCUEnvReportRequest() {}
 
-int CFLCUEnvReportRequest::serialize() { return cfl::writeForm<ReportPairs>(*this, kPairLine); }
+int CFLCUEnvReportRequest::serialize() { return cfl::writeForm<ReportPairs>(*this); }
 
-int CFLCUEnvReportRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ReportPairs>(*this, kPairLine, data, len);
-}
+int CFLCUEnvReportRequest::deserialize(char* data, int len) { return cfl::readForm<ReportPairs>(*this, data, len); }
 
 CFLCUEnvReportResponse::CFLCUEnvReportResponse() : CFLSaltRequiredResponse(CFL_CU_ENV_REPORT) {}
 CFLCUEnvReportResponse::~CFLCUEnvReportResponse() {}

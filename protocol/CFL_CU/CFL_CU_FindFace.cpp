@@ -51,8 +51,7 @@ int32 CFLCUStartFindFaceRequest::decode(char* text, int len) {
 }
 
 CFLCUStartFindFaceReponese::CFLCUStartFindFaceReponese() {
-    cfl::clearFields<StartAnswerPairs>(*this);
-    _operation = CFL_CU_START_FIND_FACE;
+    cfl::initResponse<StartAnswerPairs>(*this, CFL_CU_START_FIND_FACE);
 }
 CFLCUStartFindFaceReponese::~CFLCUStartFindFaceReponese() {}
 

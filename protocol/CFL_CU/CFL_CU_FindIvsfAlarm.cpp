@@ -58,8 +58,7 @@ int CFLCUStartFindIvsfAlarmRequest::deserialize(char* data, int len) {
 }
 
 CFLCUStartFindIvsfAlarmResponse::CFLCUStartFindIvsfAlarmResponse() {
-    cfl::clearFields<StartAnswerPairs>(*this);
-    _operation = CFL_CU_START_FIND_IVSF_ALARM;
+    cfl::initResponse<StartAnswerPairs>(*this, CFL_CU_START_FIND_IVSF_ALARM);
 }
 CFLCUStartFindIvsfAlarmResponse::~CFLCUStartFindIvsfAlarmResponse() {}
 

@@ -98,8 +98,7 @@ int CFLFiveUnionListAbandonRequest::deserialize(char* data, int len) {
 }
 
 CFLFiveUnionListAbandonResponse::CFLFiveUnionListAbandonResponse() {
-    cfl::clearFields<ResultPairs>(*this);
-    _operation = CFL_CU_FIVEUNIONLISTABANDON;
+    cfl::initResponse<ResultPairs>(*this, CFL_CU_FIVEUNIONLISTABANDON);
 }
 CFLFiveUnionListAbandonResponse::~CFLFiveUnionListAbandonResponse() {}
 
@@ -123,8 +122,7 @@ void CFLFiveUnionListInRequest::GetAllParam(std::map<std::string, std::string>& 
 int CFLFiveUnionListInRequest::SetParam(char* name, char* value) { return CFLOptionBodyRequest::SetParam(name, value); }
 
 CFLFiveUnionListInResponse::CFLFiveUnionListInResponse() {
-    cfl::clearFields<StatusElements>(*this);
-    _operation = CFL_CU_FIVEUNIONLISTIN;
+    cfl::initResponse<StatusElements>(*this, CFL_CU_FIVEUNIONLISTIN);
 }
 CFLFiveUnionListInResponse::~CFLFiveUnionListInResponse() {}
 

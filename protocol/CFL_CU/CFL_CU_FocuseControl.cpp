@@ -6,12 +6,17 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair line of both request writers and pair buffer of their readers.
-const int kLine = 128;
-const int kPairBuf = 1024;
+// The form of both requests: every pair, the last one too, ends with "&";
+// a pair another one follows is written whole.
+struct RequestForm {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 1024;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+};
 
-// The pairs in wire order; every pair, the last one too, ends with "&".
-struct ValuePairs {
+// The pairs in wire order.
+struct ValuePairs : RequestForm {
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -19,7 +24,7 @@ struct ValuePairs {
     }
 };
 
-struct ControlPairs {
+struct ControlPairs : RequestForm {
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("focuseControl", &M::_focuseControl);
@@ -43,18 +48,6 @@ struct ValueElements {
     }
 };
 
-template <class List, class M>
-int writeRequest(M& m) {
-    cfl::UrlFormWriter w(m, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<List>(w, m, cfl::LastPair::WithAmp);
-}
-
-template <class List, class M>
-int readRequest(M& m, char* data, int len) {
-    cfl::UrlFormReader r(m, kPairBuf);
-    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
-}
-
 }  // namespace
 
 // ---- getFocuseControlValue ----
@@ -63,33 +56,30 @@ CFLCUGetFocuseControlValueRequest::CFLCUGetFocuseControlValueRequest() {
     cfl::initRequest<ValuePairs>(*this, CFL_GET_FOCUSE_CONTROL_VALUE);
 }
 CFLCUGetFocuseControlValueRequest::~CFLCUGetFocuseControlValueRequest() {}
-int CFLCUGetFocuseControlValueRequest::serialize() { return writeRequest<ValuePairs>(*this); }
+int CFLCUGetFocuseControlValueRequest::serialize() { return cfl::writeForm<ValuePairs>(*this); }
 int CFLCUGetFocuseControlValueRequest::deserialize(char* data, int len) {
-    return readRequest<ValuePairs>(*this, data, len);
+    return cfl::readForm<ValuePairs>(*this, data, len);
 }
 
 CFLCUGetFocuseControlValueResponse::CFLCUGetFocuseControlValueResponse() {
-    cfl::clearFields<ValueElements>(*this);
-    _operation = CFL_GET_FOCUSE_CONTROL_VALUE;
+    cfl::initResponse<ValueElements>(*this, CFL_GET_FOCUSE_CONTROL_VALUE);
 }
 CFLCUGetFocuseControlValueResponse::~CFLCUGetFocuseControlValueResponse() {}
 
-int CFLCUGetFocuseControlValueResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<ValueElements>(w, *this);
-}
+int CFLCUGetFocuseControlValueResponse::serialize() { return cfl::writeTinyXml<ValueElements>(*this); }
 
 int CFLCUGetFocuseControlValueResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<ValueElements>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readTinyXml<ValueElements>(*this, data, len);
 }
 
 // ---- focuseControl ----
 
 CFLCUFocuseControlRequest::CFLCUFocuseControlRequest() { cfl::initRequest<ControlPairs>(*this, CFL_FOCUSE_CONTROL); }
 CFLCUFocuseControlRequest::~CFLCUFocuseControlRequest() {}
-int CFLCUFocuseControlRequest::serialize() { return writeRequest<ControlPairs>(*this); }
-int CFLCUFocuseControlRequest::deserialize(char* data, int len) { return readRequest<ControlPairs>(*this, data, len); }
+int CFLCUFocuseControlRequest::serialize() { return cfl::writeForm<ControlPairs>(*this); }
+int CFLCUFocuseControlRequest::deserialize(char* data, int len) {
+    return cfl::readForm<ControlPairs>(*this, data, len);
+}
 
 CFLCUFocuseControlResponse::CFLCUFocuseControlResponse() : CFLHeadResponse(CFL_FOCUSE_CONTROL) {}
 CFLCUFocuseControlResponse::~CFLCUFocuseControlResponse() {}

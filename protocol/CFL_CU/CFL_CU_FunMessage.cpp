@@ -10,6 +10,9 @@ namespace {
 
 // The request's pairs in wire order: the second text goes before the first.
 struct FunMessagePairs {
+    // a full text and its key
+    static constexpr int kLine = 3200;
+    static constexpr int kPairBuf = 3200;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("code", &M::_code);
@@ -21,8 +24,6 @@ struct FunMessagePairs {
         f("msg1", &M::_strMsg1);
     }
 };
-// Line of the writer and pair buffer of the reader: a full text and its key.
-const int kFunMessageLine = 3200;
 
 // The answer's elements, all optional: "msg1" comes first here.
 struct FunMessageElements {
@@ -48,19 +49,20 @@ struct GeneralElements {
 };
 // The request adds the subtype as its last pair.
 struct GeneralPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 1152;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         GeneralElements::fields<M>(f);
         f("_subType", &M::_subType);
     }
 };
-const int kGeneralWriteLine = 256;
-const int kGeneralPairBuf = 1152;
 
 // ---- cuOptNotify ----
 
 // Wire order differs from the declared order; the description is "msg1".
 struct OptNotifyPairs {
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("userId", &M::userID);
@@ -71,7 +73,6 @@ struct OptNotifyPairs {
         f("msg1", &M::optDesc);
     }
 };
-const int kOptNotifyPairBuf = 1024;
 
 }  // namespace
 
@@ -80,26 +81,17 @@ const int kOptNotifyPairBuf = 1024;
 CFLCUMessageRequest::CFLCUMessageRequest() { cfl::initRequest<FunMessagePairs>(*this, CFL_CU_FUN_MESSAGE); }
 CFLCUMessageRequest::~CFLCUMessageRequest() {}
 
-int CFLCUMessageRequest::serialize() { return cfl::appendFields<FunMessagePairs>(*this, kFunMessageLine); }
+int CFLCUMessageRequest::serialize() { return cfl::appendFields<FunMessagePairs>(*this, FunMessagePairs::kLine); }
 
-int CFLCUMessageRequest::deserialize(char* data, int len) {
-    return cfl::readForm<FunMessagePairs>(*this, kFunMessageLine, data, len);
-}
+int CFLCUMessageRequest::deserialize(char* data, int len) { return cfl::readForm<FunMessagePairs>(*this, data, len); }
 
-CFLCUMessageResponse::CFLCUMessageResponse() {
-    cfl::clearFields<FunMessageElements>(*this);
-    _operation = CFL_CU_FUN_MESSAGE;
-}
+CFLCUMessageResponse::CFLCUMessageResponse() { cfl::initResponse<FunMessageElements>(*this, CFL_CU_FUN_MESSAGE); }
 CFLCUMessageResponse::~CFLCUMessageResponse() {}
 
-int CFLCUMessageResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<FunMessageElements>(w, *this);
-}
+int CFLCUMessageResponse::serialize() { return cfl::writeTinyXml<FunMessageElements>(*this); }
 
 int CFLCUMessageResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<FunMessageElements>(r, *this, cfl::Presence::Optional).read(data, len);
+    return cfl::readTinyXml<FunMessageElements>(*this, data, len, cfl::Presence::Optional);
 }
 
 // ---- CU_GeneralMessage ------------------------------------------------------------
@@ -109,26 +101,21 @@ CFLCUGeneralMessageRequest::CFLCUGeneralMessageRequest() {
 }
 CFLCUGeneralMessageRequest::~CFLCUGeneralMessageRequest() {}
 
-int CFLCUGeneralMessageRequest::serialize() { return cfl::appendFields<GeneralPairs>(*this, kGeneralWriteLine); }
+int CFLCUGeneralMessageRequest::serialize() { return cfl::appendFields<GeneralPairs>(*this, GeneralPairs::kLine); }
 
 int CFLCUGeneralMessageRequest::deserialize(char* data, int len) {
-    return cfl::readForm<GeneralPairs>(*this, kGeneralPairBuf, data, len);
+    return cfl::readForm<GeneralPairs>(*this, data, len);
 }
 
 CFLCUGeneralMessageResponse::CFLCUGeneralMessageResponse() {
-    cfl::clearFields<GeneralElements>(*this);
-    _operation = CFL_CU_FUN_GEN_MESSAGE;
+    cfl::initResponse<GeneralElements>(*this, CFL_CU_FUN_GEN_MESSAGE);
 }
 CFLCUGeneralMessageResponse::~CFLCUGeneralMessageResponse() {}
 
-int CFLCUGeneralMessageResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<GeneralElements>(w, *this);
-}
+int CFLCUGeneralMessageResponse::serialize() { return cfl::writeTinyXml<GeneralElements>(*this); }
 
 int CFLCUGeneralMessageResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<GeneralElements>(r, *this, cfl::Presence::Optional).read(data, len);
+    return cfl::readTinyXml<GeneralElements>(*this, data, len, cfl::Presence::Optional);
 }
 
 // ---- cuOptNotify --------------------------------------------------------------------
@@ -140,9 +127,7 @@ CFLCUOptNotifyRequest::~CFLCUOptNotifyRequest() {}
 // is refused rather than cut.
 int CFLCUOptNotifyRequest::serialize() { return cfl::appendFields<OptNotifyPairs>(*this); }
 
-int CFLCUOptNotifyRequest::deserialize(char* data, int len) {
-    return cfl::readForm<OptNotifyPairs>(*this, kOptNotifyPairBuf, data, len);
-}
+int CFLCUOptNotifyRequest::deserialize(char* data, int len) { return cfl::readForm<OptNotifyPairs>(*this, data, len); }
 
 CFLCUOptNotifyResponse::CFLCUOptNotifyResponse() : CFLSaltRequiredResponse(CFL_CU_OPT_NOTIFY) {}
 CFLCUOptNotifyResponse::~CFLCUOptNotifyResponse() {}

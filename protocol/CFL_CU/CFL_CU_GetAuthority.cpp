@@ -1,4 +1,5 @@
 #include "protocol/CFL_CU/CFL_CU_GetAuthority.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
@@ -8,6 +9,9 @@
 namespace {
 
 struct AuthorityPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 256;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -15,24 +19,18 @@ struct AuthorityPairs {
     }
 };
 
-const int kLine = 256;
-
 }  // namespace
 
-CFLCUGetAuthorityRequest::CFLCUGetAuthorityRequest() : _userId(0), _type(0xFFFFFFFFu) {
-    _operation = CFL_GET_USER_AUTHORITY;
-    method = HTTP_METHOD_POST;
+CFLCUGetAuthorityRequest::CFLCUGetAuthorityRequest() {
+    cfl::initRequest<AuthorityPairs>(*this, CFL_GET_USER_AUTHORITY);
+    _type = 0xFFFFFFFFu;
 }
 CFLCUGetAuthorityRequest::~CFLCUGetAuthorityRequest() {}
 
-int CFLCUGetAuthorityRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<AuthorityPairs>(w, *this);
-}
+int CFLCUGetAuthorityRequest::serialize() { return cfl::writeForm<AuthorityPairs>(*this); }
 
 int CFLCUGetAuthorityRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields<AuthorityPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<AuthorityPairs>(*this, data, len);
 }
 
 CFLCUGetAuthorityResponse::CFLCUGetAuthorityResponse() : _msgOptBody(new MessageOptionBody) {

@@ -44,8 +44,7 @@ int CFLCUGetChnDiagResultCountRequest::deserialize(char* data, int len) {
 }
 
 CFLCUGetChnDiagResultCountResponse::CFLCUGetChnDiagResultCountResponse() {
-    cfl::clearFields<vqdquery::CountPairs>(*this);
-    _operation = CFL_CU_GET_CHN_DIAG_RESULT_COUNT;
+    cfl::initResponse<vqdquery::CountPairs>(*this, CFL_CU_GET_CHN_DIAG_RESULT_COUNT);
 }
 CFLCUGetChnDiagResultCountResponse::~CFLCUGetChnDiagResultCountResponse() {}
 
