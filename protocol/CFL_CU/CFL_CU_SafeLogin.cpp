@@ -40,10 +40,7 @@ int CFLSafeLoginRequest::deserialize(char* data, int len) {
     return cfl::readFields<SafeLoginPairs>(r, *this).read(data, len, cfl::Shape::Plain);
 }
 
-CFLSafeLoginResponse::CFLSafeLoginResponse() {
-    cfl::clearFields<SafeLoginElements>(*this);
-    _operation = CFL_SAFE_LOGIN;
-}
+CFLSafeLoginResponse::CFLSafeLoginResponse() { cfl::initResponse<SafeLoginElements>(*this, CFL_SAFE_LOGIN); }
 CFLSafeLoginResponse::~CFLSafeLoginResponse() {}
 
 int CFLSafeLoginResponse::serialize() {
