@@ -89,7 +89,7 @@ AlarmLogInfo& AlarmLogInfo::operator=(const AlarmLogInfo& other) {
 
 AlarmLogInfo& AlarmLogInfo::operator=(AlarmLogInfo&& other) noexcept {
     if (this == &other) return *this;
-    delete[] _pData;
+    cfl::freeBuffers(_pData, _iDataLen);
     _pData = other._pData;
     _iDataLen = other._iDataLen;
     other._pData = nullptr;
@@ -124,7 +124,7 @@ int CFLCUQueryAlarmExResponse::encode() {
         memcpy(p + 4, r._pData, (size_t)r._iDataLen);
         p += 4 + r._iDataLen;
     }
-    delete[] _encodeBuf;
+    cfl::freeBuffers(_encodeBuf, _encodeLen);
     _encodeBuf = buf;
     _encodeLen = (int32)size;
     contentLength = _encodeLen;

@@ -78,8 +78,7 @@ int writeRequest(Req& req) {
 // The inline part of a frame that announces a large body is read too.
 template <class List, class Req>
 int readRequest(Req& req, char* data, int len) {
-    cfl::UrlHelperReader r(req);
-    return cfl::readFields<List>(r, req).read(data, len, cfl::Shape::Large1, true);
+    return cfl::readUrlHelper<List>(req, data, len, cfl::Shape::Large1, true);
 }
 
 template <class List, class Req>
@@ -98,9 +97,7 @@ int decodeRequest(Req& req, const char* text, int len) {
 
 // ---- CU_QueryAllAlarm ----
 
-CFLCUQueryAllAlarmRequest::CFLCUQueryAllAlarmRequest() {
-    cfl::initRequest<QueryPairs>(*this, CFL_CU_QUERY_ALL_ALARM);
-}
+CFLCUQueryAllAlarmRequest::CFLCUQueryAllAlarmRequest() { cfl::initRequest<QueryPairs>(*this, CFL_CU_QUERY_ALL_ALARM); }
 CFLCUQueryAllAlarmRequest::~CFLCUQueryAllAlarmRequest() {}
 
 int CFLCUQueryAllAlarmRequest::serialize() { return writeRequest<QueryPairs>(*this); }

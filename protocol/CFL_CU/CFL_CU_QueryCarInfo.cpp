@@ -6,12 +6,11 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// The request's pairs are formatted in a line of this size and read through
-// the larger buffer.
-const int kPairLine = 192;
-const int kPairBuffer = 512;
-
+// The request's pairs are formatted in a line of kLine bytes and read
+// through the larger buffer.
 struct CardPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 512;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_carId);
@@ -41,26 +40,19 @@ struct HolderElements {
 CFLCUQueryCarInfoRequest::CFLCUQueryCarInfoRequest() { cfl::initRequest<CardPairs>(*this, CFL_CU_QUERY_CAR_INFO); }
 CFLCUQueryCarInfoRequest::~CFLCUQueryCarInfoRequest() {}
 
-int CFLCUQueryCarInfoRequest::serialize() { return cfl::appendFields<CardPairs>(*this, kPairLine); }
+int CFLCUQueryCarInfoRequest::serialize() { return cfl::appendFields<CardPairs>(*this, CardPairs::kLine); }
 
-int CFLCUQueryCarInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<CardPairs>(*this, kPairBuffer, data, len);
-}
+int CFLCUQueryCarInfoRequest::deserialize(char* data, int len) { return cfl::readForm<CardPairs>(*this, data, len); }
 
 CFLCUQueryCarInfoResponse::CFLCUQueryCarInfoResponse() {
-    cfl::clearFields<HolderElements>(*this);
-    _operation = CFL_CU_QUERY_CAR_INFO;
+    cfl::initResponse<HolderElements>(*this, CFL_CU_QUERY_CAR_INFO);
 }
 CFLCUQueryCarInfoResponse::~CFLCUQueryCarInfoResponse() {}
 
-int CFLCUQueryCarInfoResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<HolderElements>(w, *this);
-}
+int CFLCUQueryCarInfoResponse::serialize() { return cfl::writeTinyXml<HolderElements>(*this); }
 
 int CFLCUQueryCarInfoResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<HolderElements>(r, *this).read(data, len, cfl::Shape::Large2, true);
+    return cfl::readTinyXml<HolderElements>(*this, data, len, cfl::Presence::Required, cfl::Shape::Large2, true);
 }
 
 CFL_REQUEST_FACTORY(CFLCUQueryCarInfoRequest)

@@ -62,18 +62,6 @@ struct OnlinePairs {
     }
 };
 
-template <class List, class Msg>
-int writeQuery(Msg& m) {
-    cfl::UrlHelperWriter w(m);
-    return cfl::writeFields<List>(w, m);
-}
-
-template <class List, class Msg>
-int readQuery(Msg& m, char* data, int len) {
-    cfl::UrlHelperReader r(m);
-    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
-}
-
 }  // namespace
 
 // ---- CU_QueryCustomer ----
@@ -82,8 +70,10 @@ CFLCUQueryCustomerRequest::CFLCUQueryCustomerRequest() {
     cfl::initRequest<CustomerPairs>(*this, CFL_CU_QUERY_CUSTOMER);
 }
 CFLCUQueryCustomerRequest::~CFLCUQueryCustomerRequest() {}
-int CFLCUQueryCustomerRequest::serialize() { return writeQuery<CustomerPairs>(*this); }
-int CFLCUQueryCustomerRequest::deserialize(char* data, int len) { return readQuery<CustomerPairs>(*this, data, len); }
+int CFLCUQueryCustomerRequest::serialize() { return cfl::writeUrlHelper<CustomerPairs>(*this); }
+int CFLCUQueryCustomerRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<CustomerPairs>(*this, data, len);
+}
 
 CFLCUQueryCustomerResponse::CFLCUQueryCustomerResponse() : CFLHeadResponse(CFL_CU_QUERY_CUSTOMER) {}
 CFLCUQueryCustomerResponse::~CFLCUQueryCustomerResponse() {}
@@ -94,9 +84,9 @@ CFLCUQueryVideoAlarmDeviceRequest::CFLCUQueryVideoAlarmDeviceRequest() {
     cfl::initRequest<VideoAlarmDevicePairs>(*this, CFL_CU_QUERY_VIDEOALARMDEVICE);
 }
 CFLCUQueryVideoAlarmDeviceRequest::~CFLCUQueryVideoAlarmDeviceRequest() {}
-int CFLCUQueryVideoAlarmDeviceRequest::serialize() { return writeQuery<VideoAlarmDevicePairs>(*this); }
+int CFLCUQueryVideoAlarmDeviceRequest::serialize() { return cfl::writeUrlHelper<VideoAlarmDevicePairs>(*this); }
 int CFLCUQueryVideoAlarmDeviceRequest::deserialize(char* data, int len) {
-    return readQuery<VideoAlarmDevicePairs>(*this, data, len);
+    return cfl::readUrlHelper<VideoAlarmDevicePairs>(*this, data, len);
 }
 
 CFLCUQueryVideoAlarmDeviceResponse::CFLCUQueryVideoAlarmDeviceResponse()
@@ -107,8 +97,10 @@ CFLCUQueryVideoAlarmDeviceResponse::~CFLCUQueryVideoAlarmDeviceResponse() {}
 
 CFLCUQueryContactRequest::CFLCUQueryContactRequest() { cfl::initRequest<ContactPairs>(*this, CFL_CU_QUERY_CONTACT); }
 CFLCUQueryContactRequest::~CFLCUQueryContactRequest() {}
-int CFLCUQueryContactRequest::serialize() { return writeQuery<ContactPairs>(*this); }
-int CFLCUQueryContactRequest::deserialize(char* data, int len) { return readQuery<ContactPairs>(*this, data, len); }
+int CFLCUQueryContactRequest::serialize() { return cfl::writeUrlHelper<ContactPairs>(*this); }
+int CFLCUQueryContactRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<ContactPairs>(*this, data, len);
+}
 
 CFLCUQueryContactResponse::CFLCUQueryContactResponse() : CFLHeadResponse(CFL_CU_QUERY_CONTACT) {}
 CFLCUQueryContactResponse::~CFLCUQueryContactResponse() {}
@@ -120,9 +112,9 @@ CFLCUQueryDefendCustomerRequest::CFLCUQueryDefendCustomerRequest() {
     _defendFlag = -1;
 }
 CFLCUQueryDefendCustomerRequest::~CFLCUQueryDefendCustomerRequest() {}
-int CFLCUQueryDefendCustomerRequest::serialize() { return writeQuery<DefendPairs>(*this); }
+int CFLCUQueryDefendCustomerRequest::serialize() { return cfl::writeUrlHelper<DefendPairs>(*this); }
 int CFLCUQueryDefendCustomerRequest::deserialize(char* data, int len) {
-    return readQuery<DefendPairs>(*this, data, len);
+    return cfl::readUrlHelper<DefendPairs>(*this, data, len);
 }
 
 CFLCUQueryDefendCustomerResponse::CFLCUQueryDefendCustomerResponse() : CFLHeadResponse(CFL_CU_QUERY_DEFENDCUSTOMER) {}
@@ -135,9 +127,9 @@ CFLCUQueryOnlineCustomerRequest::CFLCUQueryOnlineCustomerRequest() {
     _onlinFlag = -1;
 }
 CFLCUQueryOnlineCustomerRequest::~CFLCUQueryOnlineCustomerRequest() {}
-int CFLCUQueryOnlineCustomerRequest::serialize() { return writeQuery<OnlinePairs>(*this); }
+int CFLCUQueryOnlineCustomerRequest::serialize() { return cfl::writeUrlHelper<OnlinePairs>(*this); }
 int CFLCUQueryOnlineCustomerRequest::deserialize(char* data, int len) {
-    return readQuery<OnlinePairs>(*this, data, len);
+    return cfl::readUrlHelper<OnlinePairs>(*this, data, len);
 }
 
 CFLCUQueryOnlineCustomerResponse::CFLCUQueryOnlineCustomerResponse() : CFLHeadResponse(CFL_CU_QUERY_ONLINECUSTOMER) {}

@@ -10,13 +10,11 @@ namespace {
 
 using cfl::Presence;
 
-// Work lines of the request writers, which are also the pair buffers of
-// their readers.
-const int kWideLine = 1024;
-const int kNarrowLine = 128;
-
-// The pairs of each request in wire order.
+// The pairs of each request in wire order; the work line of the writers
+// (appended to the host's text) is also the pair buffer of the readers.
 struct InfoPairs {
+    static constexpr int kLine = 1024;
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_devId);
@@ -27,6 +25,8 @@ struct InfoPairs {
 };
 
 struct CountPairs {
+    static constexpr int kLine = 1024;
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_devId);
@@ -41,6 +41,8 @@ struct CountPairs {
 
 // The id request and the stop request.
 struct DevicePairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_devId);
@@ -76,10 +78,10 @@ CFLCUQueryDiagnosisInfoRequest::CFLCUQueryDiagnosisInfoRequest() {
 }
 CFLCUQueryDiagnosisInfoRequest::~CFLCUQueryDiagnosisInfoRequest() {}
 
-int CFLCUQueryDiagnosisInfoRequest::serialize() { return cfl::appendFields<InfoPairs>(*this, kWideLine); }
+int CFLCUQueryDiagnosisInfoRequest::serialize() { return cfl::appendFields<InfoPairs>(*this, InfoPairs::kLine); }
 
 int CFLCUQueryDiagnosisInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<InfoPairs>(*this, kWideLine, data, len);
+    return cfl::readForm<InfoPairs>(*this, data, len);
 }
 
 CFLCUQueryDiagnosisInfoResponse::CFLCUQueryDiagnosisInfoResponse() : CFLHeadResponse(CFL_CU_QUERY_DIAG_INFO) {
@@ -104,10 +106,10 @@ CFLCUQueryDiagnosisCountRequest::CFLCUQueryDiagnosisCountRequest() {
 }
 CFLCUQueryDiagnosisCountRequest::~CFLCUQueryDiagnosisCountRequest() {}
 
-int CFLCUQueryDiagnosisCountRequest::serialize() { return cfl::appendFields<CountPairs>(*this, kWideLine); }
+int CFLCUQueryDiagnosisCountRequest::serialize() { return cfl::appendFields<CountPairs>(*this, CountPairs::kLine); }
 
 int CFLCUQueryDiagnosisCountRequest::deserialize(char* data, int len) {
-    return cfl::readForm<CountPairs>(*this, kWideLine, data, len);
+    return cfl::readForm<CountPairs>(*this, data, len);
 }
 
 CFLCUQueryDiagnosisCountResponse::CFLCUQueryDiagnosisCountResponse() : CFLHeadResponse(CFL_CU_QUERY_DIAG_COUNT) {
@@ -131,10 +133,10 @@ CFLCUQueryDiagnosisIdRequest::CFLCUQueryDiagnosisIdRequest() {
 }
 CFLCUQueryDiagnosisIdRequest::~CFLCUQueryDiagnosisIdRequest() {}
 
-int CFLCUQueryDiagnosisIdRequest::serialize() { return cfl::appendFields<DevicePairs>(*this, kNarrowLine); }
+int CFLCUQueryDiagnosisIdRequest::serialize() { return cfl::appendFields<DevicePairs>(*this, DevicePairs::kLine); }
 
 int CFLCUQueryDiagnosisIdRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DevicePairs>(*this, kNarrowLine, data, len);
+    return cfl::readForm<DevicePairs>(*this, data, len);
 }
 
 CFLCUQueryDiagnosisIdResponse::CFLCUQueryDiagnosisIdResponse() : CFLHeadResponse(CFL_CU_QUERY_DIAG_ID) {
@@ -158,10 +160,12 @@ CFLCUStopQueryDiagnosisInfoRequest::CFLCUStopQueryDiagnosisInfoRequest() {
 }
 CFLCUStopQueryDiagnosisInfoRequest::~CFLCUStopQueryDiagnosisInfoRequest() {}
 
-int CFLCUStopQueryDiagnosisInfoRequest::serialize() { return cfl::appendFields<DevicePairs>(*this, kNarrowLine); }
+int CFLCUStopQueryDiagnosisInfoRequest::serialize() {
+    return cfl::appendFields<DevicePairs>(*this, DevicePairs::kLine);
+}
 
 int CFLCUStopQueryDiagnosisInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DevicePairs>(*this, kNarrowLine, data, len);
+    return cfl::readForm<DevicePairs>(*this, data, len);
 }
 
 CFLCUStopQueryDiagnosisInfoResponse::CFLCUStopQueryDiagnosisInfoResponse()

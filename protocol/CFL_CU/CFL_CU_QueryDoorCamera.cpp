@@ -6,12 +6,11 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// The request's pair is formatted in a line of this size and read through
+// The request's pair is formatted in a line of kLine bytes and read through
 // the larger buffer.
-const int kPairLine = 192;
-const int kPairBuffer = 512;
-
 struct DoorPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 512;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_doorId);
@@ -32,26 +31,19 @@ CFLCUQueryDoorCameraRequest::CFLCUQueryDoorCameraRequest() {
 }
 CFLCUQueryDoorCameraRequest::~CFLCUQueryDoorCameraRequest() {}
 
-int CFLCUQueryDoorCameraRequest::serialize() { return cfl::appendFields<DoorPairs>(*this, kPairLine); }
+int CFLCUQueryDoorCameraRequest::serialize() { return cfl::appendFields<DoorPairs>(*this, DoorPairs::kLine); }
 
-int CFLCUQueryDoorCameraRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DoorPairs>(*this, kPairBuffer, data, len);
-}
+int CFLCUQueryDoorCameraRequest::deserialize(char* data, int len) { return cfl::readForm<DoorPairs>(*this, data, len); }
 
 CFLCUQueryDoorCameraResponse::CFLCUQueryDoorCameraResponse() {
-    cfl::clearFields<CameraElements>(*this);
-    _operation = CFL_CU_QUERY_DOOR_CAMERA;
+    cfl::initResponse<CameraElements>(*this, CFL_CU_QUERY_DOOR_CAMERA);
 }
 CFLCUQueryDoorCameraResponse::~CFLCUQueryDoorCameraResponse() {}
 
-int CFLCUQueryDoorCameraResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<CameraElements>(w, *this);
-}
+int CFLCUQueryDoorCameraResponse::serialize() { return cfl::writeTinyXml<CameraElements>(*this); }
 
 int CFLCUQueryDoorCameraResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<CameraElements>(r, *this).read(data, len, cfl::Shape::Large2, true);
+    return cfl::readTinyXml<CameraElements>(*this, data, len, cfl::Presence::Required, cfl::Shape::Large2, true);
 }
 
 CFL_REQUEST_FACTORY(CFLCUQueryDoorCameraRequest)

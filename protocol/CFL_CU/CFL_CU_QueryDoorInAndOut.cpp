@@ -6,12 +6,11 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// The request's pairs are formatted in a line of this size; the reader
+// The request's pairs are formatted in a line of kLine bytes; the reader
 // takes a pair through the smaller buffer.
-const int kPairLine = 1088;
-const int kPairBuffer = 1024;
-
 struct RangePairs {
+    static constexpr int kLine = 1088;
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("szDepId", &M::szDepId);
@@ -36,26 +35,21 @@ CFLCUQueryDoorInAndOutRequest::CFLCUQueryDoorInAndOutRequest() {
 }
 CFLCUQueryDoorInAndOutRequest::~CFLCUQueryDoorInAndOutRequest() {}
 
-int CFLCUQueryDoorInAndOutRequest::serialize() { return cfl::appendFields<RangePairs>(*this, kPairLine); }
+int CFLCUQueryDoorInAndOutRequest::serialize() { return cfl::appendFields<RangePairs>(*this, RangePairs::kLine); }
 
 int CFLCUQueryDoorInAndOutRequest::deserialize(char* data, int len) {
-    return cfl::readForm<RangePairs>(*this, kPairBuffer, data, len);
+    return cfl::readForm<RangePairs>(*this, data, len);
 }
 
 CFLCUQueryDoorInAndOutResponse::CFLCUQueryDoorInAndOutResponse() {
-    cfl::clearFields<CountElements>(*this);
-    _operation = CFL_QUERY_DOOR_IN_AND_OUT;
+    cfl::initResponse<CountElements>(*this, CFL_QUERY_DOOR_IN_AND_OUT);
 }
 CFLCUQueryDoorInAndOutResponse::~CFLCUQueryDoorInAndOutResponse() {}
 
-int CFLCUQueryDoorInAndOutResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<CountElements>(w, *this);
-}
+int CFLCUQueryDoorInAndOutResponse::serialize() { return cfl::writeTinyXml<CountElements>(*this); }
 
 int CFLCUQueryDoorInAndOutResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<CountElements>(r, *this).read(data, len, cfl::Shape::Received);
+    return cfl::readTinyXml<CountElements>(*this, data, len, cfl::Presence::Required, cfl::Shape::Received);
 }
 
 CFL_REQUEST_FACTORY(CFLCUQueryDoorInAndOutRequest)

@@ -5,22 +5,24 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair line of the writers and pair buffer of the readers. The answer's
-// pairs that another pair follows are written whole; its buffer holds the
-// longest of them ("url=" and 1023 characters), so the answer reads back
-// what it sends.
-const int kLine = 256;
-const int kRequestPairBuf = 512;
-const int kAnswerPairBuf = 1040;
-
 struct QueryPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 512;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("picType", cfl::resetIfAbsent(&M::_ftpType));
     }
 };
 
+// The answer's pairs that another pair follows are written whole; its
+// buffer holds the longest of them ("url=" and 1023 characters), so the
+// answer reads back what it sends.
 struct AnswerPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 1040;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr cfl::Shape kShape = cfl::Shape::Large2;
+    static constexpr bool kInlineOfLarge = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("url", &M::_url);
@@ -35,26 +37,19 @@ struct AnswerPairs {
 CFLCUQueryFTPConfigRequest::CFLCUQueryFTPConfigRequest() { cfl::initRequest<QueryPairs>(*this, CFL_QUERY_FTP_CONFIG); }
 CFLCUQueryFTPConfigRequest::~CFLCUQueryFTPConfigRequest() {}
 
-int CFLCUQueryFTPConfigRequest::serialize() { return cfl::writeForm<QueryPairs>(*this, kLine); }
+int CFLCUQueryFTPConfigRequest::serialize() { return cfl::writeForm<QueryPairs>(*this); }
 
-int CFLCUQueryFTPConfigRequest::deserialize(char* data, int len) {
-    return cfl::readForm<QueryPairs>(*this, kRequestPairBuf, data, len);
-}
+int CFLCUQueryFTPConfigRequest::deserialize(char* data, int len) { return cfl::readForm<QueryPairs>(*this, data, len); }
 
 CFLCUQueryFTPConfigResponse::CFLCUQueryFTPConfigResponse() {
-    cfl::clearFields<AnswerPairs>(*this);
-    _operation = CFL_QUERY_FTP_CONFIG;
+    cfl::initResponse<AnswerPairs>(*this, CFL_QUERY_FTP_CONFIG);
 }
 CFLCUQueryFTPConfigResponse::~CFLCUQueryFTPConfigResponse() {}
 
-int CFLCUQueryFTPConfigResponse::serialize() {
-    cfl::UrlFormWriter w(*this, kLine, cfl::PairCut::LastOnly);
-    return cfl::writeFields<AnswerPairs>(w, *this);
-}
+int CFLCUQueryFTPConfigResponse::serialize() { return cfl::writeForm<AnswerPairs>(*this); }
 
 int CFLCUQueryFTPConfigResponse::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kAnswerPairBuf);
-    return cfl::readFields<AnswerPairs>(r, *this).read(data, len, cfl::Shape::Large2, true);
+    return cfl::readForm<AnswerPairs>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUQueryFTPConfigRequest)

@@ -5,12 +5,15 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Work line of the URL-form pairs, and the readers' pair buffer.
-const int kLine = 512;
-
 // ---- the pairs, in wire order ----
+//
+// Each query is sent as a GET whose URL ends in "?"; the work line of the
+// pairs is also the readers' pair buffer.
 
 struct CasePairs {
+    static constexpr int kLine = 512;
+    static constexpr int kPairBuf = 512;
+    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_dbOperator", &M::m_dbOperator);
@@ -42,6 +45,10 @@ struct CasePairs {
 };
 
 struct PersonPairs {
+    static constexpr int kLine = 512;
+    static constexpr int kPairBuf = 512;
+    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_dbOperator", &M::m_dbOperator);
@@ -68,6 +75,9 @@ struct PersonPairs {
 };
 
 struct TrialPairs {
+    static constexpr int kLine = 512;
+    static constexpr int kPairBuf = 512;
+    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("trial_start_time", &M::trial_start_time);
@@ -93,12 +103,10 @@ CFLCUQueryInterrogationCaseInfoRequest::CFLCUQueryInterrogationCaseInfoRequest()
 }
 CFLCUQueryInterrogationCaseInfoRequest::~CFLCUQueryInterrogationCaseInfoRequest() {}
 
-int CFLCUQueryInterrogationCaseInfoRequest::serialize() {
-    return cfl::writeForm<CasePairs>(*this, kLine, cfl::UrlKind::Question);
-}
+int CFLCUQueryInterrogationCaseInfoRequest::serialize() { return cfl::writeForm<CasePairs>(*this); }
 
 int CFLCUQueryInterrogationCaseInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<CasePairs>(*this, kLine, data, len);
+    return cfl::readForm<CasePairs>(*this, data, len);
 }
 
 // ---- CU_QueryInterrogationPersonInfo ----
@@ -108,12 +116,10 @@ CFLCUQueryInterrogationPersonInfoRequest::CFLCUQueryInterrogationPersonInfoReque
 }
 CFLCUQueryInterrogationPersonInfoRequest::~CFLCUQueryInterrogationPersonInfoRequest() {}
 
-int CFLCUQueryInterrogationPersonInfoRequest::serialize() {
-    return cfl::writeForm<PersonPairs>(*this, kLine, cfl::UrlKind::Question, cfl::LastPair::WithAmp);
-}
+int CFLCUQueryInterrogationPersonInfoRequest::serialize() { return cfl::writeForm<PersonPairs>(*this); }
 
 int CFLCUQueryInterrogationPersonInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<PersonPairs>(*this, kLine, data, len);
+    return cfl::readForm<PersonPairs>(*this, data, len);
 }
 
 // ---- QueryInterrogationEx ----
@@ -123,12 +129,10 @@ CFLCUQueryInterrogationPersonInfoRequestEx::CFLCUQueryInterrogationPersonInfoReq
 }
 CFLCUQueryInterrogationPersonInfoRequestEx::~CFLCUQueryInterrogationPersonInfoRequestEx() {}
 
-int CFLCUQueryInterrogationPersonInfoRequestEx::serialize() {
-    return cfl::writeForm<TrialPairs>(*this, kLine, cfl::UrlKind::Question);
-}
+int CFLCUQueryInterrogationPersonInfoRequestEx::serialize() { return cfl::writeForm<TrialPairs>(*this); }
 
 int CFLCUQueryInterrogationPersonInfoRequestEx::deserialize(char* data, int len) {
-    return cfl::readForm<TrialPairs>(*this, kLine, data, len);
+    return cfl::readForm<TrialPairs>(*this, data, len);
 }
 
 // ---- the answers ----

@@ -8,12 +8,11 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Work line of the request writers, which is also the pair buffer of their
-// readers.
-const int kPairLine = 128;
-
-// The pairs of each request in wire order.
+// The pairs of each request in wire order; the work line of the writers is
+// also the pair buffer of the readers.
 struct StartPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_devId);
@@ -26,6 +25,8 @@ struct StartPairs {
 };
 
 struct FetchPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_devId);
@@ -36,6 +37,8 @@ struct FetchPairs {
 };
 
 struct StopPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_devId);
@@ -78,26 +81,21 @@ CFLCUStartQueryPersonCountRequest::CFLCUStartQueryPersonCountRequest() {
 }
 CFLCUStartQueryPersonCountRequest::~CFLCUStartQueryPersonCountRequest() {}
 
-int CFLCUStartQueryPersonCountRequest::serialize() { return cfl::writeForm<StartPairs>(*this, kPairLine); }
+int CFLCUStartQueryPersonCountRequest::serialize() { return cfl::writeForm<StartPairs>(*this); }
 
 int CFLCUStartQueryPersonCountRequest::deserialize(char* data, int len) {
-    return cfl::readForm<StartPairs>(*this, kPairLine, data, len);
+    return cfl::readForm<StartPairs>(*this, data, len);
 }
 
 CFLCUStartQueryPersonCountResponse::CFLCUStartQueryPersonCountResponse() {
-    cfl::clearFields<StartElements>(*this);
-    _operation = CFL_CU_START_Q_PERSON_COUNT;
+    cfl::initResponse<StartElements>(*this, CFL_CU_START_Q_PERSON_COUNT);
 }
 CFLCUStartQueryPersonCountResponse::~CFLCUStartQueryPersonCountResponse() {}
 
-int CFLCUStartQueryPersonCountResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<StartElements>(w, *this);
-}
+int CFLCUStartQueryPersonCountResponse::serialize() { return cfl::writeTinyXml<StartElements>(*this); }
 
 int CFLCUStartQueryPersonCountResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<StartElements>(r, *this).read(data, len);
+    return cfl::readTinyXml<StartElements>(*this, data, len);
 }
 
 // ---- cuQPersonCount ----
@@ -107,10 +105,10 @@ CFLCUQueryPersonCountRequest::CFLCUQueryPersonCountRequest() {
 }
 CFLCUQueryPersonCountRequest::~CFLCUQueryPersonCountRequest() {}
 
-int CFLCUQueryPersonCountRequest::serialize() { return cfl::writeForm<FetchPairs>(*this, kPairLine); }
+int CFLCUQueryPersonCountRequest::serialize() { return cfl::writeForm<FetchPairs>(*this); }
 
 int CFLCUQueryPersonCountRequest::deserialize(char* data, int len) {
-    return cfl::readForm<FetchPairs>(*this, kPairLine, data, len);
+    return cfl::readForm<FetchPairs>(*this, data, len);
 }
 
 CFLCUQueryPersonCountResponse::CFLCUQueryPersonCountResponse() : CFLHeadResponse(CFL_CU_Q_PERSON_COUNT) {
@@ -134,10 +132,10 @@ CFLCUStopQueryPersonCountRequest::CFLCUStopQueryPersonCountRequest() {
 }
 CFLCUStopQueryPersonCountRequest::~CFLCUStopQueryPersonCountRequest() {}
 
-int CFLCUStopQueryPersonCountRequest::serialize() { return cfl::writeForm<StopPairs>(*this, kPairLine); }
+int CFLCUStopQueryPersonCountRequest::serialize() { return cfl::writeForm<StopPairs>(*this); }
 
 int CFLCUStopQueryPersonCountRequest::deserialize(char* data, int len) {
-    return cfl::readForm<StopPairs>(*this, kPairLine, data, len);
+    return cfl::readForm<StopPairs>(*this, data, len);
 }
 
 CFLCUStopQueryPersonCountResponse::CFLCUStopQueryPersonCountResponse()

@@ -14,15 +14,15 @@
 
 namespace {
 
-// Pair line of the three request writers and pair buffer of their readers.
-const int kQueryLine = 256;
-const int kQueryPairBuf = 512;
-
 // The capacity of every answer's record array.
 const size_t kMaxRecords = 128;
 
-// The pairs of the three requests, in wire order.
+// The pairs of the three requests, in wire order: those that another pair
+// follows are written whole, only the last one cut to the line.
 struct QueryPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 512;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);
@@ -31,25 +31,6 @@ struct QueryPairs {
         f("devid", &M::_deviceId);
     }
 };
-
-template <class M>
-void initQuery(M& m, uint32 operation) {
-    cfl::clearFields<QueryPairs>(m);
-    m._operation = operation;
-    m.method = HTTP_METHOD_POST;
-}
-
-template <class M>
-int writeQuery(M& m) {
-    cfl::UrlFormWriter w(m, kQueryLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<QueryPairs>(w, m);
-}
-
-template <class M>
-int readQuery(M& m, char* data, int len) {
-    cfl::UrlFormReader r(m, kQueryPairBuf);
-    return cfl::readFields<QueryPairs>(r, m).read(data, len, cfl::Shape::Plain);
-}
 
 // ---- binary records ----
 
@@ -135,10 +116,10 @@ void readPoint(const qrn::Json::Value& item, QUERYPOINTEX& r) {
 
 // ---- cuQueryPoint ----
 
-CFLCUQueryPointRequest::CFLCUQueryPointRequest() { initQuery(*this, CFL_CU_QUERY_POINT); }
+CFLCUQueryPointRequest::CFLCUQueryPointRequest() { cfl::initRequest<QueryPairs>(*this, CFL_CU_QUERY_POINT); }
 CFLCUQueryPointRequest::~CFLCUQueryPointRequest() {}
-int CFLCUQueryPointRequest::serialize() { return writeQuery(*this); }
-int CFLCUQueryPointRequest::deserialize(char* data, int len) { return readQuery(*this, data, len); }
+int CFLCUQueryPointRequest::serialize() { return cfl::writeForm<QueryPairs>(*this); }
+int CFLCUQueryPointRequest::deserialize(char* data, int len) { return cfl::readForm<QueryPairs>(*this, data, len); }
 
 CFLCUQueryPointResponse::CFLCUQueryPointResponse() : _count(0) {
     memset(_name2, 0, sizeof _name2);
@@ -152,10 +133,10 @@ int CFLCUQueryPointResponse::deserialize(char* data, int len) {
 
 // ---- queryPointTime ----
 
-CFLCUQueryPointTimeRequest::CFLCUQueryPointTimeRequest() { initQuery(*this, CFL_QUERY_POINT_TIME); }
+CFLCUQueryPointTimeRequest::CFLCUQueryPointTimeRequest() { cfl::initRequest<QueryPairs>(*this, CFL_QUERY_POINT_TIME); }
 CFLCUQueryPointTimeRequest::~CFLCUQueryPointTimeRequest() {}
-int CFLCUQueryPointTimeRequest::serialize() { return writeQuery(*this); }
-int CFLCUQueryPointTimeRequest::deserialize(char* data, int len) { return readQuery(*this, data, len); }
+int CFLCUQueryPointTimeRequest::serialize() { return cfl::writeForm<QueryPairs>(*this); }
+int CFLCUQueryPointTimeRequest::deserialize(char* data, int len) { return cfl::readForm<QueryPairs>(*this, data, len); }
 
 CFLCUQueryPointTimeResponse::CFLCUQueryPointTimeResponse() : _count(0) {
     memset(_name2, 0, sizeof _name2);
@@ -169,10 +150,10 @@ int CFLCUQueryPointTimeResponse::deserialize(char* data, int len) {
 
 // ---- cuQueryPointEx ----
 
-CFLCUQueryPointExRequest::CFLCUQueryPointExRequest() { initQuery(*this, CFL_CU_QUERY_POINT_EX); }
+CFLCUQueryPointExRequest::CFLCUQueryPointExRequest() { cfl::initRequest<QueryPairs>(*this, CFL_CU_QUERY_POINT_EX); }
 CFLCUQueryPointExRequest::~CFLCUQueryPointExRequest() {}
-int CFLCUQueryPointExRequest::serialize() { return writeQuery(*this); }
-int CFLCUQueryPointExRequest::deserialize(char* data, int len) { return readQuery(*this, data, len); }
+int CFLCUQueryPointExRequest::serialize() { return cfl::writeForm<QueryPairs>(*this); }
+int CFLCUQueryPointExRequest::deserialize(char* data, int len) { return cfl::readForm<QueryPairs>(*this, data, len); }
 
 CFLCUQueryPointExResponse::CFLCUQueryPointExResponse() : m_count(0) {
     memset(m_querypoint, 0, sizeof m_querypoint);

@@ -6,16 +6,14 @@
 #include "protocol/detail/CFL_SharedRecordTypes.h"
 namespace {
 
-// Pair line of the writers and pair buffers of the readers. A record query's
-// pairs that others follow are written whole (only the list text could pass
-// the line); its reader takes 1024 bytes a pair.
-const int kLine = 256;
-const int kRecordPairBuffer = 1024;
-const int kIscsiPairBuffer = 256;
-
 // The pairs of both record queries, in wire order (the declaration order
-// differs): the record query's lead, then the client unit's own.
+// differs): the record query's lead, then the client unit's own. The pairs
+// that others follow are written whole (only the list text could pass the
+// line); the reader takes 1024 bytes a pair.
 struct RecordPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 1024;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         cfl::RecordQueryLeadPairs::fields<M>(f);
@@ -34,6 +32,8 @@ struct RecordPairs {
 };
 
 struct IscsiPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 256;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -44,18 +44,6 @@ struct IscsiPairs {
     }
 };
 
-template <class M>
-int writeRecordQuery(M& m) {
-    cfl::UrlFormWriter w(m, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<RecordPairs>(w, m);
-}
-
-template <class M>
-int readRecordQuery(M& m, char* data, int len) {
-    cfl::UrlFormReader r(m, kRecordPairBuffer);
-    return cfl::readFields<RecordPairs>(r, m).read(data, len, cfl::Shape::Plain);
-}
-
 }  // namespace
 
 // ---- cuQueryRecord ----
@@ -63,9 +51,9 @@ int readRecordQuery(M& m, char* data, int len) {
 CFLCUQueryRecordRequest::CFLCUQueryRecordRequest() { cfl::initRequest<RecordPairs>(*this, CFL_CU_QUERY_RECORD); }
 CFLCUQueryRecordRequest::~CFLCUQueryRecordRequest() {}
 
-int CFLCUQueryRecordRequest::serialize() { return writeRecordQuery(*this); }
+int CFLCUQueryRecordRequest::serialize() { return cfl::writeForm<RecordPairs>(*this); }
 
-int CFLCUQueryRecordRequest::deserialize(char* data, int len) { return readRecordQuery(*this, data, len); }
+int CFLCUQueryRecordRequest::deserialize(char* data, int len) { return cfl::readForm<RecordPairs>(*this, data, len); }
 
 CFLCUQueryRecordResponse::CFLCUQueryRecordResponse() : CFLHeadResponse(CFL_CU_QUERY_RECORD), _count(0) {}
 CFLCUQueryRecordResponse::~CFLCUQueryRecordResponse() {}
@@ -77,9 +65,11 @@ CFLCUQueryOssRecordRequest::CFLCUQueryOssRecordRequest() {
 }
 CFLCUQueryOssRecordRequest::~CFLCUQueryOssRecordRequest() {}
 
-int CFLCUQueryOssRecordRequest::serialize() { return writeRecordQuery(*this); }
+int CFLCUQueryOssRecordRequest::serialize() { return cfl::writeForm<RecordPairs>(*this); }
 
-int CFLCUQueryOssRecordRequest::deserialize(char* data, int len) { return readRecordQuery(*this, data, len); }
+int CFLCUQueryOssRecordRequest::deserialize(char* data, int len) {
+    return cfl::readForm<RecordPairs>(*this, data, len);
+}
 
 CFLCUQueryOssRecordResponse::CFLCUQueryOssRecordResponse() : CFLHeadResponse(CFL_CU_QUERY_OSS_RECORD), _count(0) {}
 CFLCUQueryOssRecordResponse::~CFLCUQueryOssRecordResponse() {}
@@ -91,14 +81,10 @@ CFLCUQueryIscsiRecordRequest::CFLCUQueryIscsiRecordRequest() {
 }
 CFLCUQueryIscsiRecordRequest::~CFLCUQueryIscsiRecordRequest() {}
 
-int CFLCUQueryIscsiRecordRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields<IscsiPairs>(w, *this);
-}
+int CFLCUQueryIscsiRecordRequest::serialize() { return cfl::writeForm<IscsiPairs>(*this); }
 
 int CFLCUQueryIscsiRecordRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kIscsiPairBuffer);
-    return cfl::readFields<IscsiPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<IscsiPairs>(*this, data, len);
 }
 
 CFLCUQueryIscsiRecordResponse::CFLCUQueryIscsiRecordResponse() : CFLHeadResponse(CFL_CU_QUERY_ISCSI_RECORD) {}

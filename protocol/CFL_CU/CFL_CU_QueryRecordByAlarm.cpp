@@ -5,12 +5,10 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Work line of both writers.
-const int kRecordLine = 256;
-
 // The pairs in wire order, for writing and reading: the alarm time,
 // declared before the plan id, travels last.
 struct ByAlarmPairs {
+    static constexpr int kLine = 256;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -20,6 +18,7 @@ struct ByAlarmPairs {
 };
 
 struct ByAlarmInfoPairs {
+    static constexpr int kLine = 256;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("AlarmID", &M::_alarmId);
@@ -37,7 +36,7 @@ CFLCUQueryRecordByAlarmRequest::CFLCUQueryRecordByAlarmRequest() {
 CFLCUQueryRecordByAlarmRequest::~CFLCUQueryRecordByAlarmRequest() {}
 
 int CFLCUQueryRecordByAlarmRequest::serialize() {
-    return alarm_query::writeForm<ByAlarmPairs>(*this, cfl::LastPair::NoAmp, kRecordLine);
+    return alarm_query::writeForm<ByAlarmPairs>(*this, cfl::LastPair::NoAmp, ByAlarmPairs::kLine);
 }
 
 int CFLCUQueryRecordByAlarmRequest::deserialize(char* data, int len) {
@@ -56,7 +55,7 @@ CFLCUQueryRecordByAlarmInfoRequest::CFLCUQueryRecordByAlarmInfoRequest() {
 CFLCUQueryRecordByAlarmInfoRequest::~CFLCUQueryRecordByAlarmInfoRequest() {}
 
 int CFLCUQueryRecordByAlarmInfoRequest::serialize() {
-    return alarm_query::writeForm<ByAlarmInfoPairs>(*this, cfl::LastPair::NoAmp, kRecordLine);
+    return alarm_query::writeForm<ByAlarmInfoPairs>(*this, cfl::LastPair::NoAmp, ByAlarmInfoPairs::kLine);
 }
 
 int CFLCUQueryRecordByAlarmInfoRequest::deserialize(char* data, int len) {

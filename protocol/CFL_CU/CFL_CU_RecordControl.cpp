@@ -8,12 +8,10 @@ namespace {
 
 using cfl::Presence;
 
-// Pair line of the request writers and pair buffer of their readers.
-const int kLine = 1280;
-const int kPairBuffer = 1152;
-
 // The pairs in wire order (the declaration order differs).
 struct StartPairs {
+    static constexpr int kLine = 1280;
+    static constexpr int kPairBuf = 1152;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("channelno", &M::_channel);
@@ -24,6 +22,8 @@ struct StartPairs {
 };
 
 struct StopPairs {
+    static constexpr int kLine = 1280;
+    static constexpr int kPairBuf = 1152;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("channelno", &M::_channel);
@@ -42,18 +42,6 @@ struct PlanElements {
     }
 };
 
-template <class M>
-int writePlan(M& m) {
-    cfl::TinyXmlWriter w(m);
-    return cfl::writeElements<PlanElements>(w, m);
-}
-
-template <class M>
-int readPlan(M& m, char* data, int len) {
-    cfl::TinyXmlReader r(m);
-    return cfl::readElements<PlanElements>(r, m).read(data, len);
-}
-
 }  // namespace
 
 // ---- cuStartRecord ----
@@ -65,25 +53,18 @@ CFLCUStartRecordRequest::CFLCUStartRecordRequest() {
 }
 CFLCUStartRecordRequest::~CFLCUStartRecordRequest() {}
 
-int CFLCUStartRecordRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields<StartPairs>(w, *this);
-}
+int CFLCUStartRecordRequest::serialize() { return cfl::writeForm<StartPairs>(*this); }
 
-int CFLCUStartRecordRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kPairBuffer);
-    return cfl::readFields<StartPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUStartRecordRequest::deserialize(char* data, int len) { return cfl::readForm<StartPairs>(*this, data, len); }
 
-CFLCUStartRecordResponse::CFLCUStartRecordResponse() {
-    cfl::clearFields<PlanElements>(*this);
-    _operation = CFL_CU_START_RECORD;
-}
+CFLCUStartRecordResponse::CFLCUStartRecordResponse() { cfl::initResponse<PlanElements>(*this, CFL_CU_START_RECORD); }
 CFLCUStartRecordResponse::~CFLCUStartRecordResponse() {}
 
-int CFLCUStartRecordResponse::serialize() { return writePlan(*this); }
+int CFLCUStartRecordResponse::serialize() { return cfl::writeTinyXml<PlanElements>(*this); }
 
-int CFLCUStartRecordResponse::deserialize(char* data, int len) { return readPlan(*this, data, len); }
+int CFLCUStartRecordResponse::deserialize(char* data, int len) {
+    return cfl::readTinyXml<PlanElements>(*this, data, len);
+}
 
 // ---- cuStopRecord ----
 
@@ -93,25 +74,18 @@ CFLCUStopRecordRequest::CFLCUStopRecordRequest() {
 }
 CFLCUStopRecordRequest::~CFLCUStopRecordRequest() {}
 
-int CFLCUStopRecordRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields<StopPairs>(w, *this);
-}
+int CFLCUStopRecordRequest::serialize() { return cfl::writeForm<StopPairs>(*this); }
 
-int CFLCUStopRecordRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kPairBuffer);
-    return cfl::readFields<StopPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUStopRecordRequest::deserialize(char* data, int len) { return cfl::readForm<StopPairs>(*this, data, len); }
 
-CFLCUStopRecordResponse::CFLCUStopRecordResponse() {
-    cfl::clearFields<PlanElements>(*this);
-    _operation = CFL_CU_STOP_RECORD;
-}
+CFLCUStopRecordResponse::CFLCUStopRecordResponse() { cfl::initResponse<PlanElements>(*this, CFL_CU_STOP_RECORD); }
 CFLCUStopRecordResponse::~CFLCUStopRecordResponse() {}
 
-int CFLCUStopRecordResponse::serialize() { return writePlan(*this); }
+int CFLCUStopRecordResponse::serialize() { return cfl::writeTinyXml<PlanElements>(*this); }
 
-int CFLCUStopRecordResponse::deserialize(char* data, int len) { return readPlan(*this, data, len); }
+int CFLCUStopRecordResponse::deserialize(char* data, int len) {
+    return cfl::readTinyXml<PlanElements>(*this, data, len);
+}
 
 CFL_REQUEST_FACTORY(CFLCUStartRecordRequest)
 CFL_RESPONSE_FACTORY(CFLCUStartRecordResponse)

@@ -11,13 +11,12 @@ namespace {
 namespace status = cfl::record_status;
 using cfl::Presence;
 
-// Pair lines of the request writers, which are also the pair buffers of
-// their readers.
-const int kStatusLine = 128;
-const int kQueryLine = 1024;
-
-// The pairs in wire order (the declaration order differs).
+// The pairs in wire order (the declaration order differs); each request's
+// pair line is also the pair buffer of its reader.
 struct StatusPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -29,6 +28,8 @@ struct StatusPairs {
 };
 
 struct QueryPairs {
+    static constexpr int kLine = 1024;
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_id);
@@ -53,14 +54,10 @@ CFLCUGetRecordStatusRequest::CFLCUGetRecordStatusRequest() {
 }
 CFLCUGetRecordStatusRequest::~CFLCUGetRecordStatusRequest() {}
 
-int CFLCUGetRecordStatusRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kStatusLine);
-    return cfl::writeFields<StatusPairs>(w, *this, cfl::LastPair::WithAmp);
-}
+int CFLCUGetRecordStatusRequest::serialize() { return cfl::writeForm<StatusPairs>(*this); }
 
 int CFLCUGetRecordStatusRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kStatusLine);
-    return cfl::readFields<StatusPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<StatusPairs>(*this, data, len);
 }
 
 CFLCUGetRecordStatusResponse::CFLCUGetRecordStatusResponse() { status::initDays(*this, CFL_CU_GET_RECORD_STATUS); }
@@ -79,9 +76,7 @@ CFLCUGetRecordStatusPlusRequest::~CFLCUGetRecordStatusPlusRequest() { status::fr
 
 int CFLCUGetRecordStatusPlusRequest::serialize() { return status::writePlusHead(*this); }
 
-int CFLCUGetRecordStatusPlusRequest::deserialize(char* data, int len) {
-    return status::readPlusHead(*this, data, len);
-}
+int CFLCUGetRecordStatusPlusRequest::deserialize(char* data, int len) { return status::readPlusHead(*this, data, len); }
 
 int CFLCUGetRecordStatusPlusRequest::encode() { return status::encode(*this); }
 
@@ -103,30 +98,21 @@ CFLCUQueryRecordStatusRequest::CFLCUQueryRecordStatusRequest() {
 }
 CFLCUQueryRecordStatusRequest::~CFLCUQueryRecordStatusRequest() {}
 
-int CFLCUQueryRecordStatusRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kQueryLine);
-    return cfl::writeFields<QueryPairs>(w, *this);
-}
+int CFLCUQueryRecordStatusRequest::serialize() { return cfl::writeForm<QueryPairs>(*this); }
 
 int CFLCUQueryRecordStatusRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kQueryLine);
-    return cfl::readFields<QueryPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<QueryPairs>(*this, data, len);
 }
 
 CFLCUQueryRecordStatusResponse::CFLCUQueryRecordStatusResponse() {
-    cfl::clearFields<RecordingElements>(*this);
-    _operation = CFL_QUERY_RECORD_STATUS;
+    cfl::initResponse<RecordingElements>(*this, CFL_QUERY_RECORD_STATUS);
 }
 CFLCUQueryRecordStatusResponse::~CFLCUQueryRecordStatusResponse() {}
 
-int CFLCUQueryRecordStatusResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<RecordingElements>(w, *this);
-}
+int CFLCUQueryRecordStatusResponse::serialize() { return cfl::writeTinyXml<RecordingElements>(*this); }
 
 int CFLCUQueryRecordStatusResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<RecordingElements>(r, *this).read(data, len);
+    return cfl::readTinyXml<RecordingElements>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUGetRecordStatusRequest)

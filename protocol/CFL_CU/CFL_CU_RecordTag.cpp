@@ -11,14 +11,10 @@
 
 namespace {
 
-// Pair lines of the request writers and pair buffers of their readers.
-const int kQueryLine = 192;
-const int kQueryPairBuffer = 256;
-const int kOperateLine = 2176;
-const int kOperatePairBuffer = 2048;
-
 // In wire order ("readstat", declared last, travels before "subject").
 struct QueryPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 256;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);
@@ -33,6 +29,8 @@ struct QueryPairs {
 
 // In wire order: the times signed, the picture address last.
 struct OperatePairs {
+    static constexpr int kLine = 2176;
+    static constexpr int kPairBuf = 2048;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("operationType", cfl::resetIfAbsent(&M::_operateType));
@@ -67,6 +65,8 @@ struct OperateAnswerElements {
 
 // In wire order; "_content", declared before "_depCode", travels last.
 struct CasePairs {
+    static constexpr int kLine = 2176;
+    static constexpr int kPairBuf = 2048;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_operateType", &M::_operateType);
@@ -111,11 +111,9 @@ CFLCUQueryRecordTagRequest::CFLCUQueryRecordTagRequest() {
 }
 CFLCUQueryRecordTagRequest::~CFLCUQueryRecordTagRequest() {}
 
-int CFLCUQueryRecordTagRequest::serialize() { return cfl::writeForm<QueryPairs>(*this, kQueryLine); }
+int CFLCUQueryRecordTagRequest::serialize() { return cfl::writeForm<QueryPairs>(*this); }
 
-int CFLCUQueryRecordTagRequest::deserialize(char* data, int len) {
-    return cfl::readForm<QueryPairs>(*this, kQueryPairBuffer, data, len);
-}
+int CFLCUQueryRecordTagRequest::deserialize(char* data, int len) { return cfl::readForm<QueryPairs>(*this, data, len); }
 
 CFLCUQueryRecordTagResponse::CFLCUQueryRecordTagResponse() : CFLHeadResponse(CFL_QUERY_RECORD_TAG) {
     cfl::noBuffers(_encodebuf, _encodelen);
@@ -152,22 +150,18 @@ CFLCUOperateRecordTagRequest::CFLCUOperateRecordTagRequest() {
 }
 CFLCUOperateRecordTagRequest::~CFLCUOperateRecordTagRequest() {}
 
-int CFLCUOperateRecordTagRequest::serialize() { return cfl::writeForm<OperatePairs>(*this, kOperateLine); }
+int CFLCUOperateRecordTagRequest::serialize() { return cfl::writeForm<OperatePairs>(*this); }
 
 int CFLCUOperateRecordTagRequest::deserialize(char* data, int len) {
-    return cfl::readForm<OperatePairs>(*this, kOperatePairBuffer, data, len);
+    return cfl::readForm<OperatePairs>(*this, data, len);
 }
 
 CFLCUOperateRecordTagResponse::CFLCUOperateRecordTagResponse() {
-    cfl::clearFields<OperateAnswerElements>(*this);
-    _operation = CFL_OPERATE_RECORD_TAG;
+    cfl::initResponse<OperateAnswerElements>(*this, CFL_OPERATE_RECORD_TAG);
 }
 CFLCUOperateRecordTagResponse::~CFLCUOperateRecordTagResponse() {}
 
-int CFLCUOperateRecordTagResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<OperateAnswerElements>(w, *this);
-}
+int CFLCUOperateRecordTagResponse::serialize() { return cfl::writeTinyXml<OperateAnswerElements>(*this); }
 
 int CFLCUOperateRecordTagResponse::deserialize(char* data, int len) {
     // The operation is kept aside until "result" has been found.
@@ -192,14 +186,13 @@ CFLCUKelpOperateRecordTagRequest::CFLCUKelpOperateRecordTagRequest() {
 }
 CFLCUKelpOperateRecordTagRequest::~CFLCUKelpOperateRecordTagRequest() {}
 
-int CFLCUKelpOperateRecordTagRequest::serialize() { return cfl::writeForm<CasePairs>(*this, kOperateLine); }
+int CFLCUKelpOperateRecordTagRequest::serialize() { return cfl::writeForm<CasePairs>(*this); }
 
 int CFLCUKelpOperateRecordTagRequest::deserialize(char* data, int len) {
-    return cfl::readForm<CasePairs>(*this, kOperatePairBuffer, data, len);
+    return cfl::readForm<CasePairs>(*this, data, len);
 }
 
-CFLCUKelpOperateRecordTagResponse::CFLCUKelpOperateRecordTagResponse()
-    : CFLHeadResponse(CFL_CU_P_OPERATE_RECORD_TAG) {}
+CFLCUKelpOperateRecordTagResponse::CFLCUKelpOperateRecordTagResponse() : CFLHeadResponse(CFL_CU_P_OPERATE_RECORD_TAG) {}
 CFLCUKelpOperateRecordTagResponse::~CFLCUKelpOperateRecordTagResponse() {}
 
 CFL_REQUEST_FACTORY(CFLCUQueryRecordTagRequest)

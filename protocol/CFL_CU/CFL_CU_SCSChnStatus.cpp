@@ -35,32 +35,23 @@ CFLCUGetSCSChnStateRequest::CFLCUGetSCSChnStateRequest() {
 }
 CFLCUGetSCSChnStateRequest::~CFLCUGetSCSChnStateRequest() {}
 
-int CFLCUGetSCSChnStateRequest::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<RequestPairs>(w, *this);
-}
+int CFLCUGetSCSChnStateRequest::serialize() { return cfl::writeUrlHelper<RequestPairs>(*this); }
 
 int CFLCUGetSCSChnStateRequest::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<RequestPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readUrlHelper<RequestPairs>(*this, data, len);
 }
 
 CFLCUGetSCSChnStateResponse::CFLCUGetSCSChnStateResponse() {
-    cfl::clearFields<ResponsePairs>(*this);
+    cfl::initResponse<ResponsePairs>(*this, CFL_CU_GET_SCS_CHN_STATUS);
     res = -1;
     var = -1;
-    _operation = CFL_CU_GET_SCS_CHN_STATUS;
 }
 CFLCUGetSCSChnStateResponse::~CFLCUGetSCSChnStateResponse() {}
 
-int CFLCUGetSCSChnStateResponse::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<ResponsePairs>(w, *this);
-}
+int CFLCUGetSCSChnStateResponse::serialize() { return cfl::writeUrlHelper<ResponsePairs>(*this); }
 
 int CFLCUGetSCSChnStateResponse::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<ResponsePairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readUrlHelper<ResponsePairs>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUGetSCSChnStateRequest)

@@ -6,10 +6,9 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Line of the writers and pair buffer of the readers.
-const int kSmsLine = 1024;
-
 struct QueryPairs {
+    static constexpr int kLine = 1024;
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::type);
@@ -20,6 +19,8 @@ struct QueryPairs {
 };
 
 struct SavePairs {
+    static constexpr int kLine = 1024;
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::msgID);
@@ -50,11 +51,9 @@ struct CountPair {
 CFLCUQuerySMSRequest::CFLCUQuerySMSRequest() { cfl::initRequest<QueryPairs>(*this, CFL_CU_QUERYSMS); }
 CFLCUQuerySMSRequest::~CFLCUQuerySMSRequest() {}
 
-int CFLCUQuerySMSRequest::serialize() { return cfl::appendFields<QueryPairs>(*this, kSmsLine); }
+int CFLCUQuerySMSRequest::serialize() { return cfl::appendFields<QueryPairs>(*this, QueryPairs::kLine); }
 
-int CFLCUQuerySMSRequest::deserialize(char* data, int len) {
-    return cfl::readForm<QueryPairs>(*this, kSmsLine, data, len);
-}
+int CFLCUQuerySMSRequest::deserialize(char* data, int len) { return cfl::readForm<QueryPairs>(*this, data, len); }
 
 CFLCUQuerySMSResponse::CFLCUQuerySMSResponse() : CFLHeadResponse(CFL_CU_QUERYSMS) {
     cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
@@ -86,11 +85,9 @@ int CFLCUQuerySMSResponse::decode(char* buf, int len) {
 CFLCUSaveSMSRequest::CFLCUSaveSMSRequest() { cfl::initRequest<SavePairs>(*this, CFL_CU_SAVESMS); }
 CFLCUSaveSMSRequest::~CFLCUSaveSMSRequest() {}
 
-int CFLCUSaveSMSRequest::serialize() { return cfl::appendFields<SavePairs>(*this, kSmsLine); }
+int CFLCUSaveSMSRequest::serialize() { return cfl::appendFields<SavePairs>(*this, SavePairs::kLine); }
 
-int CFLCUSaveSMSRequest::deserialize(char* data, int len) {
-    return cfl::readForm<SavePairs>(*this, kSmsLine, data, len);
-}
+int CFLCUSaveSMSRequest::deserialize(char* data, int len) { return cfl::readForm<SavePairs>(*this, data, len); }
 
 CFLCUSaveSMSResponse::CFLCUSaveSMSResponse() : CFLHeadResponse(CFL_CU_SAVESMS) {}
 CFLCUSaveSMSResponse::~CFLCUSaveSMSResponse() {}

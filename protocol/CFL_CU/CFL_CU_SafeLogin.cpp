@@ -30,20 +30,13 @@ struct SafeLoginElements {
 CFLSafeLoginRequest::CFLSafeLoginRequest() { cfl::initRequest<SafeLoginPairs>(*this, CFL_SAFE_LOGIN); }
 CFLSafeLoginRequest::~CFLSafeLoginRequest() {}
 
-int CFLSafeLoginRequest::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<SafeLoginPairs>(w, *this);
-}
+int CFLSafeLoginRequest::serialize() { return cfl::writeUrlHelper<SafeLoginPairs>(*this); }
 
 int CFLSafeLoginRequest::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<SafeLoginPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readUrlHelper<SafeLoginPairs>(*this, data, len);
 }
 
-CFLSafeLoginResponse::CFLSafeLoginResponse() {
-    cfl::clearFields<SafeLoginElements>(*this);
-    _operation = CFL_SAFE_LOGIN;
-}
+CFLSafeLoginResponse::CFLSafeLoginResponse() { cfl::initResponse<SafeLoginElements>(*this, CFL_SAFE_LOGIN); }
 CFLSafeLoginResponse::~CFLSafeLoginResponse() {}
 
 int CFLSafeLoginResponse::serialize() {

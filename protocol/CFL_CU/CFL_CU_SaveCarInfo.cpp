@@ -4,13 +4,12 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Each pair is formatted in a line of this size (the longest pair,
-// "orgCode", takes 2056 characters) and read through the larger buffer.
-const int kPairLine = 2176;
-const int kPairBuffer = 2560;
-
-// The pairs in wire order.
+// The pairs in wire order, each formatted in a line of kLine bytes (the
+// longest pair, "orgCode", takes 2056 characters) and read through the
+// larger buffer.
 struct PassagePairs {
+    static constexpr int kLine = 2176;
+    static constexpr int kPairBuf = 2560;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("doorID", &M::_doorId);
@@ -44,12 +43,10 @@ CFLCUSaveCarInfoRequest::CFLCUSaveCarInfoRequest() { cfl::initRequest<PassagePai
 CFLCUSaveCarInfoRequest::~CFLCUSaveCarInfoRequest() {}
 
 int CFLCUSaveCarInfoRequest::serialize() {
-    return cfl::appendFields<PassagePairs>(*this, kPairLine, cfl::LastPair::WithAmp);
+    return cfl::appendFields<PassagePairs>(*this, PassagePairs::kLine, cfl::LastPair::WithAmp);
 }
 
-int CFLCUSaveCarInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<PassagePairs>(*this, kPairBuffer, data, len);
-}
+int CFLCUSaveCarInfoRequest::deserialize(char* data, int len) { return cfl::readForm<PassagePairs>(*this, data, len); }
 
 CFLCUSaveCarInfoResponse::CFLCUSaveCarInfoResponse() : CFLSaltRequiredResponse(CFL_CU_SAVE_CAR_INFO) {}
 CFLCUSaveCarInfoResponse::~CFLCUSaveCarInfoResponse() {}

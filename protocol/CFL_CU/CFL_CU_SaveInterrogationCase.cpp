@@ -6,12 +6,15 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Work line of the URL-form pairs, and the readers' pair buffer.
-const int kLine = 128;
-
 // ---- the pairs, in wire order ----
+//
+// The URL-form bodies end every pair with "&", the last one too; their work
+// line is also the readers' pair buffer.
 
 struct CasePairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_Id", &M::m_Id);
@@ -29,6 +32,9 @@ struct CasePairs {
 };
 
 struct PersonPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_Id", &M::m_Id);
@@ -97,31 +103,6 @@ struct GeneralPairs {
     }
 };
 
-// URL-form bodies whose every pair ends with "&", the last one too.
-template <class List, class Msg>
-int writeForm(Msg& m) {
-    cfl::UrlFormWriter w(m, kLine);
-    return cfl::writeFields<List>(w, m, cfl::LastPair::WithAmp);
-}
-
-template <class List, class Msg>
-int readForm(Msg& m, char* data, int len) {
-    cfl::UrlFormReader r(m, kLine);
-    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
-}
-
-template <class List, class Msg>
-int writeHelper(Msg& m) {
-    cfl::UrlHelperWriter w(m);
-    return cfl::writeFields<List>(w, m);
-}
-
-template <class List, class Msg>
-int readHelper(Msg& m, char* data, int len) {
-    cfl::UrlHelperReader r(m);
-    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
-}
-
 }  // namespace
 
 // ---- interrogationCase ----
@@ -131,10 +112,10 @@ CFLCUSaveInterrogationCaseInfoRequest::CFLCUSaveInterrogationCaseInfoRequest() {
 }
 CFLCUSaveInterrogationCaseInfoRequest::~CFLCUSaveInterrogationCaseInfoRequest() {}
 
-int CFLCUSaveInterrogationCaseInfoRequest::serialize() { return writeForm<CasePairs>(*this); }
+int CFLCUSaveInterrogationCaseInfoRequest::serialize() { return cfl::writeForm<CasePairs>(*this); }
 
 int CFLCUSaveInterrogationCaseInfoRequest::deserialize(char* data, int len) {
-    return readForm<CasePairs>(*this, data, len);
+    return cfl::readForm<CasePairs>(*this, data, len);
 }
 
 // ---- interrogationPerson ----
@@ -144,10 +125,10 @@ CFLCUSaveInterrogationPersonInfoRequest::CFLCUSaveInterrogationPersonInfoRequest
 }
 CFLCUSaveInterrogationPersonInfoRequest::~CFLCUSaveInterrogationPersonInfoRequest() {}
 
-int CFLCUSaveInterrogationPersonInfoRequest::serialize() { return writeForm<PersonPairs>(*this); }
+int CFLCUSaveInterrogationPersonInfoRequest::serialize() { return cfl::writeForm<PersonPairs>(*this); }
 
 int CFLCUSaveInterrogationPersonInfoRequest::deserialize(char* data, int len) {
-    return readForm<PersonPairs>(*this, data, len);
+    return cfl::readForm<PersonPairs>(*this, data, len);
 }
 
 // ---- cuDevInterrogationCaseInfo ----
@@ -157,10 +138,10 @@ CFLCUDevInterrogationCaseInfoRequest::CFLCUDevInterrogationCaseInfoRequest() {
 }
 CFLCUDevInterrogationCaseInfoRequest::~CFLCUDevInterrogationCaseInfoRequest() {}
 
-int CFLCUDevInterrogationCaseInfoRequest::serialize() { return writeHelper<DevCasePairs>(*this); }
+int CFLCUDevInterrogationCaseInfoRequest::serialize() { return cfl::writeUrlHelper<DevCasePairs>(*this); }
 
 int CFLCUDevInterrogationCaseInfoRequest::deserialize(char* data, int len) {
-    return readHelper<DevCasePairs>(*this, data, len);
+    return cfl::readUrlHelper<DevCasePairs>(*this, data, len);
 }
 
 // ---- PCaseGeneral ----
@@ -168,9 +149,11 @@ int CFLCUDevInterrogationCaseInfoRequest::deserialize(char* data, int len) {
 CFLCUPCaseGeneralRequest::CFLCUPCaseGeneralRequest() { cfl::initRequest<GeneralPairs>(*this, CFL_P_CASE_GENERAL); }
 CFLCUPCaseGeneralRequest::~CFLCUPCaseGeneralRequest() {}
 
-int CFLCUPCaseGeneralRequest::serialize() { return writeHelper<GeneralPairs>(*this); }
+int CFLCUPCaseGeneralRequest::serialize() { return cfl::writeUrlHelper<GeneralPairs>(*this); }
 
-int CFLCUPCaseGeneralRequest::deserialize(char* data, int len) { return readHelper<GeneralPairs>(*this, data, len); }
+int CFLCUPCaseGeneralRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<GeneralPairs>(*this, data, len);
+}
 
 // ---- the answers ----
 

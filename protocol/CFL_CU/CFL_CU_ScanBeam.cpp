@@ -25,35 +25,18 @@ struct BandPairs {
     }
 };
 
-template <class M>
-void initBeamRequest(M& m, uint32 operation) {
-    cfl::clearFields<BeamPair>(m);
-    m._operation = operation;
-    m.method = HTTP_METHOD_POST;
-}
-
-template <class M>
-int writeBeam(M& m) {
-    cfl::UrlHelperWriter w(m);
-    return cfl::writeFields<BeamPair>(w, m);
-}
-
-template <class M>
-int readBeam(M& m, char* data, int len) {
-    cfl::UrlHelperReader r(m);
-    return cfl::readFields<BeamPair>(r, m).read(data, len, cfl::Shape::Plain);
-}
-
 }  // namespace
 
 // ---- GetScanBeamBandInfo ----
 
 CFLGetScanBeamBandInfoRequest::CFLGetScanBeamBandInfoRequest() {
-    initBeamRequest(*this, CFL_GET_SCAN_BEAM_BAND_INFO);
+    cfl::initRequest<BeamPair>(*this, CFL_GET_SCAN_BEAM_BAND_INFO);
 }
 CFLGetScanBeamBandInfoRequest::~CFLGetScanBeamBandInfoRequest() {}
-int CFLGetScanBeamBandInfoRequest::serialize() { return writeBeam(*this); }
-int CFLGetScanBeamBandInfoRequest::deserialize(char* data, int len) { return readBeam(*this, data, len); }
+int CFLGetScanBeamBandInfoRequest::serialize() { return cfl::writeUrlHelper<BeamPair>(*this); }
+int CFLGetScanBeamBandInfoRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<BeamPair>(*this, data, len);
+}
 
 CFLGetScanBeamBandInfoResponse::CFLGetScanBeamBandInfoResponse() : CFLHeadResponse(CFL_GET_SCAN_BEAM_BAND_INFO) {
     cfl::clearFields<BandPairs>(*this);
@@ -86,11 +69,13 @@ int CFLGetScanBeamBandInfoResponse::decode(char* data, int len) {
 // ---- NotifyScanBeamChange ----
 
 CFLNotifyScanBeamChangeRequest::CFLNotifyScanBeamChangeRequest() {
-    initBeamRequest(*this, CFL_NOTIFY_SCAN_BEAM_CHANGE);
+    cfl::initRequest<BeamPair>(*this, CFL_NOTIFY_SCAN_BEAM_CHANGE);
 }
 CFLNotifyScanBeamChangeRequest::~CFLNotifyScanBeamChangeRequest() {}
-int CFLNotifyScanBeamChangeRequest::serialize() { return writeBeam(*this); }
-int CFLNotifyScanBeamChangeRequest::deserialize(char* data, int len) { return readBeam(*this, data, len); }
+int CFLNotifyScanBeamChangeRequest::serialize() { return cfl::writeUrlHelper<BeamPair>(*this); }
+int CFLNotifyScanBeamChangeRequest::deserialize(char* data, int len) {
+    return cfl::readUrlHelper<BeamPair>(*this, data, len);
+}
 
 CFLNotifyScanBeamChangeResponse::CFLNotifyScanBeamChangeResponse() : CFLHeadResponse(CFL_NOTIFY_SCAN_BEAM_CHANGE) {}
 CFLNotifyScanBeamChangeResponse::~CFLNotifyScanBeamChangeResponse() {}

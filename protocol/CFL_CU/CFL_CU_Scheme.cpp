@@ -9,14 +9,9 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Work line of the list and delete writers, which is also the pair buffer
-// of their readers.
-const int kWideLine = 4224;
-// The info request: its writer's line and its reader's pair buffer.
-const int kInfoLine = 384;
-const int kInfoPairBuf = 512;
-
 struct ParamPair {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("Param", &M::m_param);
@@ -24,6 +19,8 @@ struct ParamPair {
 };
 
 struct IdPair {
+    static constexpr int kLine = 384;
+    static constexpr int kPairBuf = 512;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_schemeDbid);
@@ -31,6 +28,8 @@ struct IdPair {
 };
 
 struct DeletePairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_schemeDbid);
@@ -91,16 +90,12 @@ const cfl::CtcList<Scheme> kSchemes = cfl::CtcList<Scheme>("SchemeList", kScheme
 
 // ---- cuGetSchemeList ----
 
-CFLCuGetSchemeListRequest::CFLCuGetSchemeListRequest() {
-    cfl::initRequest<ParamPair>(*this, CFL_CU_GET_SCHEME_LIST);
-}
+CFLCuGetSchemeListRequest::CFLCuGetSchemeListRequest() { cfl::initRequest<ParamPair>(*this, CFL_CU_GET_SCHEME_LIST); }
 CFLCuGetSchemeListRequest::~CFLCuGetSchemeListRequest() {}
 
-int CFLCuGetSchemeListRequest::serialize() { return cfl::writeForm<ParamPair>(*this, kWideLine); }
+int CFLCuGetSchemeListRequest::serialize() { return cfl::writeForm<ParamPair>(*this); }
 
-int CFLCuGetSchemeListRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ParamPair>(*this, kWideLine, data, len);
-}
+int CFLCuGetSchemeListRequest::deserialize(char* data, int len) { return cfl::readForm<ParamPair>(*this, data, len); }
 
 CFLCuGetSchemeListResponse::CFLCuGetSchemeListResponse() : CFLHeadResponse(CFL_CU_GET_SCHEME_LIST) {
     cfl::noBuffers(_encodebuf, _encodelen);
@@ -115,16 +110,12 @@ int CFLCuGetSchemeListResponse::decode(char* data, int len) {
 
 // ---- cuGetSchemeInfo ----
 
-CFLCUGetSchemeInfoRequest::CFLCUGetSchemeInfoRequest() {
-    cfl::initRequest<IdPair>(*this, CFL_CU_GET_SCHEME_INFO);
-}
+CFLCUGetSchemeInfoRequest::CFLCUGetSchemeInfoRequest() { cfl::initRequest<IdPair>(*this, CFL_CU_GET_SCHEME_INFO); }
 CFLCUGetSchemeInfoRequest::~CFLCUGetSchemeInfoRequest() {}
 
-int CFLCUGetSchemeInfoRequest::serialize() { return cfl::appendFields<IdPair>(*this, kInfoLine); }
+int CFLCUGetSchemeInfoRequest::serialize() { return cfl::appendFields<IdPair>(*this, IdPair::kLine); }
 
-int CFLCUGetSchemeInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<IdPair>(*this, kInfoPairBuf, data, len);
-}
+int CFLCUGetSchemeInfoRequest::deserialize(char* data, int len) { return cfl::readForm<IdPair>(*this, data, len); }
 
 CFLCUGetSchemeInfoResponse::CFLCUGetSchemeInfoResponse() : CFLHeadResponse(CFL_CU_GET_SCHEME_INFO) {
     cfl::clearFields<InfoPairs>(*this);
@@ -178,19 +169,14 @@ int CFLCUSaveSchemeFileRequest::decode(char* data, int len) {
 }
 
 CFLCUSaveSchemeFileResponse::CFLCUSaveSchemeFileResponse() {
-    cfl::clearFields<SavedIdElement>(*this);
-    _operation = CFL_CU_SAVE_SCHEME_FILE;
+    cfl::initResponse<SavedIdElement>(*this, CFL_CU_SAVE_SCHEME_FILE);
 }
 CFLCUSaveSchemeFileResponse::~CFLCUSaveSchemeFileResponse() {}
 
-int CFLCUSaveSchemeFileResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<SavedIdElement>(w, *this);
-}
+int CFLCUSaveSchemeFileResponse::serialize() { return cfl::writeTinyXml<SavedIdElement>(*this); }
 
 int CFLCUSaveSchemeFileResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<SavedIdElement>(r, *this).read(data, len, cfl::Shape::Large2, true);
+    return cfl::readTinyXml<SavedIdElement>(*this, data, len, cfl::Presence::Required, cfl::Shape::Large2, true);
 }
 
 // ---- deleteSchemeInfo ----
@@ -200,10 +186,10 @@ CFLCUDeleteSchemeInfoRequest::CFLCUDeleteSchemeInfoRequest() {
 }
 CFLCUDeleteSchemeInfoRequest::~CFLCUDeleteSchemeInfoRequest() {}
 
-int CFLCUDeleteSchemeInfoRequest::serialize() { return cfl::writeForm<DeletePairs>(*this, kWideLine); }
+int CFLCUDeleteSchemeInfoRequest::serialize() { return cfl::writeForm<DeletePairs>(*this); }
 
 int CFLCUDeleteSchemeInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DeletePairs>(*this, kWideLine, data, len);
+    return cfl::readForm<DeletePairs>(*this, data, len);
 }
 
 CFLCUDeleteSchemeInfoResponse::CFLCUDeleteSchemeInfoResponse() : CFLSaltRequiredResponse(CFL_CU_DELETE_SCHEME_INFO) {}

@@ -5,12 +5,11 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair line of the writer and pair buffer of the reader.
-const int kLine = 384;
-const int kPairBuf = 512;
-
 // The pairs in wire order (the declaration order differs).
 struct SitPairs {
+    static constexpr int kLine = 384;
+    static constexpr int kPairBuf = 512;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);
@@ -32,15 +31,9 @@ struct SitPairs {
 CFLCUSitRequest::CFLCUSitRequest() { cfl::initRequest<SitPairs>(*this, CFL_CU_SIT); }
 CFLCUSitRequest::~CFLCUSitRequest() {}
 
-int CFLCUSitRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<SitPairs>(w, *this);
-}
+int CFLCUSitRequest::serialize() { return cfl::writeForm<SitPairs>(*this); }
 
-int CFLCUSitRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kPairBuf);
-    return cfl::readFields<SitPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUSitRequest::deserialize(char* data, int len) { return cfl::readForm<SitPairs>(*this, data, len); }
 
 CFLCUSitResponse::CFLCUSitResponse() : CFLClientNameResponse(CFL_CU_SIT) {}
 CFLCUSitResponse::~CFLCUSitResponse() {}

@@ -7,11 +7,11 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair line of the writer's first two pairs; pair buffer of the reader.
-const int kSnapLine = 128;
-const int kSnapPairBuf = 1152;
-
+// kLine: the line of the writer's first two pairs.
 struct SnapPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 1152;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -30,14 +30,14 @@ CFLCUSnapRequest::~CFLCUSnapRequest() {}
 // The file name is not formatted through the line: it goes out whole, as
 // the last pair, without "&".
 int CFLCUSnapRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kSnapLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    cfl::UrlFormWriter w(*this, SnapPairs::kLine, cfl::UrlKind::Plain, SnapPairs::kCut);
     w.text("id", _deviceId).u32("channelno", _channel).last();
     w.pairs().rawPair("fileName", _fileName, strnlen(_fileName, sizeof _fileName));
     return w.finish();
 }
 
 int CFLCUSnapRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kSnapPairBuf);
+    cfl::UrlFormReader r(*this, SnapPairs::kPairBuf);
     return cfl::readFields<SnapPairs>(r, *this).rawTail("fileName").read(data, len, cfl::Shape::Plain);
 }
 

@@ -6,12 +6,6 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// The load request: its writer's line and its reader's pair buffer.
-const int kLoadLine = 384;
-const int kLoadPairBuf = 512;
-// The config request's line, which is also its reader's pair buffer.
-const int kConfigLine = 1152;
-
 // The save body's pairs in front of the raw "data" ...
 struct SaveLeadPairs {
     template <class M, class F>
@@ -38,6 +32,8 @@ struct SaveTailPairs {
 const int kSavePairs = 11;
 
 struct LoadPairs {
+    static constexpr int kLine = 384;
+    static constexpr int kPairBuf = 512;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);
@@ -46,6 +42,8 @@ struct LoadPairs {
 };
 
 struct ConfigPairs {
+    static constexpr int kLine = 1152;
+    static constexpr int kPairBuf = 1152;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -86,16 +84,12 @@ CFLCUSaveDataResponse::~CFLCUSaveDataResponse() {}
 
 // ---- cuLoadData ----
 
-CFLCULoadDataRequest::CFLCULoadDataRequest() {
-    cfl::initRequest<LoadPairs>(*this, CFL_CU_LOAD_DATA);
-}
+CFLCULoadDataRequest::CFLCULoadDataRequest() { cfl::initRequest<LoadPairs>(*this, CFL_CU_LOAD_DATA); }
 CFLCULoadDataRequest::~CFLCULoadDataRequest() {}
 
-int CFLCULoadDataRequest::serialize() { return cfl::appendFields<LoadPairs>(*this, kLoadLine); }
+int CFLCULoadDataRequest::serialize() { return cfl::appendFields<LoadPairs>(*this, LoadPairs::kLine); }
 
-int CFLCULoadDataRequest::deserialize(char* data, int len) {
-    return cfl::readForm<LoadPairs>(*this, kLoadPairBuf, data, len);
-}
+int CFLCULoadDataRequest::deserialize(char* data, int len) { return cfl::readForm<LoadPairs>(*this, data, len); }
 
 CFLCULoadDataResponse::CFLCULoadDataResponse() : CFLSizeXmlResponse(CFL_CU_LOAD_DATA) {}
 CFLCULoadDataResponse::~CFLCULoadDataResponse() {}
@@ -104,16 +98,12 @@ int32 CFLCULoadDataResponse::decode(char* text, int32 len) { return decodeWith(t
 
 // ---- cuSaveConfig ----
 
-CFLCUSaveConfigRequest::CFLCUSaveConfigRequest() {
-    cfl::initRequest<ConfigPairs>(*this, CFL_CU_SAVE_CONFIG);
-}
+CFLCUSaveConfigRequest::CFLCUSaveConfigRequest() { cfl::initRequest<ConfigPairs>(*this, CFL_CU_SAVE_CONFIG); }
 CFLCUSaveConfigRequest::~CFLCUSaveConfigRequest() {}
 
-int CFLCUSaveConfigRequest::serialize() { return cfl::appendFields<ConfigPairs>(*this, kConfigLine); }
+int CFLCUSaveConfigRequest::serialize() { return cfl::appendFields<ConfigPairs>(*this, ConfigPairs::kLine); }
 
-int CFLCUSaveConfigRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ConfigPairs>(*this, kConfigLine, data, len);
-}
+int CFLCUSaveConfigRequest::deserialize(char* data, int len) { return cfl::readForm<ConfigPairs>(*this, data, len); }
 
 CFLCUSaveConfigResponse::CFLCUSaveConfigResponse() : CFLSaltRequiredResponse(CFL_CU_SAVE_CONFIG) {}
 CFLCUSaveConfigResponse::~CFLCUSaveConfigResponse() {}

@@ -54,15 +54,14 @@ struct RecordPairs {
 // One "TVWallInfo" per wall: written through the document class, read back
 // with pugixml; both by the members' signedness.
 const cfl::CtcRow<Wall> kWallRows[] = {
-    cfl::ctcAttr("dbid", &Wall::dbid),       cfl::ctcAttr("name", &Wall::name),
-    cfl::ctcAttr("orgCode", &Wall::orgCode), cfl::ctcAttr("stat", &Wall::stat),
-    cfl::ctcAttr("right", &Wall::right),     cfl::ctcAttr("version", &Wall::version),
+    cfl::ctcAttr("dbid", &Wall::dbid), cfl::ctcAttr("name", &Wall::name),   cfl::ctcAttr("orgCode", &Wall::orgCode),
+    cfl::ctcAttr("stat", &Wall::stat), cfl::ctcAttr("right", &Wall::right), cfl::ctcAttr("version", &Wall::version),
 };
 const cfl::CtcList<Wall> kWalls("TVWallInfo", kWallRows);
 
 const cfl::PugiAttr<Wall> kWallAttrs[] = {
-    {"dbid", &Wall::dbid},   {"name", &Wall::name},   {"orgCode", &Wall::orgCode},
-    {"stat", &Wall::stat},   {"right", &Wall::right}, {"version", &Wall::version},
+    {"dbid", &Wall::dbid}, {"name", &Wall::name},   {"orgCode", &Wall::orgCode},
+    {"stat", &Wall::stat}, {"right", &Wall::right}, {"version", &Wall::version},
 };
 const cfl::PugiList<Wall> kWallList("TVWallInfo", kWallAttrs);
 
@@ -90,19 +89,14 @@ int CFLCUGetTVWallConfigRequest::decode(char* text, int len) {
 }
 
 CFLCUGetTVWallConfigResponse::CFLCUGetTVWallConfigResponse() {
-    cfl::clearFields<ConfigAnswerElements>(*this);
-    _operation = CFL_GET_TV_WALL_CONFIG_INFO;
+    cfl::initResponse<ConfigAnswerElements>(*this, CFL_GET_TV_WALL_CONFIG_INFO);
 }
 CFLCUGetTVWallConfigResponse::~CFLCUGetTVWallConfigResponse() {}
 
-int CFLCUGetTVWallConfigResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<ConfigAnswerElements>(w, *this);
-}
+int CFLCUGetTVWallConfigResponse::serialize() { return cfl::writeTinyXml<ConfigAnswerElements>(*this); }
 
 int CFLCUGetTVWallConfigResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<ConfigAnswerElements>(r, *this).read(data, len);
+    return cfl::readTinyXml<ConfigAnswerElements>(*this, data, len);
 }
 
 // ---- getTVWallConfigList ----

@@ -11,12 +11,14 @@ namespace {
 using cfl::PairCut;
 using InfoPairs = cfl::TVWallTaskInfoPairs;
 
-// Pair lines of the writers and pair buffers of the readers.
+// The pair line of the writers and pair buffer of the readers of the task
+// info request, whose list is shared with the matrix family.
 const int kShortLine = 128;
-const int kUpdateLine = 2112;
-const int kUpdatePairBuf = 2048;
 
 struct ListPair {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("tvwallId", &M::_tvWallId);
@@ -24,6 +26,9 @@ struct ListPair {
 };
 
 struct UpdatePairs {
+    static constexpr int kLine = 2112;
+    static constexpr int kPairBuf = 2048;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("taskId", &M::_taskId);
@@ -43,7 +48,8 @@ const cfl::CtcRow<Task> kTaskRows[] = {
     cfl::ctcAttr("name", &Task::taskName),
     cfl::ctcAttr("des", &Task::taskDes),
 };
-const cfl::CtcList<Task> kTasks = cfl::CtcList<Task>("Task", kTaskRows).start(Task{0, -1, std::string(), std::string()});
+const cfl::CtcList<Task> kTasks =
+    cfl::CtcList<Task>("Task", kTaskRows).start(Task{0, -1, std::string(), std::string()});
 
 }  // namespace
 
@@ -54,12 +60,10 @@ CFLCUQueryTVWallTaskListRequest::CFLCUQueryTVWallTaskListRequest() {
 }
 CFLCUQueryTVWallTaskListRequest::~CFLCUQueryTVWallTaskListRequest() {}
 
-int CFLCUQueryTVWallTaskListRequest::serialize() {
-    return cfl::writeForm<ListPair>(*this, kShortLine, PairCut::LastOnly);
-}
+int CFLCUQueryTVWallTaskListRequest::serialize() { return cfl::writeForm<ListPair>(*this); }
 
 int CFLCUQueryTVWallTaskListRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ListPair>(*this, kShortLine, data, len);
+    return cfl::readForm<ListPair>(*this, data, len);
 }
 
 CFLCUQueryTVWallTaskListResponse::CFLCUQueryTVWallTaskListResponse()
@@ -100,12 +104,10 @@ CFLCUTVWallTaskUpdateRequest::CFLCUTVWallTaskUpdateRequest() {
 }
 CFLCUTVWallTaskUpdateRequest::~CFLCUTVWallTaskUpdateRequest() {}
 
-int CFLCUTVWallTaskUpdateRequest::serialize() {
-    return cfl::writeForm<UpdatePairs>(*this, kUpdateLine, PairCut::LastOnly);
-}
+int CFLCUTVWallTaskUpdateRequest::serialize() { return cfl::writeForm<UpdatePairs>(*this); }
 
 int CFLCUTVWallTaskUpdateRequest::deserialize(char* data, int len) {
-    return cfl::readForm<UpdatePairs>(*this, kUpdatePairBuf, data, len);
+    return cfl::readForm<UpdatePairs>(*this, data, len);
 }
 
 CFLCUTVWallTaskUpdateResponse::CFLCUTVWallTaskUpdateResponse() : CFLSaltRequiredResponse(CFL_UPDATETVWALLTASK) {}

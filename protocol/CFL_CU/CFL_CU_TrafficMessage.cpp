@@ -8,6 +8,8 @@ namespace {
 
 // The pairs in wire order, for writing and reading.
 struct TrafficPairs {
+    static constexpr int kLine = 3200;
+    static constexpr int kPairBuf = 3200;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("code", &M::_code);
@@ -29,33 +31,25 @@ struct CodeElement {
     }
 };
 
-const int kLine = 3200;
 
 }  // namespace
 
 CFLCUTrafficMessageRequest::CFLCUTrafficMessageRequest() { cfl::initRequest<TrafficPairs>(*this, CFL_CU_TRAFFICMSG); }
 CFLCUTrafficMessageRequest::~CFLCUTrafficMessageRequest() {}
 
-int CFLCUTrafficMessageRequest::serialize() { return cfl::writeForm<TrafficPairs>(*this, kLine); }
+int CFLCUTrafficMessageRequest::serialize() { return cfl::writeForm<TrafficPairs>(*this); }
 
 int CFLCUTrafficMessageRequest::deserialize(char* data, int len) {
-    return cfl::readForm<TrafficPairs>(*this, kLine, data, len);
+    return cfl::readForm<TrafficPairs>(*this, data, len);
 }
 
-CFLCUTrafficMessageResponse::CFLCUTrafficMessageResponse() {
-    cfl::clearFields<CodeElement>(*this);
-    _operation = CFL_CU_TRAFFICMSG;
-}
+CFLCUTrafficMessageResponse::CFLCUTrafficMessageResponse() { cfl::initResponse<CodeElement>(*this, CFL_CU_TRAFFICMSG); }
 CFLCUTrafficMessageResponse::~CFLCUTrafficMessageResponse() {}
 
-int CFLCUTrafficMessageResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<CodeElement>(w, *this);
-}
+int CFLCUTrafficMessageResponse::serialize() { return cfl::writeTinyXml<CodeElement>(*this); }
 
 int CFLCUTrafficMessageResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<CodeElement>(r, *this).read(data, len);
+    return cfl::readTinyXml<CodeElement>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUTrafficMessageRequest)

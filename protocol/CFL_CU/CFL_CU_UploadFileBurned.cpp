@@ -86,7 +86,7 @@ int32 CFLCUUploadFileBurnedRequest::encode() {
         char* buf = new (std::nothrow) char[capacity]();
         if (buf == nullptr) return -1;
         memcpy(buf, text.data(), text.size());
-        delete[] _data;
+        cfl::freeBuffers(_data, _dataLen);
         _data = buf;
         _dataLen = (uint32)capacity;
         return 0;
@@ -150,7 +150,7 @@ int32 CFLCUUploadFileBurnedRequest::decode(char* text, int size) {
         _burnerId = got.burnerId;
         _action = got.action;
         if (file) {
-            delete[] _data;
+            cfl::freeBuffers(_data, _dataLen);
             _data = file.release();
             _dataLen = (uint32)fileLen;
         }

@@ -11,12 +11,10 @@ namespace {
 // The device-status list among the user files.
 const int kDeviceStatusFile = 14;
 
-// Work line of each request's pairs, which is also its reader's pair buffer.
-const int kGetFileLine = 384;
-const int kQueryFileLine = 128;
-const int kDeleteLine = 4224;
-
 struct GetFilePairs {
+    static constexpr int kLine = 384;
+    static constexpr int kPairBuf = 384;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -28,6 +26,9 @@ struct GetFilePairs {
 };
 
 struct QueryFilePairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -35,6 +36,9 @@ struct QueryFilePairs {
 };
 
 struct DeletePairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("filename", &M::_filename);
@@ -63,13 +67,9 @@ struct ResultElements {
 CFLCUGetFileRequest::CFLCUGetFileRequest() { cfl::initRequest<GetFilePairs>(*this, CFL_CU_GET_FILE); }
 CFLCUGetFileRequest::~CFLCUGetFileRequest() {}
 
-int CFLCUGetFileRequest::serialize() {
-    return cfl::writeForm<GetFilePairs>(*this, kGetFileLine, cfl::PairCut::LastOnly);
-}
+int CFLCUGetFileRequest::serialize() { return cfl::writeForm<GetFilePairs>(*this); }
 
-int CFLCUGetFileRequest::deserialize(char* data, int len) {
-    return cfl::readForm<GetFilePairs>(*this, kGetFileLine, data, len);
-}
+int CFLCUGetFileRequest::deserialize(char* data, int len) { return cfl::readForm<GetFilePairs>(*this, data, len); }
 
 CFLCUGetFileResponse::CFLCUGetFileResponse() : CFLHeadResponse(CFL_CU_GET_FILE) {}
 CFLCUGetFileResponse::~CFLCUGetFileResponse() { _statusMap.clear(); }
@@ -83,57 +83,37 @@ int CFLCUGetFileResponse::decode(const char* text, int len, int type) {
 CFLCUQueryFileRequest::CFLCUQueryFileRequest() { cfl::initRequest<QueryFilePairs>(*this, CFL_CU_QUERY_FILE); }
 CFLCUQueryFileRequest::~CFLCUQueryFileRequest() {}
 
-int CFLCUQueryFileRequest::serialize() {
-    return cfl::writeForm<QueryFilePairs>(*this, kQueryFileLine, cfl::PairCut::LastOnly);
-}
+int CFLCUQueryFileRequest::serialize() { return cfl::writeForm<QueryFilePairs>(*this); }
 
-int CFLCUQueryFileRequest::deserialize(char* data, int len) {
-    return cfl::readForm<QueryFilePairs>(*this, kQueryFileLine, data, len);
-}
+int CFLCUQueryFileRequest::deserialize(char* data, int len) { return cfl::readForm<QueryFilePairs>(*this, data, len); }
 
-CFLCUQueryFileResponse::CFLCUQueryFileResponse() {
-    cfl::clearFields<UrlElements>(*this);
-    _operation = CFL_CU_QUERY_FILE;
-}
+CFLCUQueryFileResponse::CFLCUQueryFileResponse() { cfl::initResponse<UrlElements>(*this, CFL_CU_QUERY_FILE); }
 CFLCUQueryFileResponse::~CFLCUQueryFileResponse() {}
 
-int CFLCUQueryFileResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<UrlElements>(w, *this);
-}
+int CFLCUQueryFileResponse::serialize() { return cfl::writeTinyXml<UrlElements>(*this); }
 
 int CFLCUQueryFileResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<UrlElements>(r, *this).read(data, len, cfl::Shape::Large2, true);
+    return cfl::readTinyXml<UrlElements>(*this, data, len, cfl::Presence::Required, cfl::Shape::Large2, true);
 }
 
-CFLCUDeleteUserfileRequest::CFLCUDeleteUserfileRequest() {
-    cfl::initRequest<DeletePairs>(*this, CFL_DELETUSERFILE);
-}
+CFLCUDeleteUserfileRequest::CFLCUDeleteUserfileRequest() { cfl::initRequest<DeletePairs>(*this, CFL_DELETUSERFILE); }
 CFLCUDeleteUserfileRequest::~CFLCUDeleteUserfileRequest() {}
 
-int CFLCUDeleteUserfileRequest::serialize() {
-    return cfl::writeForm<DeletePairs>(*this, kDeleteLine, cfl::PairCut::LastOnly);
-}
+int CFLCUDeleteUserfileRequest::serialize() { return cfl::writeForm<DeletePairs>(*this); }
 
 int CFLCUDeleteUserfileRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DeletePairs>(*this, kDeleteLine, data, len);
+    return cfl::readForm<DeletePairs>(*this, data, len);
 }
 
 CFLCUDeleteUserfileResponse::CFLCUDeleteUserfileResponse() {
-    cfl::clearFields<ResultElements>(*this);
-    _operation = CFL_DELETUSERFILE;
+    cfl::initResponse<ResultElements>(*this, CFL_DELETUSERFILE);
 }
 CFLCUDeleteUserfileResponse::~CFLCUDeleteUserfileResponse() {}
 
-int CFLCUDeleteUserfileResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<ResultElements>(w, *this);
-}
+int CFLCUDeleteUserfileResponse::serialize() { return cfl::writeTinyXml<ResultElements>(*this); }
 
 int CFLCUDeleteUserfileResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<ResultElements>(r, *this).read(data, len);
+    return cfl::readTinyXml<ResultElements>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUGetFileRequest)

@@ -39,6 +39,10 @@ const int kNotifyInformationPairs = 4;
 // ---- CU_NotifyAll ----
 
 struct NotifyAllPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_userName", &M::m_userName);
@@ -49,7 +53,6 @@ struct NotifyAllPairs {
         f("m_status", &M::m_status);
     }
 };
-const int kNotifyAllLine = 128;
 
 // "status" goes out signed and is read back unsigned, which keeps its bits.
 const cfl::CtcRow<UserLoginInfo_t> kOnlineUserRows[] = {
@@ -65,6 +68,7 @@ const cfl::CtcList<UserLoginInfo_t> kOnlineUsers =
 // ---- KELTCUQueryInformation ----
 
 struct QueryPairs {
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -73,7 +77,6 @@ struct QueryPairs {
         f("orgCode", &M::_coding);
     }
 };
-const int kQueryPairBuf = 1024;
 
 // The answer's pairs in front of "data".
 struct QueryAnswerPairs {
@@ -96,9 +99,7 @@ CFLCUNotifyMessageRequest::CFLCUNotifyMessageRequest() : CFLHeadRequest(CFL_CU_N
 }
 CFLCUNotifyMessageRequest::~CFLCUNotifyMessageRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
-void CFLCUNotifyMessageRequest::setData(const char* data, unsigned int len) {
-    cfl::setPayload(_data, _len, data, len);
-}
+void CFLCUNotifyMessageRequest::setData(const char* data, unsigned int len) { cfl::setPayload(_data, _len, data, len); }
 
 int CFLCUNotifyMessageRequest::encode() {
     return cfl::encodeTextTail<NotifyMessagePairs>(*this, "xml", _data, _len, _encodeBuf, _encodeLen);
@@ -141,13 +142,9 @@ CFLCUNotifyInformationResponse::~CFLCUNotifyInformationResponse() {}
 CFLCUNotifyAllRequest::CFLCUNotifyAllRequest() { cfl::initRequest<NotifyAllPairs>(*this, CFL_CU_NOTIFY_ALL); }
 CFLCUNotifyAllRequest::~CFLCUNotifyAllRequest() {}
 
-int CFLCUNotifyAllRequest::serialize() {
-    return cfl::writeForm<NotifyAllPairs>(*this, kNotifyAllLine, cfl::UrlKind::Question, cfl::LastPair::WithAmp);
-}
+int CFLCUNotifyAllRequest::serialize() { return cfl::writeForm<NotifyAllPairs>(*this); }
 
-int CFLCUNotifyAllRequest::deserialize(char* data, int len) {
-    return cfl::readForm<NotifyAllPairs>(*this, kNotifyAllLine, data, len);
-}
+int CFLCUNotifyAllRequest::deserialize(char* data, int len) { return cfl::readForm<NotifyAllPairs>(*this, data, len); }
 
 CFLCUNotifyAllResponse::CFLCUNotifyAllResponse() { _operation = CFL_CU_NOTIFY_ALL; }
 CFLCUNotifyAllResponse::~CFLCUNotifyAllResponse() {}
@@ -173,7 +170,7 @@ CFLCUQueryInformationRequest::~CFLCUQueryInformationRequest() {}
 int CFLCUQueryInformationRequest::serialize() { return cfl::appendFields<QueryPairs>(*this); }
 
 int CFLCUQueryInformationRequest::deserialize(char* data, int len) {
-    return cfl::readForm<QueryPairs>(*this, kQueryPairBuf, data, len);
+    return cfl::readForm<QueryPairs>(*this, data, len);
 }
 
 CFLCUQueryInformationResponse::CFLCUQueryInformationResponse() : CFLHeadResponse(CFL_CU_QUERY_INFORMATION) {

@@ -21,14 +21,10 @@ CFLCUUserPwdUpdateRequest::CFLCUUserPwdUpdateRequest() {
 }
 CFLCUUserPwdUpdateRequest::~CFLCUUserPwdUpdateRequest() {}
 
-int CFLCUUserPwdUpdateRequest::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<PwdUpdatePairs>(w, *this);
-}
+int CFLCUUserPwdUpdateRequest::serialize() { return cfl::writeUrlHelper<PwdUpdatePairs>(*this); }
 
 int CFLCUUserPwdUpdateRequest::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<PwdUpdatePairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readUrlHelper<PwdUpdatePairs>(*this, data, len);
 }
 
 CFLCUUserPwdUpdateResponse::CFLCUUserPwdUpdateResponse() : CFLHeadResponse(CFL_CU_USER_PWD_UPDATE) {}

@@ -8,14 +8,12 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Work line of the video request's pairs and its reader's pair buffer.
-const int kVideoLine = 192;
-const int kVideoPairBuf = 128;
-// The same for the stop request.
-const int kStopLine = 128;
-
 // The video request's fixed pairs in wire order; "msg1" may follow them.
+// Their work line and their reader's pair buffer.
 struct VideoPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);
@@ -86,6 +84,9 @@ struct AnswerOptional {
 };
 
 struct StopPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("planId", &M::_planId);
@@ -106,14 +107,14 @@ CFLCUVideoRequest::CFLCUVideoRequest() {
 CFLCUVideoRequest::~CFLCUVideoRequest() {}
 
 int CFLCUVideoRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kVideoLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    cfl::UrlFormWriter w(*this, VideoPairs::kLine, cfl::UrlKind::Plain, VideoPairs::kCut);
     cfl::putFields<VideoPairs>(w, *this);
     if (_extraData[0] != 0) w.text("msg1", _extraData);
     return w.finish();
 }
 
 int CFLCUVideoRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kVideoPairBuf);
+    cfl::UrlFormReader r(*this, VideoPairs::kPairBuf);
     return cfl::readFields<VideoPairs>(r, *this).val("msg1", _extraData).read(data, len, cfl::Shape::Plain);
 }
 
@@ -141,15 +142,9 @@ int CFLCUVideoResponse::deserialize(char* data, int len) {
 CFLCUStopVideoRequest::CFLCUStopVideoRequest() { cfl::initRequest<StopPairs>(*this, CFL_CU_STOP_VIDEO); }
 CFLCUStopVideoRequest::~CFLCUStopVideoRequest() {}
 
-int CFLCUStopVideoRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kStopLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<StopPairs>(w, *this);
-}
+int CFLCUStopVideoRequest::serialize() { return cfl::writeForm<StopPairs>(*this); }
 
-int CFLCUStopVideoRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kStopLine);
-    return cfl::readFields<StopPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUStopVideoRequest::deserialize(char* data, int len) { return cfl::readForm<StopPairs>(*this, data, len); }
 
 CFLCUStopVideoResponse::CFLCUStopVideoResponse() : CFLSaltResponse(CFL_CU_STOP_VIDEO) {}
 CFLCUStopVideoResponse::~CFLCUStopVideoResponse() {}

@@ -57,10 +57,7 @@ int CFLCU_VideoShareRequest::deserialize(char* data, int len) {
     return cfl::readUrlHelper<SharePairs>(*this, data, len);
 }
 
-CFLCU_VideoShareResponse::CFLCU_VideoShareResponse() {
-    cfl::clearFields<CameraPairs>(*this);
-    _operation = CFL_CU_VIDEOSHARE;
-}
+CFLCU_VideoShareResponse::CFLCU_VideoShareResponse() { cfl::initResponse<CameraPairs>(*this, CFL_CU_VIDEOSHARE); }
 CFLCU_VideoShareResponse::~CFLCU_VideoShareResponse() {}
 
 int CFLCU_VideoShareResponse::serialize() { return cfl::writeUrlHelper<CameraPairs>(*this); }
@@ -80,10 +77,7 @@ int CFLShareRtspUrlRequest::deserialize(char* data, int len) {
     return cfl::readUrlHelper<RtspSharePairs>(*this, data, len);
 }
 
-CFLShareRtspUrlResponse::CFLShareRtspUrlResponse() {
-    cfl::clearFields<RtspAnswerPairs>(*this);
-    _operation = CFL_SHARERTSPURL;
-}
+CFLShareRtspUrlResponse::CFLShareRtspUrlResponse() { cfl::initResponse<RtspAnswerPairs>(*this, CFL_SHARERTSPURL); }
 CFLShareRtspUrlResponse::~CFLShareRtspUrlResponse() {}
 
 int CFLShareRtspUrlResponse::serialize() { return cfl::writeUrlHelper<RtspAnswerPairs>(*this); }

@@ -22,15 +22,9 @@ struct AlarmPairs {
 CFLVqdsAlarmRequest::CFLVqdsAlarmRequest() { cfl::initRequest<AlarmPairs>(*this, CFL_CU_VQDS_ALARM); }
 CFLVqdsAlarmRequest::~CFLVqdsAlarmRequest() {}
 
-int CFLVqdsAlarmRequest::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<AlarmPairs>(w, *this);
-}
+int CFLVqdsAlarmRequest::serialize() { return cfl::writeUrlHelper<AlarmPairs>(*this); }
 
-int CFLVqdsAlarmRequest::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<AlarmPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLVqdsAlarmRequest::deserialize(char* data, int len) { return cfl::readUrlHelper<AlarmPairs>(*this, data, len); }
 
 CFLVqdsAlarmResponse::CFLVqdsAlarmResponse() : CFLHeadResponse(CFL_CU_VQDS_ALARM) {}
 CFLVqdsAlarmResponse::~CFLVqdsAlarmResponse() {}
