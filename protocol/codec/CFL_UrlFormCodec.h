@@ -952,7 +952,9 @@ int readForm(Msg& m, int pairBufSize, char* data, int len, Shape shape = Shape::
 // kLine is needed by writeForm, kPairBuf by readForm. The others are
 // optional, with these defaults: kCut (PairCut::Every), kUrl (UrlKind::Plain:
 // a request's URL; an answer has none), kLast (LastPair::NoAmp), kShape
-// (Shape::Plain) and kInlineOfLarge (false): the arguments of the forms above.
+// (Shape::Plain) and kInlineOfLarge (false): the arguments of the forms
+// above; kAppend (false): true writes the pairs behind the text the host put
+// into the body, as appendFields() does (with kLine and kLast).
 namespace knob {
 template <class L, class = void>
 struct Cut : std::integral_constant<PairCut, PairCut::Every> {};
@@ -974,11 +976,17 @@ template <class L, class = void>
 struct InlineOfLarge : std::false_type {};
 template <class L>
 struct InlineOfLarge<L, std::void_t<decltype(L::kInlineOfLarge)>> : std::integral_constant<bool, L::kInlineOfLarge> {};
+template <class L, class = void>
+struct Append : std::false_type {};
+template <class L>
+struct Append<L, std::void_t<decltype(L::kAppend)>> : std::integral_constant<bool, L::kAppend> {};
 }  // namespace knob
 
 template <class List, class Msg>
 int writeForm(Msg& m) {
-    if constexpr (std::is_base_of<CFLMessageRequest, Msg>::value) {
+    if constexpr (knob::Append<List>::value) {
+        return appendFields<List>(m, List::kLine, knob::Last<List>::value);
+    } else if constexpr (std::is_base_of<CFLMessageRequest, Msg>::value) {
         UrlFormWriter w(m, List::kLine, knob::Url<List>::value, knob::Cut<List>::value);
         return writeFields<List>(w, m, knob::Last<List>::value);
     } else {

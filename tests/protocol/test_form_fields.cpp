@@ -257,6 +257,11 @@ struct QueryKnobPairs : FormPairs {
     static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
 };
 
+struct AppendKnobPairs : FormPairs {
+    static constexpr int kLine = 64;
+    static constexpr bool kAppend = true;
+};
+
 TEST(FieldLists, KnobsStatedByTheList) {
     FormReq q;
     strcpy(q._destIp, "h");
@@ -272,6 +277,16 @@ TEST(FieldLists, KnobsStatedByTheList) {
     ASSERT_EQ(cfl::writeForm<QueryKnobPairs>(q), 0);
     EXPECT_EQ(inline_body(q), "t=abcdefghij&n=123456&");
     EXPECT_STREQ(q.url, "http://h:1/heartbeat?");
+
+    // Behind the host's text, its own pairs replaced by a repeat.
+    FormReq a;
+    strcpy(a._destIp, "h");
+    a._destPort = 1;
+    a._operation = CFL_HEARTBEAT;
+    ASSERT_EQ(cfl::setInlineBody(a, "host=1&", 7), 0);
+    ASSERT_EQ(cfl::writeForm<AppendKnobPairs>(a), 0);
+    ASSERT_EQ(cfl::writeForm<AppendKnobPairs>(a), 0);
+    EXPECT_EQ(inline_body(a), "host=1&t=abcdefghij&n=123456");
 
     // Each received pair is cut to the list's pair buffer (5 characters).
     std::string frame = response_frame("", asynch("heartbeat"), "t=xyzuvw&n=42");
