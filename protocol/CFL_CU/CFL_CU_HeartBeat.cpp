@@ -6,10 +6,10 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Work line of the pairs, and the reader's pair buffer.
-const int kLine = 128;
-
 struct HeartBeatPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -32,20 +32,12 @@ struct HeartBeatElements {
 CFLCUHeartBeatRequest::CFLCUHeartBeatRequest() { cfl::initRequest<HeartBeatPairs>(*this, CFL_CU_HEARTBEAT); }
 CFLCUHeartBeatRequest::~CFLCUHeartBeatRequest() {}
 
-int CFLCUHeartBeatRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<HeartBeatPairs>(w, *this);
-}
+int CFLCUHeartBeatRequest::serialize() { return cfl::writeForm<HeartBeatPairs>(*this); }
 
-int CFLCUHeartBeatRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields<HeartBeatPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUHeartBeatRequest::deserialize(char* data, int len) { return cfl::readForm<HeartBeatPairs>(*this, data, len); }
 
-CFLCUHeartBeatResponse::CFLCUHeartBeatResponse() {
-    cfl::clearFields<HeartBeatElements>(*this);
-    _operation = CFL_CU_HEARTBEAT;
-}
+CFLCUHeartBeatResponse::CFLCUHeartBeatResponse() { cfl::initResponse<HeartBeatElements>(*this, CFL_CU_HEARTBEAT); }
+
 CFLCUHeartBeatResponse::~CFLCUHeartBeatResponse() {}
 
 int CFLCUHeartBeatResponse::serialize() {
