@@ -27,7 +27,6 @@ int CFLCUGetDeviceInfoRequest::deserialize(char* data, int len) {
     return cfl::readForm<DeviceInfoPairs>(*this, data, len);
 }
 
-
 CFLCUGetDeviceInfoResponse::CFLCUGetDeviceInfoResponse() : CFLSizeXmlResponse(CFL_CU_GET_DEVICE_INFO) {}
 CFLCUGetDeviceInfoResponse::~CFLCUGetDeviceInfoResponse() {}
 

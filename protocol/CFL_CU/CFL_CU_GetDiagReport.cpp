@@ -31,7 +31,6 @@ int CFLCUGetDiagReportCountRequest::deserialize(char* data, int len) {
 
 CFLCUGetDiagReportCountResponse::CFLCUGetDiagReportCountResponse() {
     cfl::initResponse<vqdquery::CountPairs>(*this, CFL_CU_GET_DIAG_REPORT_COUNT);
-
 }
 CFLCUGetDiagReportCountResponse::~CFLCUGetDiagReportCountResponse() {}
 

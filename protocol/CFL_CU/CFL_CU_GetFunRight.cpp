@@ -40,6 +40,5 @@ int CFLCUGetFunRightResponse::deserialize(char* data, int len) {
     return cfl::readUrlHelper<AnswerPairs>(*this, data, len, cfl::Shape::Large2, true);
 }
 
-
 CFL_REQUEST_FACTORY(CFLCUGetFunRightRequest)
 CFL_RESPONSE_FACTORY(CFLCUGetFunRightResponse)

@@ -21,7 +21,6 @@ struct GroupPairs {
     }
 };
 
-
 }  // namespace
 
 CFLCUGetGroupRequest::CFLCUGetGroupRequest() { cfl::initRequest<GroupPairs>(*this, CFL_CU_GET_GROUP); }
@@ -30,7 +29,6 @@ CFLCUGetGroupRequest::~CFLCUGetGroupRequest() {}
 int CFLCUGetGroupRequest::serialize() { return cfl::writeForm<GroupPairs>(*this); }
 
 int CFLCUGetGroupRequest::deserialize(char* data, int len) { return cfl::readForm<GroupPairs>(*this, data, len); }
-
 
 CFLCUGetGroupResponse::CFLCUGetGroupResponse() : CFLHeadResponse(CFL_CU_GET_GROUP) {}
 CFLCUGetGroupResponse::~CFLCUGetGroupResponse() {}

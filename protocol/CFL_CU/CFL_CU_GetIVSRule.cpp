@@ -25,7 +25,6 @@ int CFLCUGetIVSRuleRequest::serialize() { return cfl::appendFields<RulePairs>(*t
 
 int CFLCUGetIVSRuleRequest::deserialize(char* data, int len) { return cfl::readForm<RulePairs>(*this, data, len); }
 
-
 CFLCUGetIVSRuleResponse::CFLCUGetIVSRuleResponse() : CFLHeadResponse(CFL_CU_GET_IVS_RULE) {}
 CFLCUGetIVSRuleResponse::~CFLCUGetIVSRuleResponse() {}
 

@@ -25,7 +25,6 @@ int CFLCUGetLeaderIdsRequest::deserialize(char* data, int len) {
     return cfl::readUrlHelper<UserPairs>(*this, data, len);
 }
 
-
 CFLCUGetLeaderIdsResponse::CFLCUGetLeaderIdsResponse() : _isLeader(0) { _operation = CFL_CU_GET_LEAD_IDS; }
 CFLCUGetLeaderIdsResponse::~CFLCUGetLeaderIdsResponse() {}
 

@@ -50,6 +50,5 @@ int CFLCUGetManuFacByIDResponse::deserialize(char* data, int len) {
     return cfl::readTinyXml<ManuFacElements>(*this, data, len, cfl::Presence::Optional);
 }
 
-
 CFL_REQUEST_FACTORY(CFLCUGetManuFacByIDRequest)
 CFL_RESPONSE_FACTORY(CFLCUGetManuFacByIDResponse)

@@ -54,7 +54,6 @@ int CFLCUGetMenuRightExRequest::deserialize(char* data, int len) {
     return cfl::readUrlHelper<UserPairs>(*this, data, len);
 }
 
-
 CFLCUGetMenuRightExResponse::CFLCUGetMenuRightExResponse() { _operation = CFL_GET_MENU_RIGHT_EX; }
 CFLCUGetMenuRightExResponse::~CFLCUGetMenuRightExResponse() {}
 

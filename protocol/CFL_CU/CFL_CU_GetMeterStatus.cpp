@@ -109,7 +109,6 @@ int CFLCUStartGetMeterStatusRequest::deserialize(char* data, int len) {
 
 CFLCUStartGetMeterStatusResponse::CFLCUStartGetMeterStatusResponse() {
     cfl::initResponse<SessionCountPairs>(*this, CFL_CU_START_GET_METER_STATUS);
-
 }
 CFLCUStartGetMeterStatusResponse::~CFLCUStartGetMeterStatusResponse() {}
 

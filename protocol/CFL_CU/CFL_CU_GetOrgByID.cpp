@@ -121,7 +121,6 @@ int CFLCUGetOrgByIDRequest::serialize() {
 
 int CFLCUGetOrgByIDRequest::deserialize(char* data, int len) {
     cfl::UrlFormReader r(*this, OrgByIDPairs::kPairBuf);
-
     return cfl::readFields<OrgByIDPairs>(r, *this)
         .on("vrpi", [this](const char* value) { readRecords(value, _v_responseinfo); })
         .read(data, len, cfl::Shape::Plain);

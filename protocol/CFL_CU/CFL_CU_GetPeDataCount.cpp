@@ -29,7 +29,6 @@ int CFLCUGetPeDataCountRequest::deserialize(char* data, int len) {
 
 CFLCUGetPeDataCountResponse::CFLCUGetPeDataCountResponse() {
     cfl::initResponse<CountPairs>(*this, CFL_CU_GET_PE_DATA_COUNT);
-
 }
 CFLCUGetPeDataCountResponse::~CFLCUGetPeDataCountResponse() {}
 

@@ -44,7 +44,6 @@ int CFLCUGetServerListRequest::serialize() { return cfl::writeForm<ListPairs>(*t
 
 int CFLCUGetServerListRequest::deserialize(char* data, int len) { return cfl::readForm<ListPairs>(*this, data, len); }
 
-
 CFLCUGetServerListResponse::CFLCUGetServerListResponse() : CFLHeadResponse(CFL_CU_GET_SERVER_LIST) {}
 CFLCUGetServerListResponse::~CFLCUGetServerListResponse() {}
 

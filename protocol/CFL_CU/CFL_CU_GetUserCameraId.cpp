@@ -15,7 +15,6 @@ int CFLCU_GetUserCameraIdRequest::deserialize(char* data, int len) {
     return cfl::readUrlHelper<cfl::UserDomainPairs>(*this, data, len);
 }
 
-
 CFLCU_GetUserCameraIdResponse::CFLCU_GetUserCameraIdResponse() : CFLHeadResponse(CFL_CU_GET_USER_CAMERA_ID) {}
 CFLCU_GetUserCameraIdResponse::~CFLCU_GetUserCameraIdResponse() {}
 

@@ -20,7 +20,6 @@ struct UserPairs {
     }
 };
 
-
 }  // namespace
 
 CFLCUGetUsergroupRequest::CFLCUGetUsergroupRequest() { cfl::initRequest<UserPairs>(*this, CFL_CU_GET_USER_GROUPS); }
@@ -29,7 +28,6 @@ CFLCUGetUsergroupRequest::~CFLCUGetUsergroupRequest() {}
 int CFLCUGetUsergroupRequest::serialize() { return cfl::writeForm<UserPairs>(*this); }
 
 int CFLCUGetUsergroupRequest::deserialize(char* data, int len) { return cfl::readForm<UserPairs>(*this, data, len); }
-
 
 CFLCUGetUsergroupResponse::CFLCUGetUsergroupResponse() : _count(0) {
     memset(_groupId, 0, sizeof _groupId);

@@ -26,7 +26,6 @@ struct LoginElements {
     }
 };
 
-
 }  // namespace
 
 CFLCUGetUserInfoRequest::CFLCUGetUserInfoRequest() { cfl::initRequest<UserPairs>(*this, CFL_CU_GET_USER_INFO); }
@@ -44,7 +43,6 @@ int CFLCUGetUserInfoResponse::serialize() { return cfl::writeTinyXml<LoginElemen
 int CFLCUGetUserInfoResponse::deserialize(char* data, int len) {
     return cfl::readTinyXml<LoginElements>(*this, data, len);
 }
-
 
 CFL_REQUEST_FACTORY(CFLCUGetUserInfoRequest)
 CFL_RESPONSE_FACTORY(CFLCUGetUserInfoResponse)

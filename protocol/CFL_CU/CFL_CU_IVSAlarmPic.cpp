@@ -98,7 +98,6 @@ int CFLGetIvsAlarmPicRequest::serialize() { return cfl::appendFields<PicPairs>(*
 
 int CFLGetIvsAlarmPicRequest::deserialize(char* data, int len) { return cfl::readForm<PicPairs>(*this, data, len); }
 
-
 CFLGetIvsAlarmPicResponse::CFLGetIvsAlarmPicResponse() : CFLHeadResponse(CFL_CU_GET_IVS_ALARM_PIC) {
     cfl::noBuffers(_alarmData, _alarmDataLen, _picData, _picDataLen);
 }

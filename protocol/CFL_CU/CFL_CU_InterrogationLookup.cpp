@@ -97,7 +97,6 @@ int CFLCUGetInterrogationUserGroupsRequest::deserialize(char* data, int len) {
     return cfl::readForm<GroupsPairs>(*this, data, len);
 }
 
-
 CFLCUGetInterrogationUserGroupsResponse::CFLCUGetInterrogationUserGroupsResponse()
     : CFLHeadResponse(CFL_CU_GET_INTERROGATION_USER_GROUPS) {}
 CFLCUGetInterrogationUserGroupsResponse::~CFLCUGetInterrogationUserGroupsResponse() {}

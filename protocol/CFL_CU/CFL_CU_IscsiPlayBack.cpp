@@ -53,7 +53,6 @@ int CFLCUIscsiPlaybackByTimeResponse::deserialize(char* data, int len) {
     return cfl::readTinyXml<cfl::PlaybackStreamRead>(*this, data, len);
 }
 
-
 // ---- cuStopIscsiPlayback ----
 
 CFLCUStopIscsiPlayBackRequest::CFLCUStopIscsiPlayBackRequest() : _sessionId(0) {

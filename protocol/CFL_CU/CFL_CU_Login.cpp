@@ -102,7 +102,6 @@ CFLCULoginResponse::CFLCULoginResponse() {
     m_alarmTimeout = -1;
     m_inputPasswordRemainTimes = -1;
 }
-
 CFLCULoginResponse::~CFLCULoginResponse() {}
 
 int CFLCULoginResponse::serialize() {

@@ -105,7 +105,6 @@ int CFLCUInterrogationSeqResponse::deserialize(char* data, int len) {
     return cfl::readTinyXml<SeqElements>(*this, data, len);
 }
 
-
 CFL_REQUEST_FACTORY(CFLCULoginInterrogationRequest)
 CFL_RESPONSE_FACTORY(CFLCULoginInterrogationResponse)
 CFL_REQUEST_FACTORY(CFLCUInterrogationSeqRequest)

@@ -45,6 +45,5 @@ int CFLLoginWithVersionResponse::deserialize(char* data, int len) {
     return cfl::readUrlHelper<VersionResponsePairs>(*this, data, len);
 }
 
-
 CFL_REQUEST_FACTORY(CFLLoginWithVersionRequest)
 CFL_RESPONSE_FACTORY(CFLLoginWithVersionResponse)

@@ -24,7 +24,6 @@ int CFLCULogoutRequest::serialize() { return cfl::writeForm<LogoutPairs>(*this);
 
 int CFLCULogoutRequest::deserialize(char* data, int len) { return cfl::readForm<LogoutPairs>(*this, data, len); }
 
-
 CFLCULogoutResponse::CFLCULogoutResponse() : CFLSaltResponse(CFL_CU_LOGOUT) {}
 CFLCULogoutResponse::~CFLCULogoutResponse() {}
 

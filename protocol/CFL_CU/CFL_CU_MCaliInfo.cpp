@@ -94,7 +94,6 @@ int CFLMCaliInfoNotifyRequest::deserialize(char* data, int len) {
     return cfl::readUrlHelper<NoticePair>(*this, data, len);
 }
 
-
 CFLMCaliInfoNotifyResponse::CFLMCaliInfoNotifyResponse() : CFLHeadResponse(CFL_M_CALI_INFO_NOTIFY) {}
 CFLMCaliInfoNotifyResponse::~CFLMCaliInfoNotifyResponse() {}
 

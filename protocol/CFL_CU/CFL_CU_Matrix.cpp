@@ -122,7 +122,6 @@ int CFLCUMatrixPlaybackControlRequest::deserialize(char* data, int len) {
     return cfl::readForm<PlaybackPairs>(*this, data, len);
 }
 
-
 CFLCUMatrixPlaybackControlResponse::CFLCUMatrixPlaybackControlResponse() : CFLHeadResponse(CFL_MATRIXPLAYPACK) {}
 CFLCUMatrixPlaybackControlResponse::~CFLCUMatrixPlaybackControlResponse() {}
 

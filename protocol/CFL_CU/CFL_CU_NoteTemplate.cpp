@@ -71,6 +71,5 @@ int CFLCUNoteTemplateResponse::deserialize(char* data, int len) {
     return cfl::readForm<AnswerPairs>(*this, data, len);
 }
 
-
 CFL_REQUEST_FACTORY(CFLCUNoteTemplateRequest)
 CFL_RESPONSE_FACTORY(CFLCUNoteTemplateResponse)

@@ -41,7 +41,6 @@ int CFLCUGetTemplateListRequest::deserialize(char* data, int len) {
     return cfl::readForm<RequestPairs>(*this, data, len);
 }
 
-
 CFLCUGetTemplateListResponse::CFLCUGetTemplateListResponse() { _operation = CFL_CU_GET_TEMPLATE_LIST; }
 CFLCUGetTemplateListResponse::~CFLCUGetTemplateListResponse() {}
 

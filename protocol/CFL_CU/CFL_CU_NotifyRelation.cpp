@@ -15,7 +15,6 @@ int CFLCU_NotifyRelationRequest::deserialize(char* data, int len) {
     return cfl::readUrlHelper<cfl::UserDomainPairs>(*this, data, len);
 }
 
-
 CFLCU_NotifyRelationResponse::CFLCU_NotifyRelationResponse() : CFLHeadResponse(CFL_CU_NOTIFY_RELATION) {}
 CFLCU_NotifyRelationResponse::~CFLCU_NotifyRelationResponse() {}
 

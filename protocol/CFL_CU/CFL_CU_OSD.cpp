@@ -34,7 +34,6 @@ int CFLCUOSDOperationRequest::deserialize(char* data, int len) {
     return cfl::readForm<OperationPairs>(*this, data, len);
 }
 
-
 CFLCUOSDOperationResponse::CFLCUOSDOperationResponse() : CFLHeadResponse(CFL_CU_OSD_OPERATION) {}
 CFLCUOSDOperationResponse::~CFLCUOSDOperationResponse() {}
 

@@ -136,7 +136,6 @@ int CFLCUQueryPersonsResponse::deserialize(char* data, int len) {
     return cfl::readTinyXml<PersonsElements>(*this, data, len, cfl::Presence::Required, cfl::Shape::Large2, true);
 }
 
-
 CFL_REQUEST_FACTORY(CFLCUOperateLogRequest)
 CFL_RESPONSE_FACTORY(CFLCUOperateLogResponse)
 CFL_REQUEST_FACTORY(CFLCUOperationReportRequest)

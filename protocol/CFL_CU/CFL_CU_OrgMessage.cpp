@@ -44,7 +44,6 @@ int CFLCUOrgMessageRequest::serialize() {
 int CFLCUOrgMessageRequest::deserialize(char* data, int len) {
     if (pDBinfo == nullptr) return -1;
     return cfl::readForm<OrgPairs>(*this, data, len);
-
 }
 
 CFLCUOrgMessageResponse::CFLCUOrgMessageResponse() : CFLSaltResponse(CFL_CU_ORG_MESSAGE) {}

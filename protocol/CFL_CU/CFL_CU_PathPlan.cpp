@@ -118,7 +118,6 @@ int CFLCUModifyPathPlanRequest::serialize() {
 
 int CFLCUModifyPathPlanRequest::deserialize(char* data, int len) {
     cfl::UrlFormReader r(*this, PathPlanPairs::kPairBuf);
-
     cfl::eachField<PathPlanPairs>(*this, PathPlanReader{r});
     return r.read(data, len, cfl::Shape::Plain);
 }

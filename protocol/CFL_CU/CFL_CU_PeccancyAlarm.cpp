@@ -32,7 +32,6 @@ struct PeccancyPairs {
     }
 };
 
-
 }  // namespace
 
 CFLPeccancyAlarmRequest::CFLPeccancyAlarmRequest() { cfl::initRequest<PeccancyPairs>(*this, CFL_PECCANCY_ALARM); }
@@ -43,7 +42,6 @@ int CFLPeccancyAlarmRequest::serialize() { return cfl::writeForm<PeccancyPairs>(
 int CFLPeccancyAlarmRequest::deserialize(char* data, int len) {
     return cfl::readForm<PeccancyPairs>(*this, data, len);
 }
-
 
 CFLPeccancyAlarmResponse::CFLPeccancyAlarmResponse() : CFLSaltRequiredResponse(CFL_PECCANCY_ALARM) {}
 CFLPeccancyAlarmResponse::~CFLPeccancyAlarmResponse() {}

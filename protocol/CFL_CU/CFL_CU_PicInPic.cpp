@@ -147,7 +147,6 @@ int CFLCUGetPicInPicRequest::serialize() { return cfl::writeForm<IdPair>(*this);
 
 int CFLCUGetPicInPicRequest::deserialize(char* data, int len) { return cfl::readForm<IdPair>(*this, data, len); }
 
-
 CFLCUGetPicInPicResponse::CFLCUGetPicInPicResponse() : CFLHeadResponse(CFL_CU_GET_PIC_IN_PIC), _picInfo() {
     cfl::noBuffers(_data, _dataLen);
 }

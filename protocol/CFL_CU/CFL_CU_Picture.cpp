@@ -114,7 +114,6 @@ int CFLUploadPictureRequest::deserialize(char* data, int len) {
 
 CFLUploadPictureResponse::CFLUploadPictureResponse() {
     cfl::initResponse<DbIdPair>(*this, CFL_UPLOAD_PICTURE);
-
 }
 CFLUploadPictureResponse::~CFLUploadPictureResponse() {}
 

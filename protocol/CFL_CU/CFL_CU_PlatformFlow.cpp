@@ -36,7 +36,6 @@ int CFLQueryPlatformFlowRequest::deserialize(char* data, int len) {
 
 CFLQueryPlatformFlowResponse::CFLQueryPlatformFlowResponse() {
     cfl::initResponse<FlowPairs>(*this, CFL_QUERY_PLATFORM_FLOW);
-
 }
 CFLQueryPlatformFlowResponse::~CFLQueryPlatformFlowResponse() {}
 int CFLQueryPlatformFlowResponse::serialize() { return cfl::writeUrlHelper<FlowPairs>(*this); }
