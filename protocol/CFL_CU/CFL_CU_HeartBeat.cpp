@@ -40,18 +40,10 @@ CFLCUHeartBeatResponse::CFLCUHeartBeatResponse() { cfl::initResponse<HeartBeatEl
 
 CFLCUHeartBeatResponse::~CFLCUHeartBeatResponse() {}
 
-int CFLCUHeartBeatResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    cfl::eachField<HeartBeatElements>(*this, [&w](const char* name, uint32 v) { w.u32(name, v); });
-    return w.finish();
-}
+int CFLCUHeartBeatResponse::serialize() { return cfl::writeTinyXml<HeartBeatElements>(*this); }
 
 int CFLCUHeartBeatResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    cfl::eachField<HeartBeatElements>(*this, [&r](const char* name, uint32& v) {
-        r.val(name, v, cfl::Presence::Required, cfl::EmptyText::Keep);
-    });
-    return r.read(data, len);
+    return cfl::readTinyXml<HeartBeatElements>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUHeartBeatRequest)
