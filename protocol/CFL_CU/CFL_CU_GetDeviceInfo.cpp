@@ -5,9 +5,9 @@
 namespace {
 
 // Pair line and pair buffer: the key, a whole id and the "&".
-const int kLine = 7296;
-
 struct DeviceInfoPairs {
+    static constexpr int kLine = 7296;
+    static constexpr int kPairBuf = 7296;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -21,10 +21,10 @@ CFLCUGetDeviceInfoRequest::CFLCUGetDeviceInfoRequest() {
 }
 CFLCUGetDeviceInfoRequest::~CFLCUGetDeviceInfoRequest() {}
 
-int CFLCUGetDeviceInfoRequest::serialize() { return cfl::writeForm<DeviceInfoPairs>(*this, kLine); }
+int CFLCUGetDeviceInfoRequest::serialize() { return cfl::writeForm<DeviceInfoPairs>(*this); }
 
 int CFLCUGetDeviceInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DeviceInfoPairs>(*this, kLine, data, len);
+    return cfl::readForm<DeviceInfoPairs>(*this, data, len);
 }
 
 CFLCUGetDeviceInfoResponse::CFLCUGetDeviceInfoResponse() : CFLSizeXmlResponse(CFL_CU_GET_DEVICE_INFO) {}

@@ -30,8 +30,7 @@ int CFLCUGetDiagReportCountRequest::deserialize(char* data, int len) {
 }
 
 CFLCUGetDiagReportCountResponse::CFLCUGetDiagReportCountResponse() {
-    cfl::clearFields<vqdquery::CountPairs>(*this);
-    _operation = CFL_CU_GET_DIAG_REPORT_COUNT;
+    cfl::initResponse<vqdquery::CountPairs>(*this, CFL_CU_GET_DIAG_REPORT_COUNT);
 }
 CFLCUGetDiagReportCountResponse::~CFLCUGetDiagReportCountResponse() {}
 

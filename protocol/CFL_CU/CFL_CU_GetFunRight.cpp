@@ -27,30 +27,17 @@ struct AnswerPairs {
 CFLCUGetFunRightRequest::CFLCUGetFunRightRequest() { cfl::initRequest<AskPairs>(*this, CFL_CU_GET_FUN_RIGHT); }
 CFLCUGetFunRightRequest::~CFLCUGetFunRightRequest() {}
 
-int CFLCUGetFunRightRequest::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<AskPairs>(w, *this);
-}
+int CFLCUGetFunRightRequest::serialize() { return cfl::writeUrlHelper<AskPairs>(*this); }
 
-int CFLCUGetFunRightRequest::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<AskPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUGetFunRightRequest::deserialize(char* data, int len) { return cfl::readUrlHelper<AskPairs>(*this, data, len); }
 
-CFLCUGetFunRightResponse::CFLCUGetFunRightResponse() {
-    cfl::clearFields<AnswerPairs>(*this);
-    _operation = CFL_CU_GET_FUN_RIGHT;
-}
+CFLCUGetFunRightResponse::CFLCUGetFunRightResponse() { cfl::initResponse<AnswerPairs>(*this, CFL_CU_GET_FUN_RIGHT); }
 CFLCUGetFunRightResponse::~CFLCUGetFunRightResponse() {}
 
-int CFLCUGetFunRightResponse::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<AnswerPairs>(w, *this);
-}
+int CFLCUGetFunRightResponse::serialize() { return cfl::writeUrlHelper<AnswerPairs>(*this); }
 
 int CFLCUGetFunRightResponse::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<AnswerPairs>(r, *this).read(data, len, cfl::Shape::Large2, true);
+    return cfl::readUrlHelper<AnswerPairs>(*this, data, len, cfl::Shape::Large2, true);
 }
 
 CFL_REQUEST_FACTORY(CFLCUGetFunRightRequest)

@@ -5,7 +5,12 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
+// The writer's line holds a key, a full code and its "&"; the reader's
+// pair buffer is narrower.
 struct GroupPairs {
+    static constexpr int kLine = 384;
+    static constexpr int kPairBuf = 256;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -16,25 +21,14 @@ struct GroupPairs {
     }
 };
 
-// The writer's line holds a key, a full code and its "&"; the reader's
-// pair buffer is narrower.
-const int kWriteLine = 384;
-const int kReadLine = 256;
-
 }  // namespace
 
 CFLCUGetGroupRequest::CFLCUGetGroupRequest() { cfl::initRequest<GroupPairs>(*this, CFL_CU_GET_GROUP); }
 CFLCUGetGroupRequest::~CFLCUGetGroupRequest() {}
 
-int CFLCUGetGroupRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kWriteLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<GroupPairs>(w, *this);
-}
+int CFLCUGetGroupRequest::serialize() { return cfl::writeForm<GroupPairs>(*this); }
 
-int CFLCUGetGroupRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kReadLine);
-    return cfl::readFields<GroupPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUGetGroupRequest::deserialize(char* data, int len) { return cfl::readForm<GroupPairs>(*this, data, len); }
 
 CFLCUGetGroupResponse::CFLCUGetGroupResponse() : CFLHeadResponse(CFL_CU_GET_GROUP) {}
 CFLCUGetGroupResponse::~CFLCUGetGroupResponse() {}

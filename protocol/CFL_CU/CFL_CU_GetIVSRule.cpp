@@ -4,10 +4,9 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pairs are cut in a line of 128 bytes and read through a buffer of 128.
-const int kRuleLine = 128;
-
 struct RulePairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -22,11 +21,9 @@ struct RulePairs {
 CFLCUGetIVSRuleRequest::CFLCUGetIVSRuleRequest() { cfl::initRequest<RulePairs>(*this, CFL_CU_GET_IVS_RULE); }
 CFLCUGetIVSRuleRequest::~CFLCUGetIVSRuleRequest() {}
 
-int CFLCUGetIVSRuleRequest::serialize() { return cfl::appendFields<RulePairs>(*this, kRuleLine); }
+int CFLCUGetIVSRuleRequest::serialize() { return cfl::appendFields<RulePairs>(*this, RulePairs::kLine); }
 
-int CFLCUGetIVSRuleRequest::deserialize(char* data, int len) {
-    return cfl::readForm<RulePairs>(*this, kRuleLine, data, len);
-}
+int CFLCUGetIVSRuleRequest::deserialize(char* data, int len) { return cfl::readForm<RulePairs>(*this, data, len); }
 
 CFLCUGetIVSRuleResponse::CFLCUGetIVSRuleResponse() : CFLHeadResponse(CFL_CU_GET_IVS_RULE) {}
 CFLCUGetIVSRuleResponse::~CFLCUGetIVSRuleResponse() {}

@@ -19,14 +19,10 @@ struct UserPairs {
 CFLCUGetLeaderIdsRequest::CFLCUGetLeaderIdsRequest() { cfl::initRequest<UserPairs>(*this, CFL_CU_GET_LEAD_IDS); }
 CFLCUGetLeaderIdsRequest::~CFLCUGetLeaderIdsRequest() {}
 
-int CFLCUGetLeaderIdsRequest::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<UserPairs>(w, *this);
-}
+int CFLCUGetLeaderIdsRequest::serialize() { return cfl::writeUrlHelper<UserPairs>(*this); }
 
 int CFLCUGetLeaderIdsRequest::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<UserPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readUrlHelper<UserPairs>(*this, data, len);
 }
 
 CFLCUGetLeaderIdsResponse::CFLCUGetLeaderIdsResponse() : _isLeader(0) { _operation = CFL_CU_GET_LEAD_IDS; }

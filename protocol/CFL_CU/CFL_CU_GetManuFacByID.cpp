@@ -6,10 +6,11 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair line and pair buffer of the request.
-const int kLine = 128;
-
+// The request's one pair keeps its "&".
 struct ManuFacPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -32,29 +33,21 @@ CFLCUGetManuFacByIDRequest::CFLCUGetManuFacByIDRequest() {
 }
 CFLCUGetManuFacByIDRequest::~CFLCUGetManuFacByIDRequest() {}
 
-int CFLCUGetManuFacByIDRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields<ManuFacPairs>(w, *this, cfl::LastPair::WithAmp);
-}
+int CFLCUGetManuFacByIDRequest::serialize() { return cfl::writeForm<ManuFacPairs>(*this); }
 
 int CFLCUGetManuFacByIDRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ManuFacPairs>(*this, kLine, data, len);
+    return cfl::readForm<ManuFacPairs>(*this, data, len);
 }
 
 CFLCUGetManuFacByIDResponse::CFLCUGetManuFacByIDResponse() {
-    cfl::clearFields<ManuFacElements>(*this);
-    _operation = CFL_CU_GET_MANU_FAC_BY_ID;
+    cfl::initResponse<ManuFacElements>(*this, CFL_CU_GET_MANU_FAC_BY_ID);
 }
 CFLCUGetManuFacByIDResponse::~CFLCUGetManuFacByIDResponse() {}
 
-int CFLCUGetManuFacByIDResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<ManuFacElements>(w, *this);
-}
+int CFLCUGetManuFacByIDResponse::serialize() { return cfl::writeTinyXml<ManuFacElements>(*this); }
 
 int CFLCUGetManuFacByIDResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<ManuFacElements>(r, *this, cfl::Presence::Optional).read(data, len, cfl::Shape::Plain);
+    return cfl::readTinyXml<ManuFacElements>(*this, data, len, cfl::Presence::Optional);
 }
 
 CFL_REQUEST_FACTORY(CFLCUGetManuFacByIDRequest)

@@ -28,14 +28,10 @@ const char kRight[] = "type";
 CFLCUGetMenuRightRequest::CFLCUGetMenuRightRequest() { cfl::initRequest<UserPairs>(*this, CFL_GET_MENU_RIGHT); }
 CFLCUGetMenuRightRequest::~CFLCUGetMenuRightRequest() {}
 
-int CFLCUGetMenuRightRequest::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<UserPairs>(w, *this);
-}
+int CFLCUGetMenuRightRequest::serialize() { return cfl::writeUrlHelper<UserPairs>(*this); }
 
 int CFLCUGetMenuRightRequest::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<UserPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readUrlHelper<UserPairs>(*this, data, len);
 }
 
 CFLCUGetMenuRightResponse::CFLCUGetMenuRightResponse() { _operation = CFL_GET_MENU_RIGHT; }
@@ -52,14 +48,10 @@ int CFLCUGetMenuRightResponse::deserialize(char* data, int len) {
 CFLCUGetMenuRightExRequest::CFLCUGetMenuRightExRequest() { cfl::initRequest<UserPairs>(*this, CFL_GET_MENU_RIGHT_EX); }
 CFLCUGetMenuRightExRequest::~CFLCUGetMenuRightExRequest() {}
 
-int CFLCUGetMenuRightExRequest::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<UserPairs>(w, *this);
-}
+int CFLCUGetMenuRightExRequest::serialize() { return cfl::writeUrlHelper<UserPairs>(*this); }
 
 int CFLCUGetMenuRightExRequest::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<UserPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readUrlHelper<UserPairs>(*this, data, len);
 }
 
 CFLCUGetMenuRightExResponse::CFLCUGetMenuRightExResponse() { _operation = CFL_GET_MENU_RIGHT_EX; }

@@ -108,8 +108,7 @@ int CFLCUStartGetMeterStatusRequest::deserialize(char* data, int len) {
 }
 
 CFLCUStartGetMeterStatusResponse::CFLCUStartGetMeterStatusResponse() {
-    cfl::clearFields<SessionCountPairs>(*this);
-    _operation = CFL_CU_START_GET_METER_STATUS;
+    cfl::initResponse<SessionCountPairs>(*this, CFL_CU_START_GET_METER_STATUS);
 }
 CFLCUStartGetMeterStatusResponse::~CFLCUStartGetMeterStatusResponse() {}
 

@@ -19,8 +19,6 @@
 
 namespace {
 
-// Pair line and pair buffer of the request.
-const int kLine = 384;
 // The most characters of a record list, written or read.
 const size_t kListText = 255;
 // The records in one value: each one ends with ",".
@@ -28,7 +26,10 @@ const cfl::ListValue kRecords(',', cfl::ListEnd::Terminated, kListText);
 // Room an encoded text gets beyond the organisation document, at least.
 const size_t kEncodeRoom = 400;
 
+// The request's pairs: its record list "vrpi" travels last, cut to the line.
 struct OrgByIDPairs {
+    static constexpr int kLine = 384;
+    static constexpr int kPairBuf = 384;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("encode", &M::encode);
@@ -113,13 +114,13 @@ CFLCUGetOrgByIDRequest::~CFLCUGetOrgByIDRequest() { deleteRecords(_v_responseinf
 
 int CFLCUGetOrgByIDRequest::serialize() {
     std::string records = recordsText(_v_responseinfo, _v_responseinfo.size());
-    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    cfl::UrlFormWriter w(*this, OrgByIDPairs::kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
     cfl::putFields<OrgByIDPairs>(w, *this, cfl::LastPair::WithAmp);
     return w.last().text("vrpi", records).finish();
 }
 
 int CFLCUGetOrgByIDRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
+    cfl::UrlFormReader r(*this, OrgByIDPairs::kPairBuf);
     return cfl::readFields<OrgByIDPairs>(r, *this)
         .on("vrpi", [this](const char* value) { readRecords(value, _v_responseinfo); })
         .read(data, len, cfl::Shape::Plain);

@@ -28,8 +28,7 @@ int CFLCUGetPeDataCountRequest::deserialize(char* data, int len) {
 }
 
 CFLCUGetPeDataCountResponse::CFLCUGetPeDataCountResponse() {
-    cfl::clearFields<CountPairs>(*this);
-    _operation = CFL_CU_GET_PE_DATA_COUNT;
+    cfl::initResponse<CountPairs>(*this, CFL_CU_GET_PE_DATA_COUNT);
 }
 CFLCUGetPeDataCountResponse::~CFLCUGetPeDataCountResponse() {}
 

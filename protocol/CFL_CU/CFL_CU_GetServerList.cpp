@@ -6,9 +6,9 @@
 
 namespace {
 
-const int kLine = 128;
-
 struct ListPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::_type);
@@ -40,11 +40,9 @@ const char* serverName(int type) {
 CFLCUGetServerListRequest::CFLCUGetServerListRequest() { cfl::initRequest<ListPairs>(*this, CFL_CU_GET_SERVER_LIST); }
 CFLCUGetServerListRequest::~CFLCUGetServerListRequest() {}
 
-int CFLCUGetServerListRequest::serialize() { return cfl::writeForm<ListPairs>(*this, kLine); }
+int CFLCUGetServerListRequest::serialize() { return cfl::writeForm<ListPairs>(*this); }
 
-int CFLCUGetServerListRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ListPairs>(*this, kLine, data, len);
-}
+int CFLCUGetServerListRequest::deserialize(char* data, int len) { return cfl::readForm<ListPairs>(*this, data, len); }
 
 CFLCUGetServerListResponse::CFLCUGetServerListResponse() : CFLHeadResponse(CFL_CU_GET_SERVER_LIST) {}
 CFLCUGetServerListResponse::~CFLCUGetServerListResponse() {}

@@ -11,28 +11,23 @@
 namespace {
 
 struct UserPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
     }
 };
 
-const int kLine = 128;
-
 }  // namespace
 
 CFLCUGetUsergroupRequest::CFLCUGetUsergroupRequest() { cfl::initRequest<UserPairs>(*this, CFL_CU_GET_USER_GROUPS); }
 CFLCUGetUsergroupRequest::~CFLCUGetUsergroupRequest() {}
 
-int CFLCUGetUsergroupRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<UserPairs>(w, *this);
-}
+int CFLCUGetUsergroupRequest::serialize() { return cfl::writeForm<UserPairs>(*this); }
 
-int CFLCUGetUsergroupRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields<UserPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUGetUsergroupRequest::deserialize(char* data, int len) { return cfl::readForm<UserPairs>(*this, data, len); }
 
 CFLCUGetUsergroupResponse::CFLCUGetUsergroupResponse() : _count(0) {
     memset(_groupId, 0, sizeof _groupId);

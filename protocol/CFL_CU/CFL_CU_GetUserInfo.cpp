@@ -6,7 +6,11 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
+// The writer's line holds a key, a full text and its "&".
 struct UserPairs {
+    static constexpr int kLine = 384;
+    static constexpr int kPairBuf = 1024;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("username", &M::_username);
@@ -22,39 +26,22 @@ struct LoginElements {
     }
 };
 
-// The writer's line holds a key, a full text and its "&".
-const int kWriteLine = 384;
-const int kReadLine = 1024;
-
 }  // namespace
 
 CFLCUGetUserInfoRequest::CFLCUGetUserInfoRequest() { cfl::initRequest<UserPairs>(*this, CFL_CU_GET_USER_INFO); }
 CFLCUGetUserInfoRequest::~CFLCUGetUserInfoRequest() {}
 
-int CFLCUGetUserInfoRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kWriteLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<UserPairs>(w, *this);
-}
+int CFLCUGetUserInfoRequest::serialize() { return cfl::writeForm<UserPairs>(*this); }
 
-int CFLCUGetUserInfoRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kReadLine);
-    return cfl::readFields<UserPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUGetUserInfoRequest::deserialize(char* data, int len) { return cfl::readForm<UserPairs>(*this, data, len); }
 
-CFLCUGetUserInfoResponse::CFLCUGetUserInfoResponse() {
-    cfl::clearFields<LoginElements>(*this);
-    _operation = CFL_CU_GET_USER_INFO;
-}
+CFLCUGetUserInfoResponse::CFLCUGetUserInfoResponse() { cfl::initResponse<LoginElements>(*this, CFL_CU_GET_USER_INFO); }
 CFLCUGetUserInfoResponse::~CFLCUGetUserInfoResponse() {}
 
-int CFLCUGetUserInfoResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<LoginElements>(w, *this);
-}
+int CFLCUGetUserInfoResponse::serialize() { return cfl::writeTinyXml<LoginElements>(*this); }
 
 int CFLCUGetUserInfoResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<LoginElements>(r, *this, cfl::Presence::Required).read(data, len, cfl::Shape::Plain);
+    return cfl::readTinyXml<LoginElements>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUGetUserInfoRequest)

@@ -6,10 +6,10 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Work line of the pairs, and the reader's pair buffer.
-const int kLine = 128;
-
 struct HeartBeatPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -32,34 +32,18 @@ struct HeartBeatElements {
 CFLCUHeartBeatRequest::CFLCUHeartBeatRequest() { cfl::initRequest<HeartBeatPairs>(*this, CFL_CU_HEARTBEAT); }
 CFLCUHeartBeatRequest::~CFLCUHeartBeatRequest() {}
 
-int CFLCUHeartBeatRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<HeartBeatPairs>(w, *this);
-}
+int CFLCUHeartBeatRequest::serialize() { return cfl::writeForm<HeartBeatPairs>(*this); }
 
-int CFLCUHeartBeatRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields<HeartBeatPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUHeartBeatRequest::deserialize(char* data, int len) { return cfl::readForm<HeartBeatPairs>(*this, data, len); }
 
-CFLCUHeartBeatResponse::CFLCUHeartBeatResponse() {
-    cfl::clearFields<HeartBeatElements>(*this);
-    _operation = CFL_CU_HEARTBEAT;
-}
+CFLCUHeartBeatResponse::CFLCUHeartBeatResponse() { cfl::initResponse<HeartBeatElements>(*this, CFL_CU_HEARTBEAT); }
+
 CFLCUHeartBeatResponse::~CFLCUHeartBeatResponse() {}
 
-int CFLCUHeartBeatResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    cfl::eachField<HeartBeatElements>(*this, [&w](const char* name, uint32 v) { w.u32(name, v); });
-    return w.finish();
-}
+int CFLCUHeartBeatResponse::serialize() { return cfl::writeTinyXml<HeartBeatElements>(*this); }
 
 int CFLCUHeartBeatResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    cfl::eachField<HeartBeatElements>(*this, [&r](const char* name, uint32& v) {
-        r.val(name, v, cfl::Presence::Required, cfl::EmptyText::Keep);
-    });
-    return r.read(data, len);
+    return cfl::readTinyXml<HeartBeatElements>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUHeartBeatRequest)

@@ -12,11 +12,10 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// The picture request's pairs; every pair is cut in a line of 128 bytes and
-// read through a buffer of 128.
-const int kPicLine = 128;
-
+// The picture request's pairs.
 struct PicPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("DeviceID", &M::_deviceId);
@@ -95,11 +94,9 @@ CFLIvsAlarmPicResponse::~CFLIvsAlarmPicResponse() {}
 CFLGetIvsAlarmPicRequest::CFLGetIvsAlarmPicRequest() { cfl::initRequest<PicPairs>(*this, CFL_CU_GET_IVS_ALARM_PIC); }
 CFLGetIvsAlarmPicRequest::~CFLGetIvsAlarmPicRequest() {}
 
-int CFLGetIvsAlarmPicRequest::serialize() { return cfl::appendFields<PicPairs>(*this, kPicLine); }
+int CFLGetIvsAlarmPicRequest::serialize() { return cfl::appendFields<PicPairs>(*this, PicPairs::kLine); }
 
-int CFLGetIvsAlarmPicRequest::deserialize(char* data, int len) {
-    return cfl::readForm<PicPairs>(*this, kPicLine, data, len);
-}
+int CFLGetIvsAlarmPicRequest::deserialize(char* data, int len) { return cfl::readForm<PicPairs>(*this, data, len); }
 
 CFLGetIvsAlarmPicResponse::CFLGetIvsAlarmPicResponse() : CFLHeadResponse(CFL_CU_GET_IVS_ALARM_PIC) {
     cfl::noBuffers(_alarmData, _alarmDataLen, _picData, _picDataLen);

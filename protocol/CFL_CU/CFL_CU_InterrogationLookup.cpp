@@ -5,11 +5,13 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Work lines of the requests, and their readers' pair buffers.
-const int kLookupLine = 256;
-const int kGroupsLine = 128;
-
+// The lookups are queries: their URL ends in "?" and their last pair keeps
+// its "&".
 struct SingleCasePairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 256;
+    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_roomId", &M::m_roomId);
@@ -21,6 +23,10 @@ struct SingleCasePairs {
 };
 
 struct LabelPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 256;
+    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_iParam1", &M::m_iParam1);
@@ -31,6 +37,10 @@ struct LabelPairs {
 };
 
 struct GroupsPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_userId", &M::m_userId);
@@ -47,12 +57,10 @@ CFLCUGetSingleCaseInfoRequest::CFLCUGetSingleCaseInfoRequest() {
 }
 CFLCUGetSingleCaseInfoRequest::~CFLCUGetSingleCaseInfoRequest() {}
 
-int CFLCUGetSingleCaseInfoRequest::serialize() {
-    return cfl::writeForm<SingleCasePairs>(*this, kLookupLine, cfl::UrlKind::Question, cfl::LastPair::WithAmp);
-}
+int CFLCUGetSingleCaseInfoRequest::serialize() { return cfl::writeForm<SingleCasePairs>(*this); }
 
 int CFLCUGetSingleCaseInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<SingleCasePairs>(*this, kLookupLine, data, len);
+    return cfl::readForm<SingleCasePairs>(*this, data, len);
 }
 
 CFLCUGetSingleCaseInfoResponse::CFLCUGetSingleCaseInfoResponse() { _operation = CFL_CU_GET_SINGLE_CASE_INFO; }
@@ -65,12 +73,10 @@ CFLCUGetInterrogateLabelInfoRequest::CFLCUGetInterrogateLabelInfoRequest() {
 }
 CFLCUGetInterrogateLabelInfoRequest::~CFLCUGetInterrogateLabelInfoRequest() {}
 
-int CFLCUGetInterrogateLabelInfoRequest::serialize() {
-    return cfl::writeForm<LabelPairs>(*this, kLookupLine, cfl::UrlKind::Question, cfl::LastPair::WithAmp);
-}
+int CFLCUGetInterrogateLabelInfoRequest::serialize() { return cfl::writeForm<LabelPairs>(*this); }
 
 int CFLCUGetInterrogateLabelInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<LabelPairs>(*this, kLookupLine, data, len);
+    return cfl::readForm<LabelPairs>(*this, data, len);
 }
 
 CFLCUGetInterrogateLabelInfoResponse::CFLCUGetInterrogateLabelInfoResponse() {
@@ -85,12 +91,10 @@ CFLCUGetInterrogationUserGroupsRequest::CFLCUGetInterrogationUserGroupsRequest()
 }
 CFLCUGetInterrogationUserGroupsRequest::~CFLCUGetInterrogationUserGroupsRequest() {}
 
-int CFLCUGetInterrogationUserGroupsRequest::serialize() {
-    return cfl::writeForm<GroupsPairs>(*this, kGroupsLine, cfl::UrlKind::Question, cfl::LastPair::WithAmp);
-}
+int CFLCUGetInterrogationUserGroupsRequest::serialize() { return cfl::writeForm<GroupsPairs>(*this); }
 
 int CFLCUGetInterrogationUserGroupsRequest::deserialize(char* data, int len) {
-    return cfl::readForm<GroupsPairs>(*this, kGroupsLine, data, len);
+    return cfl::readForm<GroupsPairs>(*this, data, len);
 }
 
 CFLCUGetInterrogationUserGroupsResponse::CFLCUGetInterrogationUserGroupsResponse()

@@ -7,12 +7,14 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Work line and pair buffer of the start request, and of the stop request.
-const int kStartLine = 256;
+// Work line and pair buffer of the stop request.
 const int kStopLine = 128;
 
 // The start request's pairs in wire order.
 struct StartPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 256;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_streamId);
@@ -34,30 +36,21 @@ CFLCUIscsiPlaybackByTimeRequest::CFLCUIscsiPlaybackByTimeRequest() {
 }
 CFLCUIscsiPlaybackByTimeRequest::~CFLCUIscsiPlaybackByTimeRequest() {}
 
-int CFLCUIscsiPlaybackByTimeRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kStartLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<StartPairs>(w, *this);
-}
+int CFLCUIscsiPlaybackByTimeRequest::serialize() { return cfl::writeForm<StartPairs>(*this); }
 
 int CFLCUIscsiPlaybackByTimeRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kStartLine);
-    return cfl::readFields<StartPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<StartPairs>(*this, data, len);
 }
 
 CFLCUIscsiPlaybackByTimeResponse::CFLCUIscsiPlaybackByTimeResponse() {
-    cfl::clearFields<cfl::PlaybackStreamWritten>(*this);
-    _operation = CFL_CU_START_ISCSI_TIME_PLAYBACK;
+    cfl::initResponse<cfl::PlaybackStreamWritten>(*this, CFL_CU_START_ISCSI_TIME_PLAYBACK);
 }
 CFLCUIscsiPlaybackByTimeResponse::~CFLCUIscsiPlaybackByTimeResponse() {}
 
-int CFLCUIscsiPlaybackByTimeResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::putElements<cfl::PlaybackStreamWritten>(w, *this).finish();
-}
+int CFLCUIscsiPlaybackByTimeResponse::serialize() { return cfl::writeTinyXml<cfl::PlaybackStreamWritten>(*this); }
 
 int CFLCUIscsiPlaybackByTimeResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<cfl::PlaybackStreamRead>(r, *this).read(data, len);
+    return cfl::readTinyXml<cfl::PlaybackStreamRead>(*this, data, len);
 }
 
 // ---- cuStopIscsiPlayback ----

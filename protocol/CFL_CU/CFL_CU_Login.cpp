@@ -92,22 +92,15 @@ CFLCULoginRequest::CFLCULoginRequest() {
 }
 CFLCULoginRequest::~CFLCULoginRequest() {}
 
-int CFLCULoginRequest::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<LoginPairs>(w, *this);
-}
+int CFLCULoginRequest::serialize() { return cfl::writeUrlHelper<LoginPairs>(*this); }
 
-int CFLCULoginRequest::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<LoginPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCULoginRequest::deserialize(char* data, int len) { return cfl::readUrlHelper<LoginPairs>(*this, data, len); }
 
 CFLCULoginResponse::CFLCULoginResponse() {
-    cfl::clearFields<LoginElements>(*this);
+    cfl::initResponse<LoginElements>(*this, CFL_CU_LOGIN);
     m_nIsLeader = -1;
     m_alarmTimeout = -1;
     m_inputPasswordRemainTimes = -1;
-    _operation = CFL_CU_LOGIN;
 }
 CFLCULoginResponse::~CFLCULoginResponse() {}
 

@@ -7,11 +7,13 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Work lines of the requests, and their readers' pair buffers.
-const int kLoginLine = 128;
-const int kSeqLine = 256;
-
+// Both requests' last pair keeps its "&"; the login is a query (its URL ends
+// in "?").
 struct LoginPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_loginUserName", &M::m_loginUserName);
@@ -19,6 +21,9 @@ struct LoginPairs {
 };
 
 struct SeqPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 256;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_dbOperator", &M::m_dbOperator);
@@ -60,12 +65,10 @@ CFLCULoginInterrogationRequest::CFLCULoginInterrogationRequest() {
 }
 CFLCULoginInterrogationRequest::~CFLCULoginInterrogationRequest() {}
 
-int CFLCULoginInterrogationRequest::serialize() {
-    return cfl::writeForm<LoginPairs>(*this, kLoginLine, cfl::UrlKind::Question, cfl::LastPair::WithAmp);
-}
+int CFLCULoginInterrogationRequest::serialize() { return cfl::writeForm<LoginPairs>(*this); }
 
 int CFLCULoginInterrogationRequest::deserialize(char* data, int len) {
-    return cfl::readForm<LoginPairs>(*this, kLoginLine, data, len);
+    return cfl::readForm<LoginPairs>(*this, data, len);
 }
 
 CFLCULoginInterrogationResponse::CFLCULoginInterrogationResponse() { _operation = CFL_CU_LOGIN_INTERROGATION; }
@@ -87,28 +90,19 @@ CFLCUInterrogationSeqRequest::CFLCUInterrogationSeqRequest() {
 }
 CFLCUInterrogationSeqRequest::~CFLCUInterrogationSeqRequest() {}
 
-int CFLCUInterrogationSeqRequest::serialize() {
-    return cfl::writeForm<SeqPairs>(*this, kSeqLine, cfl::UrlKind::Plain, cfl::LastPair::WithAmp);
-}
+int CFLCUInterrogationSeqRequest::serialize() { return cfl::writeForm<SeqPairs>(*this); }
 
-int CFLCUInterrogationSeqRequest::deserialize(char* data, int len) {
-    return cfl::readForm<SeqPairs>(*this, kSeqLine, data, len);
-}
+int CFLCUInterrogationSeqRequest::deserialize(char* data, int len) { return cfl::readForm<SeqPairs>(*this, data, len); }
 
 CFLCUInterrogationSeqResponse::CFLCUInterrogationSeqResponse() {
-    cfl::clearFields<SeqElements>(*this);
-    _operation = CFL_CU_INTERROGATION_SEQ;
+    cfl::initResponse<SeqElements>(*this, CFL_CU_INTERROGATION_SEQ);
 }
 CFLCUInterrogationSeqResponse::~CFLCUInterrogationSeqResponse() {}
 
-int CFLCUInterrogationSeqResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<SeqElements>(w, *this);
-}
+int CFLCUInterrogationSeqResponse::serialize() { return cfl::writeTinyXml<SeqElements>(*this); }
 
 int CFLCUInterrogationSeqResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<SeqElements>(r, *this).read(data, len);
+    return cfl::readTinyXml<SeqElements>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCULoginInterrogationRequest)

@@ -28,30 +28,21 @@ CFLLoginWithVersionRequest::CFLLoginWithVersionRequest() {
 }
 CFLLoginWithVersionRequest::~CFLLoginWithVersionRequest() {}
 
-int CFLLoginWithVersionRequest::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<VersionRequestPairs>(w, *this);
-}
+int CFLLoginWithVersionRequest::serialize() { return cfl::writeUrlHelper<VersionRequestPairs>(*this); }
 
 int CFLLoginWithVersionRequest::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<VersionRequestPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readUrlHelper<VersionRequestPairs>(*this, data, len);
 }
 
 CFLLoginWithVersionResponse::CFLLoginWithVersionResponse() {
-    cfl::clearFields<VersionResponsePairs>(*this);
-    _operation = CFL_LOGIN_WITH_VERSION;
+    cfl::initResponse<VersionResponsePairs>(*this, CFL_LOGIN_WITH_VERSION);
 }
 CFLLoginWithVersionResponse::~CFLLoginWithVersionResponse() {}
 
-int CFLLoginWithVersionResponse::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<VersionResponsePairs>(w, *this);
-}
+int CFLLoginWithVersionResponse::serialize() { return cfl::writeUrlHelper<VersionResponsePairs>(*this); }
 
 int CFLLoginWithVersionResponse::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<VersionResponsePairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readUrlHelper<VersionResponsePairs>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLLoginWithVersionRequest)

@@ -5,10 +5,10 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Work line of the pair, and the reader's pair buffer.
-const int kLine = 128;
-
 struct LogoutPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -20,15 +20,9 @@ struct LogoutPairs {
 CFLCULogoutRequest::CFLCULogoutRequest() { cfl::initRequest<LogoutPairs>(*this, CFL_CU_LOGOUT); }
 CFLCULogoutRequest::~CFLCULogoutRequest() {}
 
-int CFLCULogoutRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<LogoutPairs>(w, *this);
-}
+int CFLCULogoutRequest::serialize() { return cfl::writeForm<LogoutPairs>(*this); }
 
-int CFLCULogoutRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields<LogoutPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCULogoutRequest::deserialize(char* data, int len) { return cfl::readForm<LogoutPairs>(*this, data, len); }
 
 CFLCULogoutResponse::CFLCULogoutResponse() : CFLSaltResponse(CFL_CU_LOGOUT) {}
 CFLCULogoutResponse::~CFLCULogoutResponse() {}

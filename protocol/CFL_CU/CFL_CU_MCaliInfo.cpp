@@ -8,10 +8,6 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair buffer of the load request's reader: a longer pair keeps its first
-// 511 bytes.
-const int kLoadPairBuf = 512;
-
 // The save body's pairs in front of the raw "data".
 struct SavePairs {
     template <class M, class F>
@@ -23,7 +19,10 @@ struct SavePairs {
 // The two pairs and the content: the first two end at their "&".
 const int kSavePairs = 3;
 
+// The load request's pair: its reader keeps the first 511 bytes of a longer
+// pair.
 struct FilenamePair {
+    static constexpr int kPairBuf = 512;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("filename", &M::_filename);
@@ -79,10 +78,7 @@ CFLLoadMCaliInfoRequest::~CFLLoadMCaliInfoRequest() {}
 // The one pair (at most 264 characters) is always written whole.
 int CFLLoadMCaliInfoRequest::serialize() { return cfl::appendFields<FilenamePair>(*this); }
 
-int CFLLoadMCaliInfoRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLoadPairBuf);
-    return cfl::readFields<FilenamePair>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLLoadMCaliInfoRequest::deserialize(char* data, int len) { return cfl::readForm<FilenamePair>(*this, data, len); }
 
 CFLLoadMCaliInfoResponse::CFLLoadMCaliInfoResponse() : CFLSizeXmlResponse(CFL_LOAD_M_CALI_INFO) {}
 CFLLoadMCaliInfoResponse::~CFLLoadMCaliInfoResponse() {}
@@ -92,14 +88,10 @@ CFLLoadMCaliInfoResponse::~CFLLoadMCaliInfoResponse() {}
 CFLMCaliInfoNotifyRequest::CFLMCaliInfoNotifyRequest() { cfl::initRequest<NoticePair>(*this, CFL_M_CALI_INFO_NOTIFY); }
 CFLMCaliInfoNotifyRequest::~CFLMCaliInfoNotifyRequest() {}
 
-int CFLMCaliInfoNotifyRequest::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<NoticePair>(w, *this);
-}
+int CFLMCaliInfoNotifyRequest::serialize() { return cfl::writeUrlHelper<NoticePair>(*this); }
 
 int CFLMCaliInfoNotifyRequest::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<NoticePair>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readUrlHelper<NoticePair>(*this, data, len);
 }
 
 CFLMCaliInfoNotifyResponse::CFLMCaliInfoNotifyResponse() : CFLHeadResponse(CFL_M_CALI_INFO_NOTIFY) {}

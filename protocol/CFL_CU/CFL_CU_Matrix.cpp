@@ -13,11 +13,9 @@ namespace twin = cfl::matrix;
 constexpr twin::StartTask kStartTask = twin::StartTask::RawToEnd;
 constexpr twin::ControlTrim kControlTrim = twin::ControlTrim::Both;
 
-// The playback request's pair line and reader pair buffer.
-const int kPlaybackLine = 1024;
-const int kPlaybackBuf = 1024;
-
 struct PlaybackPairs {
+    static constexpr int kLine = 1024;
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("speed", &M::_speed);
@@ -118,10 +116,10 @@ CFLCUMatrixPlaybackControlRequest::CFLCUMatrixPlaybackControlRequest() {
 }
 CFLCUMatrixPlaybackControlRequest::~CFLCUMatrixPlaybackControlRequest() {}
 
-int CFLCUMatrixPlaybackControlRequest::serialize() { return cfl::writeForm<PlaybackPairs>(*this, kPlaybackLine); }
+int CFLCUMatrixPlaybackControlRequest::serialize() { return cfl::writeForm<PlaybackPairs>(*this); }
 
 int CFLCUMatrixPlaybackControlRequest::deserialize(char* data, int len) {
-    return cfl::readForm<PlaybackPairs>(*this, kPlaybackBuf, data, len);
+    return cfl::readForm<PlaybackPairs>(*this, data, len);
 }
 
 CFLCUMatrixPlaybackControlResponse::CFLCUMatrixPlaybackControlResponse() : CFLHeadResponse(CFL_MATRIXPLAYPACK) {}

@@ -6,10 +6,6 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// The answer's work line, and its reader's pair buffer.
-const int kAnswerLine = 256;
-const int kAnswerPairBuf = 1024;
-
 // The upload pairs before the template text, in wire order. The reader
 // splits the text into at most the list's pairs and the text.
 struct UploadPairs {
@@ -24,7 +20,13 @@ struct UploadPairs {
     }
 };
 
+// The answer's pairs, put behind the body's text; a frame that announces a
+// large body is read on from its inline bytes.
 struct AnswerPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 1024;
+    static constexpr cfl::Shape kShape = cfl::Shape::Large2;
+    static constexpr bool kInlineOfLarge = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_templateType", &M::m_templateType);
@@ -59,16 +61,14 @@ CFLCUNoteTemplateRequest::CFLCUNoteTemplateRequest() : CFLCUNoteTemplateUpload(C
 CFLCUNoteTemplateRequest::~CFLCUNoteTemplateRequest() {}
 
 CFLCUNoteTemplateResponse::CFLCUNoteTemplateResponse() {
-    cfl::clearFields<AnswerPairs>(*this);
-    _operation = CFL_CU_NOTE_TEMPLATE;
+    cfl::initResponse<AnswerPairs>(*this, CFL_CU_NOTE_TEMPLATE);
 }
 CFLCUNoteTemplateResponse::~CFLCUNoteTemplateResponse() {}
 
-int CFLCUNoteTemplateResponse::serialize() { return cfl::appendFields<AnswerPairs>(*this, kAnswerLine); }
+int CFLCUNoteTemplateResponse::serialize() { return cfl::appendFields<AnswerPairs>(*this, AnswerPairs::kLine); }
 
 int CFLCUNoteTemplateResponse::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kAnswerPairBuf);
-    return cfl::readFields<AnswerPairs>(r, *this).read(data, len, cfl::Shape::Large2, true);
+    return cfl::readForm<AnswerPairs>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUNoteTemplateRequest)

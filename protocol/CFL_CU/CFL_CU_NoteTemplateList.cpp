@@ -6,10 +6,12 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// The request's work line and its reader's pair buffer.
-const int kRequestLine = 128;
-
+// A query: its URL ends in "?" and its one pair keeps its "&".
 struct RequestPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_dbOperator", &M::m_dbOperator);
@@ -33,13 +35,10 @@ CFLCUGetTemplateListRequest::CFLCUGetTemplateListRequest() {
 }
 CFLCUGetTemplateListRequest::~CFLCUGetTemplateListRequest() {}
 
-int CFLCUGetTemplateListRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kRequestLine, cfl::UrlKind::Question);
-    return cfl::writeFields<RequestPairs>(w, *this, cfl::LastPair::WithAmp);
-}
+int CFLCUGetTemplateListRequest::serialize() { return cfl::writeForm<RequestPairs>(*this); }
 
 int CFLCUGetTemplateListRequest::deserialize(char* data, int len) {
-    return cfl::readForm<RequestPairs>(*this, kRequestLine, data, len);
+    return cfl::readForm<RequestPairs>(*this, data, len);
 }
 
 CFLCUGetTemplateListResponse::CFLCUGetTemplateListResponse() { _operation = CFL_CU_GET_TEMPLATE_LIST; }

@@ -5,20 +5,14 @@
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/CFL_CU/detail/CFL_CU_UserDomainFields.h"
 CFLCU_NotifyRelationRequest::CFLCU_NotifyRelationRequest() {
-    cfl::clearFields<cfl::UserDomainPairs>(*this);
-    _operation = CFL_CU_NOTIFY_RELATION;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::UserDomainPairs>(*this, CFL_CU_NOTIFY_RELATION);
 }
 CFLCU_NotifyRelationRequest::~CFLCU_NotifyRelationRequest() {}
 
-int CFLCU_NotifyRelationRequest::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<cfl::UserDomainPairs>(w, *this);
-}
+int CFLCU_NotifyRelationRequest::serialize() { return cfl::writeUrlHelper<cfl::UserDomainPairs>(*this); }
 
 int CFLCU_NotifyRelationRequest::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<cfl::UserDomainPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readUrlHelper<cfl::UserDomainPairs>(*this, data, len);
 }
 
 CFLCU_NotifyRelationResponse::CFLCU_NotifyRelationResponse() : CFLHeadResponse(CFL_CU_NOTIFY_RELATION) {}

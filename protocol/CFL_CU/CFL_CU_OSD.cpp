@@ -5,12 +5,11 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair line of the operation writer and pair buffer of its reader.
-const int kLine = 1024;
-const int kPairBuf = 1024;
-
 // The pairs in wire order.
 struct OperationPairs {
+    static constexpr int kLine = 1024;
+    static constexpr int kPairBuf = 1024;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::type);
@@ -29,14 +28,10 @@ struct OperationPairs {
 CFLCUOSDOperationRequest::CFLCUOSDOperationRequest() { cfl::initRequest<OperationPairs>(*this, CFL_CU_OSD_OPERATION); }
 CFLCUOSDOperationRequest::~CFLCUOSDOperationRequest() {}
 
-int CFLCUOSDOperationRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<OperationPairs>(w, *this);
-}
+int CFLCUOSDOperationRequest::serialize() { return cfl::writeForm<OperationPairs>(*this); }
 
 int CFLCUOSDOperationRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kPairBuf);
-    return cfl::readFields<OperationPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<OperationPairs>(*this, data, len);
 }
 
 CFLCUOSDOperationResponse::CFLCUOSDOperationResponse() : CFLHeadResponse(CFL_CU_OSD_OPERATION) {}

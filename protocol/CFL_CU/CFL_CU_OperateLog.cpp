@@ -6,14 +6,9 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Work lines of the writers; where no reader's buffer is given, the line is
-// also the reader's pair buffer.
-const int kLogLine = 1152;
-const int kWideLine = 4224;
-const int kPersonsLine = 256;
-const int kPersonsPairBuf = 512;
-
 struct LogPairs {
+    static constexpr int kLine = 1152;
+    static constexpr int kPairBuf = 1152;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("userId", &M::_userid);
@@ -24,7 +19,10 @@ struct LogPairs {
     }
 };
 
+// Put behind the text the host left in the body.
 struct ReportPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("userId", &M::_userId);
@@ -39,13 +37,18 @@ struct ReportPairs {
 };
 
 struct StatPair {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("status", &M::_stat);
     }
 };
 
+// Put behind the text the host left in the body.
 struct PersonsPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 512;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("channelno", &M::_channelId);
@@ -72,11 +75,9 @@ CFLCUOperateLogRequest::CFLCUOperateLogRequest() {
 }
 CFLCUOperateLogRequest::~CFLCUOperateLogRequest() {}
 
-int CFLCUOperateLogRequest::serialize() { return cfl::writeForm<LogPairs>(*this, kLogLine); }
+int CFLCUOperateLogRequest::serialize() { return cfl::writeForm<LogPairs>(*this); }
 
-int CFLCUOperateLogRequest::deserialize(char* data, int len) {
-    return cfl::readForm<LogPairs>(*this, kLogLine, data, len);
-}
+int CFLCUOperateLogRequest::deserialize(char* data, int len) { return cfl::readForm<LogPairs>(*this, data, len); }
 
 CFLCUOperateLogResponse::CFLCUOperateLogResponse() : CFLSaltRequiredResponse(CFL_CU_OPERATE_LOG) {}
 CFLCUOperateLogResponse::~CFLCUOperateLogResponse() {}
@@ -88,10 +89,10 @@ CFLCUOperationReportRequest::CFLCUOperationReportRequest() {
 }
 CFLCUOperationReportRequest::~CFLCUOperationReportRequest() {}
 
-int CFLCUOperationReportRequest::serialize() { return cfl::appendFields<ReportPairs>(*this, kWideLine); }
+int CFLCUOperationReportRequest::serialize() { return cfl::appendFields<ReportPairs>(*this, ReportPairs::kLine); }
 
 int CFLCUOperationReportRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ReportPairs>(*this, kWideLine, data, len);
+    return cfl::readForm<ReportPairs>(*this, data, len);
 }
 
 CFLCUOperationReportResponse::CFLCUOperationReportResponse() : CFLSaltRequiredResponse(CFL_CU_OPERATION_REPORT) {}
@@ -104,11 +105,9 @@ CFLCUUserStatRequest::CFLCUUserStatRequest() {
 }
 CFLCUUserStatRequest::~CFLCUUserStatRequest() {}
 
-int CFLCUUserStatRequest::serialize() { return cfl::writeForm<StatPair>(*this, kWideLine); }
+int CFLCUUserStatRequest::serialize() { return cfl::writeForm<StatPair>(*this); }
 
-int CFLCUUserStatRequest::deserialize(char* data, int len) {
-    return cfl::readForm<StatPair>(*this, kWideLine, data, len);
-}
+int CFLCUUserStatRequest::deserialize(char* data, int len) { return cfl::readForm<StatPair>(*this, data, len); }
 
 CFLCUUserStatResponse::CFLCUUserStatResponse() : CFLSaltRequiredResponse(CFL_CU_USER_STAT) {}
 CFLCUUserStatResponse::~CFLCUUserStatResponse() {}
@@ -120,26 +119,21 @@ CFLCUQueryPersonsRequest::CFLCUQueryPersonsRequest() {
 }
 CFLCUQueryPersonsRequest::~CFLCUQueryPersonsRequest() {}
 
-int CFLCUQueryPersonsRequest::serialize() { return cfl::appendFields<PersonsPairs>(*this, kPersonsLine); }
+int CFLCUQueryPersonsRequest::serialize() { return cfl::appendFields<PersonsPairs>(*this, PersonsPairs::kLine); }
 
 int CFLCUQueryPersonsRequest::deserialize(char* data, int len) {
-    return cfl::readForm<PersonsPairs>(*this, kPersonsPairBuf, data, len);
+    return cfl::readForm<PersonsPairs>(*this, data, len);
 }
 
 CFLCUQueryPersonsResponse::CFLCUQueryPersonsResponse() {
-    cfl::clearFields<PersonsElements>(*this);
-    _operation = CFL_CU_QUERY_PERSONS;
+    cfl::initResponse<PersonsElements>(*this, CFL_CU_QUERY_PERSONS);
 }
 CFLCUQueryPersonsResponse::~CFLCUQueryPersonsResponse() {}
 
-int CFLCUQueryPersonsResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<PersonsElements>(w, *this);
-}
+int CFLCUQueryPersonsResponse::serialize() { return cfl::writeTinyXml<PersonsElements>(*this); }
 
 int CFLCUQueryPersonsResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<PersonsElements>(r, *this).read(data, len, cfl::Shape::Large2, true);
+    return cfl::readTinyXml<PersonsElements>(*this, data, len, cfl::Presence::Required, cfl::Shape::Large2, true);
 }
 
 CFL_REQUEST_FACTORY(CFLCUOperateLogRequest)

@@ -3,11 +3,10 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair line and pair buffer.
-const int kLine = 4224;
-
 // The pairs in wire order; the record's members through pDBinfo.
 struct OrgPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("regionOpt", &M::_regionOpt);
@@ -39,12 +38,12 @@ CFLCUOrgMessageRequest::~CFLCUOrgMessageRequest() {
 
 int CFLCUOrgMessageRequest::serialize() {
     if (pDBinfo == nullptr) return -1;
-    return cfl::writeForm<OrgPairs>(*this, kLine);
+    return cfl::writeForm<OrgPairs>(*this);
 }
 
 int CFLCUOrgMessageRequest::deserialize(char* data, int len) {
     if (pDBinfo == nullptr) return -1;
-    return cfl::readForm<OrgPairs>(*this, kLine, data, len);
+    return cfl::readForm<OrgPairs>(*this, data, len);
 }
 
 CFLCUOrgMessageResponse::CFLCUOrgMessageResponse() : CFLSaltResponse(CFL_CU_ORG_MESSAGE) {}

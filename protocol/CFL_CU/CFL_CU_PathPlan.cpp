@@ -9,9 +9,6 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair buffer of the request reader.
-const int kPathPlanPairBuf = 4224;
-
 // The keys of one point: its two prefix codes and its two coordinates.
 struct PointKeys {
     const char* logi;
@@ -27,6 +24,7 @@ const PointKeys kNoPassKeys = {"nopassLogi", "nopassLati", "nopassLongitude", "n
 // The 53 pairs in wire order: a point stands for its four pairs, a list of
 // points for the four pairs of each entry in index order.
 struct PathPlanPairs {
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -119,7 +117,7 @@ int CFLCUModifyPathPlanRequest::serialize() {
 }
 
 int CFLCUModifyPathPlanRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kPathPlanPairBuf);
+    cfl::UrlFormReader r(*this, PathPlanPairs::kPairBuf);
     cfl::eachField<PathPlanPairs>(*this, PathPlanReader{r});
     return r.read(data, len, cfl::Shape::Plain);
 }

@@ -5,13 +5,11 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair buffer of the request readers: a longer pair keeps its first 1023
-// bytes.
-const int kItemPairBuf = 1024;
-
 // The pairs of each item in body order, which is also the order of the
-// members.
+// members, put behind the text the host left in the body; the readers keep
+// the first 1023 bytes of a longer pair.
 struct PersonPairs {
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_id);
@@ -26,6 +24,7 @@ struct PersonPairs {
 };
 
 struct AddressPairs {
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_id);
@@ -39,6 +38,7 @@ struct AddressPairs {
 };
 
 struct EventPairs {
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_id);
@@ -50,6 +50,7 @@ struct EventPairs {
 };
 
 struct StickPairs {
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_id);
@@ -62,6 +63,7 @@ struct StickPairs {
 };
 
 struct AddressGroupsPairs {
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_id);
@@ -74,6 +76,7 @@ struct AddressGroupsPairs {
 };
 
 struct CallRecordPairs {
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_id);
@@ -89,57 +92,46 @@ struct CallRecordPairs {
     }
 };
 
-template <class List, class M>
-void initItem(M& m, uint32 operation) {
-    cfl::clearFields<List>(m);
-    m._operation = operation;
-    m.method = HTTP_METHOD_POST;
-}
-
-template <class List, class M>
-int readItem(M& m, char* data, int len) {
-    cfl::UrlFormReader r(m, kItemPairBuf);
-    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
-}
-
 }  // namespace
 
 // ---- cuPatrolPerson ----
 
-CFLCUPatrolPersonRequest::CFLCUPatrolPersonRequest() { initItem<PersonPairs>(*this, CFL_CU_PATROL_PERSON); }
+CFLCUPatrolPersonRequest::CFLCUPatrolPersonRequest() { cfl::initRequest<PersonPairs>(*this, CFL_CU_PATROL_PERSON); }
 CFLCUPatrolPersonRequest::~CFLCUPatrolPersonRequest() {}
 int CFLCUPatrolPersonRequest::serialize() { return cfl::appendFields<PersonPairs>(*this); }
-int CFLCUPatrolPersonRequest::deserialize(char* data, int len) { return readItem<PersonPairs>(*this, data, len); }
+int CFLCUPatrolPersonRequest::deserialize(char* data, int len) { return cfl::readForm<PersonPairs>(*this, data, len); }
 
 CFLCUPatrolPersonResponse::CFLCUPatrolPersonResponse() : CFLHeadResponse(CFL_CU_PATROL_PERSON) {}
 CFLCUPatrolPersonResponse::~CFLCUPatrolPersonResponse() {}
 
 // ---- cuPatrolAddress ----
 
-CFLCUPatrolAddressRequest::CFLCUPatrolAddressRequest() { initItem<AddressPairs>(*this, CFL_CU_PATROL_ADDRESS); }
+CFLCUPatrolAddressRequest::CFLCUPatrolAddressRequest() { cfl::initRequest<AddressPairs>(*this, CFL_CU_PATROL_ADDRESS); }
 CFLCUPatrolAddressRequest::~CFLCUPatrolAddressRequest() {}
 int CFLCUPatrolAddressRequest::serialize() { return cfl::appendFields<AddressPairs>(*this); }
-int CFLCUPatrolAddressRequest::deserialize(char* data, int len) { return readItem<AddressPairs>(*this, data, len); }
+int CFLCUPatrolAddressRequest::deserialize(char* data, int len) {
+    return cfl::readForm<AddressPairs>(*this, data, len);
+}
 
 CFLCUPatrolAddressResponse::CFLCUPatrolAddressResponse() : CFLHeadResponse(CFL_CU_PATROL_ADDRESS) {}
 CFLCUPatrolAddressResponse::~CFLCUPatrolAddressResponse() {}
 
 // ---- cuPatrolEvent ----
 
-CFLCUPatrolEventRequest::CFLCUPatrolEventRequest() { initItem<EventPairs>(*this, CFL_CU_PATROL_EVENT); }
+CFLCUPatrolEventRequest::CFLCUPatrolEventRequest() { cfl::initRequest<EventPairs>(*this, CFL_CU_PATROL_EVENT); }
 CFLCUPatrolEventRequest::~CFLCUPatrolEventRequest() {}
 int CFLCUPatrolEventRequest::serialize() { return cfl::appendFields<EventPairs>(*this); }
-int CFLCUPatrolEventRequest::deserialize(char* data, int len) { return readItem<EventPairs>(*this, data, len); }
+int CFLCUPatrolEventRequest::deserialize(char* data, int len) { return cfl::readForm<EventPairs>(*this, data, len); }
 
 CFLCUPatrolEventResponse::CFLCUPatrolEventResponse() : CFLHeadResponse(CFL_CU_PATROL_EVENT) {}
 CFLCUPatrolEventResponse::~CFLCUPatrolEventResponse() {}
 
 // ---- cuPatrolStick ----
 
-CFLCUPatrolStickRequest::CFLCUPatrolStickRequest() { initItem<StickPairs>(*this, CFL_CU_PATROL_STICK); }
+CFLCUPatrolStickRequest::CFLCUPatrolStickRequest() { cfl::initRequest<StickPairs>(*this, CFL_CU_PATROL_STICK); }
 CFLCUPatrolStickRequest::~CFLCUPatrolStickRequest() {}
 int CFLCUPatrolStickRequest::serialize() { return cfl::appendFields<StickPairs>(*this); }
-int CFLCUPatrolStickRequest::deserialize(char* data, int len) { return readItem<StickPairs>(*this, data, len); }
+int CFLCUPatrolStickRequest::deserialize(char* data, int len) { return cfl::readForm<StickPairs>(*this, data, len); }
 
 CFLCUPatrolStickResponse::CFLCUPatrolStickResponse() : CFLHeadResponse(CFL_CU_PATROL_STICK) {}
 CFLCUPatrolStickResponse::~CFLCUPatrolStickResponse() {}
@@ -147,12 +139,12 @@ CFLCUPatrolStickResponse::~CFLCUPatrolStickResponse() {}
 // ---- cuPatrolAddressGroups ----
 
 CFLCUPatrolAddressGroupsRequest::CFLCUPatrolAddressGroupsRequest() {
-    initItem<AddressGroupsPairs>(*this, CFL_CU_PATROL_ADDRESS_GROUPS);
+    cfl::initRequest<AddressGroupsPairs>(*this, CFL_CU_PATROL_ADDRESS_GROUPS);
 }
 CFLCUPatrolAddressGroupsRequest::~CFLCUPatrolAddressGroupsRequest() {}
 int CFLCUPatrolAddressGroupsRequest::serialize() { return cfl::appendFields<AddressGroupsPairs>(*this); }
 int CFLCUPatrolAddressGroupsRequest::deserialize(char* data, int len) {
-    return readItem<AddressGroupsPairs>(*this, data, len);
+    return cfl::readForm<AddressGroupsPairs>(*this, data, len);
 }
 
 CFLCUPatrolAddressGroupsResponse::CFLCUPatrolAddressGroupsResponse() : CFLHeadResponse(CFL_CU_PATROL_ADDRESS_GROUPS) {}
@@ -161,12 +153,12 @@ CFLCUPatrolAddressGroupsResponse::~CFLCUPatrolAddressGroupsResponse() {}
 // ---- cuPatrolCallRecord ----
 
 CFLCUPatrolCallRecordRequest::CFLCUPatrolCallRecordRequest() {
-    initItem<CallRecordPairs>(*this, CFL_CU_PATROL_CALL_RECORD);
+    cfl::initRequest<CallRecordPairs>(*this, CFL_CU_PATROL_CALL_RECORD);
 }
 CFLCUPatrolCallRecordRequest::~CFLCUPatrolCallRecordRequest() {}
 int CFLCUPatrolCallRecordRequest::serialize() { return cfl::appendFields<CallRecordPairs>(*this); }
 int CFLCUPatrolCallRecordRequest::deserialize(char* data, int len) {
-    return readItem<CallRecordPairs>(*this, data, len);
+    return cfl::readForm<CallRecordPairs>(*this, data, len);
 }
 
 CFLCUPatrolCallRecordResponse::CFLCUPatrolCallRecordResponse() : CFLHeadResponse(CFL_CU_PATROL_CALL_RECORD) {}

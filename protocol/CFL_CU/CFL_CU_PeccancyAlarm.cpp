@@ -6,6 +6,8 @@ namespace {
 
 // The pairs in wire order, for writing and reading.
 struct PeccancyPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::_alarmType);
@@ -30,17 +32,15 @@ struct PeccancyPairs {
     }
 };
 
-const int kLine = 4224;
-
 }  // namespace
 
 CFLPeccancyAlarmRequest::CFLPeccancyAlarmRequest() { cfl::initRequest<PeccancyPairs>(*this, CFL_PECCANCY_ALARM); }
 CFLPeccancyAlarmRequest::~CFLPeccancyAlarmRequest() {}
 
-int CFLPeccancyAlarmRequest::serialize() { return cfl::writeForm<PeccancyPairs>(*this, kLine); }
+int CFLPeccancyAlarmRequest::serialize() { return cfl::writeForm<PeccancyPairs>(*this); }
 
 int CFLPeccancyAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<PeccancyPairs>(*this, kLine, data, len);
+    return cfl::readForm<PeccancyPairs>(*this, data, len);
 }
 
 CFLPeccancyAlarmResponse::CFLPeccancyAlarmResponse() : CFLSaltRequiredResponse(CFL_PECCANCY_ALARM) {}

@@ -7,11 +7,11 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Work line of the id requests, which is also the pair buffer of their
-// readers.
-const int kIdLine = 128;
-
+// The id requests' pair.
 struct IdPair {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -124,11 +124,9 @@ CFLCUGetPicInPicCapRequest::CFLCUGetPicInPicCapRequest() {
 }
 CFLCUGetPicInPicCapRequest::~CFLCUGetPicInPicCapRequest() {}
 
-int CFLCUGetPicInPicCapRequest::serialize() { return cfl::writeForm<IdPair>(*this, kIdLine, cfl::PairCut::LastOnly); }
+int CFLCUGetPicInPicCapRequest::serialize() { return cfl::writeForm<IdPair>(*this); }
 
-int CFLCUGetPicInPicCapRequest::deserialize(char* data, int len) {
-    return cfl::readForm<IdPair>(*this, kIdLine, data, len);
-}
+int CFLCUGetPicInPicCapRequest::deserialize(char* data, int len) { return cfl::readForm<IdPair>(*this, data, len); }
 
 CFLCUGetPicInPicCapResponse::CFLCUGetPicInPicCapResponse() : CFLHeadResponse(CFL_CU_GET_PIC_IN_PIC_CAP) {
     cfl::noBuffers(_data, _dataLen);
@@ -145,11 +143,9 @@ uint32 CFLCUGetPicInPicCapResponse::GetEncodeBufLen() { return _dataLen; }
 CFLCUGetPicInPicRequest::CFLCUGetPicInPicRequest() { cfl::initRequest<IdPair>(*this, CFL_CU_GET_PIC_IN_PIC); }
 CFLCUGetPicInPicRequest::~CFLCUGetPicInPicRequest() {}
 
-int CFLCUGetPicInPicRequest::serialize() { return cfl::writeForm<IdPair>(*this, kIdLine, cfl::PairCut::LastOnly); }
+int CFLCUGetPicInPicRequest::serialize() { return cfl::writeForm<IdPair>(*this); }
 
-int CFLCUGetPicInPicRequest::deserialize(char* data, int len) {
-    return cfl::readForm<IdPair>(*this, kIdLine, data, len);
-}
+int CFLCUGetPicInPicRequest::deserialize(char* data, int len) { return cfl::readForm<IdPair>(*this, data, len); }
 
 CFLCUGetPicInPicResponse::CFLCUGetPicInPicResponse() : CFLHeadResponse(CFL_CU_GET_PIC_IN_PIC), _picInfo() {
     cfl::noBuffers(_data, _dataLen);

@@ -7,14 +7,10 @@ namespace {
 
 using cfl::PairCut;
 
-// Pair lines of the writers: the info request's, and the download
-// request's, which holds its longest pair whole ("filePath=", a path of 255
-// characters and "&"). Both readers use a 128-byte pair buffer.
-const int kInfoLine = 128;
-const int kDownloadLine = 266;
-const int kPairBuf = 128;
-
 struct InfoPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr PairCut kCut = PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -24,7 +20,12 @@ struct InfoPairs {
     }
 };
 
+// The writer's line holds the longest pair whole ("filePath=", a path of 255
+// characters and "&"); the reader's pair buffer is narrower.
 struct DownloadPairs {
+    static constexpr int kLine = 266;
+    static constexpr int kPairBuf = 128;
+    static constexpr PairCut kCut = PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("downLoadType", &M::_src);
@@ -77,11 +78,9 @@ CFLCUGetPicInfoRequest::CFLCUGetPicInfoRequest() {
 }
 CFLCUGetPicInfoRequest::~CFLCUGetPicInfoRequest() {}
 
-int CFLCUGetPicInfoRequest::serialize() { return cfl::writeForm<InfoPairs>(*this, kInfoLine, PairCut::LastOnly); }
+int CFLCUGetPicInfoRequest::serialize() { return cfl::writeForm<InfoPairs>(*this); }
 
-int CFLCUGetPicInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<InfoPairs>(*this, kPairBuf, data, len);
-}
+int CFLCUGetPicInfoRequest::deserialize(char* data, int len) { return cfl::readForm<InfoPairs>(*this, data, len); }
 
 CFLCUGetPicInfoResponse::CFLCUGetPicInfoResponse() : CFLCountDataResponse(CFL_CU_GET_PIC_INFO) {}
 CFLCUGetPicInfoResponse::~CFLCUGetPicInfoResponse() {}
@@ -93,12 +92,10 @@ CFLCUDownLoadPicFileRequest::CFLCUDownLoadPicFileRequest() {
 }
 CFLCUDownLoadPicFileRequest::~CFLCUDownLoadPicFileRequest() {}
 
-int CFLCUDownLoadPicFileRequest::serialize() {
-    return cfl::writeForm<DownloadPairs>(*this, kDownloadLine, PairCut::LastOnly);
-}
+int CFLCUDownLoadPicFileRequest::serialize() { return cfl::writeForm<DownloadPairs>(*this); }
 
 int CFLCUDownLoadPicFileRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DownloadPairs>(*this, kPairBuf, data, len);
+    return cfl::readForm<DownloadPairs>(*this, data, len);
 }
 
 CFLCUDownLoadPicFileResponse::CFLCUDownLoadPicFileResponse() : CFLCountDataResponse(CFL_CU_DOWN_LOAD_PIC_FILE) {}
@@ -116,8 +113,7 @@ int CFLUploadPictureRequest::deserialize(char* data, int len) {
 }
 
 CFLUploadPictureResponse::CFLUploadPictureResponse() {
-    cfl::clearFields<DbIdPair>(*this);
-    _operation = CFL_UPLOAD_PICTURE;
+    cfl::initResponse<DbIdPair>(*this, CFL_UPLOAD_PICTURE);
 }
 CFLUploadPictureResponse::~CFLUploadPictureResponse() {}
 

@@ -35,8 +35,7 @@ int CFLQueryPlatformFlowRequest::deserialize(char* data, int len) {
 }
 
 CFLQueryPlatformFlowResponse::CFLQueryPlatformFlowResponse() {
-    cfl::clearFields<FlowPairs>(*this);
-    _operation = CFL_QUERY_PLATFORM_FLOW;
+    cfl::initResponse<FlowPairs>(*this, CFL_QUERY_PLATFORM_FLOW);
 }
 CFLQueryPlatformFlowResponse::~CFLQueryPlatformFlowResponse() {}
 int CFLQueryPlatformFlowResponse::serialize() { return cfl::writeUrlHelper<FlowPairs>(*this); }

@@ -8,11 +8,10 @@ namespace {
 
 using cfl::Presence;
 
-// Pair line of the request writers and pair buffer of their readers.
-const int kLine = 128;
-
 // The pairs in wire order (the declaration orders differ).
 struct PtzPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("direct", &M::_direct);
@@ -28,6 +27,8 @@ struct PtzPairs {
 };
 
 struct ArrangePairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);
@@ -43,6 +44,8 @@ struct ArrangePairs {
 };
 
 struct NotifyPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("msgtype", cfl::resetIfAbsent(&M::_msgType));
@@ -70,15 +73,9 @@ struct ArrangeElements {
 CFLCUPtzRequest::CFLCUPtzRequest() { cfl::initRequest<PtzPairs>(*this, CFL_CU_PTZ); }
 CFLCUPtzRequest::~CFLCUPtzRequest() {}
 
-int CFLCUPtzRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields<PtzPairs>(w, *this);
-}
+int CFLCUPtzRequest::serialize() { return cfl::writeForm<PtzPairs>(*this); }
 
-int CFLCUPtzRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields<PtzPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUPtzRequest::deserialize(char* data, int len) { return cfl::readForm<PtzPairs>(*this, data, len); }
 
 CFLCUPtzResponse::CFLCUPtzResponse() : CFLClientNameResponse(CFL_CU_PTZ) {}
 CFLCUPtzResponse::~CFLCUPtzResponse() {}
@@ -88,30 +85,17 @@ CFLCUPtzResponse::~CFLCUPtzResponse() {}
 CFLCUPtzArrangeRequest::CFLCUPtzArrangeRequest() { cfl::initRequest<ArrangePairs>(*this, CFL_CU_PTZ_ARRANGE); }
 CFLCUPtzArrangeRequest::~CFLCUPtzArrangeRequest() {}
 
-int CFLCUPtzArrangeRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields<ArrangePairs>(w, *this);
-}
+int CFLCUPtzArrangeRequest::serialize() { return cfl::writeForm<ArrangePairs>(*this); }
 
-int CFLCUPtzArrangeRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields<ArrangePairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUPtzArrangeRequest::deserialize(char* data, int len) { return cfl::readForm<ArrangePairs>(*this, data, len); }
 
-CFLCUPtzArrangeResponse::CFLCUPtzArrangeResponse() {
-    cfl::clearFields<ArrangeElements>(*this);
-    _operation = CFL_CU_PTZ_ARRANGE;
-}
+CFLCUPtzArrangeResponse::CFLCUPtzArrangeResponse() { cfl::initResponse<ArrangeElements>(*this, CFL_CU_PTZ_ARRANGE); }
 CFLCUPtzArrangeResponse::~CFLCUPtzArrangeResponse() {}
 
-int CFLCUPtzArrangeResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<ArrangeElements>(w, *this);
-}
+int CFLCUPtzArrangeResponse::serialize() { return cfl::writeTinyXml<ArrangeElements>(*this); }
 
 int CFLCUPtzArrangeResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<ArrangeElements>(r, *this).read(data, len);
+    return cfl::readTinyXml<ArrangeElements>(*this, data, len);
 }
 
 // ---- cuPtzNotify ----
@@ -119,15 +103,9 @@ int CFLCUPtzArrangeResponse::deserialize(char* data, int len) {
 CFLCUPtzNotifyRequest::CFLCUPtzNotifyRequest() { cfl::initRequest<NotifyPairs>(*this, CFL_CU_PTZ_NOTIFY); }
 CFLCUPtzNotifyRequest::~CFLCUPtzNotifyRequest() {}
 
-int CFLCUPtzNotifyRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine);
-    return cfl::writeFields<NotifyPairs>(w, *this);
-}
+int CFLCUPtzNotifyRequest::serialize() { return cfl::writeForm<NotifyPairs>(*this); }
 
-int CFLCUPtzNotifyRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kLine);
-    return cfl::readFields<NotifyPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUPtzNotifyRequest::deserialize(char* data, int len) { return cfl::readForm<NotifyPairs>(*this, data, len); }
 
 CFLCUPtzNotifyResponse::CFLCUPtzNotifyResponse() : CFLSaltRequiredResponse(CFL_CU_PTZ_NOTIFY) {}
 CFLCUPtzNotifyResponse::~CFLCUPtzNotifyResponse() {}
