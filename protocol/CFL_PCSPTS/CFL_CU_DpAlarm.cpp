@@ -18,6 +18,8 @@ const char* const kPlateKeys[4] = {"_nRtPlate0", "_nRtPlate1", "_nRtPlate2", "_n
 // Picture paths are read back to 255 characters although their fields hold
 // more.
 struct DpAlarmPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         cfl::DeviceAlarmHeadPairs::fields<M>(f);
@@ -49,8 +51,6 @@ struct DpAlarmPairs {
         f("_szViolationCode", &M::_szViolationCode);
     }
 };
-// Pairs are formatted in a line of this size; the reader's pair buffer too.
-const int kDpAlarmLine = 4224;
 
 }  // namespace
 
@@ -60,11 +60,9 @@ CFLCUDpAlarmRequest::CFLCUDpAlarmRequest() {
 }
 CFLCUDpAlarmRequest::~CFLCUDpAlarmRequest() {}
 
-int CFLCUDpAlarmRequest::serialize() { return cfl::writeForm<DpAlarmPairs>(*this, kDpAlarmLine); }
+int CFLCUDpAlarmRequest::serialize() { return cfl::writeForm<DpAlarmPairs>(*this); }
 
-int CFLCUDpAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DpAlarmPairs>(*this, kDpAlarmLine, data, len);
-}
+int CFLCUDpAlarmRequest::deserialize(char* data, int len) { return cfl::readForm<DpAlarmPairs>(*this, data, len); }
 
 CFLCUDpAlarmResponse::CFLCUDpAlarmResponse() : CFLSaltRequiredResponse(CFL_CU_DP_ALARM) {}
 CFLCUDpAlarmResponse::~CFLCUDpAlarmResponse() {}

@@ -14,6 +14,8 @@ const char* const kImgKeys[6] = {"img0Path", "img1Path", "img2Path", "img3Path",
 // dates ("%llu"). Picture paths are read back to 255 characters although
 // their fields hold more.
 struct WantedPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         cfl::DeviceAlarmHeadPairs::fields<M>(f);
@@ -61,8 +63,6 @@ struct WantedPairs {
         f("szCountry", &M::_szCountry);
     }
 };
-// Pairs are formatted in a line of this size; the reader's pair buffer too.
-const int kWantedLine = 4224;
 
 }  // namespace
 
@@ -72,11 +72,9 @@ CFLCUWantedAlarmRequest::CFLCUWantedAlarmRequest() {
 }
 CFLCUWantedAlarmRequest::~CFLCUWantedAlarmRequest() {}
 
-int CFLCUWantedAlarmRequest::serialize() { return cfl::writeForm<WantedPairs>(*this, kWantedLine); }
+int CFLCUWantedAlarmRequest::serialize() { return cfl::writeForm<WantedPairs>(*this); }
 
-int CFLCUWantedAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<WantedPairs>(*this, kWantedLine, data, len);
-}
+int CFLCUWantedAlarmRequest::deserialize(char* data, int len) { return cfl::readForm<WantedPairs>(*this, data, len); }
 
 CFLCUWantedAlarmResponse::CFLCUWantedAlarmResponse() : CFLSaltRequiredResponse(CFL_CU_WANTEDALARM) {}
 CFLCUWantedAlarmResponse::~CFLCUWantedAlarmResponse() {}

@@ -48,8 +48,7 @@ struct RecordElements {
 }  // namespace
 
 CFLQueryTrafficViolationResponse::CFLQueryTrafficViolationResponse() {
-    cfl::clearFields<RecordElements>(*this);
-    _operation = CFL_QUERY_TRAFFIC_VIOLATION;
+    cfl::initResponse<RecordElements>(*this, CFL_QUERY_TRAFFIC_VIOLATION);
 }
 CFLQueryTrafficViolationResponse::~CFLQueryTrafficViolationResponse() {}
 
