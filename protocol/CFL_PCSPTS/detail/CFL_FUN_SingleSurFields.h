@@ -1,10 +1,11 @@
 // The pairs of one surveillance entry with their keys, in wire order, as the
-// add and modify requests share them: texts "%s=%s&", the two dates as
+// add and modify requests share them (the wanted-vehicle alarm carries the
+// surveyed vehicle's part alike): texts "%s=%s&", the two dates as
 // 64-bit numbers "%s=%llu&", the others "%s=%u&", "oriUrl" last without "&".
 // Pairs are formatted in a 4224-byte line (the longest body, 3517 bytes,
 // always fits); the reader takes pairs of up to 5127 characters.
 //
-// Internal to the two message sources.
+// Internal to the message sources.
 #ifndef CFL_FUN_SINGLESURFIELDS_H
 #define CFL_FUN_SINGLESURFIELDS_H
 
@@ -14,13 +15,11 @@
 #include "../../codec/CFL_UrlFormCodec.h"
 namespace cfl {
 
-struct SingleSurPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 5128;
+// The surveyed vehicle, its owner and contacts, "optOrg" to "oriUrl": the
+// same run in a surveillance entry and in a wanted-vehicle alarm.
+struct SurveyedCarPairs {
     template <class M, class F>
     static constexpr void fields(F&& f) {
-        f("optSurvet", &M::_SurveyOpt);
-        f("surveyId", &M::_SurveyId);
         f("optOrg", &M::_surveryOrg);
         f("captureOrg", &M::_arrestOrg);
         f("opteUser", &M::_username);
@@ -51,6 +50,17 @@ struct SingleSurPairs {
         f("linkMan", &M::_linkman);
         f("linkmanPhone", &M::_linkmanphone);
         f("oriUrl", &M::_oriUrl);
+    }
+};
+
+struct SingleSurPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 5128;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("optSurvet", &M::_SurveyOpt);
+        f("surveyId", &M::_SurveyId);
+        SurveyedCarPairs::fields<M>(f);
     }
 };
 
