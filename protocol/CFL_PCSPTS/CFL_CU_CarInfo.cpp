@@ -9,8 +9,8 @@ namespace {
 // The request's pairs, "streamtype" last; "msg1" may follow it (only when
 // there is text to carry).
 struct CarInfoPairs {
-    static constexpr int kLine = 192;     // the request's pairs are formatted in a line of this size
-    static constexpr int kPairBuf = 128;  // its reader takes pairs of up to 127 characters
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);

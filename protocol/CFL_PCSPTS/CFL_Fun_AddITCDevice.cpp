@@ -11,10 +11,7 @@ namespace {
 // The pairs in wire order, each per-channel array as a repeated key of all
 // 64 entries; the salt follows as the last pair.
 struct ItcPairs {
-    // Pairs are formatted in a line of this size (the longest value is 255
-    // characters, so no pair is cut); readers take pairs of up to 2175
-    // characters.
-    static constexpr int kLine = 2176;
+    static constexpr int kLine = 2176;  // the longest value is 255 characters: no pair is cut
     static constexpr int kPairBuf = 2176;
     template <class M, class F>
     static constexpr void fields(F&& f) {
