@@ -4,10 +4,9 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair line of the writer and pair buffer of the reader.
-const int kLoginPairLine = 4224;
-
 struct LoginPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("Expires", &M::m_expires);
@@ -22,11 +21,9 @@ struct LoginPairs {
 CFLLoginRequest::CFLLoginRequest() { cfl::initRequest<LoginPairs>(*this, CFL_LOGIN); }
 CFLLoginRequest::~CFLLoginRequest() {}
 
-int CFLLoginRequest::serialize() { return cfl::writeForm<LoginPairs>(*this, kLoginPairLine); }
+int CFLLoginRequest::serialize() { return cfl::writeForm<LoginPairs>(*this); }
 
-int CFLLoginRequest::deserialize(char* data, int len) {
-    return cfl::readForm<LoginPairs>(*this, kLoginPairLine, data, len);
-}
+int CFLLoginRequest::deserialize(char* data, int len) { return cfl::readForm<LoginPairs>(*this, data, len); }
 
 CFLLoginResponse::CFLLoginResponse() : CFLSaltShapedResponse(CFL_LOGIN) {}
 CFLLoginResponse::~CFLLoginResponse() {}

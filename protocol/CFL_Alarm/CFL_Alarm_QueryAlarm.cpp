@@ -10,10 +10,13 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// The query's pairs, each formatted in (and read through) a line of this size.
+// The line each pair of the query and of the report closing is formatted in
+// and read through.
 const int kQueryLine = 4224;
 
 struct QueryPairs {
+    static constexpr int kLine = kQueryLine;
+    static constexpr int kPairBuf = kQueryLine;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("Action", &M::m_action);
@@ -68,10 +71,10 @@ CFLQueryAlarmRequest::CFLQueryAlarmRequest() {
 }
 CFLQueryAlarmRequest::~CFLQueryAlarmRequest() {}
 
-int CFLQueryAlarmRequest::serialize() { return cfl::writeForm<QueryPairs>(*this, kQueryLine); }
+int CFLQueryAlarmRequest::serialize() { return cfl::writeForm<QueryPairs>(*this); }
 
 int CFLQueryAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<QueryPairs>(*this, kQueryLine, data, len);
+    return cfl::readForm<QueryPairs>(*this, data, len);
 }
 
 CFLQueryAlarmResponse::CFLQueryAlarmResponse()

@@ -4,12 +4,9 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair line of the writer (it cuts a URL to 376 characters) and pair buffer
-// of the reader.
-const int kResourcePairLine = 384;
-const int kResourcePairBuf = 4224;
-
 struct ResourcePair {
+    static constexpr int kLine = 384;  // the writer cuts a URL to 376 characters
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("ResURL", &M::m_resURL);
@@ -18,16 +15,13 @@ struct ResourcePair {
 
 }  // namespace
 
-CFLGetResourceRequest::CFLGetResourceRequest() {
-    _operation = CFL_GET_RESOURCE;
-    method = HTTP_METHOD_POST;
-}
+CFLGetResourceRequest::CFLGetResourceRequest() { cfl::initRequest<ResourcePair>(*this, CFL_GET_RESOURCE); }
 CFLGetResourceRequest::~CFLGetResourceRequest() {}
 
-int CFLGetResourceRequest::serialize() { return cfl::appendFields<ResourcePair>(*this, kResourcePairLine); }
+int CFLGetResourceRequest::serialize() { return cfl::appendFields<ResourcePair>(*this, ResourcePair::kLine); }
 
 int CFLGetResourceRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ResourcePair>(*this, kResourcePairBuf, data, len);
+    return cfl::readForm<ResourcePair>(*this, data, len);
 }
 
 CFLGetResourceResponse::CFLGetResourceResponse() : CFLHeadResponse(CFL_GET_RESOURCE) {}

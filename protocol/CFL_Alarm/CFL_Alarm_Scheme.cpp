@@ -6,10 +6,9 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair line of the writers and pair buffer of the readers.
-const int kSchemePairLine = 4224;
-
 struct SchemeQueryPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("Time", &M::m_time);
@@ -20,6 +19,8 @@ struct SchemeQueryPairs {
 
 // Both notices: the same keys, each class with its own member types.
 struct SchemeNoticePairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("SchemeID", &M::m_schemeID);
@@ -36,10 +37,10 @@ CFLGetAlarmSchemeRequest::CFLGetAlarmSchemeRequest() {
 }
 CFLGetAlarmSchemeRequest::~CFLGetAlarmSchemeRequest() {}
 
-int CFLGetAlarmSchemeRequest::serialize() { return cfl::writeForm<SchemeQueryPairs>(*this, kSchemePairLine); }
+int CFLGetAlarmSchemeRequest::serialize() { return cfl::writeForm<SchemeQueryPairs>(*this); }
 
 int CFLGetAlarmSchemeRequest::deserialize(char* data, int len) {
-    return cfl::readForm<SchemeQueryPairs>(*this, kSchemePairLine, data, len);
+    return cfl::readForm<SchemeQueryPairs>(*this, data, len);
 }
 
 CFLGetAlarmSchemeResponse::CFLGetAlarmSchemeResponse() : CFLHeadResponse(CFL_GET_ALARM_SCHEME) {}
@@ -50,10 +51,10 @@ CFLNotifyAlarmSchemeInfoRequest::CFLNotifyAlarmSchemeInfoRequest() {
 }
 CFLNotifyAlarmSchemeInfoRequest::~CFLNotifyAlarmSchemeInfoRequest() {}
 
-int CFLNotifyAlarmSchemeInfoRequest::serialize() { return cfl::writeForm<SchemeNoticePairs>(*this, kSchemePairLine); }
+int CFLNotifyAlarmSchemeInfoRequest::serialize() { return cfl::writeForm<SchemeNoticePairs>(*this); }
 
 int CFLNotifyAlarmSchemeInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<SchemeNoticePairs>(*this, kSchemePairLine, data, len);
+    return cfl::readForm<SchemeNoticePairs>(*this, data, len);
 }
 
 CFLNotifyAlarmSchemeInfoResponse::CFLNotifyAlarmSchemeInfoResponse()
@@ -65,10 +66,10 @@ CFLNotifyAlarmSchemeChangeRequest::CFLNotifyAlarmSchemeChangeRequest() {
 }
 CFLNotifyAlarmSchemeChangeRequest::~CFLNotifyAlarmSchemeChangeRequest() {}
 
-int CFLNotifyAlarmSchemeChangeRequest::serialize() { return cfl::writeForm<SchemeNoticePairs>(*this, kSchemePairLine); }
+int CFLNotifyAlarmSchemeChangeRequest::serialize() { return cfl::writeForm<SchemeNoticePairs>(*this); }
 
 int CFLNotifyAlarmSchemeChangeRequest::deserialize(char* data, int len) {
-    return cfl::readForm<SchemeNoticePairs>(*this, kSchemePairLine, data, len);
+    return cfl::readForm<SchemeNoticePairs>(*this, data, len);
 }
 
 CFLNotifyAlarmSchemeChangeResponse::CFLNotifyAlarmSchemeChangeResponse()

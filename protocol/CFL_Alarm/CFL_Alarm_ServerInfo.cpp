@@ -11,9 +11,7 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair buffer of both readers and pair line of the notice's writer.
-const int kServerPairBuf = 4224;
-// Pair line of the query's writer.
+// Pair line of the query's writer (the notice's is the list's own).
 const int kQueryPairLine = 384;
 // The widest "host:port" text an address element carries.
 const size_t kMaxAddressText = 63;
@@ -22,6 +20,8 @@ const int kNoUnitId = -202;
 
 // The one pair of both requests.
 struct ServerTypePair {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("Type", &M::m_type);
@@ -50,32 +50,28 @@ int read_server_info(const TiXmlElement* info, std::map<int, std::map<std::strin
 
 }  // namespace
 
-CFLNotifyServerInfoChangeRequest::CFLNotifyServerInfoChangeRequest() : m_type(0) {
-    _operation = CFL_NOTIFY_SERVER_INFO_CHANGE;
-    method = HTTP_METHOD_POST;
+CFLNotifyServerInfoChangeRequest::CFLNotifyServerInfoChangeRequest() {
+    cfl::initRequest<ServerTypePair>(*this, CFL_NOTIFY_SERVER_INFO_CHANGE);
 }
 CFLNotifyServerInfoChangeRequest::~CFLNotifyServerInfoChangeRequest() {}
 
-int CFLNotifyServerInfoChangeRequest::serialize() { return cfl::writeForm<ServerTypePair>(*this, kServerPairBuf); }
+int CFLNotifyServerInfoChangeRequest::serialize() { return cfl::writeForm<ServerTypePair>(*this); }
 
 int CFLNotifyServerInfoChangeRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ServerTypePair>(*this, kServerPairBuf, data, len);
+    return cfl::readForm<ServerTypePair>(*this, data, len);
 }
 
 CFLNotifyServerInfoChangeResponse::CFLNotifyServerInfoChangeResponse()
     : CFLSaltRequiredResponse(CFL_NOTIFY_SERVER_INFO_CHANGE) {}
 CFLNotifyServerInfoChangeResponse::~CFLNotifyServerInfoChangeResponse() {}
 
-CFLGetServerInfoRequest::CFLGetServerInfoRequest() : m_type(0) {
-    _operation = CFL_GET_SERVER_INFO;
-    method = HTTP_METHOD_POST;
-}
+CFLGetServerInfoRequest::CFLGetServerInfoRequest() { cfl::initRequest<ServerTypePair>(*this, CFL_GET_SERVER_INFO); }
 CFLGetServerInfoRequest::~CFLGetServerInfoRequest() {}
 
 int CFLGetServerInfoRequest::serialize() { return cfl::appendFields<ServerTypePair>(*this, kQueryPairLine); }
 
 int CFLGetServerInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ServerTypePair>(*this, kServerPairBuf, data, len);
+    return cfl::readForm<ServerTypePair>(*this, data, len);
 }
 
 CFLGetServerInfoResponse::CFLGetServerInfoResponse() : m_type(0) { _operation = CFL_GET_SERVER_INFO; }

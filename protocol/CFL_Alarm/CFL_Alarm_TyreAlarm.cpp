@@ -22,6 +22,7 @@ struct TyrePairs {
 
 // The client alarm's pairs, in wire order.
 struct ClientAlarmPairs {
+    static constexpr int kPairBuf = 4224;  // the reader takes pairs of up to 4223 characters
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("deviceId", &M::_deviceId);
@@ -33,9 +34,6 @@ struct ClientAlarmPairs {
         f("clientID", &M::_clientID);
     }
 };
-
-// The client alarm's reader takes pairs of up to 4223 characters.
-const int kClientAlarmPair = 4224;
 
 }  // namespace
 
@@ -95,7 +93,7 @@ CFLClientAlarmRequest::~CFLClientAlarmRequest() {}
 int CFLClientAlarmRequest::serialize() { return cfl::writeUrlHelper<ClientAlarmPairs>(*this); }
 
 int CFLClientAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ClientAlarmPairs>(*this, kClientAlarmPair, data, len);
+    return cfl::readForm<ClientAlarmPairs>(*this, data, len);
 }
 
 CFLClientAlarmResponse::CFLClientAlarmResponse() : CFLHeadResponse(CFL_CU_CLIENT_ALARM) {}

@@ -9,16 +9,10 @@
 
 namespace {
 
-// Pair lines of the writers and pair buffers of the readers.
-const int kAlarmLine = 4224;
-const int kUpdateLine = 2112;
-const int kUpdatePairBuf = 2048;
-const int kConfirmLine = 4160;
-const int kConfirmPairBuf = 4096;
-const int kSystemLine = 4224;
-
 // In wire order, the last one without "&".
 struct AlarmPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         cfl::DeviceAlarmHeadPairs::fields<M>(f);
@@ -31,6 +25,8 @@ struct AlarmPairs {
 
 // In wire order, the last one without "&".
 struct UpdatePairs {
+    static constexpr int kLine = 2112;
+    static constexpr int kPairBuf = 2048;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("channelno", &M::_channel);
@@ -52,6 +48,9 @@ struct UpdatePairs {
 
 // In wire order, every pair ending with "&", the last one too.
 struct ConfirmPairs {
+    static constexpr int kLine = 4160;
+    static constexpr int kPairBuf = 4096;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("channel", &M::_channel);
@@ -71,6 +70,8 @@ struct ConfirmPairs {
 
 // In wire order, the last one without "&".
 struct SystemAlarmPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         cfl::SystemAlarmHeadPairs::fields<M>(f);
@@ -88,11 +89,9 @@ CFLCUAlarmRequest::CFLCUAlarmRequest() {
 }
 CFLCUAlarmRequest::~CFLCUAlarmRequest() {}
 
-int CFLCUAlarmRequest::serialize() { return cfl::writeForm<AlarmPairs>(*this, kAlarmLine); }
+int CFLCUAlarmRequest::serialize() { return cfl::writeForm<AlarmPairs>(*this); }
 
-int CFLCUAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<AlarmPairs>(*this, kAlarmLine, data, len);
-}
+int CFLCUAlarmRequest::deserialize(char* data, int len) { return cfl::readForm<AlarmPairs>(*this, data, len); }
 
 CFLCUAlarmResponse::CFLCUAlarmResponse() : CFLSaltRequiredResponse(CFL_CU_ALARM) {}
 CFLCUAlarmResponse::~CFLCUAlarmResponse() {}
@@ -102,11 +101,9 @@ CFLCUAlarmResponse::~CFLCUAlarmResponse() {}
 CFLCUAlarmUpdateRequest::CFLCUAlarmUpdateRequest() { cfl::initRequest<UpdatePairs>(*this, CFL_CU_ALARM_UPDATE); }
 CFLCUAlarmUpdateRequest::~CFLCUAlarmUpdateRequest() {}
 
-int CFLCUAlarmUpdateRequest::serialize() { return cfl::writeForm<UpdatePairs>(*this, kUpdateLine); }
+int CFLCUAlarmUpdateRequest::serialize() { return cfl::writeForm<UpdatePairs>(*this); }
 
-int CFLCUAlarmUpdateRequest::deserialize(char* data, int len) {
-    return cfl::readForm<UpdatePairs>(*this, kUpdatePairBuf, data, len);
-}
+int CFLCUAlarmUpdateRequest::deserialize(char* data, int len) { return cfl::readForm<UpdatePairs>(*this, data, len); }
 
 CFLCUAlarmUpdateResponse::CFLCUAlarmUpdateResponse() : CFLSaltRequiredResponse(CFL_CU_ALARM_UPDATE) {}
 CFLCUAlarmUpdateResponse::~CFLCUAlarmUpdateResponse() {}
@@ -118,12 +115,10 @@ CFLCUAlarmUpdateConfirmRequest::CFLCUAlarmUpdateConfirmRequest() {
 }
 CFLCUAlarmUpdateConfirmRequest::~CFLCUAlarmUpdateConfirmRequest() {}
 
-int CFLCUAlarmUpdateConfirmRequest::serialize() {
-    return cfl::writeForm<ConfirmPairs>(*this, kConfirmLine, cfl::UrlKind::Plain, cfl::LastPair::WithAmp);
-}
+int CFLCUAlarmUpdateConfirmRequest::serialize() { return cfl::writeForm<ConfirmPairs>(*this); }
 
 int CFLCUAlarmUpdateConfirmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ConfirmPairs>(*this, kConfirmPairBuf, data, len);
+    return cfl::readForm<ConfirmPairs>(*this, data, len);
 }
 
 CFLCUAlarmUpdateConfirmResponse::CFLCUAlarmUpdateConfirmResponse() { _operation = CFL_CU_ALARM_UPDATE_CONFIRM; }
@@ -140,10 +135,10 @@ int CFLCUAlarmUpdateConfirmResponse::deserialize(char* data, int len) {
 CFLCUSystemAlarmRequest::CFLCUSystemAlarmRequest() { cfl::initRequest<SystemAlarmPairs>(*this, CFL_CU_SYSTEM_ALARM); }
 CFLCUSystemAlarmRequest::~CFLCUSystemAlarmRequest() {}
 
-int CFLCUSystemAlarmRequest::serialize() { return cfl::writeForm<SystemAlarmPairs>(*this, kSystemLine); }
+int CFLCUSystemAlarmRequest::serialize() { return cfl::writeForm<SystemAlarmPairs>(*this); }
 
 int CFLCUSystemAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<SystemAlarmPairs>(*this, kSystemLine, data, len);
+    return cfl::readForm<SystemAlarmPairs>(*this, data, len);
 }
 
 CFLCUSystemAlarmResponse::CFLCUSystemAlarmResponse() : CFLSaltRequiredResponse(CFL_CU_SYSTEM_ALARM) {}

@@ -43,10 +43,7 @@ struct HeartBeatAnswer {
 
 }  // namespace
 
-CFLEASHeartBeatResponse::CFLEASHeartBeatResponse() {
-    cfl::clearFields<HeartBeatAnswer>(*this);
-    _operation = CFL_EAS_HEARTBEAT;
-}
+CFLEASHeartBeatResponse::CFLEASHeartBeatResponse() { cfl::initResponse<HeartBeatAnswer>(*this, CFL_EAS_HEARTBEAT); }
 CFLEASHeartBeatResponse::~CFLEASHeartBeatResponse() {}
 
 int CFLEASHeartBeatResponse::serialize() { return cfl::writeTinyXml<HeartBeatAnswer>(*this); }

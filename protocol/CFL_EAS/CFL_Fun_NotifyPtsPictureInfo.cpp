@@ -4,39 +4,13 @@
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-CFLNotifyPtsPictureInfoRequest::CFLNotifyPtsPictureInfoRequest()
-    : devChnId(0),
-      carNumType(0),
-      carNumColor(0),
-      carSpeed(0),
-      carType(0),
-      carColor(0),
-      carLen(0),
-      carDirect(0),
-      wayId(0),
-      captureTime(0),
-      picGroupStoreID(0),
-      isNeedStore(1),
-      isStoraged(0),
-      milliSecond(0),
-      carLog(0),
-      iLeft(0),
-      iTop(0),
-      iRight(0),
-      iBottom(0) {
-    _operation = CFL_FUN_NOTIFY_PTS_PICTURE_INFO;
-    method = HTTP_METHOD_POST;
-    char* texts[] = {devId,    chnId,    devName,  devChnName, carNum,   captureOrg, optOrg,   opteUser,
-                     optNote,  img0Path, img1Path, img2Path,   img3Path, img4Path,   img5Path, img6Path,
-                     img7Path, imgPlatePath};
-    for (char* t : texts) t[0] = 0;
-}
-CFLNotifyPtsPictureInfoRequest::~CFLNotifyPtsPictureInfoRequest() {}
 
 namespace {
 
 // The pairs of a picture record in wire order, written and read alike.
 struct PicturePairs {
+    static constexpr int kLine = 1152;
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("devid", &M::devId);
@@ -81,15 +55,18 @@ struct PicturePairs {
 
 }  // namespace
 
-int CFLNotifyPtsPictureInfoRequest::serialize() {
-    cfl::UrlFormWriter w(*this, 1152);
-    return cfl::writeFields<PicturePairs>(w, *this);
+CFLNotifyPtsPictureInfoRequest::CFLNotifyPtsPictureInfoRequest() {
+    cfl::initRequest<PicturePairs>(*this, CFL_FUN_NOTIFY_PTS_PICTURE_INFO);
+    isNeedStore = 1;
 }
+CFLNotifyPtsPictureInfoRequest::~CFLNotifyPtsPictureInfoRequest() {}
+
+int CFLNotifyPtsPictureInfoRequest::serialize() { return cfl::writeForm<PicturePairs>(*this); }
 
 // The unit reads a picture record per frame on its receiving road: through
 // the list's table, without binding the members anew each time.
 int CFLNotifyPtsPictureInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<PicturePairs>(*this, 1024, data, len);
+    return cfl::readForm<PicturePairs>(*this, data, len);
 }
 
 CFLNotifyPtsPictureInfoResponse::CFLNotifyPtsPictureInfoResponse() : _result(0) {

@@ -38,8 +38,7 @@ int CFLMCDDevControlRequest::deserialize(char* data, int len) {
 }
 
 CFLMCDDevControlResponse::CFLMCDDevControlResponse() {
-    cfl::clearFields<ResultPairs>(*this);
-    _operation = CFL_MCD_DEV_CONTROL;
+    cfl::initResponse<ResultPairs>(*this, CFL_MCD_DEV_CONTROL);
 }
 CFLMCDDevControlResponse::~CFLMCDDevControlResponse() {}
 

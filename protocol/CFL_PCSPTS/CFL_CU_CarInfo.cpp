@@ -9,6 +9,8 @@ namespace {
 // The request's pairs, "streamtype" last; "msg1" may follow it (only when
 // there is text to carry).
 struct CarInfoPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);
@@ -16,10 +18,6 @@ struct CarInfoPairs {
         f("streamtype", &M::_subStream);
     }
 };
-// The request's pairs are formatted in a line of this size; its reader takes
-// pairs of up to 127 characters.
-const int kCarInfoLine = 192;
-const int kCarInfoPairBuf = 128;
 
 // The answer's elements in the writer's order, each required; the reader
 // takes them in an order of its own (the numbers first, then the texts).
@@ -53,28 +51,24 @@ CFLCUCarInfoRequest::CFLCUCarInfoRequest() {
 CFLCUCarInfoRequest::~CFLCUCarInfoRequest() {}
 
 int CFLCUCarInfoRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kCarInfoLine);
+    cfl::UrlFormWriter w(*this, CarInfoPairs::kLine);
     cfl::putFields<CarInfoPairs>(w, *this);
     if (_extraData[0]) w.text("msg1", _extraData);
     return w.finish();
 }
 
 int CFLCUCarInfoRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kCarInfoPairBuf);
+    cfl::UrlFormReader r(*this, CarInfoPairs::kPairBuf);
     return cfl::readFields<CarInfoPairs>(r, *this).val("msg1", _extraData).read(data, len, cfl::Shape::Plain);
 }
 
-CFLCUCarInfoResponse::CFLCUCarInfoResponse() {
-    cfl::clearFields<CarInfoElements>(*this);
-    _operation = CFL_CU_START_CAR_INFO;
-}
+CFLCUCarInfoResponse::CFLCUCarInfoResponse() { cfl::initResponse<CarInfoElements>(*this, CFL_CU_START_CAR_INFO); }
 CFLCUCarInfoResponse::~CFLCUCarInfoResponse() {}
 
 int CFLCUCarInfoResponse::serialize() { return cfl::writeTinyXml<CarInfoElements>(*this); }
 
 int CFLCUCarInfoResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<cfl::InReadOrder<CarInfoElements>>(r, *this).read(data, len);
+    return cfl::readTinyXml<cfl::InReadOrder<CarInfoElements>>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUCarInfoRequest)

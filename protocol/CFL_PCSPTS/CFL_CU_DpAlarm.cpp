@@ -11,13 +11,12 @@
 
 namespace {
 
-const char* const kImgKeys[6] = {"img0Path", "img1Path", "img2Path", "img3Path", "img4Path", "img5Path"};
 const char* const kPlateKeys[4] = {"_nRtPlate0", "_nRtPlate1", "_nRtPlate2", "_nRtPlate3"};
 
 // The pairs in wire order, "_szViolationCode" last; every number "%u".
-// Picture paths are read back to 255 characters although their fields hold
-// more.
 struct DpAlarmPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         cfl::DeviceAlarmHeadPairs::fields<M>(f);
@@ -30,7 +29,7 @@ struct DpAlarmPairs {
         f("picGroupStoreID", &M::_ulPicGroupStoreID);
         f("isNeedStore", &M::_bNeedStore);
         f("isStored", &M::_bStored);
-        for (int i = 0; i < 6; ++i) f(kImgKeys[i], cfl::readWidth(cfl::element(&M::_picUrl, i), 256));
+        cfl::PicturePathPairs::fields<M>(f);
         f("picPort", &M::_picPort);
         f("picPorty", &M::_picPorty);
         f("message", &M::_message);
@@ -49,8 +48,6 @@ struct DpAlarmPairs {
         f("_szViolationCode", &M::_szViolationCode);
     }
 };
-// Pairs are formatted in a line of this size; the reader's pair buffer too.
-const int kDpAlarmLine = 4224;
 
 }  // namespace
 
@@ -60,11 +57,9 @@ CFLCUDpAlarmRequest::CFLCUDpAlarmRequest() {
 }
 CFLCUDpAlarmRequest::~CFLCUDpAlarmRequest() {}
 
-int CFLCUDpAlarmRequest::serialize() { return cfl::writeForm<DpAlarmPairs>(*this, kDpAlarmLine); }
+int CFLCUDpAlarmRequest::serialize() { return cfl::writeForm<DpAlarmPairs>(*this); }
 
-int CFLCUDpAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DpAlarmPairs>(*this, kDpAlarmLine, data, len);
-}
+int CFLCUDpAlarmRequest::deserialize(char* data, int len) { return cfl::readForm<DpAlarmPairs>(*this, data, len); }
 
 CFLCUDpAlarmResponse::CFLCUDpAlarmResponse() : CFLSaltRequiredResponse(CFL_CU_DP_ALARM) {}
 CFLCUDpAlarmResponse::~CFLCUDpAlarmResponse() {}

@@ -8,6 +8,8 @@ namespace {
 
 // The pairs in wire order, "message" last; every number "%u".
 struct MfAlarmPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         cfl::DeviceAlarmHeadPairs::fields<M>(f);
@@ -17,19 +19,15 @@ struct MfAlarmPairs {
         f("message", &M::_message);
     }
 };
-// Pairs are formatted in a line of this size; the reader's pair buffer too.
-const int kMfAlarmLine = 4224;
 
 }  // namespace
 
 CFLCUMfAlarmRequest::CFLCUMfAlarmRequest() { cfl::initRequest<MfAlarmPairs>(*this, CFL_CU_MFALARM); }
 CFLCUMfAlarmRequest::~CFLCUMfAlarmRequest() {}
 
-int CFLCUMfAlarmRequest::serialize() { return cfl::writeForm<MfAlarmPairs>(*this, kMfAlarmLine); }
+int CFLCUMfAlarmRequest::serialize() { return cfl::writeForm<MfAlarmPairs>(*this); }
 
-int CFLCUMfAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<MfAlarmPairs>(*this, kMfAlarmLine, data, len);
-}
+int CFLCUMfAlarmRequest::deserialize(char* data, int len) { return cfl::readForm<MfAlarmPairs>(*this, data, len); }
 
 CFLCUMfAlarmResponse::CFLCUMfAlarmResponse() : CFLSaltRequiredResponse(CFL_CU_MFALARM) {}
 CFLCUMfAlarmResponse::~CFLCUMfAlarmResponse() {}

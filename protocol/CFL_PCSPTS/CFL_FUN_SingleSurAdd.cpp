@@ -4,16 +4,15 @@
 #include "protocol/CFL_PCSPTS/detail/CFL_FUN_SingleSurFields.h"
 
 CFLFUNSingleSurAddRequest::CFLFUNSingleSurAddRequest() {
-    _operation = CFL_FUN_SINGLE_SURADD;
-    method = HTTP_METHOD_POST;
-    cfl::eachSingleSurField(*this, [](const char*, auto& field) { memset(&field, 0, sizeof field); });
-    _oriUrl[0] = 0;
+    cfl::initRequest<cfl::SingleSurPairs>(*this, CFL_FUN_SINGLE_SURADD);
 }
 CFLFUNSingleSurAddRequest::~CFLFUNSingleSurAddRequest() {}
 
-int CFLFUNSingleSurAddRequest::serialize() { return cfl::writeSingleSur(*this); }
+int CFLFUNSingleSurAddRequest::serialize() { return cfl::writeForm<cfl::SingleSurPairs>(*this); }
 
-int CFLFUNSingleSurAddRequest::deserialize(char* buf, int len) { return cfl::readSingleSur(*this, buf, len); }
+int CFLFUNSingleSurAddRequest::deserialize(char* buf, int len) {
+    return cfl::readForm<cfl::SingleSurPairs>(*this, buf, len);
+}
 
 CFLFUNSingleSurAddResponse::CFLFUNSingleSurAddResponse() : CFLSaltRequiredResponse(CFL_FUN_SINGLE_SURADD) {}
 CFLFUNSingleSurAddResponse::~CFLFUNSingleSurAddResponse() {}

@@ -4,16 +4,15 @@
 #include "protocol/CFL_PCSPTS/detail/CFL_FUN_SingleSurFields.h"
 
 CFLFUNSingleSurModRequest::CFLFUNSingleSurModRequest() {
-    _operation = CFL_FUN_SINGLE_SURMOD;
-    method = HTTP_METHOD_POST;
-    cfl::eachSingleSurField(*this, [](const char*, auto& field) { memset(&field, 0, sizeof field); });
-    _oriUrl[0] = 0;
+    cfl::initRequest<cfl::SingleSurPairs>(*this, CFL_FUN_SINGLE_SURMOD);
 }
 CFLFUNSingleSurModRequest::~CFLFUNSingleSurModRequest() {}
 
-int CFLFUNSingleSurModRequest::serialize() { return cfl::writeSingleSur(*this); }
+int CFLFUNSingleSurModRequest::serialize() { return cfl::writeForm<cfl::SingleSurPairs>(*this); }
 
-int CFLFUNSingleSurModRequest::deserialize(char* buf, int len) { return cfl::readSingleSur(*this, buf, len); }
+int CFLFUNSingleSurModRequest::deserialize(char* buf, int len) {
+    return cfl::readForm<cfl::SingleSurPairs>(*this, buf, len);
+}
 
 CFLFUNSingleSurModResponse::CFLFUNSingleSurModResponse() : CFLSaltRequiredResponse(CFL_FUN_SINGLE_SURMOD) {}
 CFLFUNSingleSurModResponse::~CFLFUNSingleSurModResponse() {}

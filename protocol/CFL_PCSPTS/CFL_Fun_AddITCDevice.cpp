@@ -8,14 +8,11 @@
 
 namespace {
 
-// Pairs are formatted in a line of this size (the longest value is 255
-// characters, so no pair is cut); readers take pairs of up to 2175
-// characters.
-const int kItcLine = 2176;
-
 // The pairs in wire order, each per-channel array as a repeated key of all
 // 64 entries; the salt follows as the last pair.
 struct ItcPairs {
+    static constexpr int kLine = 2176;  // the longest value is 255 characters: no pair is cut
+    static constexpr int kPairBuf = 2176;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("port", &M::_port);
@@ -52,12 +49,12 @@ CFLAddITCDeviceRequset::CFLAddITCDeviceRequset() { cfl::initRequest<ItcPairs>(*t
 CFLAddITCDeviceRequset::~CFLAddITCDeviceRequset() {}
 
 int CFLAddITCDeviceRequset::serialize() {
-    cfl::UrlFormWriter w(*this, kItcLine);
+    cfl::UrlFormWriter w(*this, ItcPairs::kLine);
     return cfl::putFields<ItcPairs>(w, *this, cfl::LastPair::WithAmp).last().salt().finish();
 }
 
 int CFLAddITCDeviceRequset::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kItcLine);
+    cfl::UrlFormReader r(*this, ItcPairs::kPairBuf);
     return cfl::readFields<ItcPairs>(r, *this).salt(_salt).read(data, len, cfl::Shape::Plain);
 }
 

@@ -6,9 +6,10 @@
 
 namespace {
 
-// The request's pairs in wire order, "alias" last. They are formatted in a
-// line of 4224 bytes; the reader takes pairs of up to 127 characters.
+// The request's pairs in wire order, "alias" last.
 struct RtpToPtsPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_CaremaId);
@@ -17,19 +18,15 @@ struct RtpToPtsPairs {
         f("alias", &M::_AdditionInfo);
     }
 };
-const int kRtpToPtsLine = 4224;
-const int kRtpToPtsPairBuf = 128;
 
 }  // namespace
 
 CPtsRtpToPtsReq::CPtsRtpToPtsReq() { cfl::initRequest<RtpToPtsPairs>(*this, CFL_PTS_RTP_TO_PTS); }
 CPtsRtpToPtsReq::~CPtsRtpToPtsReq() {}
 
-int CPtsRtpToPtsReq::serialize() { return cfl::writeForm<RtpToPtsPairs>(*this, kRtpToPtsLine); }
+int CPtsRtpToPtsReq::serialize() { return cfl::writeForm<RtpToPtsPairs>(*this); }
 
-int CPtsRtpToPtsReq::deserialize(char* data, int len) {
-    return cfl::readForm<RtpToPtsPairs>(*this, kRtpToPtsPairBuf, data, len);
-}
+int CPtsRtpToPtsReq::deserialize(char* data, int len) { return cfl::readForm<RtpToPtsPairs>(*this, data, len); }
 
 CPtsRtpToPtsRes::CPtsRtpToPtsRes() : _Result(0) {
     _operation = CFL_PTS_RTP_TO_PTS;

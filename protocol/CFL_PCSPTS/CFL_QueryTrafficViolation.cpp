@@ -10,28 +10,17 @@
 
 namespace {
 
-// The request reader's pair buffer: the "id" pair is cut to 127 characters.
-const int kPairBuffer = 128;
-
-}  // namespace
-
-CFLQueryTrafficViolationRequest::CFLQueryTrafficViolationRequest() {
-    _operation = CFL_QUERY_TRAFFIC_VIOLATION;
-    method = HTTP_METHOD_POST;
-    memset(_recordId, 0, sizeof _recordId);
-}
-CFLQueryTrafficViolationRequest::~CFLQueryTrafficViolationRequest() {}
-
-int CFLQueryTrafficViolationRequest::serialize() {
-    // The one pair keeps its "&".
-    return cfl::UrlFormWriter(*this, cfl::kInlineBody).text("id", _recordId).finish();
-}
-
-int CFLQueryTrafficViolationRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, kPairBuffer).val("id", _recordId).read(data, len, cfl::Shape::Plain);
-}
-
-namespace {
+// The request's one pair, which keeps its "&"; the reader cuts it to 127
+// characters.
+struct RecordIdPair {
+    static constexpr int kLine = cfl::kInlineBody;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("id", &M::_recordId);
+    }
+};
 
 // The answer's elements: the record's id, the device id, the record,
 // "dataType" last; each required.
@@ -47,9 +36,19 @@ struct RecordElements {
 
 }  // namespace
 
+CFLQueryTrafficViolationRequest::CFLQueryTrafficViolationRequest() {
+    cfl::initRequest<RecordIdPair>(*this, CFL_QUERY_TRAFFIC_VIOLATION);
+}
+CFLQueryTrafficViolationRequest::~CFLQueryTrafficViolationRequest() {}
+
+int CFLQueryTrafficViolationRequest::serialize() { return cfl::writeForm<RecordIdPair>(*this); }
+
+int CFLQueryTrafficViolationRequest::deserialize(char* data, int len) {
+    return cfl::readForm<RecordIdPair>(*this, data, len);
+}
+
 CFLQueryTrafficViolationResponse::CFLQueryTrafficViolationResponse() {
-    cfl::clearFields<RecordElements>(*this);
-    _operation = CFL_QUERY_TRAFFIC_VIOLATION;
+    cfl::initResponse<RecordElements>(*this, CFL_QUERY_TRAFFIC_VIOLATION);
 }
 CFLQueryTrafficViolationResponse::~CFLQueryTrafficViolationResponse() {}
 

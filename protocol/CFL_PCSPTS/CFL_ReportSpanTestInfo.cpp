@@ -71,7 +71,7 @@ CFLReportSpanTestInfoResponse::CFLReportSpanTestInfoResponse() {
 }
 CFLReportSpanTestInfoResponse::~CFLReportSpanTestInfoResponse() {}
 
-int CFLReportSpanTestInfoResponse::serialize() { return cfl::writeHead(*this, 5); }
+int CFLReportSpanTestInfoResponse::serialize() { return cfl::writeHead(*this, CONTENT_TYPE_OCTET_STREAM); }
 
 int CFLReportSpanTestInfoResponse::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large1);

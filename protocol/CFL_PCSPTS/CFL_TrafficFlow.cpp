@@ -15,6 +15,8 @@ namespace {
 // The count report's pairs in wire order, "type" (the count) last; "time"
 // travels as a signed decimal.
 struct FlowPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("channelid", &M::_channelId);
@@ -24,19 +26,15 @@ struct FlowPairs {
         f("type", &M::_trafficFlow);
     }
 };
-// Work line of the count report's pairs; also its reader's pair buffer.
-const int kFlowLine = 4224;
 
 }  // namespace
 
 CFLTrafficFlowRequest::CFLTrafficFlowRequest() { cfl::initRequest<FlowPairs>(*this, CFL_TRAFFIC_FLOW); }
 CFLTrafficFlowRequest::~CFLTrafficFlowRequest() {}
 
-int CFLTrafficFlowRequest::serialize() { return cfl::writeForm<FlowPairs>(*this, kFlowLine); }
+int CFLTrafficFlowRequest::serialize() { return cfl::writeForm<FlowPairs>(*this); }
 
-int CFLTrafficFlowRequest::deserialize(char* data, int len) {
-    return cfl::readForm<FlowPairs>(*this, kFlowLine, data, len);
-}
+int CFLTrafficFlowRequest::deserialize(char* data, int len) { return cfl::readForm<FlowPairs>(*this, data, len); }
 
 CFLTrafficFlowResponse::CFLTrafficFlowResponse() : CFLSaltRequiredResponse(CFL_TRAFFIC_FLOW) {
     method = HTTP_METHOD_POST;
@@ -57,7 +55,7 @@ int CFLSubscribeTrafficFlowRequest::serialize() {
     char text[cfl::kInlineBody];
     int n = h.ToStream(text, sizeof text);
     if (n < 0 || cfl::setInlineBody(*this, text, n) < 0) return -1;
-    contentType = 5;
+    contentType = CONTENT_TYPE_OCTET_STREAM;
     return cfl::writeFrame(*this);
 }
 

@@ -14,6 +14,8 @@ namespace {
 // number "%u"). They are bounded by the body alone (every field fits well
 // inside); the reader's pair buffer cuts a longer pair to 511 characters.
 struct WritePairs {
+    static constexpr int kLine = cfl::kInlineBody;
+    static constexpr int kPairBuf = 512;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -21,7 +23,6 @@ struct WritePairs {
         f("dataType", &M::_dataSource);
     }
 };
-const int kPairBuffer = 512;
 
 // The answer's elements, each required.
 struct ResultElements {
@@ -42,15 +43,14 @@ CFLWriteTrafficViolationRequest::CFLWriteTrafficViolationRequest() {
 }
 CFLWriteTrafficViolationRequest::~CFLWriteTrafficViolationRequest() {}
 
-int CFLWriteTrafficViolationRequest::serialize() { return cfl::writeForm<WritePairs>(*this, cfl::kInlineBody); }
+int CFLWriteTrafficViolationRequest::serialize() { return cfl::writeForm<WritePairs>(*this); }
 
 int CFLWriteTrafficViolationRequest::deserialize(char* data, int len) {
-    return cfl::readForm<WritePairs>(*this, kPairBuffer, data, len);
+    return cfl::readForm<WritePairs>(*this, data, len);
 }
 
 CFLWriteTrafficViolationResponse::CFLWriteTrafficViolationResponse() {
-    cfl::clearFields<ResultElements>(*this);
-    _operation = CFL_WRITE_TRAFFIC_VIOLATION;
+    cfl::initResponse<ResultElements>(*this, CFL_WRITE_TRAFFIC_VIOLATION);
 }
 CFLWriteTrafficViolationResponse::~CFLWriteTrafficViolationResponse() {}
 

@@ -6,6 +6,8 @@
 #ifndef CFL_ALARMFIELDS_H
 #define CFL_ALARMFIELDS_H
 
+#include "../codec/CFL_Fields.h"
+
 namespace cfl {
 
 struct DeviceAlarmHeadPairs {
@@ -32,6 +34,17 @@ struct SystemAlarmHeadPairs {
         f("subType", &M::_alarmType);
         f("alarmLevel", &M::_alarmLevel);
         f("alarmTime", &M::_alarmTime);
+    }
+};
+
+// The six picture paths of a vehicle alarm, "img0Path" to "img5Path": read
+// back to 255 characters although their fields hold more. The passing and
+// the wanted-vehicle alarms carry them alike.
+struct PicturePathPairs {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        constexpr const char* kKey[6] = {"img0Path", "img1Path", "img2Path", "img3Path", "img4Path", "img5Path"};
+        for (int i = 0; i < 6; ++i) f(kKey[i], readWidth(element(&M::_picUrl, i), 256));
     }
 };
 

@@ -1,80 +1,76 @@
-// The fields of one surveillance entry with their keys, in wire order, as the
-// add and modify requests share them, and the two walkers that write and
-// read them through the body toolkit.
+// The pairs of one surveillance entry with their keys, in wire order, as the
+// add and modify requests share them (the wanted-vehicle alarm carries the
+// surveyed vehicle's part alike): texts "%s=%s&", the two dates as
+// 64-bit numbers "%s=%llu&", the others "%s=%u&", "oriUrl" last without "&".
+// Pairs are formatted in a 4224-byte line (the longest body, 3517 bytes,
+// always fits); the reader takes pairs of up to 5127 characters.
 //
-// Internal to the two message sources.
+// Internal to the message sources.
 #ifndef CFL_FUN_SINGLESURFIELDS_H
 #define CFL_FUN_SINGLESURFIELDS_H
 
-#include <stdint.h>
 #include <string.h>
 
-#include <type_traits>
+#include "../../codec/CFL_Fields.h"
 #include "../../codec/CFL_UrlFormCodec.h"
 namespace cfl {
 
-// Calls f(key, member) for each field of the entry in wire order. The last
-// field ("oriUrl", written without "&") is left to the caller.
+// The surveyed vehicle, its owner and contacts, "optOrg" to "oriUrl": the
+// same run in a surveillance entry and in a wanted-vehicle alarm.
+struct SurveyedCarPairs {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("optOrg", &M::_surveryOrg);
+        f("captureOrg", &M::_arrestOrg);
+        f("opteUser", &M::_username);
+        f("optAlart", &M::_nalart);
+        f("optLevel", &M::_nsurlevel);
+        f("optState", &M::_nState);
+        f("carType", &M::_nCartype);
+        f("carTypeName", &M::_cartypename);
+        f("carNum", &M::_carnum);
+        f("carNumColor", &M::_nlicentype);
+        f("carLicenName", &M::_carlicenname);
+        f("carNumType", &M::_nCarnotype);
+        f("carnoTypeName", &M::_carnotypename);
+        f("carColor", &M::_carcolor);
+        f("carPower", &M::_carpower);
+        f("carLen", &M::_carlen);
+        f("frameNo", &M::_frameno);
+        f("bckColor", &M::_nbckcolor);
+        f("optType", &M::_nSurType);
+        f("beginDate", &M::_begindate);
+        f("endDate", &M::_enddate);
+        f("identify", &M::_Identify);
+        f("ownName", &M::_ownname);
+        f("ownAddr", &M::_ownaddr);
+        f("ownPhone", &M::_ownphone);
+        f("optNote", &M::_descirbe);
+        f("orderlyPhone", &M::_orderlyphone);
+        f("linkMan", &M::_linkman);
+        f("linkmanPhone", &M::_linkmanphone);
+        f("oriUrl", &M::_oriUrl);
+    }
+};
+
+struct SingleSurPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 5128;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("optSurvet", &M::_SurveyOpt);
+        f("surveyId", &M::_SurveyId);
+        SurveyedCarPairs::fields<M>(f);
+    }
+};
+
+// Calls f(key, member) for each field of the entry in wire order but the
+// last ("oriUrl").
 template <class Msg, class F>
 void eachSingleSurField(Msg& m, F f) {
-    f("optSurvet", m._SurveyOpt);
-    f("surveyId", m._SurveyId);
-    f("optOrg", m._surveryOrg);
-    f("captureOrg", m._arrestOrg);
-    f("opteUser", m._username);
-    f("optAlart", m._nalart);
-    f("optLevel", m._nsurlevel);
-    f("optState", m._nState);
-    f("carType", m._nCartype);
-    f("carTypeName", m._cartypename);
-    f("carNum", m._carnum);
-    f("carNumColor", m._nlicentype);
-    f("carLicenName", m._carlicenname);
-    f("carNumType", m._nCarnotype);
-    f("carnoTypeName", m._carnotypename);
-    f("carColor", m._carcolor);
-    f("carPower", m._carpower);
-    f("carLen", m._carlen);
-    f("frameNo", m._frameno);
-    f("bckColor", m._nbckcolor);
-    f("optType", m._nSurType);
-    f("beginDate", m._begindate);
-    f("endDate", m._enddate);
-    f("identify", m._Identify);
-    f("ownName", m._ownname);
-    f("ownAddr", m._ownaddr);
-    f("ownPhone", m._ownphone);
-    f("optNote", m._descirbe);
-    f("orderlyPhone", m._orderlyphone);
-    f("linkMan", m._linkman);
-    f("linkmanPhone", m._linkmanphone);
-}
-
-// Writes the request body: texts "%s=%s&", 64-bit numbers "%s=%llu&", the
-// others "%s=%u&", "oriUrl" last without "&". Pairs are formatted in a
-// 4224-byte line; the longest body (3517 bytes) always fits.
-template <class Msg>
-int writeSingleSur(Msg& m) {
-    UrlFormWriter w(m, 4224);
-    eachSingleSurField(m, [&w](const char* key, const auto& v) {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_array<std::remove_reference_t<decltype(v)>>::value)
-            w.text(key, v);
-        else if constexpr (sizeof(T) == 8)
-            w.u64(key, (uint64_t)v);
-        else
-            w.u32(key, (uint32_t)v);
+    eachField<SingleSurPairs>(m, [&f](const char* key, auto& v) {
+        if (strcmp(key, "oriUrl") != 0) f(key, v);
     });
-    return w.last().text("oriUrl", m._oriUrl).finish();
-}
-
-// Reads the request: texts cut to their fields, numbers by strtoul, the two
-// dates as 64-bit numbers; pairs of up to 5127 characters.
-template <class Msg>
-int readSingleSur(Msg& m, char* data, int len) {
-    UrlFormReader r(m, 5128);
-    eachSingleSurField(m, [&r](const char* key, auto& v) { r.val(key, v); });
-    return r.val("oriUrl", m._oriUrl).read(data, len, Shape::Plain);
 }
 
 }  // namespace cfl
