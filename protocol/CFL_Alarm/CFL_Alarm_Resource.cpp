@@ -7,6 +7,7 @@ namespace {
 struct ResourcePair {
     static constexpr int kLine = 384;  // the writer cuts a URL to 376 characters
     static constexpr int kPairBuf = 4224;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("ResURL", &M::m_resURL);
@@ -18,7 +19,7 @@ struct ResourcePair {
 CFLGetResourceRequest::CFLGetResourceRequest() { cfl::initRequest<ResourcePair>(*this, CFL_GET_RESOURCE); }
 CFLGetResourceRequest::~CFLGetResourceRequest() {}
 
-int CFLGetResourceRequest::serialize() { return cfl::appendFields<ResourcePair>(*this, ResourcePair::kLine); }
+int CFLGetResourceRequest::serialize() { return cfl::writeForm<ResourcePair>(*this); }
 
 int CFLGetResourceRequest::deserialize(char* data, int len) {
     return cfl::readForm<ResourcePair>(*this, data, len);

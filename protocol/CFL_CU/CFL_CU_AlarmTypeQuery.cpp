@@ -7,6 +7,7 @@ namespace {
 
 struct IdPair {
     static constexpr int kLine = 4224;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_dbid);
@@ -63,7 +64,7 @@ CFLCUDatetimeTemplateQueryRequest::CFLCUDatetimeTemplateQueryRequest() {
 }
 CFLCUDatetimeTemplateQueryRequest::~CFLCUDatetimeTemplateQueryRequest() {}
 
-int CFLCUDatetimeTemplateQueryRequest::serialize() { return cfl::appendFields<IdPair>(*this, IdPair::kLine); }
+int CFLCUDatetimeTemplateQueryRequest::serialize() { return cfl::writeForm<IdPair>(*this); }
 
 int CFLCUDatetimeTemplateQueryRequest::deserialize(char* data, int len) {
     return cfl::readProbedNumber(*this, data, len, "id", _dbid);

@@ -10,6 +10,7 @@ namespace {
 struct SetPairs {
     static constexpr int kLine = 192;
     static constexpr int kPairBuf = 128;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("doorID", &M::_doorId);
@@ -22,6 +23,7 @@ struct SetPairs {
 struct DoorCardPairs {
     static constexpr int kLine = 192;
     static constexpr int kPairBuf = 128;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("doorID", &M::_doorId);
@@ -51,7 +53,7 @@ const cfl::CtcList<DoorAuthInfo> kEntries = cfl::CtcList<DoorAuthInfo>("DAInfo",
 CFLCUSetDoorAuthRequest::CFLCUSetDoorAuthRequest() { cfl::initRequest<SetPairs>(*this, CFL_CU_SET_DOOR_AUTH); }
 CFLCUSetDoorAuthRequest::~CFLCUSetDoorAuthRequest() {}
 
-int CFLCUSetDoorAuthRequest::serialize() { return cfl::appendFields<SetPairs>(*this, SetPairs::kLine); }
+int CFLCUSetDoorAuthRequest::serialize() { return cfl::writeForm<SetPairs>(*this); }
 
 int CFLCUSetDoorAuthRequest::deserialize(char* data, int len) { return cfl::readForm<SetPairs>(*this, data, len); }
 
@@ -63,7 +65,7 @@ CFLCUSetDoorAuthResponse::~CFLCUSetDoorAuthResponse() {}
 CFLCUGetDoorAuthRequest::CFLCUGetDoorAuthRequest() { cfl::initRequest<DoorCardPairs>(*this, CFL_CU_GET_DOOR_AUTH); }
 CFLCUGetDoorAuthRequest::~CFLCUGetDoorAuthRequest() {}
 
-int CFLCUGetDoorAuthRequest::serialize() { return cfl::appendFields<DoorCardPairs>(*this, DoorCardPairs::kLine); }
+int CFLCUGetDoorAuthRequest::serialize() { return cfl::writeForm<DoorCardPairs>(*this); }
 
 int CFLCUGetDoorAuthRequest::deserialize(char* data, int len) { return cfl::readForm<DoorCardPairs>(*this, data, len); }
 
@@ -85,7 +87,7 @@ int CFLCUGetDoorAuthResponse::decode_params(CTCXml& xml) { return kEntries.read(
 CFLCUDelDoorAuthRequest::CFLCUDelDoorAuthRequest() { cfl::initRequest<DoorCardPairs>(*this, CFL_CU_DEL_DOOR_AUTH); }
 CFLCUDelDoorAuthRequest::~CFLCUDelDoorAuthRequest() {}
 
-int CFLCUDelDoorAuthRequest::serialize() { return cfl::appendFields<DoorCardPairs>(*this, DoorCardPairs::kLine); }
+int CFLCUDelDoorAuthRequest::serialize() { return cfl::writeForm<DoorCardPairs>(*this); }
 
 int CFLCUDelDoorAuthRequest::deserialize(char* data, int len) { return cfl::readForm<DoorCardPairs>(*this, data, len); }
 

@@ -51,6 +51,7 @@ struct GeneralElements {
 struct GeneralPairs {
     static constexpr int kLine = 256;
     static constexpr int kPairBuf = 1152;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         GeneralElements::fields<M>(f);
@@ -101,7 +102,7 @@ CFLCUGeneralMessageRequest::CFLCUGeneralMessageRequest() {
 }
 CFLCUGeneralMessageRequest::~CFLCUGeneralMessageRequest() {}
 
-int CFLCUGeneralMessageRequest::serialize() { return cfl::appendFields<GeneralPairs>(*this, GeneralPairs::kLine); }
+int CFLCUGeneralMessageRequest::serialize() { return cfl::writeForm<GeneralPairs>(*this); }
 
 int CFLCUGeneralMessageRequest::deserialize(char* data, int len) {
     return cfl::readForm<GeneralPairs>(*this, data, len);

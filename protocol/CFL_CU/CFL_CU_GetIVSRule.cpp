@@ -7,6 +7,7 @@ namespace {
 struct RulePairs {
     static constexpr int kLine = 128;
     static constexpr int kPairBuf = 128;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -21,7 +22,7 @@ struct RulePairs {
 CFLCUGetIVSRuleRequest::CFLCUGetIVSRuleRequest() { cfl::initRequest<RulePairs>(*this, CFL_CU_GET_IVS_RULE); }
 CFLCUGetIVSRuleRequest::~CFLCUGetIVSRuleRequest() {}
 
-int CFLCUGetIVSRuleRequest::serialize() { return cfl::appendFields<RulePairs>(*this, RulePairs::kLine); }
+int CFLCUGetIVSRuleRequest::serialize() { return cfl::writeForm<RulePairs>(*this); }
 
 int CFLCUGetIVSRuleRequest::deserialize(char* data, int len) { return cfl::readForm<RulePairs>(*this, data, len); }
 

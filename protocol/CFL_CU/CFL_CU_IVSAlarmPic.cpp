@@ -16,6 +16,7 @@ namespace {
 struct PicPairs {
     static constexpr int kLine = 128;
     static constexpr int kPairBuf = 128;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("DeviceID", &M::_deviceId);
@@ -94,7 +95,7 @@ CFLIvsAlarmPicResponse::~CFLIvsAlarmPicResponse() {}
 CFLGetIvsAlarmPicRequest::CFLGetIvsAlarmPicRequest() { cfl::initRequest<PicPairs>(*this, CFL_CU_GET_IVS_ALARM_PIC); }
 CFLGetIvsAlarmPicRequest::~CFLGetIvsAlarmPicRequest() {}
 
-int CFLGetIvsAlarmPicRequest::serialize() { return cfl::appendFields<PicPairs>(*this, PicPairs::kLine); }
+int CFLGetIvsAlarmPicRequest::serialize() { return cfl::writeForm<PicPairs>(*this); }
 
 int CFLGetIvsAlarmPicRequest::deserialize(char* data, int len) { return cfl::readForm<PicPairs>(*this, data, len); }
 

@@ -27,6 +27,7 @@ struct AnswerPairs {
     static constexpr int kPairBuf = 1024;
     static constexpr cfl::Shape kShape = cfl::Shape::Large2;
     static constexpr bool kInlineOfLarge = true;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_templateType", &M::m_templateType);
@@ -65,7 +66,7 @@ CFLCUNoteTemplateResponse::CFLCUNoteTemplateResponse() {
 }
 CFLCUNoteTemplateResponse::~CFLCUNoteTemplateResponse() {}
 
-int CFLCUNoteTemplateResponse::serialize() { return cfl::appendFields<AnswerPairs>(*this, AnswerPairs::kLine); }
+int CFLCUNoteTemplateResponse::serialize() { return cfl::writeForm<AnswerPairs>(*this); }
 
 int CFLCUNoteTemplateResponse::deserialize(char* data, int len) {
     return cfl::readForm<AnswerPairs>(*this, data, len);

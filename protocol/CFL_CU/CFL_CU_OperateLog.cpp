@@ -23,6 +23,7 @@ struct LogPairs {
 struct ReportPairs {
     static constexpr int kLine = 4224;
     static constexpr int kPairBuf = 4224;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("userId", &M::_userId);
@@ -49,6 +50,7 @@ struct StatPair {
 struct PersonsPairs {
     static constexpr int kLine = 256;
     static constexpr int kPairBuf = 512;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("channelno", &M::_channelId);
@@ -89,7 +91,7 @@ CFLCUOperationReportRequest::CFLCUOperationReportRequest() {
 }
 CFLCUOperationReportRequest::~CFLCUOperationReportRequest() {}
 
-int CFLCUOperationReportRequest::serialize() { return cfl::appendFields<ReportPairs>(*this, ReportPairs::kLine); }
+int CFLCUOperationReportRequest::serialize() { return cfl::writeForm<ReportPairs>(*this); }
 
 int CFLCUOperationReportRequest::deserialize(char* data, int len) {
     return cfl::readForm<ReportPairs>(*this, data, len);
@@ -119,7 +121,7 @@ CFLCUQueryPersonsRequest::CFLCUQueryPersonsRequest() {
 }
 CFLCUQueryPersonsRequest::~CFLCUQueryPersonsRequest() {}
 
-int CFLCUQueryPersonsRequest::serialize() { return cfl::appendFields<PersonsPairs>(*this, PersonsPairs::kLine); }
+int CFLCUQueryPersonsRequest::serialize() { return cfl::writeForm<PersonsPairs>(*this); }
 
 int CFLCUQueryPersonsRequest::deserialize(char* data, int len) {
     return cfl::readForm<PersonsPairs>(*this, data, len);

@@ -11,6 +11,7 @@ namespace {
 struct CardPairs {
     static constexpr int kLine = 192;
     static constexpr int kPairBuf = 512;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_carId);
@@ -40,7 +41,7 @@ struct HolderElements {
 CFLCUQueryCarInfoRequest::CFLCUQueryCarInfoRequest() { cfl::initRequest<CardPairs>(*this, CFL_CU_QUERY_CAR_INFO); }
 CFLCUQueryCarInfoRequest::~CFLCUQueryCarInfoRequest() {}
 
-int CFLCUQueryCarInfoRequest::serialize() { return cfl::appendFields<CardPairs>(*this, CardPairs::kLine); }
+int CFLCUQueryCarInfoRequest::serialize() { return cfl::writeForm<CardPairs>(*this); }
 
 int CFLCUQueryCarInfoRequest::deserialize(char* data, int len) { return cfl::readForm<CardPairs>(*this, data, len); }
 

@@ -15,6 +15,7 @@ using cfl::Presence;
 struct InfoPairs {
     static constexpr int kLine = 1024;
     static constexpr int kPairBuf = 1024;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_devId);
@@ -27,6 +28,7 @@ struct InfoPairs {
 struct CountPairs {
     static constexpr int kLine = 1024;
     static constexpr int kPairBuf = 1024;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_devId);
@@ -43,6 +45,7 @@ struct CountPairs {
 struct DevicePairs {
     static constexpr int kLine = 128;
     static constexpr int kPairBuf = 128;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_devId);
@@ -78,7 +81,7 @@ CFLCUQueryDiagnosisInfoRequest::CFLCUQueryDiagnosisInfoRequest() {
 }
 CFLCUQueryDiagnosisInfoRequest::~CFLCUQueryDiagnosisInfoRequest() {}
 
-int CFLCUQueryDiagnosisInfoRequest::serialize() { return cfl::appendFields<InfoPairs>(*this, InfoPairs::kLine); }
+int CFLCUQueryDiagnosisInfoRequest::serialize() { return cfl::writeForm<InfoPairs>(*this); }
 
 int CFLCUQueryDiagnosisInfoRequest::deserialize(char* data, int len) {
     return cfl::readForm<InfoPairs>(*this, data, len);
@@ -106,7 +109,7 @@ CFLCUQueryDiagnosisCountRequest::CFLCUQueryDiagnosisCountRequest() {
 }
 CFLCUQueryDiagnosisCountRequest::~CFLCUQueryDiagnosisCountRequest() {}
 
-int CFLCUQueryDiagnosisCountRequest::serialize() { return cfl::appendFields<CountPairs>(*this, CountPairs::kLine); }
+int CFLCUQueryDiagnosisCountRequest::serialize() { return cfl::writeForm<CountPairs>(*this); }
 
 int CFLCUQueryDiagnosisCountRequest::deserialize(char* data, int len) {
     return cfl::readForm<CountPairs>(*this, data, len);
@@ -133,7 +136,7 @@ CFLCUQueryDiagnosisIdRequest::CFLCUQueryDiagnosisIdRequest() {
 }
 CFLCUQueryDiagnosisIdRequest::~CFLCUQueryDiagnosisIdRequest() {}
 
-int CFLCUQueryDiagnosisIdRequest::serialize() { return cfl::appendFields<DevicePairs>(*this, DevicePairs::kLine); }
+int CFLCUQueryDiagnosisIdRequest::serialize() { return cfl::writeForm<DevicePairs>(*this); }
 
 int CFLCUQueryDiagnosisIdRequest::deserialize(char* data, int len) {
     return cfl::readForm<DevicePairs>(*this, data, len);
@@ -161,7 +164,7 @@ CFLCUStopQueryDiagnosisInfoRequest::CFLCUStopQueryDiagnosisInfoRequest() {
 CFLCUStopQueryDiagnosisInfoRequest::~CFLCUStopQueryDiagnosisInfoRequest() {}
 
 int CFLCUStopQueryDiagnosisInfoRequest::serialize() {
-    return cfl::appendFields<DevicePairs>(*this, DevicePairs::kLine);
+    return cfl::writeForm<DevicePairs>(*this);
 }
 
 int CFLCUStopQueryDiagnosisInfoRequest::deserialize(char* data, int len) {

@@ -11,6 +11,7 @@ namespace {
 struct DoorPairs {
     static constexpr int kLine = 192;
     static constexpr int kPairBuf = 512;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_doorId);
@@ -31,7 +32,7 @@ CFLCUQueryDoorCameraRequest::CFLCUQueryDoorCameraRequest() {
 }
 CFLCUQueryDoorCameraRequest::~CFLCUQueryDoorCameraRequest() {}
 
-int CFLCUQueryDoorCameraRequest::serialize() { return cfl::appendFields<DoorPairs>(*this, DoorPairs::kLine); }
+int CFLCUQueryDoorCameraRequest::serialize() { return cfl::writeForm<DoorPairs>(*this); }
 
 int CFLCUQueryDoorCameraRequest::deserialize(char* data, int len) { return cfl::readForm<DoorPairs>(*this, data, len); }
 

@@ -11,6 +11,7 @@ namespace {
 struct RangePairs {
     static constexpr int kLine = 1088;
     static constexpr int kPairBuf = 1024;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("szDepId", &M::szDepId);
@@ -35,7 +36,7 @@ CFLCUQueryDoorInAndOutRequest::CFLCUQueryDoorInAndOutRequest() {
 }
 CFLCUQueryDoorInAndOutRequest::~CFLCUQueryDoorInAndOutRequest() {}
 
-int CFLCUQueryDoorInAndOutRequest::serialize() { return cfl::appendFields<RangePairs>(*this, RangePairs::kLine); }
+int CFLCUQueryDoorInAndOutRequest::serialize() { return cfl::writeForm<RangePairs>(*this); }
 
 int CFLCUQueryDoorInAndOutRequest::deserialize(char* data, int len) {
     return cfl::readForm<RangePairs>(*this, data, len);

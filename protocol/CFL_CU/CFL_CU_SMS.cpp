@@ -9,6 +9,7 @@ namespace {
 struct QueryPairs {
     static constexpr int kLine = 1024;
     static constexpr int kPairBuf = 1024;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::type);
@@ -21,6 +22,7 @@ struct QueryPairs {
 struct SavePairs {
     static constexpr int kLine = 1024;
     static constexpr int kPairBuf = 1024;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::msgID);
@@ -51,7 +53,7 @@ struct CountPair {
 CFLCUQuerySMSRequest::CFLCUQuerySMSRequest() { cfl::initRequest<QueryPairs>(*this, CFL_CU_QUERYSMS); }
 CFLCUQuerySMSRequest::~CFLCUQuerySMSRequest() {}
 
-int CFLCUQuerySMSRequest::serialize() { return cfl::appendFields<QueryPairs>(*this, QueryPairs::kLine); }
+int CFLCUQuerySMSRequest::serialize() { return cfl::writeForm<QueryPairs>(*this); }
 
 int CFLCUQuerySMSRequest::deserialize(char* data, int len) { return cfl::readForm<QueryPairs>(*this, data, len); }
 
@@ -85,7 +87,7 @@ int CFLCUQuerySMSResponse::decode(char* buf, int len) {
 CFLCUSaveSMSRequest::CFLCUSaveSMSRequest() { cfl::initRequest<SavePairs>(*this, CFL_CU_SAVESMS); }
 CFLCUSaveSMSRequest::~CFLCUSaveSMSRequest() {}
 
-int CFLCUSaveSMSRequest::serialize() { return cfl::appendFields<SavePairs>(*this, SavePairs::kLine); }
+int CFLCUSaveSMSRequest::serialize() { return cfl::writeForm<SavePairs>(*this); }
 
 int CFLCUSaveSMSRequest::deserialize(char* data, int len) { return cfl::readForm<SavePairs>(*this, data, len); }
 

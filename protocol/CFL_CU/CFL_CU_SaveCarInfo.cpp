@@ -10,6 +10,8 @@ namespace {
 struct PassagePairs {
     static constexpr int kLine = 2176;
     static constexpr int kPairBuf = 2560;
+    static constexpr bool kAppend = true;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("doorID", &M::_doorId);
@@ -43,7 +45,7 @@ CFLCUSaveCarInfoRequest::CFLCUSaveCarInfoRequest() { cfl::initRequest<PassagePai
 CFLCUSaveCarInfoRequest::~CFLCUSaveCarInfoRequest() {}
 
 int CFLCUSaveCarInfoRequest::serialize() {
-    return cfl::appendFields<PassagePairs>(*this, PassagePairs::kLine, cfl::LastPair::WithAmp);
+    return cfl::writeForm<PassagePairs>(*this);
 }
 
 int CFLCUSaveCarInfoRequest::deserialize(char* data, int len) { return cfl::readForm<PassagePairs>(*this, data, len); }

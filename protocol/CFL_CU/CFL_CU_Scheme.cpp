@@ -21,6 +21,7 @@ struct ParamPair {
 struct IdPair {
     static constexpr int kLine = 384;
     static constexpr int kPairBuf = 512;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_schemeDbid);
@@ -113,7 +114,7 @@ int CFLCuGetSchemeListResponse::decode(char* data, int len) {
 CFLCUGetSchemeInfoRequest::CFLCUGetSchemeInfoRequest() { cfl::initRequest<IdPair>(*this, CFL_CU_GET_SCHEME_INFO); }
 CFLCUGetSchemeInfoRequest::~CFLCUGetSchemeInfoRequest() {}
 
-int CFLCUGetSchemeInfoRequest::serialize() { return cfl::appendFields<IdPair>(*this, IdPair::kLine); }
+int CFLCUGetSchemeInfoRequest::serialize() { return cfl::writeForm<IdPair>(*this); }
 
 int CFLCUGetSchemeInfoRequest::deserialize(char* data, int len) { return cfl::readForm<IdPair>(*this, data, len); }
 

@@ -34,6 +34,7 @@ const int kSavePairs = 11;
 struct LoadPairs {
     static constexpr int kLine = 384;
     static constexpr int kPairBuf = 512;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);
@@ -44,6 +45,7 @@ struct LoadPairs {
 struct ConfigPairs {
     static constexpr int kLine = 1152;
     static constexpr int kPairBuf = 1152;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -87,7 +89,7 @@ CFLCUSaveDataResponse::~CFLCUSaveDataResponse() {}
 CFLCULoadDataRequest::CFLCULoadDataRequest() { cfl::initRequest<LoadPairs>(*this, CFL_CU_LOAD_DATA); }
 CFLCULoadDataRequest::~CFLCULoadDataRequest() {}
 
-int CFLCULoadDataRequest::serialize() { return cfl::appendFields<LoadPairs>(*this, LoadPairs::kLine); }
+int CFLCULoadDataRequest::serialize() { return cfl::writeForm<LoadPairs>(*this); }
 
 int CFLCULoadDataRequest::deserialize(char* data, int len) { return cfl::readForm<LoadPairs>(*this, data, len); }
 
@@ -101,7 +103,7 @@ int32 CFLCULoadDataResponse::decode(char* text, int32 len) { return decodeWith(t
 CFLCUSaveConfigRequest::CFLCUSaveConfigRequest() { cfl::initRequest<ConfigPairs>(*this, CFL_CU_SAVE_CONFIG); }
 CFLCUSaveConfigRequest::~CFLCUSaveConfigRequest() {}
 
-int CFLCUSaveConfigRequest::serialize() { return cfl::appendFields<ConfigPairs>(*this, ConfigPairs::kLine); }
+int CFLCUSaveConfigRequest::serialize() { return cfl::writeForm<ConfigPairs>(*this); }
 
 int CFLCUSaveConfigRequest::deserialize(char* data, int len) { return cfl::readForm<ConfigPairs>(*this, data, len); }
 
