@@ -58,7 +58,7 @@ int CFLGetDactylogramRequest::serialize() { return cfl::writeForm<GetPairs>(*thi
 
 int CFLGetDactylogramRequest::deserialize(char* data, int len) { return cfl::readForm<GetPairs>(*this, data, len); }
 
-CFLGetDactylogramResponse::CFLGetDactylogramResponse() { _operation = CFL_GET_DACTYLOGRAM; }
+CFLGetDactylogramResponse::CFLGetDactylogramResponse() { cfl::initResponse<GetAnswer>(*this, CFL_GET_DACTYLOGRAM); }
 CFLGetDactylogramResponse::~CFLGetDactylogramResponse() {}
 
 int CFLGetDactylogramResponse::serialize() { return cfl::writeTinyXml<GetAnswer>(*this); }
@@ -74,7 +74,9 @@ int CFLCheckDactylogramRequest::serialize() { return cfl::writeForm<CheckPairs>(
 
 int CFLCheckDactylogramRequest::deserialize(char* data, int len) { return cfl::readForm<CheckPairs>(*this, data, len); }
 
-CFLCheckDactylogramResponse::CFLCheckDactylogramResponse() : m_state(0) { _operation = CFL_CHECK_DACTYLOGRAM; }
+CFLCheckDactylogramResponse::CFLCheckDactylogramResponse() {
+    cfl::initResponse<CheckAnswer>(*this, CFL_CHECK_DACTYLOGRAM);
+}
 CFLCheckDactylogramResponse::~CFLCheckDactylogramResponse() {}
 
 int CFLCheckDactylogramResponse::serialize() { return cfl::writeTinyXml<CheckAnswer>(*this); }

@@ -147,10 +147,7 @@ int CFLGetMdsInfoRequest::serialize() { return cfl::writeForm<MdsPairs>(*this); 
 
 int CFLGetMdsInfoRequest::deserialize(char* data, int len) { return cfl::readForm<MdsPairs>(*this, data, len); }
 
-CFLGetMdsInfoResponse::CFLGetMdsInfoResponse() {
-    _mdsUsername[0] = _mdsPassword[0] = 0;
-    _operation = CFL_GET_MDS_INFO;
-}
+CFLGetMdsInfoResponse::CFLGetMdsInfoResponse() { cfl::initResponse<MdsElements>(*this, CFL_GET_MDS_INFO); }
 CFLGetMdsInfoResponse::~CFLGetMdsInfoResponse() {}
 
 int CFLGetMdsInfoResponse::serialize() { return cfl::writeTinyXml<MdsElements>(*this); }

@@ -185,7 +185,7 @@ int CFLIscsiPlaybackByTimeRequest::encode() {
         });
     });
     if (r < 0) return -1;
-    contentType = 5;
+    contentType = CONTENT_TYPE_OCTET_STREAM;
     return 0;
 }
 
@@ -236,7 +236,7 @@ int CFLQueryIscsiRunningRecordResponse::serialize() {
         });
     });
     if (r < 0) return -1;
-    contentType = 1;
+    contentType = CONTENT_TYPE_XML;
     return cfl::writeFrame(*this);
 }
 
