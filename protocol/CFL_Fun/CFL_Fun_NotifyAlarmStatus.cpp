@@ -55,12 +55,7 @@ struct SystemAlarmPairs {
     static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
-        f("id", &M::_serverID);
-        f("type", &M::_serverType);
-        f("status", &M::_status);
-        f("subType", &M::_alarmType);
-        f("alarmLevel", &M::_alarmLevel);
-        f("alarmTime", &M::_alarmTime);
+        cfl::SystemAlarmHeadPairs::fields<M>(f);
         f("diskCapacity", &M::_totalDiskCapacity);
         f("usedCapacity", &M::_usedDiskCapacity);
         f("message", &M::_message);
