@@ -11,7 +11,7 @@ namespace {
 
 using cfl::Presence;
 
-// Pair lines of the writers and pair buffers of the readers.
+// The add-client request's pair line and pair buffer.
 const int kAddClientLine = 192;
 const int kAddClientPairBuf = 320;
 

@@ -62,13 +62,11 @@ struct StartTalkAnswer {
     }
 };
 
-struct StopTalkPairs {
+// The shared stop-talk pairs alone, each cut to the line (the client unit's
+// request goes on with two more and lets only its last pair overrun).
+struct StopTalkPairs : cfl::StopTalkSessionPairs {
     static constexpr int kLine = 192;
     static constexpr int kPairBuf = 128;
-    template <class M, class F>
-    static constexpr void fields(F&& f) {
-        cfl::StopTalkSessionPairs::fields<M>(f);
-    }
 };
 
 // Both required: a missing "cameraid" refuses the answer before the salt.
