@@ -8,10 +8,6 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Work line and pair buffer of the stop request, and of the time request.
-const int kStopLine = 128;
-const int kTimeLine = 256;
-
 // The file request's pairs in wire order (the reader takes them by key).
 struct FilePairs {
     template <class M, class F>
@@ -36,6 +32,9 @@ struct FilePairs {
 };
 
 struct StopPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("session", &M::_sessionId);
@@ -45,6 +44,9 @@ struct StopPairs {
 
 // The time request's pairs in wire order: "endtime" before "begintime".
 struct TimePairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 256;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -90,19 +92,14 @@ struct TimeFlagsRead {
 CFLCUStartPlayBackRequest::CFLCUStartPlayBackRequest() { cfl::initRequest<FilePairs>(*this, CFL_CU_START_PLAYBACK); }
 CFLCUStartPlayBackRequest::~CFLCUStartPlayBackRequest() {}
 
-int CFLCUStartPlayBackRequest::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<FilePairs>(w, *this);
-}
+int CFLCUStartPlayBackRequest::serialize() { return cfl::writeUrlHelper<FilePairs>(*this); }
 
 int CFLCUStartPlayBackRequest::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<FilePairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readUrlHelper<FilePairs>(*this, data, len);
 }
 
 CFLCUStartPlayBackResponse::CFLCUStartPlayBackResponse() : _isMinRoute(0) {
-    cfl::clearFields<cfl::PlaybackStreamWritten>(*this);
-    _operation = CFL_CU_START_PLAYBACK;
+    cfl::initResponse<cfl::PlaybackStreamWritten>(*this, CFL_CU_START_PLAYBACK);
 }
 CFLCUStartPlayBackResponse::~CFLCUStartPlayBackResponse() {}
 
@@ -123,15 +120,9 @@ int CFLCUStartPlayBackResponse::deserialize(char* data, int len) {
 CFLCUStopPlayBackRequest::CFLCUStopPlayBackRequest() { cfl::initRequest<StopPairs>(*this, CFL_CU_STOP_PLAYBACK); }
 CFLCUStopPlayBackRequest::~CFLCUStopPlayBackRequest() {}
 
-int CFLCUStopPlayBackRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kStopLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<StopPairs>(w, *this);
-}
+int CFLCUStopPlayBackRequest::serialize() { return cfl::writeForm<StopPairs>(*this); }
 
-int CFLCUStopPlayBackRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kStopLine);
-    return cfl::readFields<StopPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUStopPlayBackRequest::deserialize(char* data, int len) { return cfl::readForm<StopPairs>(*this, data, len); }
 
 CFLCUStopPlayBackResponse::CFLCUStopPlayBackResponse() : CFLSaltResponse(CFL_CU_STOP_PLAYBACK) {}
 CFLCUStopPlayBackResponse::~CFLCUStopPlayBackResponse() {}
@@ -141,20 +132,13 @@ CFLCUStopPlayBackResponse::~CFLCUStopPlayBackResponse() {}
 CFLCUTimePlayRequest::CFLCUTimePlayRequest() { cfl::initRequest<TimePairs>(*this, CFL_CU_START_TIME_PLAYBACK); }
 CFLCUTimePlayRequest::~CFLCUTimePlayRequest() {}
 
-int CFLCUTimePlayRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kTimeLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<TimePairs>(w, *this);
-}
+int CFLCUTimePlayRequest::serialize() { return cfl::writeForm<TimePairs>(*this); }
 
-int CFLCUTimePlayRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kTimeLine);
-    return cfl::readFields<TimePairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUTimePlayRequest::deserialize(char* data, int len) { return cfl::readForm<TimePairs>(*this, data, len); }
 
 CFLCUTimePlayResponse::CFLCUTimePlayResponse() {
-    cfl::clearFields<cfl::PlaybackStreamWritten>(*this);
+    cfl::initResponse<cfl::PlaybackStreamWritten>(*this, CFL_CU_START_TIME_PLAYBACK);
     cfl::clearFields<TimeFlagsWritten>(*this);
-    _operation = CFL_CU_START_TIME_PLAYBACK;
 }
 CFLCUTimePlayResponse::~CFLCUTimePlayResponse() {}
 

@@ -3,25 +3,20 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_SharedPointPairs.h"
 namespace {
 
-// Pair line of the writer and pair buffer of the reader.
-const int kLine = 384;
-const int kPairBuf = 384;
-
-// The pairs in wire order (the declaration order differs).
+// The pairs in wire order (the declaration order differs); only the last
+// pair may overrun its line.
 struct PointPairs {
+    static constexpr int kLine = 384;
+    static constexpr int kPairBuf = 384;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
-        f("channelno", &M::_channelId);
-        f("type", &M::_type);
-        f("point", &M::_point);
-        f("clientid", &M::_clientId);
-        f("devid", &M::_deviceId);
+        cfl::PointTargetPairs::fields<M>(f);
         f("extend", &M::_extend);
-        f("filename", &M::_name);
-        f("begintime", &M::_begintime);
-        f("endtime", &M::_endtime);
+        cfl::PointFilePairs::fields<M>(f);
         f("sn", &M::_sn);
     }
 };
@@ -31,15 +26,9 @@ struct PointPairs {
 CFLCUPointRequest::CFLCUPointRequest() { cfl::initRequest<PointPairs>(*this, CFL_CU_PRE_POINT); }
 CFLCUPointRequest::~CFLCUPointRequest() {}
 
-int CFLCUPointRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<PointPairs>(w, *this);
-}
+int CFLCUPointRequest::serialize() { return cfl::writeForm<PointPairs>(*this); }
 
-int CFLCUPointRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kPairBuf);
-    return cfl::readFields<PointPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUPointRequest::deserialize(char* data, int len) { return cfl::readForm<PointPairs>(*this, data, len); }
 
 CFLCUPointResponse::CFLCUPointResponse() : CFLClientNameResponse(CFL_CU_PRE_POINT) {}
 CFLCUPointResponse::~CFLCUPointResponse() {}

@@ -6,6 +6,7 @@
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_SharedTalkPairs.h"
 namespace {
 
 using cfl::Presence;
@@ -13,11 +14,14 @@ using cfl::Presence;
 // Every request's pairs pass a 192-byte line, which only the last pair may
 // overrun (the others are written whole, the channel list too), and are read
 // through a 128-byte pair buffer.
-const int kRequestLine = 192;
-const int kRequestPairBuf = 128;
+struct RequestForm {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+};
 
 // The request pairs in wire order.
-struct StartTalkPairs {
+struct StartTalkPairs : RequestForm {
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_deviceId);
@@ -34,19 +38,16 @@ struct StartTalkPairs {
     }
 };
 
-struct StopTalkPairs {
+struct StopTalkPairs : RequestForm {
     template <class M, class F>
     static constexpr void fields(F&& f) {
-        f("cameraid", &M::_deviceId);
-        f("session", &M::_sessionId);
-        f("type", &M::_talkType);
-        f("channelno", &M::_channel);
+        cfl::StopTalkSessionPairs::fields<M>(f);
         f("source", &M::_sourceId);
         f("target", &M::_targetId);
     }
 };
 
-struct StartBroadCastPairs {
+struct StartBroadCastPairs : RequestForm {
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("autiotype", &M::_audioType);
@@ -57,7 +58,7 @@ struct StartBroadCastPairs {
     }
 };
 
-struct StopBroadCastPairs {
+struct StopBroadCastPairs : RequestForm {
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("sessionId", &M::_sessionId);
@@ -67,7 +68,8 @@ struct StopBroadCastPairs {
 };
 
 // Both start answers, written and read in this order; the broadcast answer
-// has no "proType".
+// has no "proType". A new start answer is empty, but 8 bits at 8000 Hz (and
+// protocol type 2 for the talk answer).
 struct StartAnswerElements {
     template <class M, class F>
     static constexpr void fields(F&& f) {
@@ -82,39 +84,6 @@ struct StartAnswerElements {
     }
 };
 
-template <class List, class M>
-int writeRequest(M& m) {
-    cfl::UrlFormWriter w(m, kRequestLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
-    return cfl::writeFields<List>(w, m);
-}
-
-template <class List, class M>
-int readRequest(M& m, char* data, int len) {
-    cfl::UrlFormReader r(m, kRequestPairBuf);
-    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
-}
-
-// A new start answer: empty, but 8 bits at 8000 Hz (and protocol type 2 for
-// the talk answer, set by its constructor).
-template <class M>
-void clearStartAnswer(M& m) {
-    cfl::clearFields<StartAnswerElements>(m);
-    m._audioBit = 8;
-    m._sampleRate = 8000;
-}
-
-template <class M>
-int writeStartAnswer(M& m) {
-    cfl::TinyXmlWriter w(m);
-    return cfl::writeElements<StartAnswerElements>(w, m);
-}
-
-template <class M>
-int readStartAnswer(M& m, char* data, int len) {
-    cfl::TinyXmlReader r(m);
-    return cfl::readElements<StartAnswerElements>(r, m).read(data, len);
-}
-
 }  // namespace
 
 // ---- cuStartTalk ----
@@ -122,29 +91,32 @@ int readStartAnswer(M& m, char* data, int len) {
 CFLCUStartTalkRequest::CFLCUStartTalkRequest() { cfl::initRequest<StartTalkPairs>(*this, CFL_CU_START_TALK); }
 CFLCUStartTalkRequest::~CFLCUStartTalkRequest() {}
 
-int CFLCUStartTalkRequest::serialize() { return writeRequest<StartTalkPairs>(*this); }
+int CFLCUStartTalkRequest::serialize() { return cfl::writeForm<StartTalkPairs>(*this); }
 
-int CFLCUStartTalkRequest::deserialize(char* data, int len) { return readRequest<StartTalkPairs>(*this, data, len); }
+int CFLCUStartTalkRequest::deserialize(char* data, int len) { return cfl::readForm<StartTalkPairs>(*this, data, len); }
 
 CFLCUStartTalkResponse::CFLCUStartTalkResponse() {
-    clearStartAnswer(*this);
+    cfl::initResponse<StartAnswerElements>(*this, CFL_CU_START_TALK);
+    _audioBit = 8;
+    _sampleRate = 8000;
     _proType = 2;
-    _operation = CFL_CU_START_TALK;
 }
 CFLCUStartTalkResponse::~CFLCUStartTalkResponse() {}
 
-int CFLCUStartTalkResponse::serialize() { return writeStartAnswer(*this); }
+int CFLCUStartTalkResponse::serialize() { return cfl::writeTinyXml<StartAnswerElements>(*this); }
 
-int CFLCUStartTalkResponse::deserialize(char* data, int len) { return readStartAnswer(*this, data, len); }
+int CFLCUStartTalkResponse::deserialize(char* data, int len) {
+    return cfl::readTinyXml<StartAnswerElements>(*this, data, len);
+}
 
 // ---- cuStopTalk ----
 
 CFLCUStopTalkRequest::CFLCUStopTalkRequest() { cfl::initRequest<StopTalkPairs>(*this, CFL_CU_STOP_TALK); }
 CFLCUStopTalkRequest::~CFLCUStopTalkRequest() {}
 
-int CFLCUStopTalkRequest::serialize() { return writeRequest<StopTalkPairs>(*this); }
+int CFLCUStopTalkRequest::serialize() { return cfl::writeForm<StopTalkPairs>(*this); }
 
-int CFLCUStopTalkRequest::deserialize(char* data, int len) { return readRequest<StopTalkPairs>(*this, data, len); }
+int CFLCUStopTalkRequest::deserialize(char* data, int len) { return cfl::readForm<StopTalkPairs>(*this, data, len); }
 
 CFLCUStopTalkResponse::CFLCUStopTalkResponse() : CFLSaltRequiredResponse(CFL_CU_STOP_TALK) {}
 CFLCUStopTalkResponse::~CFLCUStopTalkResponse() {}
@@ -156,21 +128,24 @@ CFLCUStartBroadCastRequest::CFLCUStartBroadCastRequest() {
 }
 CFLCUStartBroadCastRequest::~CFLCUStartBroadCastRequest() {}
 
-int CFLCUStartBroadCastRequest::serialize() { return writeRequest<StartBroadCastPairs>(*this); }
+int CFLCUStartBroadCastRequest::serialize() { return cfl::writeForm<StartBroadCastPairs>(*this); }
 
 int CFLCUStartBroadCastRequest::deserialize(char* data, int len) {
-    return readRequest<StartBroadCastPairs>(*this, data, len);
+    return cfl::readForm<StartBroadCastPairs>(*this, data, len);
 }
 
 CFLCUStartBroadCastResponse::CFLCUStartBroadCastResponse() {
-    clearStartAnswer(*this);
-    _operation = CFL_CU_START_BROADCAST;
+    cfl::initResponse<StartAnswerElements>(*this, CFL_CU_START_BROADCAST);
+    _audioBit = 8;
+    _sampleRate = 8000;
 }
 CFLCUStartBroadCastResponse::~CFLCUStartBroadCastResponse() {}
 
-int CFLCUStartBroadCastResponse::serialize() { return writeStartAnswer(*this); }
+int CFLCUStartBroadCastResponse::serialize() { return cfl::writeTinyXml<StartAnswerElements>(*this); }
 
-int CFLCUStartBroadCastResponse::deserialize(char* data, int len) { return readStartAnswer(*this, data, len); }
+int CFLCUStartBroadCastResponse::deserialize(char* data, int len) {
+    return cfl::readTinyXml<StartAnswerElements>(*this, data, len);
+}
 
 // ---- CU_StopBroadCast ----
 
@@ -179,10 +154,10 @@ CFLCUStopBroadCastRequest::CFLCUStopBroadCastRequest() {
 }
 CFLCUStopBroadCastRequest::~CFLCUStopBroadCastRequest() {}
 
-int CFLCUStopBroadCastRequest::serialize() { return writeRequest<StopBroadCastPairs>(*this); }
+int CFLCUStopBroadCastRequest::serialize() { return cfl::writeForm<StopBroadCastPairs>(*this); }
 
 int CFLCUStopBroadCastRequest::deserialize(char* data, int len) {
-    return readRequest<StopBroadCastPairs>(*this, data, len);
+    return cfl::readForm<StopBroadCastPairs>(*this, data, len);
 }
 
 CFLCUStopBroadCastResponse::CFLCUStopBroadCastResponse() : CFLSaltRequiredResponse(CFL_CU_STOP_BROADCAST) {}

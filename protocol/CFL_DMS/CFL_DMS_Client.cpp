@@ -8,10 +8,11 @@ namespace {
 
 using cfl::Presence;
 
-// Writer line and reader pair buffer of both requests.
-const int kClientLine = 128;
-
+// Both requests go behind the host's text in a line of their own and are
+// read through a buffer of that size.
 struct AddPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("token", &M::_token);
@@ -21,6 +22,8 @@ struct AddPairs {
 };
 
 struct DeletePairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("session", &M::_sessionId);
@@ -77,26 +80,17 @@ struct AddAnswerReading {
 CFLAddDMSClientRequest::CFLAddDMSClientRequest() { cfl::initRequest<AddPairs>(*this, CFL_DMS_ADD_CLIENT); }
 CFLAddDMSClientRequest::~CFLAddDMSClientRequest() {}
 
-int CFLAddDMSClientRequest::serialize() { return cfl::appendFields<AddPairs>(*this, kClientLine); }
+int CFLAddDMSClientRequest::serialize() { return cfl::appendFields<AddPairs>(*this, AddPairs::kLine); }
 
-int CFLAddDMSClientRequest::deserialize(char* data, int len) {
-    return cfl::readForm<AddPairs>(*this, kClientLine, data, len);
-}
+int CFLAddDMSClientRequest::deserialize(char* data, int len) { return cfl::readForm<AddPairs>(*this, data, len); }
 
-CFLAddDMSClientResponse::CFLAddDMSClientResponse() {
-    cfl::clearFields<AddAnswerElements>(*this);
-    _operation = CFL_DMS_ADD_CLIENT;
-}
+CFLAddDMSClientResponse::CFLAddDMSClientResponse() { cfl::initResponse<AddAnswerElements>(*this, CFL_DMS_ADD_CLIENT); }
 CFLAddDMSClientResponse::~CFLAddDMSClientResponse() {}
 
-int CFLAddDMSClientResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<AddAnswerElements>(w, *this);
-}
+int CFLAddDMSClientResponse::serialize() { return cfl::writeTinyXml<AddAnswerElements>(*this); }
 
 int CFLAddDMSClientResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<AddAnswerReading>(r, *this).read(data, len);
+    return cfl::readTinyXml<AddAnswerReading>(*this, data, len);
 }
 
 // ---- dmsDeleteClient ----
@@ -104,11 +98,9 @@ int CFLAddDMSClientResponse::deserialize(char* data, int len) {
 CFLDeleteDMSClientRequest::CFLDeleteDMSClientRequest() { cfl::initRequest<DeletePairs>(*this, CFL_DMS_DELETE_CLIENT); }
 CFLDeleteDMSClientRequest::~CFLDeleteDMSClientRequest() {}
 
-int CFLDeleteDMSClientRequest::serialize() { return cfl::appendFields<DeletePairs>(*this, kClientLine); }
+int CFLDeleteDMSClientRequest::serialize() { return cfl::appendFields<DeletePairs>(*this, DeletePairs::kLine); }
 
-int CFLDeleteDMSClientRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DeletePairs>(*this, kClientLine, data, len);
-}
+int CFLDeleteDMSClientRequest::deserialize(char* data, int len) { return cfl::readForm<DeletePairs>(*this, data, len); }
 
 CFLDeleteDMSClientResponse::CFLDeleteDMSClientResponse() : CFLSaltRequiredResponse(CFL_DMS_DELETE_CLIENT) {}
 CFLDeleteDMSClientResponse::~CFLDeleteDMSClientResponse() {}

@@ -11,13 +11,11 @@ using cfl::Presence;
 
 // The grant's pairs (cfl::GrantPairs) go behind the host's text, each
 // formatted whole, and are read through a buffer that holds the longest.
-// The other requests read through their writer's line.
-const int kGrantPairBuf = cfl::kGrantPairLine;
-const int kCancelLine = 128;
-const int kCheckLine = 256;
-const int kTrackerLine = 4224;
-
-using cfl::GrantPairs;
+// The other requests go behind the host's text in a line of their own and
+// are read through a buffer of that size.
+struct GrantPairs : cfl::GrantPairs {
+    static constexpr int kPairBuf = cfl::kGrantPairLine;
+};
 
 struct GrantAnswerElements {
     template <class M, class F>
@@ -28,6 +26,8 @@ struct GrantAnswerElements {
 };
 
 struct CancelPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("session", &M::_sessionId);
@@ -37,6 +37,8 @@ struct CancelPairs {
 };
 
 struct CheckPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 256;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -52,6 +54,8 @@ struct CheckAnswerElements {
 };
 
 struct TrackerPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -73,21 +77,17 @@ CFLGrantClientRequest::~CFLGrantClientRequest() {}
 
 int CFLGrantClientRequest::serialize() { return cfl::appendFields<GrantPairs>(*this); }
 
-int CFLGrantClientRequest::deserialize(char* data, int len) {
-    return cfl::readForm<GrantPairs>(*this, kGrantPairBuf, data, len);
-}
+int CFLGrantClientRequest::deserialize(char* data, int len) { return cfl::readForm<GrantPairs>(*this, data, len); }
 
-CFLGrantClientResponse::CFLGrantClientResponse() : _sessionId(0) { _operation = CFL_DMS_GRANT_CLIENT; }
+CFLGrantClientResponse::CFLGrantClientResponse() {
+    cfl::initResponse<GrantAnswerElements>(*this, CFL_DMS_GRANT_CLIENT);
+}
 CFLGrantClientResponse::~CFLGrantClientResponse() {}
 
-int CFLGrantClientResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<GrantAnswerElements>(w, *this);
-}
+int CFLGrantClientResponse::serialize() { return cfl::writeTinyXml<GrantAnswerElements>(*this); }
 
 int CFLGrantClientResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<GrantAnswerElements>(r, *this).read(data, len);
+    return cfl::readTinyXml<GrantAnswerElements>(*this, data, len);
 }
 
 // ---- dmsCancelGrant ----
@@ -95,11 +95,9 @@ int CFLGrantClientResponse::deserialize(char* data, int len) {
 CFLCancelGrantRequest::CFLCancelGrantRequest() { cfl::initRequest<CancelPairs>(*this, CFL_DMS_CANCEL_GRANT); }
 CFLCancelGrantRequest::~CFLCancelGrantRequest() {}
 
-int CFLCancelGrantRequest::serialize() { return cfl::appendFields<CancelPairs>(*this, kCancelLine); }
+int CFLCancelGrantRequest::serialize() { return cfl::appendFields<CancelPairs>(*this, CancelPairs::kLine); }
 
-int CFLCancelGrantRequest::deserialize(char* data, int len) {
-    return cfl::readForm<CancelPairs>(*this, kCancelLine, data, len);
-}
+int CFLCancelGrantRequest::deserialize(char* data, int len) { return cfl::readForm<CancelPairs>(*this, data, len); }
 
 CFLCancelGrantResponse::CFLCancelGrantResponse() : CFLSaltRequiredResponse(CFL_DMS_CANCEL_GRANT) {}
 CFLCancelGrantResponse::~CFLCancelGrantResponse() {}
@@ -109,23 +107,19 @@ CFLCancelGrantResponse::~CFLCancelGrantResponse() {}
 CFLCheckGrantRequest::CFLCheckGrantRequest() { cfl::initRequest<CheckPairs>(*this, CFL_SERVER_CHECK_GRANT); }
 CFLCheckGrantRequest::~CFLCheckGrantRequest() {}
 
-int CFLCheckGrantRequest::serialize() { return cfl::appendFields<CheckPairs>(*this, kCheckLine); }
+int CFLCheckGrantRequest::serialize() { return cfl::appendFields<CheckPairs>(*this, CheckPairs::kLine); }
 
-int CFLCheckGrantRequest::deserialize(char* data, int len) {
-    return cfl::readForm<CheckPairs>(*this, kCheckLine, data, len);
+int CFLCheckGrantRequest::deserialize(char* data, int len) { return cfl::readForm<CheckPairs>(*this, data, len); }
+
+CFLCheckGrantResponse::CFLCheckGrantResponse() {
+    cfl::initResponse<CheckAnswerElements>(*this, CFL_SERVER_CHECK_GRANT);
 }
-
-CFLCheckGrantResponse::CFLCheckGrantResponse() : _right(0) { _operation = CFL_SERVER_CHECK_GRANT; }
 CFLCheckGrantResponse::~CFLCheckGrantResponse() {}
 
-int CFLCheckGrantResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<CheckAnswerElements>(w, *this);
-}
+int CFLCheckGrantResponse::serialize() { return cfl::writeTinyXml<CheckAnswerElements>(*this); }
 
 int CFLCheckGrantResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<CheckAnswerElements>(r, *this).read(data, len);
+    return cfl::readTinyXml<CheckAnswerElements>(*this, data, len);
 }
 
 // ---- cuTracker ----
@@ -135,10 +129,10 @@ CFLCUConIntelliTraclerRequest::CFLCUConIntelliTraclerRequest() {
 }
 CFLCUConIntelliTraclerRequest::~CFLCUConIntelliTraclerRequest() {}
 
-int CFLCUConIntelliTraclerRequest::serialize() { return cfl::appendFields<TrackerPairs>(*this, kTrackerLine); }
+int CFLCUConIntelliTraclerRequest::serialize() { return cfl::appendFields<TrackerPairs>(*this, TrackerPairs::kLine); }
 
 int CFLCUConIntelliTraclerRequest::deserialize(char* data, int len) {
-    return cfl::readForm<TrackerPairs>(*this, kTrackerLine, data, len);
+    return cfl::readForm<TrackerPairs>(*this, data, len);
 }
 
 CFLCUConIntelliTraclerResponse::CFLCUConIntelliTraclerResponse()

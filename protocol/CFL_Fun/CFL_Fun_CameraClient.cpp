@@ -11,14 +11,14 @@ namespace {
 
 using cfl::Presence;
 
-// Pair lines of the writers and pair buffers of the readers.
-const int kAddCameraLine = 2048;
-const int kAddCameraPairBuf = 2112;
+// The add-client request's pair line and pair buffer.
 const int kAddClientLine = 192;
 const int kAddClientPairBuf = 320;
 
 // In wire order, the last one without "&".
 struct AddCameraPairs {
+    static constexpr int kLine = 2048;
+    static constexpr int kPairBuf = 2112;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);
@@ -79,16 +79,11 @@ struct AddClientPairs {
 CFLAddCameraRequest::CFLAddCameraRequest() { cfl::initRequest<AddCameraPairs>(*this, CFL_ADD_CAMERA); }
 CFLAddCameraRequest::~CFLAddCameraRequest() {}
 
-int CFLAddCameraRequest::serialize() { return cfl::writeForm<AddCameraPairs>(*this, kAddCameraLine); }
+int CFLAddCameraRequest::serialize() { return cfl::writeForm<AddCameraPairs>(*this); }
 
-int CFLAddCameraRequest::deserialize(char* data, int len) {
-    return cfl::readForm<AddCameraPairs>(*this, kAddCameraPairBuf, data, len);
-}
+int CFLAddCameraRequest::deserialize(char* data, int len) { return cfl::readForm<AddCameraPairs>(*this, data, len); }
 
-CFLAddCameraResponse::CFLAddCameraResponse() {
-    cfl::clearFields<AddCameraAnswer>(*this);
-    _operation = CFL_ADD_CAMERA;
-}
+CFLAddCameraResponse::CFLAddCameraResponse() { cfl::initResponse<AddCameraAnswer>(*this, CFL_ADD_CAMERA); }
 CFLAddCameraResponse::~CFLAddCameraResponse() {}
 
 int CFLAddCameraResponse::serialize() {

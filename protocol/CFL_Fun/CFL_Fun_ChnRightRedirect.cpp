@@ -13,6 +13,8 @@ namespace {
 using cfl::Presence;
 
 struct ChnRightPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::_unitType);
@@ -22,7 +24,6 @@ struct ChnRightPairs {
         f("userId", &M::_userID);
     }
 };
-const int kChnRightLine = 4224;
 
 // The answer's elements as written, and in the order they are read.
 struct ChnRightAnswer {
@@ -45,6 +46,8 @@ struct ChnRightAnswerRead {
 };
 
 struct RedirectPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 320;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);
@@ -59,16 +62,15 @@ struct RedirectPairs {
         f("proxyPort", &M::_redirectPort);
     }
 };
-const int kRedirectLine = 256;
-const int kRedirectPairBuf = 320;
 
 struct ServerListPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::_type);
     }
 };
-const int kServerListLine = 128;
 
 // The element names of the server-list document by unit type.
 const struct {
@@ -101,16 +103,11 @@ const int kDevStatePairs = 2;
 CFLGetChnRightRequest::CFLGetChnRightRequest() { cfl::initRequest<ChnRightPairs>(*this, CFL_GET_CHN_RIGHT); }
 CFLGetChnRightRequest::~CFLGetChnRightRequest() {}
 
-int CFLGetChnRightRequest::serialize() { return cfl::writeForm<ChnRightPairs>(*this, kChnRightLine); }
+int CFLGetChnRightRequest::serialize() { return cfl::writeForm<ChnRightPairs>(*this); }
 
-int CFLGetChnRightRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ChnRightPairs>(*this, kChnRightLine, data, len);
-}
+int CFLGetChnRightRequest::deserialize(char* data, int len) { return cfl::readForm<ChnRightPairs>(*this, data, len); }
 
-CFLGetChnRightResponse::CFLGetChnRightResponse() {
-    cfl::clearFields<ChnRightAnswerRead>(*this);
-    _operation = CFL_GET_CHN_RIGHT;
-}
+CFLGetChnRightResponse::CFLGetChnRightResponse() { cfl::initResponse<ChnRightAnswerRead>(*this, CFL_GET_CHN_RIGHT); }
 CFLGetChnRightResponse::~CFLGetChnRightResponse() {}
 
 int CFLGetChnRightResponse::serialize() { return cfl::writeTinyXml<ChnRightAnswer>(*this); }
@@ -124,11 +121,9 @@ int CFLGetChnRightResponse::deserialize(char* data, int len) {
 CFLRedirectRequest::CFLRedirectRequest() { cfl::initRequest<RedirectPairs>(*this, CFL_REDIRECT); }
 CFLRedirectRequest::~CFLRedirectRequest() {}
 
-int CFLRedirectRequest::serialize() { return cfl::writeForm<RedirectPairs>(*this, kRedirectLine); }
+int CFLRedirectRequest::serialize() { return cfl::writeForm<RedirectPairs>(*this); }
 
-int CFLRedirectRequest::deserialize(char* data, int len) {
-    return cfl::readForm<RedirectPairs>(*this, kRedirectPairBuf, data, len);
-}
+int CFLRedirectRequest::deserialize(char* data, int len) { return cfl::readForm<RedirectPairs>(*this, data, len); }
 
 CFLRedirectResponse::CFLRedirectResponse() : CFLSaltRequiredResponse(CFL_REDIRECT) {}
 CFLRedirectResponse::~CFLRedirectResponse() {}
@@ -140,10 +135,10 @@ CFLFunGetServerListRequest::CFLFunGetServerListRequest() {
 }
 CFLFunGetServerListRequest::~CFLFunGetServerListRequest() {}
 
-int CFLFunGetServerListRequest::serialize() { return cfl::writeForm<ServerListPairs>(*this, kServerListLine); }
+int CFLFunGetServerListRequest::serialize() { return cfl::writeForm<ServerListPairs>(*this); }
 
 int CFLFunGetServerListRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ServerListPairs>(*this, kServerListLine, data, len);
+    return cfl::readForm<ServerListPairs>(*this, data, len);
 }
 
 CFLFunGetServerListResponse::CFLFunGetServerListResponse() : CFLHeadResponse(CFL_GET_REDIRECT_SERVER_LIST) {}

@@ -6,11 +6,9 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair line of the writers and pair buffer of the readers.
-const int kPairLine = 384;
-const int kPairBuf = 4224;
-
 struct GetPairs {
+    static constexpr int kLine = 384;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("rid", &M::m_rid);
@@ -19,6 +17,8 @@ struct GetPairs {
 };
 
 struct CheckPairs {
+    static constexpr int kLine = 384;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("envID", &M::m_envID);
@@ -54,13 +54,11 @@ int readAnswer(Msg& m, char* data, int len) {
 CFLGetDactylogramRequest::CFLGetDactylogramRequest() { cfl::initRequest<GetPairs>(*this, CFL_GET_DACTYLOGRAM); }
 CFLGetDactylogramRequest::~CFLGetDactylogramRequest() {}
 
-int CFLGetDactylogramRequest::serialize() { return cfl::writeForm<GetPairs>(*this, kPairLine); }
+int CFLGetDactylogramRequest::serialize() { return cfl::writeForm<GetPairs>(*this); }
 
-int CFLGetDactylogramRequest::deserialize(char* data, int len) {
-    return cfl::readForm<GetPairs>(*this, kPairBuf, data, len);
-}
+int CFLGetDactylogramRequest::deserialize(char* data, int len) { return cfl::readForm<GetPairs>(*this, data, len); }
 
-CFLGetDactylogramResponse::CFLGetDactylogramResponse() { _operation = CFL_GET_DACTYLOGRAM; }
+CFLGetDactylogramResponse::CFLGetDactylogramResponse() { cfl::initResponse<GetAnswer>(*this, CFL_GET_DACTYLOGRAM); }
 CFLGetDactylogramResponse::~CFLGetDactylogramResponse() {}
 
 int CFLGetDactylogramResponse::serialize() { return cfl::writeTinyXml<GetAnswer>(*this); }
@@ -69,18 +67,16 @@ int CFLGetDactylogramResponse::deserialize(char* data, int len) { return readAns
 
 // ---- CheckDactylogram ----
 
-CFLCheckDactylogramRequest::CFLCheckDactylogramRequest() {
-    cfl::initRequest<CheckPairs>(*this, CFL_CHECK_DACTYLOGRAM);
-}
+CFLCheckDactylogramRequest::CFLCheckDactylogramRequest() { cfl::initRequest<CheckPairs>(*this, CFL_CHECK_DACTYLOGRAM); }
 CFLCheckDactylogramRequest::~CFLCheckDactylogramRequest() {}
 
-int CFLCheckDactylogramRequest::serialize() { return cfl::writeForm<CheckPairs>(*this, kPairLine); }
+int CFLCheckDactylogramRequest::serialize() { return cfl::writeForm<CheckPairs>(*this); }
 
-int CFLCheckDactylogramRequest::deserialize(char* data, int len) {
-    return cfl::readForm<CheckPairs>(*this, kPairBuf, data, len);
+int CFLCheckDactylogramRequest::deserialize(char* data, int len) { return cfl::readForm<CheckPairs>(*this, data, len); }
+
+CFLCheckDactylogramResponse::CFLCheckDactylogramResponse() {
+    cfl::initResponse<CheckAnswer>(*this, CFL_CHECK_DACTYLOGRAM);
 }
-
-CFLCheckDactylogramResponse::CFLCheckDactylogramResponse() : m_state(0) { _operation = CFL_CHECK_DACTYLOGRAM; }
 CFLCheckDactylogramResponse::~CFLCheckDactylogramResponse() {}
 
 int CFLCheckDactylogramResponse::serialize() { return cfl::writeTinyXml<CheckAnswer>(*this); }

@@ -8,15 +8,12 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair lines of the writers and pair buffers of the readers.
-const int kPathPlanLine = 4224;
-const int kPathPlanBuf = 4224;
-const int kAreaQueryLine = 192;
-const int kAreaQueryBuf = 128;
 // The areas body: "id", "count", then all the rest.
 const int kAreasPairs = 3;
 
 struct PathPlanPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -25,6 +22,8 @@ struct PathPlanPairs {
 };
 
 struct AreaQueryPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("devid", &M::_deviceId);
@@ -58,10 +57,10 @@ CFLModifyPathPlanRequest::CFLModifyPathPlanRequest() {
 }
 CFLModifyPathPlanRequest::~CFLModifyPathPlanRequest() {}
 
-int CFLModifyPathPlanRequest::serialize() { return cfl::writeForm<PathPlanPairs>(*this, kPathPlanLine); }
+int CFLModifyPathPlanRequest::serialize() { return cfl::writeForm<PathPlanPairs>(*this); }
 
 int CFLModifyPathPlanRequest::deserialize(char* data, int len) {
-    return cfl::readForm<PathPlanPairs>(*this, kPathPlanBuf, data, len);
+    return cfl::readForm<PathPlanPairs>(*this, data, len);
 }
 
 CFLModifyPathPlanResponse::CFLModifyPathPlanResponse() : CFLSaltRequiredResponse(CFL_FUN_MODIFY_PATH_PLAN) {}
@@ -74,15 +73,14 @@ CFLGetDeviceAreaInfosRequest::CFLGetDeviceAreaInfosRequest() {
 }
 CFLGetDeviceAreaInfosRequest::~CFLGetDeviceAreaInfosRequest() {}
 
-int CFLGetDeviceAreaInfosRequest::serialize() { return cfl::writeForm<AreaQueryPairs>(*this, kAreaQueryLine); }
+int CFLGetDeviceAreaInfosRequest::serialize() { return cfl::writeForm<AreaQueryPairs>(*this); }
 
 int CFLGetDeviceAreaInfosRequest::deserialize(char* data, int len) {
-    return cfl::readForm<AreaQueryPairs>(*this, kAreaQueryBuf, data, len);
+    return cfl::readForm<AreaQueryPairs>(*this, data, len);
 }
 
 CFLGetDeviceAreaInfosResponse::CFLGetDeviceAreaInfosResponse() {
-    cfl::clearFields<AreaInfoElements>(*this);
-    _operation = CFL_FUN_GET_DEVICE_AREA_INFOS;
+    cfl::initResponse<AreaInfoElements>(*this, CFL_FUN_GET_DEVICE_AREA_INFOS);
 }
 CFLGetDeviceAreaInfosResponse::~CFLGetDeviceAreaInfosResponse() {}
 

@@ -83,12 +83,13 @@ struct SessionAnswer {
 };
 
 struct DeleteDvrPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_sessionId);
     }
 };
-const int kDeleteDvrLine = 128;
 
 const int kTimingDvrLine = 256;
 
@@ -133,32 +134,21 @@ int CFLAddDvrRequest::decode(char* data, int len) {
     return 0;
 }
 
-CFLAddDvrResponse::CFLAddDvrResponse() {
-    cfl::clearFields<AddDvrAnswer>(*this);
-    _operation = CFL_ADD_DVR;
-}
+CFLAddDvrResponse::CFLAddDvrResponse() { cfl::initResponse<AddDvrAnswer>(*this, CFL_ADD_DVR); }
 CFLAddDvrResponse::~CFLAddDvrResponse() {}
 
-int CFLAddDvrResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<AddDvrAnswer>(w, *this);
-}
+int CFLAddDvrResponse::serialize() { return cfl::writeTinyXml<AddDvrAnswer>(*this); }
 
-int CFLAddDvrResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<AddDvrAnswer>(r, *this).read(data, len);
-}
+int CFLAddDvrResponse::deserialize(char* data, int len) { return cfl::readTinyXml<AddDvrAnswer>(*this, data, len); }
 
 // ---- deleteDvr ----
 
 CFLDeleteDvrRequest::CFLDeleteDvrRequest() { cfl::initRequest<DeleteDvrPairs>(*this, CFL_DELETE_DVR); }
 CFLDeleteDvrRequest::~CFLDeleteDvrRequest() {}
 
-int CFLDeleteDvrRequest::serialize() { return cfl::writeForm<DeleteDvrPairs>(*this, kDeleteDvrLine); }
+int CFLDeleteDvrRequest::serialize() { return cfl::writeForm<DeleteDvrPairs>(*this); }
 
-int CFLDeleteDvrRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DeleteDvrPairs>(*this, kDeleteDvrLine, data, len);
-}
+int CFLDeleteDvrRequest::deserialize(char* data, int len) { return cfl::readForm<DeleteDvrPairs>(*this, data, len); }
 
 CFLDeleteDvrResponse::CFLDeleteDvrResponse() : CFLSaltResponse(CFL_DELETE_DVR) {}
 CFLDeleteDvrResponse::~CFLDeleteDvrResponse() {}
@@ -179,20 +169,13 @@ int CFLAddDvrVolumeRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);
 }
 
-CFLAddDvrVolumeResponse::CFLAddDvrVolumeResponse() {
-    cfl::clearFields<SessionAnswer>(*this);
-    _operation = CFL_ADD_DVR_VOLUME;
-}
+CFLAddDvrVolumeResponse::CFLAddDvrVolumeResponse() { cfl::initResponse<SessionAnswer>(*this, CFL_ADD_DVR_VOLUME); }
 CFLAddDvrVolumeResponse::~CFLAddDvrVolumeResponse() {}
 
-int CFLAddDvrVolumeResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<SessionAnswer>(w, *this);
-}
+int CFLAddDvrVolumeResponse::serialize() { return cfl::writeTinyXml<SessionAnswer>(*this); }
 
 int CFLAddDvrVolumeResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<SessionAnswer>(r, *this).read(data, len);
+    return cfl::readTinyXml<SessionAnswer>(*this, data, len);
 }
 
 // ---- timingDvr ----
@@ -223,21 +206,12 @@ int CFLTimingDvrRequest::deserialize(char* data, int len) {
         .read(data, len, cfl::Shape::Plain);
 }
 
-CFLTimingDvrResponse::CFLTimingDvrResponse() {
-    cfl::clearFields<SessionAnswer>(*this);
-    _operation = CFL_TIMING_DVR;
-}
+CFLTimingDvrResponse::CFLTimingDvrResponse() { cfl::initResponse<SessionAnswer>(*this, CFL_TIMING_DVR); }
 CFLTimingDvrResponse::~CFLTimingDvrResponse() {}
 
-int CFLTimingDvrResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<SessionAnswer>(w, *this);
-}
+int CFLTimingDvrResponse::serialize() { return cfl::writeTinyXml<SessionAnswer>(*this); }
 
-int CFLTimingDvrResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<SessionAnswer>(r, *this).read(data, len);
-}
+int CFLTimingDvrResponse::deserialize(char* data, int len) { return cfl::readTinyXml<SessionAnswer>(*this, data, len); }
 
 CFL_REQUEST_FACTORY(CFLAddDvrRequest)
 CFL_RESPONSE_FACTORY(CFLAddDvrResponse)

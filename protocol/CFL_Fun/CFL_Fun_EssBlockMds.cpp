@@ -12,11 +12,6 @@ namespace {
 
 using cfl::Presence;
 
-// Writer work lines and reader pair buffers.
-const int kNotifyLine = 256;
-const int kBlockLine = 128;
-const int kMdsLine = 256;
-const int kMdsPairBuf = 320;
 
 typedef CFLGetEssInfoResponse::_EssInfo EssInfo;
 
@@ -38,6 +33,8 @@ const cfl::CtcList<_BlockInfo>& blockAnswer() {
 }
 
 struct NotifyPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 256;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("operation", &M::_operate);
@@ -50,6 +47,8 @@ struct NotifyPairs {
 };
 
 struct BlockPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("streamid", &M::_streamId);
@@ -60,6 +59,8 @@ struct BlockPairs {
 };
 
 struct MdsPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 320;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_mdsServerId);
@@ -110,15 +111,9 @@ int CFLGetEssInfoResponse::decode(char* data, int len) { return decodeList(kEssL
 CFLEssInfoNotifyRequest::CFLEssInfoNotifyRequest() { cfl::initRequest<NotifyPairs>(*this, CFL_ESS_INFO_NOTIFY); }
 CFLEssInfoNotifyRequest::~CFLEssInfoNotifyRequest() {}
 
-int CFLEssInfoNotifyRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kNotifyLine);
-    return cfl::writeFields<NotifyPairs>(w, *this);
-}
+int CFLEssInfoNotifyRequest::serialize() { return cfl::writeForm<NotifyPairs>(*this); }
 
-int CFLEssInfoNotifyRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kNotifyLine);
-    return cfl::readFields<NotifyPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLEssInfoNotifyRequest::deserialize(char* data, int len) { return cfl::readForm<NotifyPairs>(*this, data, len); }
 
 CFLEssInfoNotifyResponse::CFLEssInfoNotifyResponse() : CFLSaltRequiredResponse(CFL_ESS_INFO_NOTIFY) {}
 CFLEssInfoNotifyResponse::~CFLEssInfoNotifyResponse() {}
@@ -128,15 +123,9 @@ CFLEssInfoNotifyResponse::~CFLEssInfoNotifyResponse() {}
 CFLGetBlockInfoRequest::CFLGetBlockInfoRequest() { cfl::initRequest<BlockPairs>(*this, CFL_GET_BLOCK_INFO); }
 CFLGetBlockInfoRequest::~CFLGetBlockInfoRequest() {}
 
-int CFLGetBlockInfoRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kBlockLine);
-    return cfl::writeFields<BlockPairs>(w, *this);
-}
+int CFLGetBlockInfoRequest::serialize() { return cfl::writeForm<BlockPairs>(*this); }
 
-int CFLGetBlockInfoRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kBlockLine);
-    return cfl::readFields<BlockPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLGetBlockInfoRequest::deserialize(char* data, int len) { return cfl::readForm<BlockPairs>(*this, data, len); }
 
 CFLGetBlockInfoResponse::CFLGetBlockInfoResponse() : CFLHeadResponse(CFL_GET_BLOCK_INFO) {
     cfl::noBuffers(_encodebuf, _encodelen);
@@ -154,31 +143,16 @@ int CFLGetBlockInfoResponse::decode(char* data, int len) {
 CFLGetMdsInfoRequest::CFLGetMdsInfoRequest() { cfl::initRequest<MdsPairs>(*this, CFL_GET_MDS_INFO); }
 CFLGetMdsInfoRequest::~CFLGetMdsInfoRequest() {}
 
-int CFLGetMdsInfoRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kMdsLine);
-    return cfl::writeFields<MdsPairs>(w, *this);
-}
+int CFLGetMdsInfoRequest::serialize() { return cfl::writeForm<MdsPairs>(*this); }
 
-int CFLGetMdsInfoRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kMdsPairBuf);
-    return cfl::readFields<MdsPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLGetMdsInfoRequest::deserialize(char* data, int len) { return cfl::readForm<MdsPairs>(*this, data, len); }
 
-CFLGetMdsInfoResponse::CFLGetMdsInfoResponse() {
-    _mdsUsername[0] = _mdsPassword[0] = 0;
-    _operation = CFL_GET_MDS_INFO;
-}
+CFLGetMdsInfoResponse::CFLGetMdsInfoResponse() { cfl::initResponse<MdsElements>(*this, CFL_GET_MDS_INFO); }
 CFLGetMdsInfoResponse::~CFLGetMdsInfoResponse() {}
 
-int CFLGetMdsInfoResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<MdsElements>(w, *this);
-}
+int CFLGetMdsInfoResponse::serialize() { return cfl::writeTinyXml<MdsElements>(*this); }
 
-int CFLGetMdsInfoResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<MdsElements>(r, *this).read(data, len);
-}
+int CFLGetMdsInfoResponse::deserialize(char* data, int len) { return cfl::readTinyXml<MdsElements>(*this, data, len); }
 
 CFL_REQUEST_FACTORY(CFLGetEssInfoRequest)
 CFL_RESPONSE_FACTORY(CFLGetEssInfoResponse)

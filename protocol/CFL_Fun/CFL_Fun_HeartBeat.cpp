@@ -7,10 +7,10 @@
 
 namespace {
 
-const int kHeartBeatLine = 128;
-
 // In wire order, the last one without "&".
 struct HeartBeatPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("expires", &M::_expires);
@@ -25,11 +25,9 @@ struct HeartBeatPairs {
 CFLHeartBeatRequest::CFLHeartBeatRequest() { cfl::initRequest<HeartBeatPairs>(*this, CFL_HEARTBEAT); }
 CFLHeartBeatRequest::~CFLHeartBeatRequest() {}
 
-int CFLHeartBeatRequest::serialize() { return cfl::writeForm<HeartBeatPairs>(*this, kHeartBeatLine); }
+int CFLHeartBeatRequest::serialize() { return cfl::writeForm<HeartBeatPairs>(*this); }
 
-int CFLHeartBeatRequest::deserialize(char* data, int len) {
-    return cfl::readForm<HeartBeatPairs>(*this, kHeartBeatLine, data, len);
-}
+int CFLHeartBeatRequest::deserialize(char* data, int len) { return cfl::readForm<HeartBeatPairs>(*this, data, len); }
 
 CFLHeartBeatResponse::CFLHeartBeatResponse() : _expires(0), _time(0) { _operation = CFL_HEARTBEAT; }
 CFLHeartBeatResponse::~CFLHeartBeatResponse() {}

@@ -12,11 +12,11 @@ namespace {
 
 using cfl::Presence;
 
-// Writer work lines and reader pair buffers (the same size here).
-const int kRecordLine = 256;
-const int kStopLine = 128;
 
 struct DeletePairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 256;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("streamid", &M::_streamId);
@@ -26,6 +26,8 @@ struct DeletePairs {
 };
 
 struct AddPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 256;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -41,6 +43,8 @@ struct AddPairs {
 };
 
 struct QueryPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 256;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -50,6 +54,8 @@ struct QueryPairs {
 };
 
 struct StopPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("session", &M::_sessionId);
@@ -123,14 +129,10 @@ CFLDelISCSIRecordNotifyRequest::CFLDelISCSIRecordNotifyRequest() {
 }
 CFLDelISCSIRecordNotifyRequest::~CFLDelISCSIRecordNotifyRequest() {}
 
-int CFLDelISCSIRecordNotifyRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kRecordLine);
-    return cfl::writeFields<DeletePairs>(w, *this, cfl::LastPair::WithAmp);
-}
+int CFLDelISCSIRecordNotifyRequest::serialize() { return cfl::writeForm<DeletePairs>(*this); }
 
 int CFLDelISCSIRecordNotifyRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kRecordLine);
-    return cfl::readFields<DeletePairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<DeletePairs>(*this, data, len);
 }
 
 CFLDelISCSIRecordNotifyResponse::CFLDelISCSIRecordNotifyResponse()
@@ -144,14 +146,10 @@ CFLAddISCSIRecordNotifyRequest::CFLAddISCSIRecordNotifyRequest() {
 }
 CFLAddISCSIRecordNotifyRequest::~CFLAddISCSIRecordNotifyRequest() {}
 
-int CFLAddISCSIRecordNotifyRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kRecordLine);
-    return cfl::writeFields<AddPairs>(w, *this);
-}
+int CFLAddISCSIRecordNotifyRequest::serialize() { return cfl::writeForm<AddPairs>(*this); }
 
 int CFLAddISCSIRecordNotifyRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kRecordLine);
-    return cfl::readFields<AddPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<AddPairs>(*this, data, len);
 }
 
 CFLAddISCSIRecordNotifyResponse::CFLAddISCSIRecordNotifyResponse() : CFLSaltRequiredResponse(CFL_ADD_ISCSI_RECORD) {}
@@ -187,7 +185,7 @@ int CFLIscsiPlaybackByTimeRequest::encode() {
         });
     });
     if (r < 0) return -1;
-    contentType = 5;
+    contentType = CONTENT_TYPE_OCTET_STREAM;
     return 0;
 }
 
@@ -201,8 +199,7 @@ int CFLIscsiPlaybackByTimeRequest::decode(char* data, int len) {
 }
 
 CFLIscsiPlaybackByTimeResponse::CFLIscsiPlaybackByTimeResponse() {
-    cfl::clearFields<PlaybackAnswer>(*this);
-    _operation = CFL_ISSCI_TIME_PLAYBACK;
+    cfl::initResponse<PlaybackAnswer>(*this, CFL_ISSCI_TIME_PLAYBACK);
 }
 CFLIscsiPlaybackByTimeResponse::~CFLIscsiPlaybackByTimeResponse() {}
 
@@ -215,20 +212,14 @@ int CFLIscsiPlaybackByTimeResponse::deserialize(char* data, int len) {
 // ---- queryIscsiRunningRecord ----
 
 CFLQueryIscsiRunningRecordRequest::CFLQueryIscsiRunningRecordRequest() {
-    cfl::clearFields<QueryPairs>(*this);
-    _operation = CFL_QUERY_ISCSI_RUNNING_RECORD;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<QueryPairs>(*this, CFL_QUERY_ISCSI_RUNNING_RECORD);
 }
 CFLQueryIscsiRunningRecordRequest::~CFLQueryIscsiRunningRecordRequest() {}
 
-int CFLQueryIscsiRunningRecordRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kRecordLine);
-    return cfl::writeFields<QueryPairs>(w, *this);
-}
+int CFLQueryIscsiRunningRecordRequest::serialize() { return cfl::writeForm<QueryPairs>(*this); }
 
 int CFLQueryIscsiRunningRecordRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kRecordLine);
-    return cfl::readFields<QueryPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<QueryPairs>(*this, data, len);
 }
 
 CFLQueryIscsiRunningRecordResponse::CFLQueryIscsiRunningRecordResponse() : _count(0) {
@@ -245,7 +236,7 @@ int CFLQueryIscsiRunningRecordResponse::serialize() {
         });
     });
     if (r < 0) return -1;
-    contentType = 1;
+    contentType = CONTENT_TYPE_XML;
     return cfl::writeFrame(*this);
 }
 
@@ -265,21 +256,13 @@ int CFLQueryIscsiRunningRecordResponse::deserialize(char* data, int len) {
 // ---- stopIscsiPlayback ----
 
 CFLStopIscsiPlaybackRequest::CFLStopIscsiPlaybackRequest() {
-    cfl::clearFields<StopPairs>(*this);
-    _operation = CFL_STOP_ISCSI_PLAYBACK;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<StopPairs>(*this, CFL_STOP_ISCSI_PLAYBACK);
 }
 CFLStopIscsiPlaybackRequest::~CFLStopIscsiPlaybackRequest() {}
 
-int CFLStopIscsiPlaybackRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kStopLine);
-    return cfl::writeFields<StopPairs>(w, *this);
-}
+int CFLStopIscsiPlaybackRequest::serialize() { return cfl::writeForm<StopPairs>(*this); }
 
-int CFLStopIscsiPlaybackRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kStopLine);
-    return cfl::readFields<StopPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLStopIscsiPlaybackRequest::deserialize(char* data, int len) { return cfl::readForm<StopPairs>(*this, data, len); }
 
 CFLStopIscsiPlaybackResponse::CFLStopIscsiPlaybackResponse() : CFLSaltRequiredResponse(CFL_STOP_ISCSI_PLAYBACK) {}
 CFLStopIscsiPlaybackResponse::~CFLStopIscsiPlaybackResponse() {}

@@ -14,16 +14,17 @@ namespace twin = cfl::matrix;
 
 using cfl::PayloadLen;
 using cfl::RawCopy;
-using TaskInfoPairs = cfl::TVWallTaskInfoPairs;
 
 // The function server's knobs of the matrix twins: the start body is read
 // strictly by place, and the control decoder keeps values as sent.
 constexpr twin::StartTask kStartTask = twin::StartTask::ByPlace;
 constexpr twin::ControlTrim kControlTrim = twin::ControlTrim::KeyOnly;
 
-// The task-info request's pair line and reader pair buffer.
-const int kTaskInfoLine = 128;
-const int kTaskInfoBuf = 128;
+// The task-info request's pairs, in a line and a pair buffer of 128 bytes.
+struct TaskInfoPairs : cfl::TVWallTaskInfoPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+};
 // The configuration body: "count", then all the rest.
 const int kConfigPairs = 2;
 
@@ -160,16 +161,14 @@ CFLFunGetTVWallConfigResponse::~CFLFunGetTVWallConfigResponse() {}
 // ---- gettvwalltaskinfocms ----
 
 CFLFunGetTVWallTaskInfoRequest::CFLFunGetTVWallTaskInfoRequest() {
-    cfl::clearFields<TaskInfoPairs>(*this);
-    _operation = CFL_GETTVWALLTASKINFOCMS;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<TaskInfoPairs>(*this, CFL_GETTVWALLTASKINFOCMS);
 }
 CFLFunGetTVWallTaskInfoRequest::~CFLFunGetTVWallTaskInfoRequest() {}
 
-int CFLFunGetTVWallTaskInfoRequest::serialize() { return cfl::writeForm<TaskInfoPairs>(*this, kTaskInfoLine); }
+int CFLFunGetTVWallTaskInfoRequest::serialize() { return cfl::writeForm<TaskInfoPairs>(*this); }
 
 int CFLFunGetTVWallTaskInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<TaskInfoPairs>(*this, kTaskInfoBuf, data, len);
+    return cfl::readForm<TaskInfoPairs>(*this, data, len);
 }
 
 CFLFunGetTVWallTaskInfoResponse::CFLFunGetTVWallTaskInfoResponse() {

@@ -10,19 +10,14 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Writer work lines, and the reader pair buffers where they differ.
-const int kSubscribeLine = 128;
+// The notice's pair line and pair buffer.
 const int kNotifyLine = 1152;
-const int kAlarmLine = 4224;
-const int kStatusLine = 128;
-const int kSystemAlarmLine = 4224;
-const int kRecordStatusLine = 1088;
-const int kRecordStatusPairBuf = 1024;
-const int kDecoderPrintLine = 128;
 
 // The pairs of each request in wire order; the last one is written without
 // "&". Signed numbers go out as the unsigned value of their 32 bits.
 struct SubscribePairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::_type);
@@ -33,6 +28,8 @@ struct SubscribePairs {
 };
 
 struct AlarmPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         cfl::DeviceAlarmHeadPairs::fields<M>(f);
@@ -41,6 +38,8 @@ struct AlarmPairs {
 };
 
 struct StatusPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("status", &M::_status);
@@ -52,14 +51,11 @@ struct StatusPairs {
 };
 
 struct SystemAlarmPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
-        f("id", &M::_serverID);
-        f("type", &M::_serverType);
-        f("status", &M::_status);
-        f("subType", &M::_alarmType);
-        f("alarmLevel", &M::_alarmLevel);
-        f("alarmTime", &M::_alarmTime);
+        cfl::SystemAlarmHeadPairs::fields<M>(f);
         f("diskCapacity", &M::_totalDiskCapacity);
         f("usedCapacity", &M::_usedDiskCapacity);
         f("message", &M::_message);
@@ -67,6 +63,8 @@ struct SystemAlarmPairs {
 };
 
 struct RecordStatusPairs {
+    static constexpr int kLine = 1088;
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("devid", &M::_deviceId);
@@ -74,6 +72,8 @@ struct RecordStatusPairs {
 };
 
 struct DecoderPrintPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("time", &M::_time);
@@ -94,15 +94,13 @@ struct NotifyPairs {
 
 // ---- msgSubscribe ----
 
-CFLMessageSubscribeRequest::CFLMessageSubscribeRequest() {
-    cfl::initRequest<SubscribePairs>(*this, CFL_MSG_SUBSCRIBE);
-}
+CFLMessageSubscribeRequest::CFLMessageSubscribeRequest() { cfl::initRequest<SubscribePairs>(*this, CFL_MSG_SUBSCRIBE); }
 CFLMessageSubscribeRequest::~CFLMessageSubscribeRequest() {}
 
-int CFLMessageSubscribeRequest::serialize() { return cfl::writeForm<SubscribePairs>(*this, kSubscribeLine); }
+int CFLMessageSubscribeRequest::serialize() { return cfl::writeForm<SubscribePairs>(*this); }
 
 int CFLMessageSubscribeRequest::deserialize(char* data, int len) {
-    return cfl::readForm<SubscribePairs>(*this, kSubscribeLine, data, len);
+    return cfl::readForm<SubscribePairs>(*this, data, len);
 }
 
 CFLMessageSubscribeResponse::CFLMessageSubscribeResponse() : CFLSaltResponse(CFL_MSG_SUBSCRIBE) {}
@@ -161,27 +159,21 @@ CFLMessageNotifyResponse::~CFLMessageNotifyResponse() {}
 CFLAlarmRequest::CFLAlarmRequest() { cfl::initRequest<AlarmPairs>(*this, CFL_INTERNAL_ALARM); }
 CFLAlarmRequest::~CFLAlarmRequest() {}
 
-int CFLAlarmRequest::serialize() { return cfl::writeForm<AlarmPairs>(*this, kAlarmLine); }
+int CFLAlarmRequest::serialize() { return cfl::writeForm<AlarmPairs>(*this); }
 
-int CFLAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<AlarmPairs>(*this, kAlarmLine, data, len);
-}
+int CFLAlarmRequest::deserialize(char* data, int len) { return cfl::readForm<AlarmPairs>(*this, data, len); }
 
 CFLAlarmResponse::CFLAlarmResponse() : CFLSaltRequiredResponse(CFL_INTERNAL_ALARM) {}
 CFLAlarmResponse::~CFLAlarmResponse() {}
 
 // ---- internalDeviceStatus ----
 
-CFLDeviceStatusRequest::CFLDeviceStatusRequest() {
-    cfl::initRequest<StatusPairs>(*this, CFL_INTERNAL_DEVICE_STATUS);
-}
+CFLDeviceStatusRequest::CFLDeviceStatusRequest() { cfl::initRequest<StatusPairs>(*this, CFL_INTERNAL_DEVICE_STATUS); }
 CFLDeviceStatusRequest::~CFLDeviceStatusRequest() {}
 
-int CFLDeviceStatusRequest::serialize() { return cfl::writeForm<StatusPairs>(*this, kStatusLine); }
+int CFLDeviceStatusRequest::serialize() { return cfl::writeForm<StatusPairs>(*this); }
 
-int CFLDeviceStatusRequest::deserialize(char* data, int len) {
-    return cfl::readForm<StatusPairs>(*this, kStatusLine, data, len);
-}
+int CFLDeviceStatusRequest::deserialize(char* data, int len) { return cfl::readForm<StatusPairs>(*this, data, len); }
 
 CFLDeviceStatusResponse::CFLDeviceStatusResponse() : CFLSaltRequiredResponse(CFL_INTERNAL_DEVICE_STATUS) {}
 CFLDeviceStatusResponse::~CFLDeviceStatusResponse() {}
@@ -193,10 +185,10 @@ CFLFUNSystemAlarmRequest::CFLFUNSystemAlarmRequest() {
 }
 CFLFUNSystemAlarmRequest::~CFLFUNSystemAlarmRequest() {}
 
-int CFLFUNSystemAlarmRequest::serialize() { return cfl::writeForm<SystemAlarmPairs>(*this, kSystemAlarmLine); }
+int CFLFUNSystemAlarmRequest::serialize() { return cfl::writeForm<SystemAlarmPairs>(*this); }
 
 int CFLFUNSystemAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<SystemAlarmPairs>(*this, kSystemAlarmLine, data, len);
+    return cfl::readForm<SystemAlarmPairs>(*this, data, len);
 }
 
 CFLFUNSystemAlarmResponse::CFLFUNSystemAlarmResponse() : CFLSaltRequiredResponse(CFL_FUN_SYSTEM_ALARM) {}
@@ -209,10 +201,10 @@ CFLDeviceRecordStatusRequest::CFLDeviceRecordStatusRequest() {
 }
 CFLDeviceRecordStatusRequest::~CFLDeviceRecordStatusRequest() {}
 
-int CFLDeviceRecordStatusRequest::serialize() { return cfl::writeForm<RecordStatusPairs>(*this, kRecordStatusLine); }
+int CFLDeviceRecordStatusRequest::serialize() { return cfl::writeForm<RecordStatusPairs>(*this); }
 
 int CFLDeviceRecordStatusRequest::deserialize(char* data, int len) {
-    return cfl::readForm<RecordStatusPairs>(*this, kRecordStatusPairBuf, data, len);
+    return cfl::readForm<RecordStatusPairs>(*this, data, len);
 }
 
 CFLDeviceRecordStatusResponse::CFLDeviceRecordStatusResponse() : CFLHeadResponse(CFL_FUN_DEV_RECORD_STATUS) {}
@@ -228,15 +220,13 @@ CFLotifyDevFrameTypeResponse::~CFLotifyDevFrameTypeResponse() {}
 
 // ---- funDecoderPrint ----
 
-CFLDecoderPrintRequest::CFLDecoderPrintRequest() {
-    cfl::initRequest<DecoderPrintPairs>(*this, CFL_FUN_DECODER_PRINT);
-}
+CFLDecoderPrintRequest::CFLDecoderPrintRequest() { cfl::initRequest<DecoderPrintPairs>(*this, CFL_FUN_DECODER_PRINT); }
 CFLDecoderPrintRequest::~CFLDecoderPrintRequest() {}
 
-int CFLDecoderPrintRequest::serialize() { return cfl::writeForm<DecoderPrintPairs>(*this, kDecoderPrintLine); }
+int CFLDecoderPrintRequest::serialize() { return cfl::writeForm<DecoderPrintPairs>(*this); }
 
 int CFLDecoderPrintRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DecoderPrintPairs>(*this, kDecoderPrintLine, data, len);
+    return cfl::readForm<DecoderPrintPairs>(*this, data, len);
 }
 
 CFLDecoderPrintResponse::CFLDecoderPrintResponse() : CFLSaltRequiredResponse(CFL_FUN_DECODER_PRINT) {}

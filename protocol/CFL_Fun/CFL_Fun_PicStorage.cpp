@@ -4,11 +4,9 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Writer lines and reader pair buffers, the same both ways.
-const int kPlanLine = 256;
-const int kPictureLine = 4224;
-
 struct PlanPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 256;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_devId);
@@ -18,6 +16,9 @@ struct PlanPairs {
 };
 
 struct UpdatePlanPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 256;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_szDevId);
@@ -32,6 +33,9 @@ struct UpdatePlanPairs {
 };
 
 struct DeletePlanPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 256;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_szDevId);
@@ -41,6 +45,8 @@ struct DeletePlanPairs {
 };
 
 struct PicInfoPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("time", &M::_time);
@@ -53,19 +59,14 @@ struct PicInfoPairs {
 };
 
 struct DeletePicInfoPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("startTime", &M::_startTime);
         f("endtime", &M::_endTime);
     }
 };
-
-// The plan bodies whose last pair keeps its "&".
-template <class List, class M>
-int writeWithAmp(M& m, int line) {
-    cfl::UrlFormWriter w(m, line);
-    return cfl::writeFields<List>(w, m, cfl::LastPair::WithAmp);
-}
 
 }  // namespace
 
@@ -74,11 +75,9 @@ int writeWithAmp(M& m, int line) {
 CFLPlanStorageRequest::CFLPlanStorageRequest() { cfl::initRequest<PlanPairs>(*this, CFL_FUN_PIC_STORAGE_PLAN); }
 CFLPlanStorageRequest::~CFLPlanStorageRequest() {}
 
-int CFLPlanStorageRequest::serialize() { return cfl::writeForm<PlanPairs>(*this, kPlanLine); }
+int CFLPlanStorageRequest::serialize() { return cfl::writeForm<PlanPairs>(*this); }
 
-int CFLPlanStorageRequest::deserialize(char* data, int len) {
-    return cfl::readForm<PlanPairs>(*this, kPlanLine, data, len);
-}
+int CFLPlanStorageRequest::deserialize(char* data, int len) { return cfl::readForm<PlanPairs>(*this, data, len); }
 
 CFLPlanStorageResponse::CFLPlanStorageResponse() : CFLSaltRequiredResponse(CFL_FUN_PIC_STORAGE_PLAN) {}
 CFLPlanStorageResponse::~CFLPlanStorageResponse() {}
@@ -90,10 +89,10 @@ CFLUpdatePlanStorageRequest::CFLUpdatePlanStorageRequest() {
 }
 CFLUpdatePlanStorageRequest::~CFLUpdatePlanStorageRequest() {}
 
-int CFLUpdatePlanStorageRequest::serialize() { return writeWithAmp<UpdatePlanPairs>(*this, kPlanLine); }
+int CFLUpdatePlanStorageRequest::serialize() { return cfl::writeForm<UpdatePlanPairs>(*this); }
 
 int CFLUpdatePlanStorageRequest::deserialize(char* data, int len) {
-    return cfl::readForm<UpdatePlanPairs>(*this, kPlanLine, data, len);
+    return cfl::readForm<UpdatePlanPairs>(*this, data, len);
 }
 
 CFLUpdatePlanStorageResponse::CFLUpdatePlanStorageResponse() : CFLSaltRequiredResponse(CFL_FUN_UPDATE_STORAGE_PLAN) {}
@@ -106,10 +105,10 @@ CFLDeletePlanStorageRequest::CFLDeletePlanStorageRequest() {
 }
 CFLDeletePlanStorageRequest::~CFLDeletePlanStorageRequest() {}
 
-int CFLDeletePlanStorageRequest::serialize() { return writeWithAmp<DeletePlanPairs>(*this, kPlanLine); }
+int CFLDeletePlanStorageRequest::serialize() { return cfl::writeForm<DeletePlanPairs>(*this); }
 
 int CFLDeletePlanStorageRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DeletePlanPairs>(*this, kPlanLine, data, len);
+    return cfl::readForm<DeletePlanPairs>(*this, data, len);
 }
 
 CFLDeletePlanStorageResponse::CFLDeletePlanStorageResponse() : CFLSaltRequiredResponse(CFL_FUN_DELETE_STORAGE_PLAN) {}
@@ -120,11 +119,9 @@ CFLDeletePlanStorageResponse::~CFLDeletePlanStorageResponse() {}
 CFLFunSavePicInfoRequest::CFLFunSavePicInfoRequest() { cfl::initRequest<PicInfoPairs>(*this, CFL_FUN_PIC_INFO); }
 CFLFunSavePicInfoRequest::~CFLFunSavePicInfoRequest() {}
 
-int CFLFunSavePicInfoRequest::serialize() { return cfl::writeForm<PicInfoPairs>(*this, kPictureLine); }
+int CFLFunSavePicInfoRequest::serialize() { return cfl::writeForm<PicInfoPairs>(*this); }
 
-int CFLFunSavePicInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<PicInfoPairs>(*this, kPictureLine, data, len);
-}
+int CFLFunSavePicInfoRequest::deserialize(char* data, int len) { return cfl::readForm<PicInfoPairs>(*this, data, len); }
 
 CFLFunSavePicInfoResponse::CFLFunSavePicInfoResponse() : CFLSaltRequiredResponse(CFL_FUN_PIC_INFO) {}
 CFLFunSavePicInfoResponse::~CFLFunSavePicInfoResponse() {}
@@ -136,10 +133,10 @@ CFLFunDeletePicInfoRequest::CFLFunDeletePicInfoRequest() {
 }
 CFLFunDeletePicInfoRequest::~CFLFunDeletePicInfoRequest() {}
 
-int CFLFunDeletePicInfoRequest::serialize() { return cfl::writeForm<DeletePicInfoPairs>(*this, kPictureLine); }
+int CFLFunDeletePicInfoRequest::serialize() { return cfl::writeForm<DeletePicInfoPairs>(*this); }
 
 int CFLFunDeletePicInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DeletePicInfoPairs>(*this, kPictureLine, data, len);
+    return cfl::readForm<DeletePicInfoPairs>(*this, data, len);
 }
 
 CFLFunDeletePicInfoResponse::CFLFunDeletePicInfoResponse() : CFLSaltRequiredResponse(CFL_FUN_DELETE_PIC_INFO) {}

@@ -8,15 +8,10 @@ namespace {
 
 using cfl::Presence;
 
-// Pair lines of the writers and pair buffers of the readers.
-const int kStartLine = 256;
-const int kStartPairBuf = 192;
-const int kStopLine = 128;
-const int kTimeLine = 256;
-const int kDomainLine = 2048;
-
 // The pairs of each request in wire order, the last one without "&".
 struct StartPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 192;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("token", &M::_token);
@@ -37,6 +32,8 @@ struct StartPairs {
 };
 
 struct StopPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("session", &M::_sessionId);
@@ -44,6 +41,8 @@ struct StopPairs {
 };
 
 struct TimePairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 256;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -61,6 +60,8 @@ struct TimePairs {
 };
 
 struct DomainPairs {
+    static constexpr int kLine = 2048;
+    static constexpr int kPairBuf = 2048;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -109,114 +110,71 @@ struct TimeAnswer {
     }
 };
 
-template <class List, class Msg>
-int writeAnswer(Msg& m) {
-    cfl::TinyXmlWriter w(m);
-    return cfl::writeElements<List>(w, m);
-}
-
-template <class List, class Msg>
-int readAnswer(Msg& m, char* data, int len) {
-    cfl::TinyXmlReader r(m);
-    return cfl::readElements<List>(r, m).read(data, len);
-}
-
 }  // namespace
 
 // ---- startPlayback ----
 
-CFLStartPlaybackRequest::CFLStartPlaybackRequest() {
-    cfl::clearFields<StartPairs>(*this);
-    _operation = CFL_START_PLAYBACK;
-    method = HTTP_METHOD_POST;
-}
+CFLStartPlaybackRequest::CFLStartPlaybackRequest() { cfl::initRequest<StartPairs>(*this, CFL_START_PLAYBACK); }
 CFLStartPlaybackRequest::~CFLStartPlaybackRequest() {}
 
-int CFLStartPlaybackRequest::serialize() { return cfl::writeForm<StartPairs>(*this, kStartLine); }
+int CFLStartPlaybackRequest::serialize() { return cfl::writeForm<StartPairs>(*this); }
 
-int CFLStartPlaybackRequest::deserialize(char* data, int len) {
-    return cfl::readForm<StartPairs>(*this, kStartPairBuf, data, len);
-}
+int CFLStartPlaybackRequest::deserialize(char* data, int len) { return cfl::readForm<StartPairs>(*this, data, len); }
 
-CFLStartPlaybackResponse::CFLStartPlaybackResponse() {
-    cfl::clearFields<StartAnswer>(*this);
-    _operation = CFL_START_PLAYBACK;
-}
+CFLStartPlaybackResponse::CFLStartPlaybackResponse() { cfl::initResponse<StartAnswer>(*this, CFL_START_PLAYBACK); }
 CFLStartPlaybackResponse::~CFLStartPlaybackResponse() {}
 
-int CFLStartPlaybackResponse::serialize() { return writeAnswer<StartAnswer>(*this); }
+int CFLStartPlaybackResponse::serialize() { return cfl::writeTinyXml<StartAnswer>(*this); }
 
-int CFLStartPlaybackResponse::deserialize(char* data, int len) { return readAnswer<StartAnswer>(*this, data, len); }
+int CFLStartPlaybackResponse::deserialize(char* data, int len) {
+    return cfl::readTinyXml<StartAnswer>(*this, data, len);
+}
 
 // ---- stopPlayback ----
 
-CFLStopPlaybackRequest::CFLStopPlaybackRequest() {
-    cfl::clearFields<StopPairs>(*this);
-    _operation = CFL_STOP_PLAYBACK;
-    method = HTTP_METHOD_POST;
-}
+CFLStopPlaybackRequest::CFLStopPlaybackRequest() { cfl::initRequest<StopPairs>(*this, CFL_STOP_PLAYBACK); }
 CFLStopPlaybackRequest::~CFLStopPlaybackRequest() {}
 
-int CFLStopPlaybackRequest::serialize() { return cfl::writeForm<StopPairs>(*this, kStopLine); }
+int CFLStopPlaybackRequest::serialize() { return cfl::writeForm<StopPairs>(*this); }
 
-int CFLStopPlaybackRequest::deserialize(char* data, int len) {
-    return cfl::readForm<StopPairs>(*this, kStopLine, data, len);
-}
+int CFLStopPlaybackRequest::deserialize(char* data, int len) { return cfl::readForm<StopPairs>(*this, data, len); }
 
 CFLStopPlaybackResponse::CFLStopPlaybackResponse() : CFLSaltRequiredResponse(CFL_STOP_PLAYBACK) {}
 CFLStopPlaybackResponse::~CFLStopPlaybackResponse() {}
 
 // ---- startTimePlayback ----
 
-CFLTimePlayRequest::CFLTimePlayRequest() {
-    cfl::clearFields<TimePairs>(*this);
-    _operation = CFL_START_TIME_PLAYBACK;
-    method = HTTP_METHOD_POST;
-}
+CFLTimePlayRequest::CFLTimePlayRequest() { cfl::initRequest<TimePairs>(*this, CFL_START_TIME_PLAYBACK); }
 CFLTimePlayRequest::~CFLTimePlayRequest() {}
 
-int CFLTimePlayRequest::serialize() { return cfl::writeForm<TimePairs>(*this, kTimeLine); }
+int CFLTimePlayRequest::serialize() { return cfl::writeForm<TimePairs>(*this); }
 
-int CFLTimePlayRequest::deserialize(char* data, int len) {
-    return cfl::readForm<TimePairs>(*this, kTimeLine, data, len);
-}
+int CFLTimePlayRequest::deserialize(char* data, int len) { return cfl::readForm<TimePairs>(*this, data, len); }
 
-CFLTimePlayResponse::CFLTimePlayResponse() {
-    cfl::clearFields<TimeAnswer>(*this);
-    _operation = CFL_START_TIME_PLAYBACK;
-}
+CFLTimePlayResponse::CFLTimePlayResponse() { cfl::initResponse<TimeAnswer>(*this, CFL_START_TIME_PLAYBACK); }
 CFLTimePlayResponse::~CFLTimePlayResponse() {}
 
-int CFLTimePlayResponse::serialize() { return writeAnswer<TimeAnswer>(*this); }
+int CFLTimePlayResponse::serialize() { return cfl::writeTinyXml<TimeAnswer>(*this); }
 
 int CFLTimePlayResponse::deserialize(char* data, int len) {
-    return readAnswer<cfl::InReadOrder<TimeAnswer>>(*this, data, len);
+    return cfl::readTinyXml<cfl::InReadOrder<TimeAnswer>>(*this, data, len);
 }
 
 // ---- startDomainPlayback ----
 
-CFLDomainPlayRequest::CFLDomainPlayRequest() {
-    cfl::clearFields<DomainPairs>(*this);
-    _operation = CFL_START_DOMAIN_PLAYBACK;
-    method = HTTP_METHOD_POST;
-}
+CFLDomainPlayRequest::CFLDomainPlayRequest() { cfl::initRequest<DomainPairs>(*this, CFL_START_DOMAIN_PLAYBACK); }
 CFLDomainPlayRequest::~CFLDomainPlayRequest() {}
 
-int CFLDomainPlayRequest::serialize() { return cfl::writeForm<DomainPairs>(*this, kDomainLine); }
+int CFLDomainPlayRequest::serialize() { return cfl::writeForm<DomainPairs>(*this); }
 
-int CFLDomainPlayRequest::deserialize(char* data, int len) {
-    return cfl::readForm<DomainPairs>(*this, kDomainLine, data, len);
-}
+int CFLDomainPlayRequest::deserialize(char* data, int len) { return cfl::readForm<DomainPairs>(*this, data, len); }
 
-CFLDomainPlayResponse::CFLDomainPlayResponse() {
-    cfl::clearFields<DomainAnswer>(*this);
-    _operation = CFL_START_DOMAIN_PLAYBACK;
-}
+CFLDomainPlayResponse::CFLDomainPlayResponse() { cfl::initResponse<DomainAnswer>(*this, CFL_START_DOMAIN_PLAYBACK); }
 CFLDomainPlayResponse::~CFLDomainPlayResponse() {}
 
-int CFLDomainPlayResponse::serialize() { return writeAnswer<DomainAnswer>(*this); }
+int CFLDomainPlayResponse::serialize() { return cfl::writeTinyXml<DomainAnswer>(*this); }
 
-int CFLDomainPlayResponse::deserialize(char* data, int len) { return readAnswer<DomainAnswer>(*this, data, len); }
+int CFLDomainPlayResponse::deserialize(char* data, int len) { return cfl::readTinyXml<DomainAnswer>(*this, data, len); }
 
 CFL_REQUEST_FACTORY(CFLStartPlaybackRequest)
 CFL_RESPONSE_FACTORY(CFLStartPlaybackResponse)

@@ -2,9 +2,12 @@
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_SharedPointPairs.h"
 namespace {
 
 struct PtzPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("direct", &M::_direct);
@@ -12,23 +15,17 @@ struct PtzPairs {
         f("id", &M::_deviceId);
     }
 };
-const int kPtzLine = 128;
 
 struct PointPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 192;
     template <class M, class F>
     static constexpr void fields(F&& f) {
-        f("channelno", &M::_channelId);
-        f("type", &M::_type);
-        f("point", &M::_point);
-        f("clientid", &M::_clientId);
-        f("devid", &M::_deviceId);
-        f("filename", &M::_name);
-        f("begintime", &M::_begintime);
-        f("endtime", &M::_endtime);
+        cfl::PointTargetPairs::fields<M>(f);
+        cfl::PointFilePairs::fields<M>(f);
         f("memo", &M::_memo);
     }
 };
-const int kPointLine = 192;
 
 }  // namespace
 
@@ -37,9 +34,9 @@ const int kPointLine = 192;
 CFLPtzRequest::CFLPtzRequest() { cfl::initRequest<PtzPairs>(*this, CFL_INTERNAL_PTZ); }
 CFLPtzRequest::~CFLPtzRequest() {}
 
-int CFLPtzRequest::serialize() { return cfl::writeForm<PtzPairs>(*this, kPtzLine); }
+int CFLPtzRequest::serialize() { return cfl::writeForm<PtzPairs>(*this); }
 
-int CFLPtzRequest::deserialize(char* data, int len) { return cfl::readForm<PtzPairs>(*this, kPtzLine, data, len); }
+int CFLPtzRequest::deserialize(char* data, int len) { return cfl::readForm<PtzPairs>(*this, data, len); }
 
 CFLPtzResponse::CFLPtzResponse() : CFLSaltResponse(CFL_INTERNAL_PTZ) {}
 CFLPtzResponse::~CFLPtzResponse() {}
@@ -49,11 +46,9 @@ CFLPtzResponse::~CFLPtzResponse() {}
 CFLPointRequest::CFLPointRequest() { cfl::initRequest<PointPairs>(*this, CFL_PRE_POINT); }
 CFLPointRequest::~CFLPointRequest() {}
 
-int CFLPointRequest::serialize() { return cfl::writeForm<PointPairs>(*this, kPointLine); }
+int CFLPointRequest::serialize() { return cfl::writeForm<PointPairs>(*this); }
 
-int CFLPointRequest::deserialize(char* data, int len) {
-    return cfl::readForm<PointPairs>(*this, kPointLine, data, len);
-}
+int CFLPointRequest::deserialize(char* data, int len) { return cfl::readForm<PointPairs>(*this, data, len); }
 
 CFLPointResponse::CFLPointResponse() : CFLSaltResponse(CFL_PRE_POINT) {}
 CFLPointResponse::~CFLPointResponse() {}

@@ -9,11 +9,7 @@ namespace {
 
 using cfl::Presence;
 
-// Writer work lines and reader pair buffers.
-const int kStartLine = 3072;
-const int kStartPairBuf = 1152;
-const int kStopLine = 128;
-const int kDeleteLine = 384;
+// The query's pair line and pair buffer.
 const int kQueryLine = 1024;
 
 // The record types (cfl::kRecordTypes) also stay within the query's line.
@@ -22,6 +18,8 @@ using cfl::kRecordTypes;
 // ---- startRecord ----
 
 struct StartPairs {
+    static constexpr int kLine = 3072;
+    static constexpr int kPairBuf = 1152;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_planId);
@@ -62,6 +60,8 @@ struct StartElements {
 // ---- stopRecord ----
 
 struct StopPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_planId);
@@ -76,6 +76,8 @@ struct StopPairs {
 // ---- deleteRecord ----
 
 struct DeletePairs {
+    static constexpr int kLine = 384;
+    static constexpr int kPairBuf = 384;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_pos);
@@ -132,30 +134,17 @@ struct QueryTailPairs {
 CFLStartRecordRequest::CFLStartRecordRequest() { cfl::initRequest<StartPairs>(*this, CFL_START_RECORD); }
 CFLStartRecordRequest::~CFLStartRecordRequest() {}
 
-int CFLStartRecordRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kStartLine);
-    return cfl::writeFields<StartPairs>(w, *this);
-}
+int CFLStartRecordRequest::serialize() { return cfl::writeForm<StartPairs>(*this); }
 
-int CFLStartRecordRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kStartPairBuf);
-    return cfl::readFields<StartPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLStartRecordRequest::deserialize(char* data, int len) { return cfl::readForm<StartPairs>(*this, data, len); }
 
-CFLStartRecordResponse::CFLStartRecordResponse() {
-    cfl::clearFields<StartElements>(*this);
-    _operation = CFL_START_RECORD;
-}
+CFLStartRecordResponse::CFLStartRecordResponse() { cfl::initResponse<StartElements>(*this, CFL_START_RECORD); }
 CFLStartRecordResponse::~CFLStartRecordResponse() {}
 
-int CFLStartRecordResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<StartElements>(w, *this);
-}
+int CFLStartRecordResponse::serialize() { return cfl::writeTinyXml<StartElements>(*this); }
 
 int CFLStartRecordResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<StartElements>(r, *this).read(data, len);
+    return cfl::readTinyXml<StartElements>(*this, data, len);
 }
 
 // ---- stopRecord ----
@@ -163,15 +152,9 @@ int CFLStartRecordResponse::deserialize(char* data, int len) {
 CFLStopRecordRequest::CFLStopRecordRequest() { cfl::initRequest<StopPairs>(*this, CFL_STOP_RECORD); }
 CFLStopRecordRequest::~CFLStopRecordRequest() {}
 
-int CFLStopRecordRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kStopLine);
-    return cfl::writeFields<StopPairs>(w, *this);
-}
+int CFLStopRecordRequest::serialize() { return cfl::writeForm<StopPairs>(*this); }
 
-int CFLStopRecordRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kStopLine);
-    return cfl::readFields<StopPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLStopRecordRequest::deserialize(char* data, int len) { return cfl::readForm<StopPairs>(*this, data, len); }
 
 CFLStopRecordResponse::CFLStopRecordResponse() : CFLSaltResponse(CFL_STOP_RECORD) {}
 CFLStopRecordResponse::~CFLStopRecordResponse() {}
@@ -181,30 +164,17 @@ CFLStopRecordResponse::~CFLStopRecordResponse() {}
 CFLDeleteRecordRequest::CFLDeleteRecordRequest() { cfl::initRequest<DeletePairs>(*this, CFL_DELETE_RECORD); }
 CFLDeleteRecordRequest::~CFLDeleteRecordRequest() {}
 
-int CFLDeleteRecordRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kDeleteLine);
-    return cfl::writeFields<DeletePairs>(w, *this);
-}
+int CFLDeleteRecordRequest::serialize() { return cfl::writeForm<DeletePairs>(*this); }
 
-int CFLDeleteRecordRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kDeleteLine);
-    return cfl::readFields<DeletePairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLDeleteRecordRequest::deserialize(char* data, int len) { return cfl::readForm<DeletePairs>(*this, data, len); }
 
-CFLDeleteRecordResponse::CFLDeleteRecordResponse() {
-    cfl::clearFields<DeleteElements>(*this);
-    _operation = CFL_DELETE_RECORD;
-}
+CFLDeleteRecordResponse::CFLDeleteRecordResponse() { cfl::initResponse<DeleteElements>(*this, CFL_DELETE_RECORD); }
 CFLDeleteRecordResponse::~CFLDeleteRecordResponse() {}
 
-int CFLDeleteRecordResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<DeleteElements>(w, *this);
-}
+int CFLDeleteRecordResponse::serialize() { return cfl::writeTinyXml<DeleteElements>(*this); }
 
 int CFLDeleteRecordResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<DeleteElements>(r, *this).read(data, len);
+    return cfl::readTinyXml<DeleteElements>(*this, data, len);
 }
 
 // ---- queryRecord ----

@@ -9,13 +9,6 @@ namespace {
 
 using cfl::Presence;
 
-// Writer work lines and reader pair buffers.
-const int kPlanLine = 192;
-const int kPlanPairBuf = 128;
-const int kNotifyLine = 128;
-const int kLockLine = 256;
-const int kLockPairBuf = 128;
-
 // An alarm code travels through a 64-byte buffer; so is "recordDBID" held
 // as text before it is converted.
 const size_t kAlarmIdWidth = 64;
@@ -24,6 +17,9 @@ typedef char DbidText[64];
 // ---- recordPlanAdd / recordPlanStop ----
 
 struct PlanAddPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_planId);
@@ -45,6 +41,9 @@ struct PlanAddPairs {
 };
 
 struct PlanStopPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_planId);
@@ -55,6 +54,8 @@ struct PlanStopPairs {
 
 // "recordDBID" is written from this list; its reading is the class's own.
 struct NotifyPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("isPreSSRecord", &M::_isPreSSRecord);
@@ -90,6 +91,8 @@ struct NotifyAnswerElements {
 // ---- LockRecord / UnlockRecord ----
 
 struct LockPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("userId", &M::_userId);
@@ -103,13 +106,6 @@ struct LockPairs {
     }
 };
 
-template <class M>
-void initLock(M& m, uint32 operation) {
-    cfl::clearFields<LockPairs>(m);
-    m._operation = operation;
-    m.method = HTTP_METHOD_POST;
-}
-
 }  // namespace
 
 // ---- recordPlanAdd ----
@@ -117,14 +113,9 @@ void initLock(M& m, uint32 operation) {
 CFLAddRecordPlanRequest::CFLAddRecordPlanRequest() { cfl::initRequest<PlanAddPairs>(*this, CFL_RECORD_PLAN_ADD); }
 CFLAddRecordPlanRequest::~CFLAddRecordPlanRequest() {}
 
-int CFLAddRecordPlanRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kPlanLine);
-    return cfl::writeFields<PlanAddPairs>(w, *this, cfl::LastPair::WithAmp);
-}
+int CFLAddRecordPlanRequest::serialize() { return cfl::writeForm<PlanAddPairs>(*this); }
 
-int CFLAddRecordPlanRequest::deserialize(char* data, int len) {
-    return cfl::readForm<PlanAddPairs>(*this, kPlanPairBuf, data, len);
-}
+int CFLAddRecordPlanRequest::deserialize(char* data, int len) { return cfl::readForm<PlanAddPairs>(*this, data, len); }
 
 CFLAddRecordPlanResponse::CFLAddRecordPlanResponse() : CFLSaltRequiredResponse(CFL_RECORD_PLAN_ADD) {}
 CFLAddRecordPlanResponse::~CFLAddRecordPlanResponse() {}
@@ -134,13 +125,10 @@ CFLAddRecordPlanResponse::~CFLAddRecordPlanResponse() {}
 CFLStopRecordPlanRequest::CFLStopRecordPlanRequest() { cfl::initRequest<PlanStopPairs>(*this, CFL_RECORD_PLAN_STOP); }
 CFLStopRecordPlanRequest::~CFLStopRecordPlanRequest() {}
 
-int CFLStopRecordPlanRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kPlanLine);
-    return cfl::writeFields<PlanStopPairs>(w, *this, cfl::LastPair::WithAmp);
-}
+int CFLStopRecordPlanRequest::serialize() { return cfl::writeForm<PlanStopPairs>(*this); }
 
 int CFLStopRecordPlanRequest::deserialize(char* data, int len) {
-    return cfl::readForm<PlanStopPairs>(*this, kPlanPairBuf, data, len);
+    return cfl::readForm<PlanStopPairs>(*this, data, len);
 }
 
 CFLStopRecordPlanResponse::CFLStopRecordPlanResponse() : CFLSaltRequiredResponse(CFL_RECORD_PLAN_STOP) {}
@@ -153,17 +141,14 @@ CFLFunRecordFileNotifyRequest::CFLFunRecordFileNotifyRequest() {
 }
 CFLFunRecordFileNotifyRequest::~CFLFunRecordFileNotifyRequest() {}
 
-int CFLFunRecordFileNotifyRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kNotifyLine);
-    return cfl::writeFields<NotifyPairs>(w, *this);
-}
+int CFLFunRecordFileNotifyRequest::serialize() { return cfl::writeForm<NotifyPairs>(*this); }
 
 int CFLFunRecordFileNotifyRequest::deserialize(char* data, int len) {
     // "recordDBID" is bound first, so it takes the key from the list's
     // entry: held as text and converted once the body is read, so a body
     // without it gives 0.
     DbidText dbid = "";
-    cfl::UrlFormReader r(*this, kNotifyLine);
+    cfl::UrlFormReader r(*this, NotifyPairs::kPairBuf);
     r.val("recordDBID", dbid);
     int used = cfl::readFields<NotifyPairs>(r, *this).read(data, len, cfl::Shape::Plain);
     if (used > 0) cfl::convertValue(dbid, _dbid);
@@ -171,15 +156,11 @@ int CFLFunRecordFileNotifyRequest::deserialize(char* data, int len) {
 }
 
 CFLFunRecordFileNotifyResponse::CFLFunRecordFileNotifyResponse() {
-    cfl::clearFields<NotifyAnswerElements>(*this);
-    _operation = CFL_FUN_RECORD_FILE_NOTIFY;
+    cfl::initResponse<NotifyAnswerElements>(*this, CFL_FUN_RECORD_FILE_NOTIFY);
 }
 CFLFunRecordFileNotifyResponse::~CFLFunRecordFileNotifyResponse() {}
 
-int CFLFunRecordFileNotifyResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<NotifyAnswerElements>(w, *this);
-}
+int CFLFunRecordFileNotifyResponse::serialize() { return cfl::writeTinyXml<NotifyAnswerElements>(*this); }
 
 int CFLFunRecordFileNotifyResponse::deserialize(char* data, int len) {
     DbidText dbid = "";
@@ -195,22 +176,18 @@ int CFLFunRecordFileNotifyResponse::deserialize(char* data, int len) {
 
 // ---- LockRecord / UnlockRecord ----
 
-CFLLockRecordRequest::CFLLockRecordRequest() { initLock(*this, CFL_LOCK_RECORD); }
+CFLLockRecordRequest::CFLLockRecordRequest() { cfl::initRequest<LockPairs>(*this, CFL_LOCK_RECORD); }
 CFLLockRecordRequest::~CFLLockRecordRequest() {}
-int CFLLockRecordRequest::serialize() { return cfl::writeForm<LockPairs>(*this, kLockLine); }
-int CFLLockRecordRequest::deserialize(char* data, int len) {
-    return cfl::readForm<LockPairs>(*this, kLockPairBuf, data, len);
-}
+int CFLLockRecordRequest::serialize() { return cfl::writeForm<LockPairs>(*this); }
+int CFLLockRecordRequest::deserialize(char* data, int len) { return cfl::readForm<LockPairs>(*this, data, len); }
 
 CFLLockRecordResponse::CFLLockRecordResponse() : CFLSaltShapedResponse(CFL_LOCK_RECORD) {}
 CFLLockRecordResponse::~CFLLockRecordResponse() {}
 
-CFLUnLockRecordRequest::CFLUnLockRecordRequest() { initLock(*this, CFL_UNLOCK_RECORD); }
+CFLUnLockRecordRequest::CFLUnLockRecordRequest() { cfl::initRequest<LockPairs>(*this, CFL_UNLOCK_RECORD); }
 CFLUnLockRecordRequest::~CFLUnLockRecordRequest() {}
-int CFLUnLockRecordRequest::serialize() { return cfl::writeForm<LockPairs>(*this, kLockLine); }
-int CFLUnLockRecordRequest::deserialize(char* data, int len) {
-    return cfl::readForm<LockPairs>(*this, kLockPairBuf, data, len);
-}
+int CFLUnLockRecordRequest::serialize() { return cfl::writeForm<LockPairs>(*this); }
+int CFLUnLockRecordRequest::deserialize(char* data, int len) { return cfl::readForm<LockPairs>(*this, data, len); }
 
 CFLUnLockRecordResponse::CFLUnLockRecordResponse() : CFLSaltShapedResponse(CFL_UNLOCK_RECORD) {}
 CFLUnLockRecordResponse::~CFLUnLockRecordResponse() {}

@@ -112,8 +112,7 @@ int CFLRegisterToBlsRequest::deserialize(char* data, int len) {
 }
 
 CFLRegisterToBlsResponse::CFLRegisterToBlsResponse() {
-    cfl::clearFields<RegisterAnswer>(*this);
-    _operation = CFL_REGISTER_TO_BLS;
+    cfl::initResponse<RegisterAnswer>(*this, CFL_REGISTER_TO_BLS);
     _cmsKeyLen = 0;
     memset(_cmsKey, 0, sizeof _cmsKey);
 }

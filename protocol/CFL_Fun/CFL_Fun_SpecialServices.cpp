@@ -9,8 +9,6 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Pair line and pair buffer of the person-count request.
-const int kPersonCountLine = 128;
 
 struct OilFieldPairs {
     template <class M, class F>
@@ -45,6 +43,8 @@ struct PolicePairs {
 };
 
 struct PersonCountPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_devId);
@@ -59,9 +59,7 @@ struct PersonCountPairs {
 
 // ---- OilFieldInfoRequest ----
 
-CFLOilFieldInfoRequest::CFLOilFieldInfoRequest() {
-    cfl::initRequest<OilFieldPairs>(*this, CFL_OIL_FIELD_INFO_REQUEST);
-}
+CFLOilFieldInfoRequest::CFLOilFieldInfoRequest() { cfl::initRequest<OilFieldPairs>(*this, CFL_OIL_FIELD_INFO_REQUEST); }
 CFLOilFieldInfoRequest::~CFLOilFieldInfoRequest() {}
 
 int CFLOilFieldInfoRequest::serialize() { return cfl::writeUrlHelper<OilFieldPairs>(*this); }
@@ -137,12 +135,10 @@ CFLStartQueryPersonCountRequest::CFLStartQueryPersonCountRequest() {
 }
 CFLStartQueryPersonCountRequest::~CFLStartQueryPersonCountRequest() {}
 
-int CFLStartQueryPersonCountRequest::serialize() {
-    return cfl::writeForm<PersonCountPairs>(*this, kPersonCountLine);
-}
+int CFLStartQueryPersonCountRequest::serialize() { return cfl::writeForm<PersonCountPairs>(*this); }
 
 int CFLStartQueryPersonCountRequest::deserialize(char* data, int len) {
-    return cfl::readForm<PersonCountPairs>(*this, kPersonCountLine, data, len);
+    return cfl::readForm<PersonCountPairs>(*this, data, len);
 }
 
 CFLStartQueryPersonCountResponse::CFLStartQueryPersonCountResponse() : _devId() {

@@ -11,19 +11,14 @@
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_SharedTalkPairs.h"
 namespace {
 
 using cfl::Presence;
 
-// Writer lines and reader pair buffers of the requests.
-const int kStartTalkLine = 2112;
-const int kStartTalkPairBuf = 2048;
-const int kStopTalkLine = 192;
-const int kStopTalkPairBuf = 128;
-const int kSnapLine = 192;
-const int kSnapPairBuf = 1024;
-
 struct StartTalkPairs {
+    static constexpr int kLine = 2112;
+    static constexpr int kPairBuf = 2048;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_deviceId);
@@ -67,14 +62,11 @@ struct StartTalkAnswer {
     }
 };
 
-struct StopTalkPairs {
-    template <class M, class F>
-    static constexpr void fields(F&& f) {
-        f("cameraid", &M::_deviceId);
-        f("session", &M::_sessionId);
-        f("type", &M::_talkType);
-        f("channelno", &M::_channel);
-    }
+// The shared stop-talk pairs alone, each cut to the line (the client unit's
+// request goes on with two more and lets only its last pair overrun).
+struct StopTalkPairs : cfl::StopTalkSessionPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 128;
 };
 
 // Both required: a missing "cameraid" refuses the answer before the salt.
@@ -87,6 +79,8 @@ struct StopTalkAnswer {
 };
 
 struct SnapPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);
@@ -97,6 +91,8 @@ struct SnapPairs {
 };
 
 struct SnapTaskPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 1024;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);
@@ -123,29 +119,22 @@ CFLStartTalkRequest::CFLStartTalkRequest() {
 }
 CFLStartTalkRequest::~CFLStartTalkRequest() {}
 
-int CFLStartTalkRequest::serialize() { return cfl::writeForm<StartTalkPairs>(*this, kStartTalkLine); }
+int CFLStartTalkRequest::serialize() { return cfl::writeForm<StartTalkPairs>(*this); }
 
-int CFLStartTalkRequest::deserialize(char* data, int len) {
-    return cfl::readForm<StartTalkPairs>(*this, kStartTalkPairBuf, data, len);
-}
+int CFLStartTalkRequest::deserialize(char* data, int len) { return cfl::readForm<StartTalkPairs>(*this, data, len); }
 
 CFLStartTalkResponse::CFLStartTalkResponse() {
-    cfl::clearFields<StartTalkAnswer>(*this);
-    _operation = CFL_START_TALK;
+    cfl::initResponse<StartTalkAnswer>(*this, CFL_START_TALK);
     _audioBit = 8;
     _sampleRate = 8000;
     _proType = 2;
 }
 CFLStartTalkResponse::~CFLStartTalkResponse() {}
 
-int CFLStartTalkResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<StartTalkAnswer>(w, *this);
-}
+int CFLStartTalkResponse::serialize() { return cfl::writeTinyXml<StartTalkAnswer>(*this); }
 
 int CFLStartTalkResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<StartTalkAnswer>(r, *this).read(data, len);
+    return cfl::readTinyXml<StartTalkAnswer>(*this, data, len);
 }
 
 // ---- stopTalk ----
@@ -153,27 +142,16 @@ int CFLStartTalkResponse::deserialize(char* data, int len) {
 CFLStopTalkRequest::CFLStopTalkRequest() { cfl::initRequest<StopTalkPairs>(*this, CFL_STOP_TALK); }
 CFLStopTalkRequest::~CFLStopTalkRequest() {}
 
-int CFLStopTalkRequest::serialize() { return cfl::writeForm<StopTalkPairs>(*this, kStopTalkLine); }
+int CFLStopTalkRequest::serialize() { return cfl::writeForm<StopTalkPairs>(*this); }
 
-int CFLStopTalkRequest::deserialize(char* data, int len) {
-    return cfl::readForm<StopTalkPairs>(*this, kStopTalkPairBuf, data, len);
-}
+int CFLStopTalkRequest::deserialize(char* data, int len) { return cfl::readForm<StopTalkPairs>(*this, data, len); }
 
-CFLStopTalkResponse::CFLStopTalkResponse() {
-    memset(_deviceId, 0, sizeof _deviceId);
-    _operation = CFL_STOP_TALK;
-}
+CFLStopTalkResponse::CFLStopTalkResponse() { cfl::initResponse<StopTalkAnswer>(*this, CFL_STOP_TALK); }
 CFLStopTalkResponse::~CFLStopTalkResponse() {}
 
-int CFLStopTalkResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::writeElements<StopTalkAnswer>(w, *this);
-}
+int CFLStopTalkResponse::serialize() { return cfl::writeTinyXml<StopTalkAnswer>(*this); }
 
-int CFLStopTalkResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<StopTalkAnswer>(r, *this).read(data, len);
-}
+int CFLStopTalkResponse::deserialize(char* data, int len) { return cfl::readTinyXml<StopTalkAnswer>(*this, data, len); }
 
 // ---- startSnap ----
 
@@ -183,9 +161,9 @@ CFLSnapRequest::CFLSnapRequest() {
 }
 CFLSnapRequest::~CFLSnapRequest() {}
 
-int CFLSnapRequest::serialize() { return cfl::writeForm<SnapPairs>(*this, kSnapLine); }
+int CFLSnapRequest::serialize() { return cfl::writeForm<SnapPairs>(*this); }
 
-int CFLSnapRequest::deserialize(char* data, int len) { return cfl::readForm<SnapPairs>(*this, kSnapPairBuf, data, len); }
+int CFLSnapRequest::deserialize(char* data, int len) { return cfl::readForm<SnapPairs>(*this, data, len); }
 
 CFLSnapResponse::CFLSnapResponse() : _snapType(0), _format(1), _pictureLen(0), _pictureData(nullptr) {
     _operation = CFL_START_SNAP;
@@ -258,11 +236,9 @@ int CFLSnapResponse::decode(char* data, int len) {
 CFLStartSnapTaskRequest::CFLStartSnapTaskRequest() { cfl::initRequest<SnapTaskPairs>(*this, CFL_TASK_START_SNAP); }
 CFLStartSnapTaskRequest::~CFLStartSnapTaskRequest() {}
 
-int CFLStartSnapTaskRequest::serialize() { return cfl::writeForm<SnapTaskPairs>(*this, kSnapLine); }
+int CFLStartSnapTaskRequest::serialize() { return cfl::writeForm<SnapTaskPairs>(*this); }
 
-int CFLStartSnapTaskRequest::deserialize(char* data, int len) {
-    return cfl::readForm<SnapTaskPairs>(*this, kSnapPairBuf, data, len);
-}
+int CFLStartSnapTaskRequest::deserialize(char* data, int len) { return cfl::readForm<SnapTaskPairs>(*this, data, len); }
 
 CFLStartSnapTaskResponse::CFLStartSnapTaskResponse() : CFLSaltRequiredResponse(CFL_TASK_START_SNAP) {}
 CFLStartSnapTaskResponse::~CFLStartSnapTaskResponse() {}

@@ -12,6 +12,8 @@ namespace {
 using cfl::Presence;
 
 struct TimeSyncPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 256;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("year", &M::_year);
@@ -24,9 +26,10 @@ struct TimeSyncPairs {
         f("useless", &M::_salt);
     }
 };
-const int kTimeSyncLine = 256;
 
 struct SyncTimePairs {
+    static constexpr int kLine = 384;
+    static constexpr int kPairBuf = 384;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("ip", &M::_ip);
@@ -37,7 +40,6 @@ struct SyncTimePairs {
         f("_source", &M::_source);
     }
 };
-const int kSyncTimeLine = 384;
 
 struct SyncTimeAnswer {
     template <class M, class F>
@@ -79,11 +81,9 @@ void getDdns(const char* p, DDNS_CONFIG& r) {
 CFLTimeSyncRequest::CFLTimeSyncRequest() { cfl::initRequest<TimeSyncPairs>(*this, CFL_TIME_SYNC); }
 CFLTimeSyncRequest::~CFLTimeSyncRequest() {}
 
-int CFLTimeSyncRequest::serialize() { return cfl::writeForm<TimeSyncPairs>(*this, kTimeSyncLine); }
+int CFLTimeSyncRequest::serialize() { return cfl::writeForm<TimeSyncPairs>(*this); }
 
-int CFLTimeSyncRequest::deserialize(char* data, int len) {
-    return cfl::readForm<TimeSyncPairs>(*this, kTimeSyncLine, data, len);
-}
+int CFLTimeSyncRequest::deserialize(char* data, int len) { return cfl::readForm<TimeSyncPairs>(*this, data, len); }
 
 CFLTimeSyncResponse::CFLTimeSyncResponse() : CFLSaltResponse(CFL_TIME_SYNC) {}
 CFLTimeSyncResponse::~CFLTimeSyncResponse() {}
@@ -93,16 +93,11 @@ CFLTimeSyncResponse::~CFLTimeSyncResponse() {}
 CFLSyncTimeRequest::CFLSyncTimeRequest() { cfl::initRequest<SyncTimePairs>(*this, CFL_SYNC_TIME); }
 CFLSyncTimeRequest::~CFLSyncTimeRequest() {}
 
-int CFLSyncTimeRequest::serialize() { return cfl::writeForm<SyncTimePairs>(*this, kSyncTimeLine); }
+int CFLSyncTimeRequest::serialize() { return cfl::writeForm<SyncTimePairs>(*this); }
 
-int CFLSyncTimeRequest::deserialize(char* data, int len) {
-    return cfl::readForm<SyncTimePairs>(*this, kSyncTimeLine, data, len);
-}
+int CFLSyncTimeRequest::deserialize(char* data, int len) { return cfl::readForm<SyncTimePairs>(*this, data, len); }
 
-CFLSyncTimeResponse::CFLSyncTimeResponse() {
-    cfl::clearFields<SyncTimeAnswer>(*this);
-    _operation = CFL_SYNC_TIME;
-}
+CFLSyncTimeResponse::CFLSyncTimeResponse() { cfl::initResponse<SyncTimeAnswer>(*this, CFL_SYNC_TIME); }
 CFLSyncTimeResponse::~CFLSyncTimeResponse() {}
 
 int CFLSyncTimeResponse::serialize() { return cfl::writeTinyXml<SyncTimeAnswer>(*this); }

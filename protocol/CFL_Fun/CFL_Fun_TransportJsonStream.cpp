@@ -31,28 +31,19 @@ CFLTransportJsonStreamRequest::CFLTransportJsonStreamRequest() {
 }
 CFLTransportJsonStreamRequest::~CFLTransportJsonStreamRequest() {}
 
-int CFLTransportJsonStreamRequest::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<RequestPairs>(w, *this);
-}
+int CFLTransportJsonStreamRequest::serialize() { return cfl::writeUrlHelper<RequestPairs>(*this); }
 int CFLTransportJsonStreamRequest::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<RequestPairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readUrlHelper<RequestPairs>(*this, data, len);
 }
 
 CFLTransportJsonStreamResponse::CFLTransportJsonStreamResponse() {
-    _operation = CFL_TRANSPORT_JSON_STREAM;
-    cfl::clearFields<ResponsePairs>(*this);
+    cfl::initResponse<ResponsePairs>(*this, CFL_TRANSPORT_JSON_STREAM);
 }
 CFLTransportJsonStreamResponse::~CFLTransportJsonStreamResponse() {}
 
-int CFLTransportJsonStreamResponse::serialize() {
-    cfl::UrlHelperWriter w(*this);
-    return cfl::writeFields<ResponsePairs>(w, *this);
-}
+int CFLTransportJsonStreamResponse::serialize() { return cfl::writeUrlHelper<ResponsePairs>(*this); }
 int CFLTransportJsonStreamResponse::deserialize(char* data, int len) {
-    cfl::UrlHelperReader r(*this);
-    return cfl::readFields<ResponsePairs>(r, *this).read(data, len, cfl::Shape::Plain);
+    return cfl::readUrlHelper<ResponsePairs>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLTransportJsonStreamRequest)

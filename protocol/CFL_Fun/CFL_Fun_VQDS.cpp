@@ -196,10 +196,7 @@ int CFLFunVQDSTaskRequest::decode(char* data, int len) {
     }
 }
 
-CFLFunVQDSTaskResponse::CFLFunVQDSTaskResponse() {
-    cfl::clearFields<TaskAnswerPairs>(*this);
-    _operation = CFL_VQDS_TASK;
-}
+CFLFunVQDSTaskResponse::CFLFunVQDSTaskResponse() { cfl::initResponse<TaskAnswerPairs>(*this, CFL_VQDS_TASK); }
 CFLFunVQDSTaskResponse::~CFLFunVQDSTaskResponse() {}
 
 int CFLFunVQDSTaskResponse::serialize() { return cfl::writeUrlHelper<TaskAnswerPairs>(*this); }
