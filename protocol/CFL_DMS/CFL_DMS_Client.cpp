@@ -13,6 +13,7 @@ using cfl::Presence;
 struct AddPairs {
     static constexpr int kLine = 128;
     static constexpr int kPairBuf = 128;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("token", &M::_token);
@@ -24,6 +25,7 @@ struct AddPairs {
 struct DeletePairs {
     static constexpr int kLine = 128;
     static constexpr int kPairBuf = 128;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("session", &M::_sessionId);
@@ -80,7 +82,7 @@ struct AddAnswerReading {
 CFLAddDMSClientRequest::CFLAddDMSClientRequest() { cfl::initRequest<AddPairs>(*this, CFL_DMS_ADD_CLIENT); }
 CFLAddDMSClientRequest::~CFLAddDMSClientRequest() {}
 
-int CFLAddDMSClientRequest::serialize() { return cfl::appendFields<AddPairs>(*this, AddPairs::kLine); }
+int CFLAddDMSClientRequest::serialize() { return cfl::writeForm<AddPairs>(*this); }
 
 int CFLAddDMSClientRequest::deserialize(char* data, int len) { return cfl::readForm<AddPairs>(*this, data, len); }
 
@@ -98,7 +100,7 @@ int CFLAddDMSClientResponse::deserialize(char* data, int len) {
 CFLDeleteDMSClientRequest::CFLDeleteDMSClientRequest() { cfl::initRequest<DeletePairs>(*this, CFL_DMS_DELETE_CLIENT); }
 CFLDeleteDMSClientRequest::~CFLDeleteDMSClientRequest() {}
 
-int CFLDeleteDMSClientRequest::serialize() { return cfl::appendFields<DeletePairs>(*this, DeletePairs::kLine); }
+int CFLDeleteDMSClientRequest::serialize() { return cfl::writeForm<DeletePairs>(*this); }
 
 int CFLDeleteDMSClientRequest::deserialize(char* data, int len) { return cfl::readForm<DeletePairs>(*this, data, len); }
 

@@ -28,6 +28,7 @@ struct GrantAnswerElements {
 struct CancelPairs {
     static constexpr int kLine = 128;
     static constexpr int kPairBuf = 128;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("session", &M::_sessionId);
@@ -39,6 +40,7 @@ struct CancelPairs {
 struct CheckPairs {
     static constexpr int kLine = 256;
     static constexpr int kPairBuf = 256;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -56,6 +58,7 @@ struct CheckAnswerElements {
 struct TrackerPairs {
     static constexpr int kLine = 4224;
     static constexpr int kPairBuf = 4224;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -95,7 +98,7 @@ int CFLGrantClientResponse::deserialize(char* data, int len) {
 CFLCancelGrantRequest::CFLCancelGrantRequest() { cfl::initRequest<CancelPairs>(*this, CFL_DMS_CANCEL_GRANT); }
 CFLCancelGrantRequest::~CFLCancelGrantRequest() {}
 
-int CFLCancelGrantRequest::serialize() { return cfl::appendFields<CancelPairs>(*this, CancelPairs::kLine); }
+int CFLCancelGrantRequest::serialize() { return cfl::writeForm<CancelPairs>(*this); }
 
 int CFLCancelGrantRequest::deserialize(char* data, int len) { return cfl::readForm<CancelPairs>(*this, data, len); }
 
@@ -107,7 +110,7 @@ CFLCancelGrantResponse::~CFLCancelGrantResponse() {}
 CFLCheckGrantRequest::CFLCheckGrantRequest() { cfl::initRequest<CheckPairs>(*this, CFL_SERVER_CHECK_GRANT); }
 CFLCheckGrantRequest::~CFLCheckGrantRequest() {}
 
-int CFLCheckGrantRequest::serialize() { return cfl::appendFields<CheckPairs>(*this, CheckPairs::kLine); }
+int CFLCheckGrantRequest::serialize() { return cfl::writeForm<CheckPairs>(*this); }
 
 int CFLCheckGrantRequest::deserialize(char* data, int len) { return cfl::readForm<CheckPairs>(*this, data, len); }
 
@@ -129,7 +132,7 @@ CFLCUConIntelliTraclerRequest::CFLCUConIntelliTraclerRequest() {
 }
 CFLCUConIntelliTraclerRequest::~CFLCUConIntelliTraclerRequest() {}
 
-int CFLCUConIntelliTraclerRequest::serialize() { return cfl::appendFields<TrackerPairs>(*this, TrackerPairs::kLine); }
+int CFLCUConIntelliTraclerRequest::serialize() { return cfl::writeForm<TrackerPairs>(*this); }
 
 int CFLCUConIntelliTraclerRequest::deserialize(char* data, int len) {
     return cfl::readForm<TrackerPairs>(*this, data, len);
