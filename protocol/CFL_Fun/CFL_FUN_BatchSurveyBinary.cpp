@@ -2,26 +2,11 @@
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_PayloadCodec.h"
-#include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/detail/CFL_Factory.h"
-
-namespace {
-
-// The leading pairs in wire order, each with its "&"; "count" (the
-// payload's length, a member of the class's own) and the raw "data" follow.
-struct SurveyPairs {
-    template <class M, class F>
-    static constexpr void fields(F&& f) {
-        f("optSurvet", &M::_SurveyOpt);
-        f("surComplete", &M::_nComplete);
-        f("surNum", &M::_nSurNum);
-    }
-};
-
-}  // namespace
+#include "protocol/detail/CFL_TwinBatchSurvey.h"
 
 CFLFUNBatchSurveyBinaryRequest::CFLFUNBatchSurveyBinaryRequest() {
-    cfl::initRequest<SurveyPairs>(*this, CFL_FUN_BATCH_SURVEY_BINARY);
+    cfl::initRequest<cfl::batch_survey::LeadPairs>(*this, CFL_FUN_BATCH_SURVEY_BINARY);
     cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
@@ -40,18 +25,11 @@ void CFLFUNBatchSurveyBinaryRequest::setData(const char* data, uint32 len) {
 }
 
 int32 CFLFUNBatchSurveyBinaryRequest::encode() {
-    cfl::TwoStepEncoder e(1024);
-    cfl::putLeadingPairs<SurveyPairs>(e.pairs(), *this).u32("count", _len);
-    if (e.raw("data", _data, (int)_len, cfl::RawCopy::Bytes) < 0) return -1;
-    return e.finish(_encodeBuf, _encodeLen);
+    return cfl::batch_survey::encode(*this, {_len, _data, _encodeBuf, _encodeLen}, cfl::RawCopy::Bytes);
 }
 
 int32 CFLFUNBatchSurveyBinaryRequest::decode(char* buf, int32 len) {
-    cfl::TwoStepDecoder d(5);
-    return cfl::readFields<SurveyPairs>(d, *this)
-        .val("count", _len)
-        .payload("data", _data, _len, cfl::RawCopy::Bytes)
-        .decode(buf, len, _encodeBuf, _encodeLen);
+    return cfl::batch_survey::decode(*this, {_len, _data, _encodeBuf, _encodeLen}, cfl::RawCopy::Bytes, buf, len);
 }
 
 CFLFUNBatchSurveyBinaryResponse::CFLFUNBatchSurveyBinaryResponse()
