@@ -9,6 +9,10 @@ namespace {
 
 // The pairs of each request in wire order, for writing and reading.
 struct QueryPairs {
+    static constexpr int kLine = alarm_query::kQueryLine;
+    static constexpr int kPairBuf = alarm_query::kPairBuffer;
+    static constexpr bool kAppend = true;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         alarm_query::filters<M>(f);
@@ -22,6 +26,10 @@ struct QueryPairs {
 };
 
 struct CountPairs {
+    static constexpr int kLine = alarm_query::kQueryLine;
+    static constexpr int kPairBuf = alarm_query::kPairBuffer;
+    static constexpr bool kAppend = true;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         alarm_query::filters<M>(f);
@@ -60,11 +68,11 @@ CFLCUQueryAlarmRequest::CFLCUQueryAlarmRequest() {
 CFLCUQueryAlarmRequest::~CFLCUQueryAlarmRequest() {}
 
 int CFLCUQueryAlarmRequest::serialize() {
-    return alarm_query::writeForm<QueryPairs>(*this, cfl::LastPair::WithAmp);
+    return cfl::writeForm<QueryPairs>(*this);
 }
 
 int CFLCUQueryAlarmRequest::deserialize(char* data, int len) {
-    return alarm_query::readForm<QueryPairs>(*this, data, len);
+    return cfl::readForm<QueryPairs>(*this, data, len);
 }
 
 CFLCUQueryAlarmResponse::CFLCUQueryAlarmResponse() : CFLHeadResponse(CFL_CU_QUERY_ALARM) {}
@@ -78,11 +86,11 @@ CFLCUQueryAlarmCountRequest::CFLCUQueryAlarmCountRequest() {
 CFLCUQueryAlarmCountRequest::~CFLCUQueryAlarmCountRequest() {}
 
 int CFLCUQueryAlarmCountRequest::serialize() {
-    return alarm_query::writeForm<CountPairs>(*this, cfl::LastPair::WithAmp);
+    return cfl::writeForm<CountPairs>(*this);
 }
 
 int CFLCUQueryAlarmCountRequest::deserialize(char* data, int len) {
-    return alarm_query::readForm<CountPairs>(*this, data, len);
+    return cfl::readForm<CountPairs>(*this, data, len);
 }
 
 CFLCUQueryAlarmCountResponse::CFLCUQueryAlarmCountResponse() : _count(-1) { _operation = CFL_CU_QUERY_ALARM_COUNT; }

@@ -15,6 +15,9 @@ namespace {
 
 // The pairs in wire order, for writing and reading.
 struct QueryExPairs {
+    static constexpr int kLine = alarm_query::kQueryLine;
+    static constexpr int kPairBuf = alarm_query::kPairBuffer;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         alarm_query::filters<M>(f);
@@ -59,10 +62,10 @@ CFLCUQueryAlarmExRequest::CFLCUQueryAlarmExRequest() {
 }
 CFLCUQueryAlarmExRequest::~CFLCUQueryAlarmExRequest() {}
 
-int CFLCUQueryAlarmExRequest::serialize() { return alarm_query::writeForm<QueryExPairs>(*this, cfl::LastPair::NoAmp); }
+int CFLCUQueryAlarmExRequest::serialize() { return cfl::writeForm<QueryExPairs>(*this); }
 
 int CFLCUQueryAlarmExRequest::deserialize(char* data, int len) {
-    return alarm_query::readForm<QueryExPairs>(*this, data, len);
+    return cfl::readForm<QueryExPairs>(*this, data, len);
 }
 
 // ---- the alarm-log record ----

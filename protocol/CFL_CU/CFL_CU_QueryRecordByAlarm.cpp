@@ -9,6 +9,8 @@ namespace {
 // declared before the plan id, travels last.
 struct ByAlarmPairs {
     static constexpr int kLine = 256;
+    static constexpr int kPairBuf = alarm_query::kPairBuffer;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -19,6 +21,8 @@ struct ByAlarmPairs {
 
 struct ByAlarmInfoPairs {
     static constexpr int kLine = 256;
+    static constexpr int kPairBuf = alarm_query::kPairBuffer;
+    static constexpr bool kAppend = true;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("AlarmID", &M::_alarmId);
@@ -36,11 +40,11 @@ CFLCUQueryRecordByAlarmRequest::CFLCUQueryRecordByAlarmRequest() {
 CFLCUQueryRecordByAlarmRequest::~CFLCUQueryRecordByAlarmRequest() {}
 
 int CFLCUQueryRecordByAlarmRequest::serialize() {
-    return alarm_query::writeForm<ByAlarmPairs>(*this, cfl::LastPair::NoAmp, ByAlarmPairs::kLine);
+    return cfl::writeForm<ByAlarmPairs>(*this);
 }
 
 int CFLCUQueryRecordByAlarmRequest::deserialize(char* data, int len) {
-    return alarm_query::readForm<ByAlarmPairs>(*this, data, len);
+    return cfl::readForm<ByAlarmPairs>(*this, data, len);
 }
 
 CFLCUQueryRecordByAlarmResponse::CFLCUQueryRecordByAlarmResponse()
@@ -55,11 +59,11 @@ CFLCUQueryRecordByAlarmInfoRequest::CFLCUQueryRecordByAlarmInfoRequest() {
 CFLCUQueryRecordByAlarmInfoRequest::~CFLCUQueryRecordByAlarmInfoRequest() {}
 
 int CFLCUQueryRecordByAlarmInfoRequest::serialize() {
-    return alarm_query::writeForm<ByAlarmInfoPairs>(*this, cfl::LastPair::NoAmp, ByAlarmInfoPairs::kLine);
+    return cfl::writeForm<ByAlarmInfoPairs>(*this);
 }
 
 int CFLCUQueryRecordByAlarmInfoRequest::deserialize(char* data, int len) {
-    return alarm_query::readForm<ByAlarmInfoPairs>(*this, data, len);
+    return cfl::readForm<ByAlarmInfoPairs>(*this, data, len);
 }
 
 CFLCUQueryRecordByAlarmInfoResponse::CFLCUQueryRecordByAlarmInfoResponse()

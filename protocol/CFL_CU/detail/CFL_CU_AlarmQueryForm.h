@@ -1,13 +1,12 @@
-// The URL-form writer and pair reader shared by the alarm queries and the
-// record queries by alarm, and the pairs the alarm queries share (internal
-// to their sources).
+// The sizes and the pairs the alarm queries and the record queries by alarm
+// share (internal to their sources).
 //
-// The writer formats each pair in a work line of its class's size (a longer
-// pair is cut inside its value and keeps its "&") and puts the pairs behind
-// the text the host left in the body; a repeated serialize() replaces its
-// own pairs. The reader takes pairs of at most 1023 characters, split at the
-// first "=", key and value trimmed; a key that does not come leaves its
-// field.
+// Their lists are written behind the text the host left in the body
+// (kAppend: a repeated serialize() replaces its own pairs), each pair in a
+// work line of its class's size (a longer pair is cut inside its value and
+// keeps its "&"), and read through pairs of at most 1023 characters
+// (kPairBuffer), split at the first "=", key and value trimmed; a key that
+// does not come leaves its field.
 #ifndef CFL_CU_ALARMQUERYFORM_H
 #define CFL_CU_ALARMQUERYFORM_H
 #include "../../codec/CFL_Fields.h"
@@ -42,19 +41,6 @@ constexpr void typesAndPage(F& f) {
     f("planname", &M::_planName);
     f("firstNo", &M::_firstNo);
     f("count", &M::_maxCount);
-}
-
-template <class List, class Msg>
-int writeForm(Msg& m, cfl::LastPair last, int line = kQueryLine) {
-    cfl::UrlFormWriter w(m, line);
-    w.appendToBody();
-    return cfl::writeFields<List>(w, m, last);
-}
-
-template <class List, class Msg>
-int readForm(Msg& m, char* data, int len) {
-    cfl::UrlFormReader r(m, kPairBuffer);
-    return cfl::readFields<List>(r, m).read(data, len, cfl::Shape::Plain);
 }
 
 }  // namespace alarm_query
