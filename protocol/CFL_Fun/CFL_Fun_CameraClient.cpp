@@ -6,6 +6,7 @@
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_DeviceLoginPairs.h"
 
 namespace {
 
@@ -22,11 +23,7 @@ struct AddCameraPairs {
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);
-        f("devip", &M::_devIp);
-        f("devport", &M::_devPort);
-        f("devtype", &M::_devType);
-        f("username", &M::_userName);
-        f("userpsw", &M::_userPsw);
+        cfl::DeviceLoginPairs::fields<M>(f);
         f("streamtype", &M::_streamType);
         f("prot", &M::_prot);
         f("keyframe", &M::_forceKeyFrame);

@@ -7,6 +7,7 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/detail/CFL_ServerListCodec.h"
+#include "protocol/detail/CFL_DeviceLoginPairs.h"
 
 namespace {
 
@@ -51,11 +52,7 @@ struct RedirectPairs {
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);
-        f("devip", &M::_devIp);
-        f("devport", &M::_devPort);
-        f("devtype", &M::_devType);
-        f("username", &M::_userName);
-        f("userpsw", &M::_userPsw);
+        cfl::DeviceLoginPairs::fields<M>(f);
         f("streamtype", &M::_streamType);
         f("regid", &M::_registerId);
         f("ip", &M::_redirectIP);

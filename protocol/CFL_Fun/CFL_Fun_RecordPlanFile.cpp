@@ -5,6 +5,7 @@
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_DeviceLoginPairs.h"
 namespace {
 
 using cfl::Presence;
@@ -24,11 +25,7 @@ struct PlanAddPairs {
     static constexpr void fields(F&& f) {
         f("id", &M::_planId);
         f("cameraid", &M::_cameraId);
-        f("devip", &M::_devIp);
-        f("devport", &M::_devPort);
-        f("devtype", &M::_devType);
-        f("username", &M::_userName);
-        f("userpsw", &M::_userPsw);
+        cfl::DeviceLoginPairs::fields<M>(f);
         f("rectype", &M::_recType);
         f("policy", &M::_policy);
         f("policyValue", &M::_policyValue);

@@ -4,6 +4,7 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/detail/CFL_TwinRecordStatus.h"
+#include "protocol/detail/CFL_DeviceLoginPairs.h"
 
 namespace {
 
@@ -22,11 +23,7 @@ struct StatusHeadPairs {
         f("type", &M::_type);
         f("begintime", &M::_beginTime);
         f("endtime", &M::_endTime);
-        f("devip", &M::_devIp);
-        f("devport", &M::_devPort);
-        f("devtype", &M::_devType);
-        f("username", &M::_userName);
-        f("userpsw", &M::_userPsw);
+        cfl::DeviceLoginPairs::fields<M>(f);
         f("streamtype", &M::_streamType);
         f("prot", &M::_prot);
         f("keyframe", &M::_forceKeyFrame);
