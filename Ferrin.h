@@ -63,35 +63,35 @@ struct SDK_Config {
 // One PTS server: argument of EAS_AddPTS and the record of the PTS-update
 // callback.
 struct PtsInfo {
-    char _ip[64];    // first address
-    int _serverId;   // the PTS's server id in the platform
-    char _ipy[64];   // second address, tried when the first cannot be reached; may be empty
-    int _port;       // TCP port of the PTS's message service
-    int picPort;     // picture port of the first address (kept, not used for connecting)
-    int picPorty;    // picture port of the second address
-    int status;      // not read; 0 in the records the unit hands to the host
+    char _ip[64];   // first address
+    int _serverId;  // the PTS's server id in the platform
+    char _ipy[64];  // second address, tried when the first cannot be reached; may be empty
+    int _port;      // TCP port of the PTS's message service
+    int picPort;    // picture port of the first address (kept, not used for connecting)
+    int picPorty;   // picture port of the second address
+    int status;     // not read; 0 in the records the unit hands to the host
 };
 
 // One peccancy alarm: argument of EAS_SendAlarm2PCS.
 struct AlarmInfo {
-    char _deviceId[32];              // capturing device
-    int _channel;                    // channel number
-    int _type;                       // alarm (peccancy) type
-    char _ptsIp[64];                 // first address of the PTS that holds the pictures
-    char _ptsIpy[64];                // its second address
-    int _picPort;                    // picture port at _ptsIp
-    int _picPorty;                   // picture port at _ptsIpy
-    int _nlicentype;                 // plate type, sent as the plate colour
-    int _carcolor;                   // vehicle colour
-    int _nCarLogo;                   // vehicle logo (brand) code
-    int _nWay;                       // lane number
-    char _picUrl[6][256];            // up to six picture URLs or paths
-    pic_uint32 _ulPicGroupStoreID;   // storage id of the picture group (its low 32 bits travel)
-    int _bNeedStore;                 // 1 when the pictures are to be stored
-    int _bStored;                    // 1 when the pictures are stored
-    int _alarmLevel;                 // alarm level
-    pic_uint32 _alarmTime;           // alarm time (its low 32 bits travel)
-    char _message[4096];             // alarm text
+    char _deviceId[32];             // capturing device
+    int _channel;                   // channel number
+    int _type;                      // alarm (peccancy) type
+    char _ptsIp[64];                // first address of the PTS that holds the pictures
+    char _ptsIpy[64];               // its second address
+    int _picPort;                   // picture port at _ptsIp
+    int _picPorty;                  // picture port at _ptsIpy
+    int _nlicentype;                // plate type, sent as the plate colour
+    int _carcolor;                  // vehicle colour
+    int _nCarLogo;                  // vehicle logo (brand) code
+    int _nWay;                      // lane number
+    char _picUrl[6][256];           // up to six picture URLs or paths
+    pic_uint32 _ulPicGroupStoreID;  // storage id of the picture group (its low 32 bits travel)
+    int _bNeedStore;                // 1 when the pictures are to be stored
+    int _bStored;                   // 1 when the pictures are stored
+    int _alarmLevel;                // alarm level
+    pic_uint32 _alarmTime;          // alarm time (its low 32 bits travel)
+    char _message[4096];            // alarm text
 };
 
 // One vehicle picture record, handed to the picture callback together with
@@ -102,17 +102,17 @@ struct ItsPictureInfo {
     char chnId[64];
     char devName[256];
     char devChnName[256];
-    char carNum[32];                  // plate number
-    int carNumType;                   // plate type
-    int carNumColor;                  // plate colour
+    char carNum[32];  // plate number
+    int carNumType;   // plate type
+    int carNumColor;  // plate colour
     int carSpeed;
     int carType;
     int carColor;
     int carLen;
-    int carDirect;                    // driving direction
-    int wayId;                        // lane
-    unsigned long long captureTime;   // as sent by the PTS
-    unsigned long picGroupStoreID;    // storage id of the picture group
+    int carDirect;                   // driving direction
+    int wayId;                       // lane
+    unsigned long long captureTime;  // as sent by the PTS
+    unsigned long picGroupStoreID;   // storage id of the picture group
     int isNeedStore;
     int isStoraged;
     char captureOrg[256];
@@ -126,8 +126,8 @@ struct ItsPictureInfo {
     char img4Path[256];
     char img5Path[256];
     char imgPlatePath[256];
-    int icarLog;                      // vehicle logo code
-    int iPlateLeft;                   // plate rectangle
+    int icarLog;     // vehicle logo code
+    int iPlateLeft;  // plate rectangle
     int iPlateRight;
     int iPlateTop;
     int iPlateBottom;

@@ -8,27 +8,27 @@
 // the parser and, like HTTP_METHOD_NONE, write no first line.
 enum HTTP_METHOD {
     HTTP_METHOD_NONE = -1,
-    HTTP_METHOD_GET = 0,            // "GET", "HTTP/1.1"
-    HTTP_METHOD_PUT = 1,            // "PUT", "HTTP/1.1"
-    HTTP_METHOD_POST = 2,           // "POST", "HTTP/1.1"
-    HTTP_METHOD_OPTIONS = 5,        // "OPTIONS", "RTSP/1.0"
-    HTTP_METHOD_UNKNOWN = 7,        // a verb the parser does not know
-    HTTP_METHOD_OTHER = 9,          // "DELETE", "CONNECT" or "TRACE"
-    HTTP_METHOD_INVITE = 11,        // "INVITE", "SIP/2.0"
-    HTTP_METHOD_ACK = 12,           // "ACK", "SIP/2.0"
-    HTTP_METHOD_BYE = 13,           // "BYE", "SIP/2.0"
-    HTTP_METHOD_INFO = 14,          // "INFO", "SIP/2.0"
-    HTTP_METHOD_REGISTER = 15,      // "REGISTER", "SIP/2.0"
-    HTTP_METHOD_DESCRIBE = 22,      // "DESCRIBE", "RTSP/1.0"
-    HTTP_METHOD_ANNOUNCE = 23,      // "ANNOUNCE", "RTSP/1.0"
-    HTTP_METHOD_SETUP = 24,         // "SETUP", "RTSP/1.0"
-    HTTP_METHOD_PLAY = 25,          // "PLAY", "RTSP/1.0"
-    HTTP_METHOD_PAUSE = 26,         // "PAUSE", "RTSP/1.0"
-    HTTP_METHOD_TEARDOWN = 27,      // "TEARDOWN", "RTSP/1.0"
-    HTTP_METHOD_GET_PARAMETER = 28, // "GET_PARAMETER", "RTSP/1.0"
-    HTTP_METHOD_SET_PARAMETER = 29, // "SET_PARAMETER", "RTSP/1.0"
-    HTTP_METHOD_REDIRECT = 30,      // "REDIRECT", "RTSP/1.0"
-    HTTP_METHOD_RECORD = 31         // "RECORD", "RTSP/1.0"
+    HTTP_METHOD_GET = 0,             // "GET", "HTTP/1.1"
+    HTTP_METHOD_PUT = 1,             // "PUT", "HTTP/1.1"
+    HTTP_METHOD_POST = 2,            // "POST", "HTTP/1.1"
+    HTTP_METHOD_OPTIONS = 5,         // "OPTIONS", "RTSP/1.0"
+    HTTP_METHOD_UNKNOWN = 7,         // a verb the parser does not know
+    HTTP_METHOD_OTHER = 9,           // "DELETE", "CONNECT" or "TRACE"
+    HTTP_METHOD_INVITE = 11,         // "INVITE", "SIP/2.0"
+    HTTP_METHOD_ACK = 12,            // "ACK", "SIP/2.0"
+    HTTP_METHOD_BYE = 13,            // "BYE", "SIP/2.0"
+    HTTP_METHOD_INFO = 14,           // "INFO", "SIP/2.0"
+    HTTP_METHOD_REGISTER = 15,       // "REGISTER", "SIP/2.0"
+    HTTP_METHOD_DESCRIBE = 22,       // "DESCRIBE", "RTSP/1.0"
+    HTTP_METHOD_ANNOUNCE = 23,       // "ANNOUNCE", "RTSP/1.0"
+    HTTP_METHOD_SETUP = 24,          // "SETUP", "RTSP/1.0"
+    HTTP_METHOD_PLAY = 25,           // "PLAY", "RTSP/1.0"
+    HTTP_METHOD_PAUSE = 26,          // "PAUSE", "RTSP/1.0"
+    HTTP_METHOD_TEARDOWN = 27,       // "TEARDOWN", "RTSP/1.0"
+    HTTP_METHOD_GET_PARAMETER = 28,  // "GET_PARAMETER", "RTSP/1.0"
+    HTTP_METHOD_SET_PARAMETER = 29,  // "SET_PARAMETER", "RTSP/1.0"
+    HTTP_METHOD_REDIRECT = 30,       // "REDIRECT", "RTSP/1.0"
+    HTTP_METHOD_RECORD = 31          // "RECORD", "RTSP/1.0"
 };
 
 // Content-type codes (HTTPCommon::contentType). CONTENT_TYPE_NONE writes the
@@ -66,16 +66,9 @@ inline const char* contentTypeText(int code) {
 
 // The protocol of a record (HTTPCommon::_protocol): it chooses the version
 // text of a response's status line.
-enum PROTOCOL_TYPE {
-    PROTOCOL_HTTP = 1,
-    PROTOCOL_SIP = 2,
-    PROTOCOL_RTSP = 3
-};
+enum PROTOCOL_TYPE { PROTOCOL_HTTP = 1, PROTOCOL_SIP = 2, PROTOCOL_RTSP = 3 };
 
 // Body compression (HTTPCommon::contentCompressType).
-enum CONTENT_COMPRESS_TYPE {
-    CCT_NONE = 0,
-    CCT_ZIP = 1
-};
+enum CONTENT_COMPRESS_TYPE { CCT_NONE = 0, CCT_ZIP = 1 };
 
 #endif

@@ -14,9 +14,7 @@ void copyBounded(char* des, int desLen, const char* src, size_t count) {
     QB_OS::strncpy(des, (size_t)desLen, src, count);
 }
 
-bool badBuffer(const char* src, const char* des, int desLen) {
-    return src == nullptr || des == nullptr || desLen < 1;
-}
+bool badBuffer(const char* src, const char* des, int desLen) { return src == nullptr || des == nullptr || desLen < 1; }
 
 }  // namespace
 

@@ -327,7 +327,7 @@ uint64_t foldedWord(const char* p) {
     uint64_t w;
     memcpy(&w, p, sizeof w);
     uint64_t low = w & ~high;
-    uint64_t fromA = low + (0x80 - 'A') * ones;     // high bit: at least 'A'
+    uint64_t fromA = low + (0x80 - 'A') * ones;      // high bit: at least 'A'
     uint64_t pastZ = low + (0x80 - 'Z' - 1) * ones;  // high bit: above 'Z'
     uint64_t capitals = fromA & ~pastZ & ~w & high;  // and below 0x80
     return w | capitals >> 2;                        // 0x80 >> 2 is the case bit
@@ -378,19 +378,31 @@ struct HTTPCommon::HeaderRow {
     Read read;
 };
 
-#define HTTP_TEXT(name, member) \
-    {name, sizeof(name) - 1, HeaderRow::kText, HeaderRow::kNotEmpty, \
-     [](HTTPCommon& r) { return HeaderRow::Field{r.member, sizeof(r.member), nullptr}; }, HeaderRow::kPositional}
-#define HTTP_NUMBER(name, member, when, read) \
-    {name, sizeof(name) - 1, HeaderRow::kNumber, HeaderRow::when, \
-     [](HTTPCommon& r) { return HeaderRow::Field{nullptr, 0, &r.member}; }, HeaderRow::read}
+#define HTTP_TEXT(name, member)                                               \
+    {                                                                         \
+        name, sizeof(name) - 1, HeaderRow::kText, HeaderRow::kNotEmpty,       \
+            [](HTTPCommon& r) {                                               \
+                return HeaderRow::Field{r.member, sizeof(r.member), nullptr}; \
+            },                                                                \
+            HeaderRow::kPositional                                            \
+    }
+#define HTTP_NUMBER(name, member, when, read)                        \
+    {                                                                \
+        name, sizeof(name) - 1, HeaderRow::kNumber, HeaderRow::when, \
+            [](HTTPCommon& r) {                                      \
+                return HeaderRow::Field{nullptr, 0, &r.member};      \
+            },                                                       \
+            HeaderRow::read                                          \
+    }
 
 // The 52 headers in the order the writer writes them; the parser stores a
 // header of the same name (in any case) into the same field.
 const HTTPCommon::HeaderRow HTTPCommon::s_headerRows[] = {
     HTTP_NUMBER("Content-Length", contentLength, kAlways, kBodyLength),
     {"Content-Type", sizeof("Content-Type") - 1, HeaderRow::kContentType, HeaderRow::kAlways,
-     [](HTTPCommon& r) { return HeaderRow::Field{r.contentTypeString, sizeof(r.contentTypeString), &r.contentType}; },
+     [](HTTPCommon& r) {
+         return HeaderRow::Field{r.contentTypeString, sizeof(r.contentTypeString), &r.contentType};
+     },
      HeaderRow::kPositional},
     HTTP_NUMBER("Content-Compress-TYPE", contentCompressType, kPositive, kPositional),
     HTTP_NUMBER("Content-BeforeCompress-Length", contentBefCompressLength, kPositive, kLength),
@@ -526,8 +538,7 @@ char* HTTPCommon::encode(bool copyHeldBody) {
     // empty, or one whose last frame was refused) the whole rest is cleared.
     // The head is written as a terminated text over it.
     size_t used = sizeof(_buffer);
-    if (_buffLen > 0)
-        used = (size_t)_buffLen <= sizeof(_buffer) ? (size_t)_buffLen : strnlen(_buffer, sizeof(_buffer));
+    if (_buffLen > 0) used = (size_t)_buffLen <= sizeof(_buffer) ? (size_t)_buffLen : strnlen(_buffer, sizeof(_buffer));
     _buffer[0] = 0;
     _buffLen = 0;
     if (contentLength == 0) contentLength = (int)strnlen(_body, sizeof(_body));
@@ -682,7 +693,8 @@ int HTTPCommon::fromStream(char* data) {
 // frame without body leaves it empty.
 void HTTPCommon::takeBody(const char* data, size_t n) {
     size_t held = strnlen(_body, sizeof(_body));
-    if (_bodyLen > 0 && (size_t)_bodyLen > held) held = (size_t)_bodyLen <= sizeof(_body) ? (size_t)_bodyLen : sizeof(_body);
+    if (_bodyLen > 0 && (size_t)_bodyLen > held)
+        held = (size_t)_bodyLen <= sizeof(_body) ? (size_t)_bodyLen : sizeof(_body);
     memcpy(_body, data, n);
     if (held > n) memset(_body + n, 0, held - n);
     _bodyLen = (int)n;
@@ -823,7 +835,11 @@ int HTTPRequest::packetHead() {
         // A blank or a control character (CR, LF, tab, DEL, ...) would break the first line.
         if (hasBlankOrControl(url, len)) return -1;
         FrameWriter w(_buffer, sizeof(_buffer));
-        if (!w.append({{m->verb, strlen(m->verb)}, {" ", 1}, {url, len}, {" ", 1}, {m->version, strlen(m->version)},
+        if (!w.append({{m->verb, strlen(m->verb)},
+                       {" ", 1},
+                       {url, len},
+                       {" ", 1},
+                       {m->version, strlen(m->version)},
                        {"\r\n", 2}}))
             return -1;
     }

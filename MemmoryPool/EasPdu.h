@@ -82,41 +82,71 @@ public:
     CEasPdu* CreateResponse(int code, const char* desc);
 
     // Plain accessors; every setter returns 0.
-    int SetPduType(int type) { m_iPduType = type; return 0; }
+    int SetPduType(int type) {
+        m_iPduType = type;
+        return 0;
+    }
     int GetPduType() const { return m_iPduType; }
-    int SetOperation(int op) { m_iOperation = op; return 0; }
+    int SetOperation(int op) {
+        m_iOperation = op;
+        return 0;
+    }
     int GetOperation() const { return m_iOperation; }
-    int SetPduSubType(int sub) { m_iSubType = sub; return 0; }
+    int SetPduSubType(int sub) {
+        m_iSubType = sub;
+        return 0;
+    }
     int GetPduSubType() const { return m_iSubType; }
-    int SetSourceType(int type) { m_iSourceType = type; return 0; }
+    int SetSourceType(int type) {
+        m_iSourceType = type;
+        return 0;
+    }
     int GetSourceType() const { return m_iSourceType; }
-    int SetDestType(int type) { m_iDestType = type; return 0; }
+    int SetDestType(int type) {
+        m_iDestType = type;
+        return 0;
+    }
     int GetDestType() const { return m_iDestType; }
-    int SetSourceId(uint32 id) { m_iSourceId = id; return 0; }
+    int SetSourceId(uint32 id) {
+        m_iSourceId = id;
+        return 0;
+    }
     uint32 GetSourceId() const { return m_iSourceId; }
-    int SetDestId(uint32 id) { m_iDestId = id; return 0; }
+    int SetDestId(uint32 id) {
+        m_iDestId = id;
+        return 0;
+    }
     uint32 GetDestId() const { return m_iDestId; }
-    int SetEngineId(int id) { m_iEngineId = id; return 0; }
+    int SetEngineId(int id) {
+        m_iEngineId = id;
+        return 0;
+    }
     int GetEngineId() const { return m_iEngineId; }
-    int SetConnId(int id) { m_iConnId = id; return 0; }
+    int SetConnId(int id) {
+        m_iConnId = id;
+        return 0;
+    }
     int GetConnId() const { return m_iConnId; }
-    int SetNeedAck(int needAck) { m_iNeedAck = needAck; return 0; }
+    int SetNeedAck(int needAck) {
+        m_iNeedAck = needAck;
+        return 0;
+    }
     int IsNeedAck() const { return m_iNeedAck; }
 
 protected:
-    int m_iPduType;       // 1 request, 2 response
+    int m_iPduType;  // 1 request, 2 response
     int m_iSubType;
-    int m_iOperation;     // EAS_CMD_TYPE
+    int m_iOperation;  // EAS_CMD_TYPE
     uint32 m_iSeqNum;
-    int m_iSourceType;    // EAS_MODULE_TYPE
+    int m_iSourceType;  // EAS_MODULE_TYPE
     uint32 m_iSourceId;
     int m_iDestType;
     uint32 m_iDestId;
-    int m_iEngineId;      // 1 for PCS traffic, the PTS's engine id for PTS traffic
+    int m_iEngineId;  // 1 for PCS traffic, the PTS's engine id for PTS traffic
     int m_iConnId;
     CFLMessage* m_pKelMsg;
-    uint32 m_iOldSeq;     // the message's number before this work item renumbered it
-    int m_iNeedAck;       // 1 when a sent request expects an answer
+    uint32 m_iOldSeq;  // the message's number before this work item renumbered it
+    int m_iNeedAck;    // 1 when a sent request expects an answer
     CCarPicInfo* m_pPicInfo;
 };
 

@@ -98,12 +98,18 @@ void CPCSHandler::ReportPtsUpdate(int type, PtsInfo* info) {
 
 int CPCSHandler::GetPESOperation(uint32 operation) {
     switch (operation) {
-        case CFL_REGISTER_TO_BLS: return EAS_PCS_REGISTER;
-        case CFL_UNREGISTER_FROM_BLS: return EAS_PCS_UNREGISTER;
-        case CFL_HEARTBEAT: return EAS_PCS_HEARTBEAT;
-        case CFL_FUN_NOTIFY_PTS_LIST: return EAS_PCS_NOTIFY_PTSLIST;
-        case CFL_CU_FUN_MESSAGE: return EAS_PCS_WEBMSG;
-        default: return EAS_UNKNOW_CMD;
+        case CFL_REGISTER_TO_BLS:
+            return EAS_PCS_REGISTER;
+        case CFL_UNREGISTER_FROM_BLS:
+            return EAS_PCS_UNREGISTER;
+        case CFL_HEARTBEAT:
+            return EAS_PCS_HEARTBEAT;
+        case CFL_FUN_NOTIFY_PTS_LIST:
+            return EAS_PCS_NOTIFY_PTSLIST;
+        case CFL_CU_FUN_MESSAGE:
+            return EAS_PCS_WEBMSG;
+        default:
+            return EAS_UNKNOW_CMD;
     }
 }
 
@@ -113,8 +119,8 @@ int CPCSHandler::RegisterPcs(const char* pcsIP, int port, int easServerId) {
     if (pcsIP == nullptr || strnlen(pcsIP, sizeof m_szPendingIp) >= sizeof m_szPendingIp) return -1;
     const char* problem = EasAddressProblem(pcsIP, port);
     if (problem != nullptr)
-        EAS_LOG(4, "PCS[%s : %d] can never be connected: %s; no connect until another address is registered",
-                pcsIP, port, problem);
+        EAS_LOG(4, "PCS[%s : %d] can never be connected: %s; no connect until another address is registered", pcsIP,
+                port, problem);
     qrn::DMutexGuard guard(&m_mtxPending);
     cfl::copyText(m_szPendingIp, pcsIP);
     m_iPendingPort = port;
@@ -319,8 +325,10 @@ int CPCSHandler::onMessage(CMessageLayer* layer, CFLMessage* msg, char* body) {
             // answered and reported like an inline one.
             if (request && pdu->GetOperation() == EAS_PCS_NOTIFY_PTSLIST) DealNotifyPtsList(layer, pdu, body, len);
         } else if (!request) {
-            if (pdu->GetOperation() == EAS_PCS_REGISTER) DealRegisterToPcsRes(layer, pdu);
-            else if (pdu->GetOperation() == EAS_PCS_UNREGISTER) DealUnRegisterToPcs(pdu);
+            if (pdu->GetOperation() == EAS_PCS_REGISTER)
+                DealRegisterToPcsRes(layer, pdu);
+            else if (pdu->GetOperation() == EAS_PCS_UNREGISTER)
+                DealUnRegisterToPcs(pdu);
         } else if (pdu->GetOperation() == EAS_PCS_NOTIFY_PTSLIST) {
             HTTPCommon* frame = dynamic_cast<HTTPCommon*>(msg);
             if (frame != nullptr) DealNotifyPtsList(layer, pdu, frame->getBody(), frame->getBodyLen());

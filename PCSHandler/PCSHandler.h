@@ -123,17 +123,17 @@ protected:
     void ReportService(int status);
     void ReportPtsUpdate(int type, PtsInfo* info);
 
-    IDGenerator m_IdGenerator;      // not used
-    CMessageLayer* m_pMsgLayer;     // owned; created, replaced and deleted by the PCS worker
-    time_t m_begintime;             // second of the last refresh check
-    long m_lRegisTimerID;           // re-register timer, -1 when none runs
-    long m_lHbTimerID;              // heartbeat timer, -1 when none runs
-    long m_IReconnectID;            // not used
-    char m_pcsIp[64];               // the address in effect
+    IDGenerator m_IdGenerator;   // not used
+    CMessageLayer* m_pMsgLayer;  // owned; created, replaced and deleted by the PCS worker
+    time_t m_begintime;          // second of the last refresh check
+    long m_lRegisTimerID;        // re-register timer, -1 when none runs
+    long m_lHbTimerID;           // heartbeat timer, -1 when none runs
+    long m_IReconnectID;         // not used
+    char m_pcsIp[64];            // the address in effect
     int m_pcsPort;
-    int measServerid;               // the unit's own server id, sent in "register"
-    bool m_bUsable;                 // m_pcsIp and m_pcsPort can be connected to
-    CEasStallWatch m_stall;         // receiver thread (and the worker while no connection object exists)
+    int measServerid;        // the unit's own server id, sent in "register"
+    bool m_bUsable;          // m_pcsIp and m_pcsPort can be connected to
+    CEasStallWatch m_stall;  // receiver thread (and the worker while no connection object exists)
 
     // Guards m_pMsgLayer against host-thread readers; the worker swaps the
     // pointer under it and deletes the old object outside it.

@@ -117,10 +117,14 @@ int CBasePTS::SetPass(const char* name, const char* password) {
 
 int CBasePTS::GetPESOperation(uint32 operation) {
     switch (operation) {
-        case CFL_FUN_NOTIFY_PTS_PICTURE_INFO: return EAS_PTS_PICINFO;
-        case CFL_EAS_HEARTBEAT: return EAS_PTS_HEARTBEAT;
-        case CFL_FUN_LOGIN_PTS: return EAS_PTS_LOGIN;
-        default: return EAS_UNKNOW_CMD;
+        case CFL_FUN_NOTIFY_PTS_PICTURE_INFO:
+            return EAS_PTS_PICINFO;
+        case CFL_EAS_HEARTBEAT:
+            return EAS_PTS_HEARTBEAT;
+        case CFL_FUN_LOGIN_PTS:
+            return EAS_PTS_LOGIN;
+        default:
+            return EAS_UNKNOW_CMD;
     }
 }
 

@@ -68,9 +68,15 @@ public:
     void Retire();
     bool IsRetired() const { return __atomic_load_n(&m_bRetired, __ATOMIC_ACQUIRE); }
 
-    int SetPicPort(int picPort) { m_nPicPort = picPort; return 0; }
+    int SetPicPort(int picPort) {
+        m_nPicPort = picPort;
+        return 0;
+    }
     int GetPicPort() const { return m_nPicPort; }
-    int SetPicPortY(int picPorty) { m_nPicPortY = picPorty; return 0; }
+    int SetPicPortY(int picPorty) {
+        m_nPicPortY = picPorty;
+        return 0;
+    }
     int GetPicPortY() const { return m_nPicPortY; }
     int GetEnginId() const { return m_iEnginId; }
     int GetSvrId() const { return m_iSvrId; }
@@ -114,21 +120,21 @@ protected:
     bool BeginReport();
     void EndReport();
 
-    CPTSHandle* m_pPTSHandle;       // not owned
-    CMessageLayer* m_pMsgLayer;     // owned
-    time_t m_begintime;             // second of the last refresh check (PTS worker)
-    time_t m_logintime;             // second of the last accepted login
+    CPTSHandle* m_pPTSHandle;    // not owned
+    CMessageLayer* m_pMsgLayer;  // owned
+    time_t m_begintime;          // second of the last refresh check (PTS worker)
+    time_t m_logintime;          // second of the last accepted login
     int m_iEnginId;
     int m_iSvrId;
     char m_szPtsIp[64];
-    char m_szPtsIpy[64];            // empty when none
-    bool m_bIpUsable;               // m_szPtsIp (with m_iPort) can be connected to
-    bool m_bIpyUsable;              // m_szPtsIpy likewise; false when empty
+    char m_szPtsIpy[64];  // empty when none
+    bool m_bIpUsable;     // m_szPtsIp (with m_iPort) can be connected to
+    bool m_bIpyUsable;    // m_szPtsIpy likewise; false when empty
     int m_nPicPort;
     int m_nPicPortY;
     int m_iPort;
-    char m_szName[64];              // PTS account: user name
-    char m_szPass[64];              // PTS account: password; never logged
+    char m_szName[64];  // PTS account: user name
+    char m_szPass[64];  // PTS account: password; never logged
     uint32 m_ulSessionkey;
     int m_loginStep;                // LoginStep
     long m_lReloginTimerID;         // -1 when none runs
@@ -138,8 +144,8 @@ protected:
     qrn::DMutex m_mtxmapPdu;        // guards m_mapPdu
     ReqPduMap m_mapPdu;
 
-    int m_iReporting;               // reports in progress; atomic accesses only
-    bool m_bRetired;                // atomic accesses only
+    int m_iReporting;  // reports in progress; atomic accesses only
+    bool m_bRetired;   // atomic accesses only
 };
 
 #endif

@@ -91,8 +91,8 @@ protected:
     void DeleteRetired();
 
     PTSCommMap m_mapPts;
-    qrn::DMutex m_mtxMapPts;             // the PTS-map lock
-    qrn::DAtomic m_GenId;                // last engine id given out
+    qrn::DMutex m_mtxMapPts;              // the PTS-map lock
+    qrn::DAtomic m_GenId;                 // last engine id given out
     std::vector<CBasePTS*> m_vecRetired;  // under m_mtxMapPts; deleted by the worker
 
     static fMsgServiceCallBack mServerCallBack;

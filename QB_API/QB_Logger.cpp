@@ -120,8 +120,8 @@ bool CFileLogHandler::OpenLogFile() {
     struct tm now;
     CLogRecord::LocalTime(&now);
     char name[kFileNameSize];
-    QB_OS::snprintf_x(name, sizeof name, "%s_%02d_%02d_%02d_%02d_%02d_%02d.log", m_fileName.c_str(),
-                      now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
+    QB_OS::snprintf_x(name, sizeof name, "%s_%02d_%02d_%02d_%02d_%02d_%02d.log", m_fileName.c_str(), now.tm_year + 1900,
+                      now.tm_mon + 1, now.tm_mday, now.tm_hour, now.tm_min, now.tm_sec);
     m_fileHandler = ::open(name, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     return m_fileHandler >= 0;
 }

@@ -34,8 +34,7 @@ extern const char levelNames[LEVEL_OFF + 1][8];
 // One log record; texts are copied.
 class CLogRecord {
 public:
-    CLogRecord(LEVEL level, const char* loggerName, const char* message, const char* sourceFile,
-               unsigned sourceLine);
+    CLogRecord(LEVEL level, const char* loggerName, const char* message, const char* sourceFile, unsigned sourceLine);
 
     // Writes the record's line into out (with or without the prefix, see the
     // file comment), stamped with the current local time. Returns 0.

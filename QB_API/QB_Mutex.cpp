@@ -3,8 +3,7 @@
 QB_Mutex::QB_Mutex(int) : removed_(0) {
     pthread_mutexattr_t attr;
     if (pthread_mutexattr_init(&attr) != 0) return;
-    if (pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE) == 0)
-        pthread_mutex_init(&lock_, &attr);
+    if (pthread_mutexattr_settype(&attr, PTHREAD_MUTEX_RECURSIVE) == 0) pthread_mutex_init(&lock_, &attr);
     pthread_mutexattr_destroy(&attr);
 }
 

@@ -45,8 +45,7 @@ int thr_create(QB_THR_FUNC func, void* arg, long flags, QB_thread_t* thr_id, QB_
         else
             result = pthread_attr_setstacksize(&attr, stacksize);
     }
-    if (result == 0 && (flags & THR_DETACHED))
-        result = pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
+    if (result == 0 && (flags & THR_DETACHED)) result = pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED);
     QB_thread_t local;
     QB_thread_t* id = thr_id ? thr_id : &local;
     if (result == 0) result = pthread_create(id, &attr, func, arg);

@@ -29,8 +29,8 @@ int sleep(int ms);
 // Creates a thread running func(arg). A non-zero stack size is applied, a
 // non-null stack address too; THR_DETACHED makes it detached; the priority is
 // accepted and not applied. Either out pointer may be null. 0 or -1.
-int thr_create(QB_THR_FUNC func, void* arg, long flags, QB_thread_t* thr_id,
-                          QB_hthread_t* thr_handle, long priority, void* stack, size_t stacksize);
+int thr_create(QB_THR_FUNC func, void* arg, long flags, QB_thread_t* thr_id, QB_hthread_t* thr_handle, long priority,
+               void* stack, size_t stacksize);
 // 1 when id is the calling thread, else 0.
 int thr_cmp_self(QB_thread_t id);
 void thr_exit(void* status);

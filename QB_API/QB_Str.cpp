@@ -53,4 +53,3 @@ int snprintf_x(char* buf, int maxlen, const char* format, ...) {
 }
 
 }  // namespace QB_OS
-

@@ -22,8 +22,7 @@ size_t strncpy(char* dst, size_t dstsize, const char* src, size_t count);
 size_t strncat(char* dst, const char* src, size_t size);
 // vsnprintf into buf. -1 for maxlen <= 0; the length when it fits; maxlen - 1
 // (with buf terminated) on truncation or a formatting error.
-int snprintf_x(char* buf, int maxlen, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+int snprintf_x(char* buf, int maxlen, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 }  // namespace QB_OS
 

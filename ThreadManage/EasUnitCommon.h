@@ -26,8 +26,7 @@
 // One log line of the unit: the caller's position, an empty module text, the
 // level (4 events, 6 refused answers and alarms) and a printf format. Never
 // pass a password or session secret to it.
-#define EAS_LOG(level, ...) \
-    qrn::DPrintLog::instance()->Log(__FILE__, __LINE__, __FUNCTION__, "", (level), __VA_ARGS__)
+#define EAS_LOG(level, ...) qrn::DPrintLog::instance()->Log(__FILE__, __LINE__, __FUNCTION__, "", (level), __VA_ARGS__)
 
 // Marks the calling thread as running a host callback for the scope's
 // lifetime (scopes nest). The exported functions that must not run from a

@@ -1,7 +1,11 @@
 #include "Utils/FileConsoleLogger.h"
 
 CFileConsoleLogger::CFileConsoleLogger()
-    : _logger(new CLogger("UASLog")), _filelog(nullptr), _fileHandleIndex(-1), _consolelog(nullptr), _consoleIndex(-1) {}
+    : _logger(new CLogger("UASLog")),
+      _filelog(nullptr),
+      _fileHandleIndex(-1),
+      _consolelog(nullptr),
+      _consoleIndex(-1) {}
 
 CFileConsoleLogger::~CFileConsoleLogger() {
     delete _filelog;

@@ -31,9 +31,7 @@ IPlateChain::Clock g_clock = nullptr;
 
 // ---- IPdu --------------------------------------------------------------------
 
-IPdu::IPdu() : m_pool(nullptr), m_src_id(0), m_dst_id(0), m_delay_time(0), m_valid_time(0) {
-    atomic_set(&_count, 0);
-}
+IPdu::IPdu() : m_pool(nullptr), m_src_id(0), m_dst_id(0), m_delay_time(0), m_valid_time(0) { atomic_set(&_count, 0); }
 
 int IPdu::release() {
     int n = atomic_dec(&m_ref);

@@ -58,7 +58,9 @@ public:
     int GetDstId() const { return m_dst_id; }
     // Milliseconds to wait before the item becomes due; only values above 0
     // are stored (0 or below leaves the previous delay).
-    void SetDelayTime(int ms) { if (ms > 0) m_delay_time = ms; }
+    void SetDelayTime(int ms) {
+        if (ms > 0) m_delay_time = ms;
+    }
     int GetDelayTime() const { return m_delay_time; }
     // Due time in wall-clock milliseconds, set when the item is delayed.
     void SetValidTime(uint64 ms) { m_valid_time = ms; }
@@ -112,10 +114,17 @@ public:
     virtual int DealPdu(uint64 threadId, IPdu* pdu) = 0;
     // The chain's own periodic work, once per heartbeat on a worker thread;
     // its result is Heartbeat's when no item was handled (1: idle).
-    virtual int onHeartbeat(uint64 threadId) { (void)threadId; return 1; }
+    virtual int onHeartbeat(uint64 threadId) {
+        (void)threadId;
+        return 1;
+    }
     // A due timer, on a worker thread without the timer lock held: it may set
     // or cancel any timer, its own included. The result is ignored.
-    virtual int onTimer(int timerId, uint64 threadId) { (void)timerId; (void)threadId; return 0; }
+    virtual int onTimer(int timerId, uint64 threadId) {
+        (void)timerId;
+        (void)threadId;
+        return 0;
+    }
 
     // Names the chain and registers it under id. Only the first naming counts;
     // an id already taken by another chain stays with that chain (this one

@@ -2,8 +2,7 @@
 
 #include "QB_API/QB_OS.h"
 
-ThreadBase::ThreadBase(int stackSize)
-    : _stackSize(stackSize), m_state(TB_STATE_EMPTY), _handle(0), _threadId(0) {}
+ThreadBase::ThreadBase(int stackSize) : _stackSize(stackSize), m_state(TB_STATE_EMPTY), _handle(0), _threadId(0) {}
 
 ThreadBase::~ThreadBase() { stop(); }
 

@@ -19,11 +19,20 @@ public:
     virtual int Heartbeat(uint64 threadId) = 0;
     // Called on the controlling thread after a worker started (OnStart) and
     // after it ended (OnStop), with the controlling thread's id. Return 0.
-    virtual int OnStart(uint64 threadId) { (void)threadId; return 0; }
-    virtual int OnStop(uint64 threadId) { (void)threadId; return 0; }
+    virtual int OnStart(uint64 threadId) {
+        (void)threadId;
+        return 0;
+    }
+    virtual int OnStop(uint64 threadId) {
+        (void)threadId;
+        return 0;
+    }
 
     // Worker threads the thread manager starts for this drive.
-    int SetThreadNum(int n) { m_iThreadNum = n; return 0; }
+    int SetThreadNum(int n) {
+        m_iThreadNum = n;
+        return 0;
+    }
     int GetThreadNum() const { return m_iThreadNum; }
     // A flag kept for the owner; the runtime does not consult it.
     void SetDeal(bool deal) { m_bDeal = deal; }

@@ -21,22 +21,22 @@ class TiXmlElement;
 // One PTS entry of a list. Fields without an attribute are not read or
 // written by the document.
 struct Pts_Info {
-    uint32 _id;           // "id"
-    char _name[256];      // "name"
-    char _ip[64];         // "ip"
-    int _serverId;        // "serverId"
-    int _type;            // "type"
-    int _bandWidth;       // "bandWidth"
-    char _ipy[64];        // "ipy"
-    int _port;            // "port"
-    char _coding[256];    // "coding"
-    int _connId;          // -1 in a read entry
+    uint32 _id;         // "id"
+    char _name[256];    // "name"
+    char _ip[64];       // "ip"
+    int _serverId;      // "serverId"
+    int _type;          // "type"
+    int _bandWidth;     // "bandWidth"
+    char _ipy[64];      // "ipy"
+    int _port;          // "port"
+    char _coding[256];  // "coding"
+    int _connId;        // -1 in a read entry
     int _status;
     int _devnum;
     uint64 _heartbeat;
     int _surComplete;
-    int picPort;          // "picPort"
-    int picPorty;         // "picPorty"
+    int picPort;   // "picPort"
+    int picPorty;  // "picPorty"
 };
 
 // Entries by their _id, in ascending order. The map's owner deletes the

@@ -23,9 +23,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double msSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
+double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
 // A JSON text of exactly 1 MiB: picture records with varied plates, times
 // and paths, padded by a last field.
@@ -40,8 +38,7 @@ const std::string& jsonBody() {
             snprintf(rec, sizeof rec,
                      "%s{\"id\":%d,\"plate\":\"A%05u\",\"lane\":%u,\"speed\":%u,"
                      "\"time\":\"2024-05-%02u 12:%02u:%02u\",\"pic\":\"/pts/%u/%08x.jpg\"}",
-                     i ? "," : "", i, x % 100000, x % 4 + 1, x % 120, x % 28 + 1, x % 60,
-                     (x >> 8) % 60, x % 16, x);
+                     i ? "," : "", i, x % 100000, x % 4 + 1, x % 120, x % 28 + 1, x % 60, (x >> 8) % 60, x % 16, x);
             s += rec;
         }
         s += "],\"pad\":\"";
@@ -73,8 +70,7 @@ void BM_Compress1MiB(benchmark::State& state) {
         t0 = Clock::now();
         std::vector<Bytef> packed(compressBound(text.size()));
         uLongf len = packed.size();
-        if (compress(packed.data(), &len, (const Bytef*)text.data(), text.size()) != Z_OK)
-            state.SkipWithError("zlib");
+        if (compress(packed.data(), &len, (const Bytef*)text.data(), text.size()) != Z_OK) state.SkipWithError("zlib");
         zlibMs += msSince(t0);
         benchmark::DoNotOptimize(data.data());
         benchmark::DoNotOptimize(packed.data());

@@ -232,7 +232,8 @@ int main(int argc, char** argv) {
     if (!checkBaselines()) return 1;
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const char* what[] = {"BM_Parse", "parse %s ours / libhttp-parser: %.2f\n", "BM_Write", "write %s ours / snprintf head: %.2f\n"};
+    const char* what[] = {"BM_Parse", "parse %s ours / libhttp-parser: %.2f\n", "BM_Write",
+                          "write %s ours / snprintf head: %.2f\n"};
     for (int w = 0; w < 4; w += 2) {
         for (int kind = kHeartbeat; kind <= kResponse; ++kind) {
             auto it = reporter.ratios.find(std::string(what[w]) + "/" + std::to_string(kind));

@@ -142,7 +142,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (auto& r : ratios())
-        printf("round trip / frame parse, %s: %.2f\n", kKinds[r.first].name, r.second);
+    for (auto& r : ratios()) printf("round trip / frame parse, %s: %.2f\n", kKinds[r.first].name, r.second);
     return 0;
 }

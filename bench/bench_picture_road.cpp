@@ -340,9 +340,8 @@ void BM_Throughput(benchmark::State& state) {
 }
 
 void BM_ThroughputBuildingEach(benchmark::State& state) {
-    alternateBatches(state, [] {
-        g_peer->sendPicture([](CFLNotifyPtsPictureInfoRequest& r) { fillPicture(r, nowNs()); });
-    });
+    alternateBatches(state,
+                     [] { g_peer->sendPicture([](CFLNotifyPtsPictureInfoRequest& r) { fillPicture(r, nowNs()); }); });
 }
 
 void BM_Latency(benchmark::State& state) {
@@ -495,8 +494,8 @@ int main(int argc, char** argv) {
             if (pairs.empty()) continue;
             auto range = std::minmax_element(pairs.begin(), pairs.end());
             printf("throughput, %s, unit / plain socket pair: %.3f\n", k.what, median(pairs));
-            printf("throughput, %s, spread of the %zu pairs' ratios (highest - lowest): %.3f\n", k.what,
-                   pairs.size(), *range.second - *range.first);
+            printf("throughput, %s, spread of the %zu pairs' ratios (highest - lowest): %.3f\n", k.what, pairs.size(),
+                   *range.second - *range.first);
         }
     }
     g_raw->close();

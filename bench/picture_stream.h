@@ -33,7 +33,9 @@ namespace soak {
 
 class PictureStream {
 public:
-    explicit PictureStream(loopback::PtsPeer& pts) : m_pts(pts) { EAS_SetPictureCallBack(&PictureStream::onPicture, this); }
+    explicit PictureStream(loopback::PtsPeer& pts) : m_pts(pts) {
+        EAS_SetPictureCallBack(&PictureStream::onPicture, this);
+    }
     ~PictureStream() { EAS_SetPictureCallBack(nullptr, nullptr); }
 
     // Makes every picture callback take this long (a slow host), 0 by

@@ -57,8 +57,9 @@ const DemoPicture kPictures[] = {
 std::string formatPicture(const loopback::PictureEvent& e) {
     const ItsPictureInfo& p = e.copy;
     char line[1024];
-    snprintf(line, sizeof line, "picture from PTS %d: plate %s, speed %d, lane %d, time %llu, images %s | %s | plate %s",
-             e.ptsId, p.carNum, p.carSpeed, p.wayId, p.captureTime, p.img0Path, p.img1Path, p.imgPlatePath);
+    snprintf(line, sizeof line,
+             "picture from PTS %d: plate %s, speed %d, lane %d, time %llu, images %s | %s | plate %s", e.ptsId,
+             p.carNum, p.carSpeed, p.wayId, p.captureTime, p.img0Path, p.img1Path, p.imgPlatePath);
     return line;
 }
 
@@ -73,9 +74,9 @@ void runRoad(HostRecorder& host, PcsPeer& pcs, PtsPeer& pts) {
     loopback::Registration reg;
     pcs.snapshot([&] { reg = pcs.registrations.front(); });
     ok("PCS received \"register\": unit type " + std::to_string(reg.type) + ", server id " + std::to_string(reg.id));
-    if (!step(host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE) > 0; },
-                           kStepTimeoutMs),
-              "the PCS online report"))
+    if (!step(
+            host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE) > 0; }, kStepTimeoutMs),
+            "the PCS online report"))
         return;
     ok("registered: the unit reported the PCS online");
 
@@ -89,7 +90,8 @@ void runRoad(HostRecorder& host, PcsPeer& pcs, PtsPeer& pts) {
     PtsInfo listed;
     host.snapshot([&] { listed = host.updates.front().info; });
     ok("PTS list received: server " + std::to_string(listed._serverId) + " at " + listed._ip + ":" +
-       std::to_string(listed._port) + " (picture port " + std::to_string(listed.picPort) + "); added from the callback");
+       std::to_string(listed._port) + " (picture port " + std::to_string(listed.picPort) +
+       "); added from the callback");
     if (!step(pcs.waitFor([&] { return !pcs.listAnswers.empty(); }, kStepTimeoutMs), "the answer to the PTS list"))
         return;
     int answerCode = 0;
@@ -188,8 +190,10 @@ int main() {
     printf("EAS_Clean() = %d\n", r);
     HostRecorder::uninstall();
     qrn::DPrintLog::instance()->SetSink(nullptr, nullptr);
-    if (r != 0) ++g_failures;
-    else if (g_failures == 0) ok("clean shutdown");
+    if (r != 0)
+        ++g_failures;
+    else if (g_failures == 0)
+        ok("clean shutdown");
     printf(g_failures == 0 ? "DAV unit road: every step happened\n" : "DAV unit road: FAILED\n");
     return g_failures == 0 ? 0 : 1;
 }

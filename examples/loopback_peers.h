@@ -59,8 +59,7 @@ inline int freeLoopbackPort() {
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof a;
     int port = 0;
-    if (::bind(fd, (sockaddr*)&a, sizeof a) == 0 && getsockname(fd, (sockaddr*)&a, &len) == 0)
-        port = ntohs(a.sin_port);
+    if (::bind(fd, (sockaddr*)&a, sizeof a) == 0 && getsockname(fd, (sockaddr*)&a, &len) == 0) port = ntohs(a.sin_port);
     ::close(fd);
     return port;
 }
@@ -202,8 +201,10 @@ private:
         return 0;
     }
     int onMessage(CMessageLayer* layer, CFLMessage* msg, char* body) override {
-        if (CFLMessageRequest* req = dynamic_cast<CFLMessageRequest*>(msg)) onRequest(layer, req, body);
-        else if (CFLMessageResponse* res = dynamic_cast<CFLMessageResponse*>(msg)) onResponse(layer, res);
+        if (CFLMessageRequest* req = dynamic_cast<CFLMessageRequest*>(msg))
+            onRequest(layer, req, body);
+        else if (CFLMessageResponse* res = dynamic_cast<CFLMessageResponse*>(msg))
+            onResponse(layer, res);
         return 0;
     }
 
@@ -235,8 +236,8 @@ inline std::string ptsListXml(const std::vector<PtsEntry>& entries, size_t padTo
         if (!e.name.empty()) xml += " name=\"" + e.name + "\"";
         xml += " ip=\"" + e.ip + "\" serverId=\"" + std::to_string(e.serverId) + "\"";
         if (!e.ipy.empty()) xml += " ipy=\"" + e.ipy + "\"";
-        xml += " port=\"" + std::to_string(e.port) + "\" picPort=\"" + std::to_string(e.picPort) +
-               "\" picPorty=\"" + std::to_string(e.picPorty) + "\" />\n";
+        xml += " port=\"" + std::to_string(e.port) + "\" picPort=\"" + std::to_string(e.picPort) + "\" picPorty=\"" +
+               std::to_string(e.picPorty) + "\" />\n";
     }
     // Padding is a comment, which is not an entry.
     if (xml.size() + 24 < padTo) xml += "  <!-- " + std::string(padTo - xml.size() - 24, '.') + " -->\n";
@@ -269,7 +270,7 @@ public:
     int refuseRegistrations = 0;  // the first n "register" get 403
     int expires = 30;             // "expires" of an accepted registration
     bool answerRegistrations = true;
-    int answerTimes = 1;          // 2: every accepted registration is answered twice
+    int answerTimes = 1;  // 2: every accepted registration is answered twice
 
     // Under the lock: what the unit sent.
     std::vector<Registration> registrations;
@@ -392,10 +393,10 @@ public:
     ~PtsPeer() override { stop(); }
 
     // Under the lock: answers to give.
-    int refuseLogins = 0;      // the first n logins get 403
+    int refuseLogins = 0;  // the first n logins get 403
     uint32 sessionKey = 77;
-    uint32 heartbeat = 30;     // "heartbeat" of an accepted login, seconds
-    int answerTimes = 1;       // 2: every accepted login is answered twice
+    uint32 heartbeat = 30;  // "heartbeat" of an accepted login, seconds
+    int answerTimes = 1;    // 2: every accepted login is answered twice
 
     // Under the lock: what the unit sent.
     std::vector<LoginSeen> logins;

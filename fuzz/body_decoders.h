@@ -229,21 +229,28 @@ struct Row {
 
 // A row for class T read by its member F, and one for a member F of several
 // overloads, picked by its parameter list.
-#define FUZZ_BODY(T, F)                                                              \
-    {#T "::" #F, [](const char* t, int n) { return bodies::decodeWith<T>(&T::F, t, n); }, \
-     [](bool filled) { return bodies::inputOf(&T::F, bodies::bodyOf<T>(filled)); }, &bodies::bodyOf<T>, &typeid(T)}
-#define FUZZ_BODY_AS(T, F, PARAMS)                                                        \
-    {#T "::" #F #PARAMS,                                                                  \
+#define FUZZ_BODY(T, F)                                                                \
+    {                                                                                  \
+#T "::" #F, [](const char* t, int n) { return bodies::decodeWith<T>(&T::F, t, n); }, \
+     [](bool filled) { return bodies::inputOf(&T::F, bodies::bodyOf<T>(filled)); }, &bodies::bodyOf<T>, &typeid(T) \
+    }
+#define FUZZ_BODY_AS(T, F, PARAMS)                                                     \
+    {                                                                                  \
+#T "::" #F #PARAMS,                                                                  \
      [](const char* t, int n) { return bodies::decodeWith<T>(static_cast<int(T::*) PARAMS>(&T::F), t, n); }, \
      [](bool filled) {                                                                    \
          return bodies::inputOf(static_cast<int(T::*) PARAMS>(&T::F), bodies::bodyOf<T>(filled)); \
      },                                                                                   \
-     &bodies::bodyOf<T>, &typeid(T)}
+     &bodies::bodyOf<T>, &typeid(T) \
+    }
 // A row for a reader that is no message (no seeds).
-#define FUZZ_READER_AS(T, F, PARAMS)                                                                         \
-    {#T "::" #F #PARAMS,                                                                                     \
-     [](const char* t, int n) { return bodies::decodeWith<T>(static_cast<int(T::*) PARAMS>(&T::F), t, n); }, \
-     nullptr, nullptr, nullptr}
+#define FUZZ_READER_AS(T, F, PARAMS)                                                                                   \
+    {                                                                                                                  \
+#T "::" #F #PARAMS,                                                                                            \
+            [](const char* t,                                                                                          \
+               int n) { return bodies::decodeWith<T>(static_cast<int(T::*) PARAMS>(&T::F), t, n); }, nullptr, nullptr, \
+                                                                                                  nullptr              \
+    }
 
 const Row kRows[] = {
     FUZZ_BODY(CFLQueryAlarmResponse, Decode),

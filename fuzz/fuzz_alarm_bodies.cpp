@@ -80,11 +80,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     char* text = body.empty() ? reinterpret_cast<char*>(const_cast<uint8_t*>(data)) : body.data();
     int len = (int)body.size();
     switch (data[0] % 5) {
-        case 0: transfer(text, len); break;
-        case 1: tyre(text, len); break;
-        case 2: traffic(text, len); break;
-        case 3: twoPart<CFLQueryAlarmResponse>(text, len); break;
-        default: twoPart<CFLSetAlarmEnableRequest>(text, len); break;
+        case 0:
+            transfer(text, len);
+            break;
+        case 1:
+            tyre(text, len);
+            break;
+        case 2:
+            traffic(text, len);
+            break;
+        case 3:
+            twoPart<CFLQueryAlarmResponse>(text, len);
+            break;
+        default:
+            twoPart<CFLSetAlarmEnableRequest>(text, len);
+            break;
     }
     return 0;
 }

@@ -88,7 +88,10 @@ bool itemList(const char* text, int len) {
     std::vector<Item> first;
     if (cfl::ctcLoad(text, len, [&](CTCXml& d) { return kItems.read(d, first); }) != 0) return true;
     auto encode = [](const std::vector<Item>& list, std::string& out) {
-        return cfl::ctcSave(out, [&](CTCXml& d) { kItems.write(d, list); return 0; });
+        return cfl::ctcSave(out, [&](CTCXml& d) {
+            kItems.write(d, list);
+            return 0;
+        });
     };
     auto decode = [](const std::string& in, std::vector<Item>& list) {
         return cfl::ctcLoad(in.data(), (int)in.size(), [&](CTCXml& d) { return kItems.read(d, list); });
@@ -271,15 +274,14 @@ bool funRecordStatusPlus(const char* text, int len) {
 // ids, the real-time alarm; and the people-count records.
 bool sameDiagnosis(const _DiagnosisInfo& a, const _DiagnosisInfo& b) {
     if (a._diagnosisID != b._diagnosisID || strcmp(a._project, b._project) != 0 || strcmp(a._task, b._task) != 0 ||
-        strcmp(a._profile, b._profile) != 0 || strcmp(a._deviceID, b._deviceID) != 0 ||
-        a._startTime != b._startTime || a._endTime != b._endTime || a._videoChannel != b._videoChannel ||
-        a._videoStreamType != b._videoStreamType || a._videoDetectionResult.size() != b._videoDetectionResult.size())
+        strcmp(a._profile, b._profile) != 0 || strcmp(a._deviceID, b._deviceID) != 0 || a._startTime != b._startTime ||
+        a._endTime != b._endTime || a._videoChannel != b._videoChannel || a._videoStreamType != b._videoStreamType ||
+        a._videoDetectionResult.size() != b._videoDetectionResult.size())
         return false;
     for (size_t i = 0; i < a._videoDetectionResult.size(); ++i) {
         const _VideoDetectionResult& x = a._videoDetectionResult[i];
         const _VideoDetectionResult& y = b._videoDetectionResult[i];
-        if (strcmp(x._type, y._type) != 0 || x._state != y._state || x._value != y._value ||
-            x._duration != y._duration)
+        if (strcmp(x._type, y._type) != 0 || x._state != y._state || x._value != y._value || x._duration != y._duration)
             return false;
     }
     return true;
@@ -431,8 +433,8 @@ bool sameStreams(const StreamInfoList& a, const StreamInfoList& b) {
 
 bool streamAnswer(const char* text, int len) {
     typedef CFLGetDevStreamInfoResponse M;
-    return documentFixpoint<M>(text, len,
-                               [](const M& a, const M& b) { return sameStreams(a._streamInfoList, b._streamInfoList); });
+    return documentFixpoint<M>(
+        text, len, [](const M& a, const M& b) { return sameStreams(a._streamInfoList, b._streamInfoList); });
 }
 
 bool streamNotice(const char* text, int len) {
@@ -512,12 +514,18 @@ bool deviceStatusFile(const char* text, int len) {
     return r == 0 || r == -1;
 }
 
-FuzzDecoder const kDecoders[] = {
-    itemList,   rawGetters,          playback,         essList,         blockList,    runningRecords, recordStatusPlus,
-    shareVideo, funRecordStatusPlus, diagnosisRecords, diagnosisCounts, diagnosisIds, diagnosisAlarm, personCounts,
-    burnerDrives, burnerSettings, schemeList, layout, splitModes, streamAnswer, streamNotice, funShareVideo,
-    diskInfo,     encodePlan, tvWallTasks, deviceStatusFile};
+FuzzDecoder const kDecoders[] = {itemList,         rawGetters,      playback,
+                                 essList,          blockList,       runningRecords,
+                                 recordStatusPlus, shareVideo,      funRecordStatusPlus,
+                                 diagnosisRecords, diagnosisCounts, diagnosisIds,
+                                 diagnosisAlarm,   personCounts,    burnerDrives,
+                                 burnerSettings,   schemeList,      layout,
+                                 splitModes,       streamAnswer,    streamNotice,
+                                 funShareVideo,    diskInfo,        encodePlan,
+                                 tvWallTasks,      deviceStatusFile};
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return runPickedDecoder(data, size, kDecoders); }
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return runPickedDecoder(data, size, kDecoders);
+}

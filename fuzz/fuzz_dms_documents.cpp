@@ -38,9 +38,9 @@ bool samePlans(const IscsiStorePlanList& a, const IscsiStorePlanList& b) {
     for (const _iscsiStorePlan& x : a) {
         if (x.dbid != y->dbid || strcmp(x.deviceId, y->deviceId) != 0 || strcmp(x.channelid, y->channelid) != 0 ||
             x.enable != y->enable || x.startHour != y->startHour || x.startMins != y->startMins ||
-            x.startSec != y->startSec || x.endHour != y->endHour || x.endMins != y->endMins ||
-            x.endSec != y->endSec || strcmp(x.week, y->week) != 0 || x.assistStream != y->assistStream ||
-            x.preRecTime != y->preRecTime || x.redundancy != y->redundancy)
+            x.startSec != y->startSec || x.endHour != y->endHour || x.endMins != y->endMins || x.endSec != y->endSec ||
+            strcmp(x.week, y->week) != 0 || x.assistStream != y->assistStream || x.preRecTime != y->preRecTime ||
+            x.redundancy != y->redundancy)
             return false;
         ++y;
     }
@@ -69,8 +69,7 @@ bool mdsAnswer(const char* text, int len) {
 bool mdsNotice(const char* text, int len) {
     typedef CFLDevDMSCFGNotifyRequest M;
     return documentFixpoint<M>(text, len, [](const M& a, const M& b) {
-        return strcmp(a._mdsip, b._mdsip) == 0 && a._mdsport == b._mdsport &&
-               sameEntries(a._mdsCfgList, b._mdsCfgList);
+        return strcmp(a._mdsip, b._mdsip) == 0 && a._mdsport == b._mdsport && sameEntries(a._mdsCfgList, b._mdsCfgList);
     });
 }
 
@@ -92,4 +91,6 @@ FuzzDecoder const kDecoders[] = {mdsAnswer, mdsNotice, planAnswer, planNotice};
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return runPickedDecoder(data, size, kDecoders); }
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return runPickedDecoder(data, size, kDecoders);
+}

@@ -94,4 +94,6 @@ const FuzzDecoder kDecoders[] = {add_dvr, snapshot};
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return runPickedDecoder(data, size, kDecoders); }
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return runPickedDecoder(data, size, kDecoders);
+}

@@ -85,27 +85,31 @@ bool sameList(const L& a, const L& b, Eq eq) {
 bool same(const char* a, const char* b) { return strcmp(a, b) == 0; }
 
 bool sameDoorAuth(const CFLCUGetDoorAuthResponse& a, const CFLCUGetDoorAuthResponse& b) {
-    return sameList(a._daList, b._daList, [](const CFLCUGetDoorAuthResponse::DoorAuthInfo& x,
-                                             const CFLCUGetDoorAuthResponse::DoorAuthInfo& y) {
-        return x._tgId == y._tgId && same(x._tgName, y._tgName) && same(x._subName, y._subName) &&
-               x._weekDay == y._weekDay && same(x._beginTime, y._beginTime) && same(x._endTime, y._endTime) &&
-               x._holidayStatus == y._holidayStatus;
-    });
+    return sameList(
+        a._daList, b._daList,
+        [](const CFLCUGetDoorAuthResponse::DoorAuthInfo& x, const CFLCUGetDoorAuthResponse::DoorAuthInfo& y) {
+            return x._tgId == y._tgId && same(x._tgName, y._tgName) && same(x._subName, y._subName) &&
+                   x._weekDay == y._weekDay && same(x._beginTime, y._beginTime) && same(x._endTime, y._endTime) &&
+                   x._holidayStatus == y._holidayStatus;
+        });
 }
 
 bool sameAlarmTypes(const CFLCUAlarmTypeQueryResponse& a, const CFLCUAlarmTypeQueryResponse& b) {
-    return sameList(a._alarmTypes, b._alarmTypes, [](const CFLCUAlarmTypeQueryResponse::AlarmType& x,
-                                                     const CFLCUAlarmTypeQueryResponse::AlarmType& y) {
-        return x.id == y.id && same(x.name, y.name) && same(x.devicetype, y.devicetype) && x.category == y.category &&
-               same(x.basetypes, y.basetypes) && same(x.remark, y.remark) && x.sysflag == y.sysflag;
-    });
+    return sameList(
+        a._alarmTypes, b._alarmTypes,
+        [](const CFLCUAlarmTypeQueryResponse::AlarmType& x, const CFLCUAlarmTypeQueryResponse::AlarmType& y) {
+            return x.id == y.id && same(x.name, y.name) && same(x.devicetype, y.devicetype) &&
+                   x.category == y.category && same(x.basetypes, y.basetypes) && same(x.remark, y.remark) &&
+                   x.sysflag == y.sysflag;
+        });
 }
 
 bool sameTemplates(const CFLCUDatetimeTemplateQueryResponse& a, const CFLCUDatetimeTemplateQueryResponse& b) {
-    return sameList(a._datetimes, b._datetimes, [](const CFLCUDatetimeTemplateQueryResponse::DatetimeTemplate& x,
-                                                   const CFLCUDatetimeTemplateQueryResponse::DatetimeTemplate& y) {
-        return x.id == y.id && same(x.name, y.name) && same(x.remark, y.remark) && same(x.flag, y.flag);
-    });
+    return sameList(a._datetimes, b._datetimes,
+                    [](const CFLCUDatetimeTemplateQueryResponse::DatetimeTemplate& x,
+                       const CFLCUDatetimeTemplateQueryResponse::DatetimeTemplate& y) {
+                        return x.id == y.id && same(x.name, y.name) && same(x.remark, y.remark) && same(x.flag, y.flag);
+                    });
 }
 
 bool sameEnv(const CFLCUEnvQueryResponse& a, const CFLCUEnvQueryResponse& b) {
@@ -163,16 +167,16 @@ bool sameUsers(const CFLCUNotifyAllResponse& a, const CFLCUNotifyAllResponse& b)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 1 << 20) return 0;
-    roundTrip<CFL_LargeMessageRequest_Test>(data, size, [](const CFL_LargeMessageRequest_Test& a,
-                                                           const CFL_LargeMessageRequest_Test& b) {
-        return a._p1 == b._p1 && a._p2 == b._p2;
-    });
+    roundTrip<CFL_LargeMessageRequest_Test>(
+        data, size, [](const CFL_LargeMessageRequest_Test& a, const CFL_LargeMessageRequest_Test& b) {
+            return a._p1 == b._p1 && a._p2 == b._p2;
+        });
     roundTrip<AlarmRecord>(data, size, sameAlarm);
-    roundTrip<CFLReportRunningStatRequest>(data, size, [](const CFLReportRunningStatRequest& a,
-                                                          const CFLReportRunningStatRequest& b) {
-        return a._serverId == b._serverId && a._serverType == b._serverType && a._statTime == b._statTime &&
-               a._statFormat == b._statFormat;
-    });
+    roundTrip<CFLReportRunningStatRequest>(
+        data, size, [](const CFLReportRunningStatRequest& a, const CFLReportRunningStatRequest& b) {
+            return a._serverId == b._serverId && a._serverType == b._serverType && a._statTime == b._statTime &&
+                   a._statFormat == b._statFormat;
+        });
     roundTrip<CFLCULoginInterrogationResponse>(data, size, sameRooms);
     fixpoint<CFLCUGetDoorAuthResponse>(data, size, sameDoorAuth);
     fixpoint<CFLCUAlarmTypeQueryResponse>(data, size, sameAlarmTypes);

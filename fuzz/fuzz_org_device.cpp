@@ -38,7 +38,10 @@ struct Copy {
 bool groupsAlike(const char* s, size_t n) {
     const unsigned char* p = (const unsigned char*)s;
     for (size_t i = 0; i < n && p[i]; ++i) {
-        size_t more = p[i] >= 0xC2 && p[i] <= 0xDF ? 1 : p[i] >= 0xE0 && p[i] <= 0xEF ? 2 : p[i] >= 0xF0 && p[i] <= 0xF4 ? 3 : 0;
+        size_t more = p[i] >= 0xC2 && p[i] <= 0xDF   ? 1
+                      : p[i] >= 0xE0 && p[i] <= 0xEF ? 2
+                      : p[i] >= 0xF0 && p[i] <= 0xF4 ? 3
+                                                     : 0;
         for (size_t k = 1; k <= more; ++k)
             if (i + k >= n || p[i + k] < 0x80) return false;
         i += more;

@@ -133,8 +133,8 @@ bool sameWalls(const CFLCuGetTVWallListResponse::TVWallList& a, const CFLCuGetTV
     auto j = b.begin();
     for (const auto& w : a) {
         const auto& v = *j++;
-        if (w.dbid != v.dbid || strcmp(w.name, v.name) != 0 || strcmp(w.orgCode, v.orgCode) != 0 ||
-            w.stat != v.stat || w.right != v.right || w.version != v.version)
+        if (w.dbid != v.dbid || strcmp(w.name, v.name) != 0 || strcmp(w.orgCode, v.orgCode) != 0 || w.stat != v.stat ||
+            w.right != v.right || w.version != v.version)
             return false;
     }
     return true;
@@ -337,7 +337,8 @@ template <class M>
 bool queryList(const char* text, int len) {
     M first;
     int r;
-    if constexpr (std::is_same<M, CFLCUGetPeopleCountResponse>::value || std::is_same<M, CFLCUGetMeterStatusResponse>::value)
+    if constexpr (std::is_same<M, CFLCUGetPeopleCountResponse>::value ||
+                  std::is_same<M, CFLCUGetMeterStatusResponse>::value)
         r = decodeList(first, std::string(text, (size_t)len));
     else
         r = first.decode(text, len);
@@ -349,12 +350,28 @@ bool queryList(const char* text, int len) {
     return third._infoVec.size() == second._infoVec.size() && third._encodeBuf == second._encodeBuf;
 }
 
-FuzzDecoder const kDecoders[] = {namedList,  anySibling, relatedCameras,  menuRights, tvWallList,    diagnosisTask,
-                                 diagnosisReport, ptzConfig, screens, powerControler, optionBody, recordTags, talkRecords,
-                                 queryList<CFLCUGetChnDiagResultDataResponse>, queryList<CFLCUGetVqdChnListResponse>,
-                                 queryList<CFLCUGetDiagReportDataResponse>, queryList<CFLCUGetPeopleCountResponse>,
-                                 queryList<CFLCUGetMeterStatusResponse>, queryList<CFLCUGetPeDataResponse>};
+FuzzDecoder const kDecoders[] = {namedList,
+                                 anySibling,
+                                 relatedCameras,
+                                 menuRights,
+                                 tvWallList,
+                                 diagnosisTask,
+                                 diagnosisReport,
+                                 ptzConfig,
+                                 screens,
+                                 powerControler,
+                                 optionBody,
+                                 recordTags,
+                                 talkRecords,
+                                 queryList<CFLCUGetChnDiagResultDataResponse>,
+                                 queryList<CFLCUGetVqdChnListResponse>,
+                                 queryList<CFLCUGetDiagReportDataResponse>,
+                                 queryList<CFLCUGetPeopleCountResponse>,
+                                 queryList<CFLCUGetMeterStatusResponse>,
+                                 queryList<CFLCUGetPeDataResponse>};
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return runPickedDecoder(data, size, kDecoders); }
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return runPickedDecoder(data, size, kDecoders);
+}

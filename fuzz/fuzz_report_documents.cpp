@@ -118,4 +118,6 @@ FuzzDecoder const kDecoders[] = {optionBody, devList, devData, channelIds, selfC
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) { return runPickedDecoder(data, size, kDecoders); }
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return runPickedDecoder(data, size, kDecoders);
+}

@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!rowframes::built(row)) return 0;
 
     size_t bodyLen = size - rowframes::kPickerLen;
-    size_t pad = (flags & rowframes::kPadToLarge) && bodyLen < rowframes::kLargeBody ? rowframes::kLargeBody - bodyLen : 0;
+    size_t pad =
+        (flags & rowframes::kPadToLarge) && bodyLen < rowframes::kLargeBody ? rowframes::kLargeBody - bodyLen : 0;
     std::string head = rowframes::headFor(cache.get(index, row, flags), row, flags, bodyLen + pad);
     // An exact-size copy of head and body, so any read past the frame is caught.
     std::vector<char> frame(head.begin(), head.end());

@@ -89,7 +89,7 @@ bool redirectServers(const char* text, int len) {
 // 2 CMU list, 3 domain CMS ids, 4 DMS, 5 ASC, 6 ADS of a domain, 7 PTS and
 // 8 CMS redirect lists.
 FuzzDecoder const kDecoders[] = {
-    serverList<4>,    serverList<28>,    serverList<137>,     domainCms,           domainServers<4>,
+    serverList<4>,     serverList<28>,    serverList<137>,     domainCms,          domainServers<4>,
     domainServers<15>, domainServers<16>, redirectServers<13>, redirectServers<3>,
 };
 

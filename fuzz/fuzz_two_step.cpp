@@ -242,8 +242,8 @@ void record(std::vector<char>& body, bool inPlace, size_t leadPairs, const char*
 // body could not carry as one pair.
 bool ivs_texts_carry_amp(const CFLIvsAlarmRequest& m) { return has_amp(m._deviceId) || has_amp(m._ivsURL); }
 bool ivs_texts_carry_amp(const CFLIvsAlarmWithPicRequest& m) {
-    for (const std::string* s : {&m.m_personName, &m.m_personid, &m.m_facePicInfo, &m.m_province, &m.m_city,
-                                 &m.m_uid, &m.m_facePicAddr1, &m.m_facePicAddr2, &m.m_facePicAddr3})
+    for (const std::string* s : {&m.m_personName, &m.m_personid, &m.m_facePicInfo, &m.m_province, &m.m_city, &m.m_uid,
+                                 &m.m_facePicAddr1, &m.m_facePicAddr2, &m.m_facePicAddr3})
         if (s->find('&') != std::string::npos) return true;
     return has_amp(m._deviceId) || has_amp(m._deviceIp) || has_amp(m._message) || has_amp(m._dbLongitude) ||
            has_amp(m._dbLatitude) || has_amp(m._dbHeight) || has_amp(m._dbSpeed) || has_amp(m._dbAngle);
@@ -340,8 +340,8 @@ void held_within(const char* text, uint32_t len, size_t received, bool isText) {
 // NUL, where the writer stops): m takes the fuzz bytes as its text, encodes,
 // and a fresh message decodes the same text with its length.
 template <class T>
-void text_survives(T& m, const std::vector<char>& text, void (T::*set)(const char*, unsigned int),
-                   char* (T::*get)(), uint32 (T::*len)()) {
+void text_survives(T& m, const std::vector<char>& text, void (T::*set)(const char*, unsigned int), char* (T::*get)(),
+                   uint32 (T::*len)()) {
     (m.*set)(text.data(), (unsigned int)text.size());
     std::string enc = encoding(m);
     std::vector<char> copy(enc.begin(), enc.end());
@@ -505,16 +505,22 @@ int run(Mode m, const Knobs& k, Fields& f, char* text, int len) {
     if (k.rawTail) d.rawTail("data");
     if (k.trimBoth) d.trim(cfl::PairTrim::Both);
     switch (m) {
-        case Mode::Kept: return d.decode(text, len, f.encodeBuf, f.encodeLen);
-        case Mode::Copy: return d.decodeCopy(text, len);
-        case Mode::InPlace: return d.decodeInPlace(text, len);
-        default: return d.decodeInPlace(text, len, cfl::InPlaceMarks::CutsOnly);
+        case Mode::Kept:
+            return d.decode(text, len, f.encodeBuf, f.encodeLen);
+        case Mode::Copy:
+            return d.decodeCopy(text, len);
+        case Mode::InPlace:
+            return d.decodeInPlace(text, len);
+        default:
+            return d.decodeInPlace(text, len, cfl::InPlaceMarks::CutsOnly);
     }
 }
 
 void shared(const uint8_t* cfg, std::vector<char>& body) {
     Knobs k{cfg[0] % 8, (cfg[0] & 8) != 0, (cfg[0] & 16) != 0,
-            cfg[1] % 3 == 0 ? cfl::RawCopy::Text : cfg[1] % 3 == 1 ? cfl::RawCopy::Bytes : cfl::RawCopy::AllBytes,
+            cfg[1] % 3 == 0   ? cfl::RawCopy::Text
+            : cfg[1] % 3 == 1 ? cfl::RawCopy::Bytes
+                              : cfl::RawCopy::AllBytes,
             (cfg[1] & 4) ? cfl::PayloadLen::Copied : cfl::PayloadLen::Capped};
     uint32_t oldCount = (cfg[1] & 8) ? 0 : 5;
     const Mode modes[] = {Mode::Kept, Mode::Copy, Mode::InPlace, Mode::InPlaceCuts};
@@ -548,7 +554,8 @@ void shared(const uint8_t* cfg, std::vector<char>& body) {
     // A line that holds any pair whole.
     cfl::TwoStepEncoder enc((int)body.size() + 64);
     enc.pairs().u32("id", f.id).text("name", f.name).text("str", f.str.c_str()).u32("count", f.count);
-    check(enc.raw("data", f.data, (int)f.count, k.copy == cfl::RawCopy::Text ? cfl::RawCopy::Text : cfl::RawCopy::Bytes) == 0);
+    check(enc.raw("data", f.data, (int)f.count,
+                  k.copy == cfl::RawCopy::Text ? cfl::RawCopy::Text : cfl::RawCopy::Bytes) == 0);
     char* again = nullptr;
     int againLen = 0;
     check(enc.finish(again, againLen) == 0);
@@ -723,9 +730,7 @@ bool dev_id_amp(const T& m) {
     return has_amp(m._devId);
 }
 bool reg_amp(const CFLCUFaceCongnitionRegRequest& m) { return has_amp(m._devId) || has_amp(m._groupId); }
-bool attendance_amp(const CFLCUFaceCongnitionAttendanceRequest& m) {
-    return has_amp(m._devId) || has_amp(m._staffId);
-}
+bool attendance_amp(const CFLCUFaceCongnitionAttendanceRequest& m) { return has_amp(m._devId) || has_amp(m._staffId); }
 
 void data_blocks(const std::vector<char>& body) {
     data_block<CFLCUDoFindIvsfAlarmResponse>(body, no_block_texts);

@@ -78,11 +78,11 @@ void two(std::map<K, V, L, A>& m) {
 typedef bool (*Filler)(CFLMessage& m);
 
 // Fills member M of exactly class T (not of classes derived from it).
-#define FUZZ_FILL(T, M)                                  \
-    [](CFLMessage& m) {                                  \
-        if (typeid(m) != typeid(T)) return false;        \
-        rowfill::two(dynamic_cast<T&>(m).M);             \
-        return true;                                     \
+#define FUZZ_FILL(T, M)                           \
+    [](CFLMessage& m) {                           \
+        if (typeid(m) != typeid(T)) return false; \
+        rowfill::two(dynamic_cast<T&>(m).M);      \
+        return true;                              \
     }
 
 const Filler kFillers[] = {

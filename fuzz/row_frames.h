@@ -94,13 +94,13 @@ inline std::string ownHead(const CFL_OPERATION_UNIT& row, bool answer, int code)
 
 // The head for a body of bodyLen bytes, from the head of a frame the class
 // wrote (its Content-Length replaced), or a plain head when there is none.
-inline std::string headFor(const std::string& ownHead, const CFL_OPERATION_UNIT& row, uint8_t flags,
-                           size_t bodyLen) {
+inline std::string headFor(const std::string& ownHead, const CFL_OPERATION_UNIT& row, uint8_t flags, size_t bodyLen) {
     std::string head = ownHead;
     if (head.empty()) {
         bool answer = (flags & kAnswer) != 0;
-        head = answer ? std::string((flags & kCode500) ? "HTTP/1.1 500 Internal Server Error\r\n" : "HTTP/1.1 200 OK\r\n")
-                      : "POST http://127.0.0.1:9000/" + std::string(row._opStr) + " HTTP/1.1\r\n";
+        head = answer
+                   ? std::string((flags & kCode500) ? "HTTP/1.1 500 Internal Server Error\r\n" : "HTTP/1.1 200 OK\r\n")
+                   : "POST http://127.0.0.1:9000/" + std::string(row._opStr) + " HTTP/1.1\r\n";
         head += "Content-Length: 0\r\nCFL_Asynch:operation=" + std::string(row._opStr) +
                 "&session=0&sequence=1&unit=UnKnown&id=0\r\n\r\n";
     }

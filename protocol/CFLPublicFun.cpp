@@ -92,46 +92,43 @@ int decodeBody(const char* body, size_t len, int64_t limit, Buffer& compressed) 
 // The buffer has one byte more than announced, but never more than the
 // stream could inflate to.
 int inflateBody(const Buffer& compressed, int announced, Buffer& text) {
-    int64_t room = std::min<int64_t>((int64_t)announced + 1,
-                                     (int64_t)compressed.size * kMaxDeflateRatio + kInflateSlack);
+    int64_t room =
+        std::min<int64_t>((int64_t)announced + 1, (int64_t)compressed.size * kMaxDeflateRatio + kInflateSlack);
     if (!text.allocate((size_t)room)) return kUnNoMemory;
     uLongf textLen = (uLongf)room;
-    int rc = uncompress((Bytef*)text.bytes.get(), &textLen, (const Bytef*)compressed.bytes.get(),
-                        (uLong)compressed.size);
+    int rc =
+        uncompress((Bytef*)text.bytes.get(), &textLen, (const Bytef*)compressed.bytes.get(), (uLong)compressed.size);
     switch (rc) {
-    case Z_OK:
-        text.size = (size_t)textLen;
-        return 0;
-    case Z_MEM_ERROR:
-        return kUnNoMemory;
-    case Z_BUF_ERROR:
-        return kUnTooLong;
-    default:
-        return kUnDamaged;
+        case Z_OK:
+            text.size = (size_t)textLen;
+            return 0;
+        case Z_MEM_ERROR:
+            return kUnNoMemory;
+        case Z_BUF_ERROR:
+            return kUnTooLong;
+        default:
+            return kUnDamaged;
     }
 }
 
 // Undoes Base64 and zlib on a body of a compression type above 0: text then
 // holds the JSON text (type 1), or nothing was unpacked (kUnNotRead, other
 // types, once the Base64 text has been checked).
-int unpackBody(const char* pBody, size_t len, int type, int befCompressLen, int befBase64Len,
-               Buffer& text) {
+int unpackBody(const char* pBody, size_t len, int type, int befCompressLen, int befBase64Len, Buffer& text) {
     if (befBase64Len < 0) return kUnFail;
-    if (type == CCT_ZIP && (befCompressLen < 0 || befCompressLen > kMaxUncompressedBody))
-        return kUnFail;
+    if (type == CCT_ZIP && (befCompressLen < 0 || befCompressLen > kMaxUncompressedBody)) return kUnFail;
 
     // No zlib stream that inflates to at most the cap is longer than this.
     int64_t streamCap = (int64_t)compressBound((uLong)kMaxUncompressedBody);
     Buffer compressed;
-    int rc = decodeBody(pBody, len, std::min<int64_t>((int64_t)befBase64Len + 2, streamCap),
-                        compressed);
+    int rc = decodeBody(pBody, len, std::min<int64_t>((int64_t)befBase64Len + 2, streamCap), compressed);
     if (rc != 0) return rc;
     if (type != CCT_ZIP) return kUnNotRead;
     return inflateBody(compressed, befCompressLen, text);
 }
 
-int unCompress(qrn::Json::Value& jdata, const char* pBody, int bodyLen, int type,
-               int befCompressLen, int befBase64Len) {
+int unCompress(qrn::Json::Value& jdata, const char* pBody, int bodyLen, int type, int befCompressLen,
+               int befBase64Len) {
     if (pBody == nullptr) return kUnFail;
     size_t len = bodyLength(pBody, bodyLen);
     if (type <= CCT_NONE) return parseJson(jdata, pBody, len) ? 0 : kUnFail;
@@ -142,8 +139,7 @@ int unCompress(qrn::Json::Value& jdata, const char* pBody, int bodyLen, int type
     return parseJson(jdata, text.bytes.get(), text.size) ? 0 : kUnFail;
 }
 
-int unCompressText(std::string& out, const char* pBody, int bodyLen, int type, int befCompressLen,
-                   int befBase64Len) {
+int unCompressText(std::string& out, const char* pBody, int bodyLen, int type, int befCompressLen, int befBase64Len) {
     if (pBody == nullptr) return kUnFail;
     size_t len = bodyLength(pBody, bodyLen);
     if (type <= CCT_NONE) {
@@ -182,8 +178,7 @@ void putResult(char* dst, int dstMaxLen, const char* bytes, int n) {
 }
 
 int encodePassword(const char* src, int srcLen, char* dst, int dstMaxLen, char encodeType) {
-    if (src == nullptr || dst == nullptr || srcLen < 0 || srcLen > kMaxPassword)
-        return kEncBadArgument;
+    if (src == nullptr || dst == nullptr || srcLen < 0 || srcLen > kMaxPassword) return kEncBadArgument;
     if (!knownVariant(encodeType)) return kEncBadVariant;
     char bytes[kMaxPassword + 1];
     memcpy(bytes, src, (size_t)srcLen);
@@ -225,16 +220,16 @@ int decodePassword(const char* src, int srcLen, char* dst, int dstMaxLen) {
 
 }  // namespace
 
-int ProtocolCompress(std::string& strData, int& nContentCompressType,
-                     int& nContentBefCompressLength, int& nContentBefBase64Length) {
+int ProtocolCompress(std::string& strData, int& nContentCompressType, int& nContentBefCompressLength,
+                     int& nContentBefBase64Length) {
     if (strData.length() <= kCompressThreshold) return 0;
     if (strData.length() > (size_t)INT_MAX) return -6;
     try {
         uLongf packedLen = compressBound((uLong)strData.length());
         Buffer packed;
         if (!packed.allocate(packedLen)) return -6;
-        if (compress((Bytef*)packed.bytes.get(), &packedLen, (const Bytef*)strData.data(),
-                     (uLong)strData.length()) != Z_OK)
+        if (compress((Bytef*)packed.bytes.get(), &packedLen, (const Bytef*)strData.data(), (uLong)strData.length()) !=
+            Z_OK)
             return -6;
         std::string text = CConvert::enBase64(packed.bytes.get(), packedLen);
         if (text.empty()) return -6;
@@ -249,9 +244,8 @@ int ProtocolCompress(std::string& strData, int& nContentCompressType,
     }
 }
 
-int ProtocolUnCompress(qrn::Json::Value& jdata, const char* pBody, int bodyLen,
-                       int nContentCompressType, int nContentBefCompressLength,
-                       int nContentBefBase64Length) {
+int ProtocolUnCompress(qrn::Json::Value& jdata, const char* pBody, int bodyLen, int nContentCompressType,
+                       int nContentBefCompressLength, int nContentBefBase64Length) {
     try {
         return unCompress(jdata, pBody, bodyLen, nContentCompressType, nContentBefCompressLength,
                           nContentBefBase64Length);
@@ -262,12 +256,11 @@ int ProtocolUnCompress(qrn::Json::Value& jdata, const char* pBody, int bodyLen,
     }
 }
 
-int ProtocolUnCompressText(std::string& text, const char* pBody, int bodyLen,
-                           int nContentCompressType, int nContentBefCompressLength,
-                           int nContentBefBase64Length) {
+int ProtocolUnCompressText(std::string& text, const char* pBody, int bodyLen, int nContentCompressType,
+                           int nContentBefCompressLength, int nContentBefBase64Length) {
     try {
-        return unCompressText(text, pBody, bodyLen, nContentCompressType,
-                              nContentBefCompressLength, nContentBefBase64Length);
+        return unCompressText(text, pBody, bodyLen, nContentCompressType, nContentBefCompressLength,
+                              nContentBefBase64Length);
     } catch (const std::bad_alloc&) {
         return kUnNoMemory;
     } catch (...) {

@@ -29,8 +29,8 @@ const int kMaxUncompressedBody = 64 * 1024 * 1024;
 // are not written (callers set them beforehand). Returns 0, or -6 with
 // strData and the three values unchanged when compression or encoding
 // fails (allocation failure included).
-FERRIN_API int ProtocolCompress(std::string& strData, int& nContentCompressType,
-                                int& nContentBefCompressLength, int& nContentBefBase64Length);
+FERRIN_API int ProtocolCompress(std::string& strData, int& nContentCompressType, int& nContentBefCompressLength,
+                                int& nContentBefBase64Length);
 
 // Fills jdata from the received body pBody, a text of bodyLen bytes; with a
 // negative bodyLen the body ends at its first NUL, and with bodyLen >= 0 it
@@ -52,18 +52,16 @@ FERRIN_API int ProtocolCompress(std::string& strData, int& nContentCompressType,
 // inside the Base64 step). On failure jdata is as the JSON reader left it.
 // The work buffers are bounded by what the body can stand for, never only
 // by the headers.
-FERRIN_API int ProtocolUnCompress(qrn::Json::Value& jdata, const char* pBody, int bodyLen,
-                                  int nContentCompressType, int nContentBefCompressLength,
-                                  int nContentBefBase64Length);
+FERRIN_API int ProtocolUnCompress(qrn::Json::Value& jdata, const char* pBody, int bodyLen, int nContentCompressType,
+                                  int nContentBefCompressLength, int nContentBefBase64Length);
 
 // The text step of ProtocolUnCompress, for bodies that are not JSON as a
 // whole: text becomes the body's text (type <= 0: the body as it is, within
 // bodyLen and its first NUL as above; type 1: the inflated bytes). The same
 // bounds and negative results as ProtocolUnCompress; 1, with text
 // untouched, for a type of 2 or more (a form this library does not unpack).
-int ProtocolUnCompressText(std::string& text, const char* pBody, int bodyLen,
-                           int nContentCompressType, int nContentBefCompressLength,
-                           int nContentBefBase64Length);
+int ProtocolUnCompressText(std::string& text, const char* pBody, int bodyLen, int nContentCompressType,
+                           int nContentBefCompressLength, int nContentBefBase64Length);
 
 // Password encoding.
 //
@@ -84,8 +82,7 @@ int ProtocolUnCompressText(std::string& text, const char* pBody, int bodyLen,
 // dst is null or srcLen is negative or 64 or more; -4 when the text is
 // longer than dstMaxLen (dst untouched); -6 for an unknown encodeType; -10
 // when the Base64 step fails; -11 for any other internal failure.
-FERRIN_API int EncodeKelPassword(const char* src, int srcLen, char* dst, int dstMaxLen,
-                                 char encodeType);
+FERRIN_API int EncodeKelPassword(const char* src, int srcLen, char* dst, int dstMaxLen, char encodeType);
 
 // The reverse of EncodeKelPassword: decodes the srcLen bytes at src into at
 // most dstMaxLen bytes at dst. Returns the password's length; dst is

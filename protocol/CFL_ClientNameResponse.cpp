@@ -12,11 +12,7 @@ CFLClientNameResponse<Level, S, ReadOn>::~CFLClientNameResponse() {}
 
 template <class Level, cfl::Shape S, bool ReadOn>
 int CFLClientNameResponse<Level, S, ReadOn>::serialize() {
-    return cfl::TinyXmlWriter(*this)
-        .text("clientname", _clientName)
-        .u32("level", (uint32)_clientLevel)
-        .salt()
-        .finish();
+    return cfl::TinyXmlWriter(*this).text("clientname", _clientName).u32("level", (uint32)_clientLevel).salt().finish();
 }
 
 template <class Level, cfl::Shape S, bool ReadOn>

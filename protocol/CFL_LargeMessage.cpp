@@ -26,9 +26,9 @@ struct Envelope {
     std::string params;         // the parameter document's text
     bool hasParamsLen = false;  // a "paramsLen" pair was read
     uint64_t paramsLen = 0;
-    uint64_t size = 0;          // the "size" value (0 without the pair)
-    const char* data = nullptr; // start of the "data" value, or none
-    size_t dataPresent = 0;     // bytes from there to the end of the envelope
+    uint64_t size = 0;           // the "size" value (0 without the pair)
+    const char* data = nullptr;  // start of the "data" value, or none
+    size_t dataPresent = 0;      // bytes from there to the end of the envelope
 };
 
 // Reads a decimal count. -1 for a negative number; otherwise 0 with the

@@ -25,8 +25,7 @@
 namespace {
 
 const CFL_OPERATION_UNIT CFL_ALL_PROTOCOL_UNITS[] = {
-#define CFL_ROW(op, name, Req, Res) \
-    {op, name, &protocolPduRequestFatcory<Req>, &protocolPduResponseFatcory<Res>},
+#define CFL_ROW(op, name, Req, Res) {op, name, &protocolPduRequestFatcory<Req>, &protocolPduResponseFatcory<Res>},
 #define CFL_ROW_UNBUILT(op, name) {op, name, nullptr, nullptr},
 #include "protocol/CFL_OperationRows.inc"
 #undef CFL_ROW

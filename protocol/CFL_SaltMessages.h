@@ -159,20 +159,29 @@ extern template class CFLSaltShapedRequest<cfl::SaltRead::HeadOnly>;
 
 extern template class CFLSaltXmlRequest<cfl::UrlKind::None>;
 
-#define CFL_HEAD_RESPONSES(X)                                                                       \
-    X(cfl::Shape::Plain, cfl::kKeepContentType) X(cfl::Shape::Large1, cfl::kKeepContentType)        \
-        X(cfl::Shape::Large1, 1) X(cfl::Shape::Large1, 5) X(cfl::Shape::Large2, cfl::kKeepContentType) \
-            X(cfl::Shape::Large2, 1)
+// clang-format off
+#define CFL_HEAD_RESPONSES(X)                    \
+    X(cfl::Shape::Plain, cfl::kKeepContentType)  \
+    X(cfl::Shape::Large1, cfl::kKeepContentType) \
+    X(cfl::Shape::Large1, 1)                     \
+    X(cfl::Shape::Large1, 5)                     \
+    X(cfl::Shape::Large2, cfl::kKeepContentType) \
+    X(cfl::Shape::Large2, 1)
+// clang-format on
 #define CFL_HEAD_RESPONSE_EXTERN(S, T) extern template class CFLHeadResponse<S, T>;
 CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_EXTERN)
 #undef CFL_HEAD_RESPONSE_EXTERN
 
-#define CFL_HEAD_REQUESTS(X)                                                                      \
-    X(cfl::UrlKind::Plain, cfl::Shape::Plain, cfl::kKeepContentType)                              \
-    X(cfl::UrlKind::Plain, cfl::Shape::Large1, 1) X(cfl::UrlKind::Plain, cfl::Shape::Large1, 5)   \
-    X(cfl::UrlKind::Plain, cfl::Shape::Large2, cfl::kKeepContentType)                             \
-    X(cfl::UrlKind::Plain, cfl::Shape::Large2, 5)                                                 \
-    X(cfl::UrlKind::None, cfl::Shape::Large2, cfl::kKeepContentType) X(cfl::UrlKind::None, cfl::Shape::Large2, 1)
+// clang-format off
+#define CFL_HEAD_REQUESTS(X)                                          \
+    X(cfl::UrlKind::Plain, cfl::Shape::Plain, cfl::kKeepContentType)  \
+    X(cfl::UrlKind::Plain, cfl::Shape::Large1, 1)                     \
+    X(cfl::UrlKind::Plain, cfl::Shape::Large1, 5)                     \
+    X(cfl::UrlKind::Plain, cfl::Shape::Large2, cfl::kKeepContentType) \
+    X(cfl::UrlKind::Plain, cfl::Shape::Large2, 5)                     \
+    X(cfl::UrlKind::None, cfl::Shape::Large2, cfl::kKeepContentType)  \
+    X(cfl::UrlKind::None, cfl::Shape::Large2, 1)
+// clang-format on
 #define CFL_HEAD_REQUEST_EXTERN(U, S, T) extern template class CFLHeadRequest<U, S, T>;
 CFL_HEAD_REQUESTS(CFL_HEAD_REQUEST_EXTERN)
 #undef CFL_HEAD_REQUEST_EXTERN

@@ -2,8 +2,7 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TwoStepCodec.h"
-CFLSizeXmlResponse::CFLSizeXmlResponse(uint32 operation)
-    : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
+CFLSizeXmlResponse::CFLSizeXmlResponse(uint32 operation) : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
     _operation = operation;
 }
 

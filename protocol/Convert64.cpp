@@ -48,9 +48,7 @@ std::string CConvert::enBase64(const char* inbuf, size_t inbufLen) {
     }
 }
 
-std::string CConvert::enBase64(const std::string& inbuf) {
-    return enBase64(inbuf.data(), inbuf.length());
-}
+std::string CConvert::enBase64(const std::string& inbuf) { return enBase64(inbuf.data(), inbuf.length()); }
 
 std::string CConvert::deBase64(std::string src) {
     try {

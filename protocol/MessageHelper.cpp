@@ -157,9 +157,7 @@ uint64 UrlHelper::GetParamAsUInt64(const char* paramName) {
     return v != nullptr ? (uint64)strtoull(v->c_str(), nullptr, 10) : 0;
 }
 
-float UrlHelper::GetParamAsFloat(const char* paramName) {
-    return (float)GetParamAsDouble(paramName);
-}
+float UrlHelper::GetParamAsFloat(const char* paramName) { return (float)GetParamAsDouble(paramName); }
 
 double UrlHelper::GetParamAsDouble(const char* paramName) {
     const DStr* v = lookup(paramName);

@@ -252,16 +252,16 @@ private:
     IMessageHandler* m_handler;    // not owned
     CFLCmdParser* m_parser;        // owned; none on a listening layer
     MsgMap m_msg_map;
-    qrn::DMutex m_map_mtx;         // guards m_msg_map and m_sendBufferLength
-    TPTCPServer* m_server;         // listening layer: own; accepted: the listening layer's
-    int m_conn_id;                 // accepted connection's id, else 0
+    qrn::DMutex m_map_mtx;  // guards m_msg_map and m_sendBufferLength
+    TPTCPServer* m_server;  // listening layer: own; accepted: the listening layer's
+    int m_conn_id;          // accepted connection's id, else 0
     BeanMap m_beans;
-    qrn::DMutex m_bean_mtx;        // guards m_beans
+    qrn::DMutex m_bean_mtx;  // guards m_beans
     uint32 m_ID;
     int m_maxSendBuffSize;
     int m_sendBufferLength;
     ServerTimerMap m_timer_map;
-    qrn::DMutex m_timer_map_mtx;   // guards m_timer_map
+    qrn::DMutex m_timer_map_mtx;  // guards m_timer_map
 };
 
 #endif

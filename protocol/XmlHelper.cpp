@@ -81,8 +81,7 @@ int XmlHelper::AppendParam(const char* paramName, const std::string& paramValue)
 xml::xml_node XmlHelper::prependDeclaration() {
     xml::xml_node decl = doc.prepend_child(xml::node_declaration);
     if (!decl) return decl;
-    if (!decl.append_attribute("version").set_value("1.0") ||
-        !decl.append_attribute("encoding").set_value("UTF-8")) {
+    if (!decl.append_attribute("version").set_value("1.0") || !decl.append_attribute("encoding").set_value("UTF-8")) {
         doc.remove_child(decl);
         return xml::xml_node();
     }
@@ -149,9 +148,7 @@ xml::xml_text XmlHelper::textOf(const char* paramName) {
 
 // Numbers keep their bits: a value written "%u" or "%llu" reads back through
 // the signed getters unchanged (pugixml's own conversions would clamp it).
-int XmlHelper::GetParamAsInt(const char* paramName) {
-    return (int)(uint32_t)cfl::integerBits(textOf(paramName).get());
-}
+int XmlHelper::GetParamAsInt(const char* paramName) { return (int)(uint32_t)cfl::integerBits(textOf(paramName).get()); }
 
 int64 XmlHelper::GetParamAsInt64(const char* paramName) { return (int64)cfl::integerBits(textOf(paramName).get()); }
 

@@ -117,7 +117,8 @@ void CTCXml::newFile(std::string version, std::string encoding, std::string stan
 }
 
 void CTCXml::loadString(const std::string& text) {
-    ::pugi::xml_parse_result r = m_doc->load_buffer(text.data(), text.size(), ::pugi::parse_default | ::pugi::parse_declaration);
+    ::pugi::xml_parse_result r =
+        m_doc->load_buffer(text.data(), text.size(), ::pugi::parse_default | ::pugi::parse_declaration);
     m_cur = *m_doc;
     // A document of a declaration alone is what saveString() prints for a
     // document without elements (a list without a root and no entries); it
@@ -181,9 +182,7 @@ void CTCXml::set_string(const char* name, const char* value) { append_value(name
 void CTCXml::set_int32(const char* name, int32_t value) { append_value(name).text().set(value); }
 void CTCXml::set_uint32(const char* name, uint32_t value) { append_value(name).text().set(value); }
 void CTCXml::set_int64(const char* name, int64_t value) { append_value(name).text().set((long long)value); }
-void CTCXml::set_uint64(const char* name, uint64_t value) {
-    append_value(name).text().set((unsigned long long)value);
-}
+void CTCXml::set_uint64(const char* name, uint64_t value) { append_value(name).text().set((unsigned long long)value); }
 
 std::string CTCXml::get_string(const char* name) { return value_node(name).text().get(); }
 

@@ -11,8 +11,7 @@ int DBaseLib::Init(const char*) {
 
 int DBaseLib::Uninit() {
     int cur = __atomic_load_n(&g_refs, __ATOMIC_SEQ_CST);
-    while (cur > 0 && !__atomic_compare_exchange_n(&g_refs, &cur, cur - 1, false, __ATOMIC_SEQ_CST,
-                                                    __ATOMIC_SEQ_CST)) {
+    while (cur > 0 && !__atomic_compare_exchange_n(&g_refs, &cur, cur - 1, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST)) {
     }
     return 0;
 }

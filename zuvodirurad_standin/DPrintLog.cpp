@@ -44,8 +44,7 @@ void DPrintLog::SetLevel(int level) {
     pthread_mutex_unlock(&g_lock);
 }
 
-void DPrintLog::Log(const char* file, int line, const char* func, const char* module, int level,
-                    const char* fmt, ...) {
+void DPrintLog::Log(const char* file, int line, const char* func, const char* module, int level, const char* fmt, ...) {
     char message[kMaxMessage];
     va_list ap;
     va_start(ap, fmt);

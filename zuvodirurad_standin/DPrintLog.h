@@ -13,13 +13,13 @@ class QRN_API DPrintLog {
 public:
     // Receives one formatted record: the caller's source position, module,
     // level and the message text (without a line feed).
-    typedef void (*Sink)(void* ctx, const char* file, int line, const char* func, const char* module,
-                         int level, const char* message);
+    typedef void (*Sink)(void* ctx, const char* file, int line, const char* func, const char* module, int level,
+                         const char* message);
 
     static DPrintLog* instance();
 
-    void Log(const char* file, int line, const char* func, const char* module, int level, const char* fmt,
-             ...) __attribute__((format(printf, 7, 8)));
+    void Log(const char* file, int line, const char* func, const char* module, int level, const char* fmt, ...)
+        __attribute__((format(printf, 7, 8)));
 
     // Installs a sink (null restores standard error). Returns the previous
     // one, with its context in *prevCtx when given.

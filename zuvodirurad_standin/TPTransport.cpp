@@ -22,7 +22,7 @@
 
 namespace {
 
-const int kReadSize = 65536;       // largest onData piece
+const int kReadSize = 65536;  // largest onData piece
 // How long Poll() may keep answering 0 in a row: then it answers 1 once, so
 // that a connection that never runs dry cannot keep the other objects of
 // the receiver waiting longer than this.
@@ -108,12 +108,12 @@ struct SendItem {
 
 struct Conn {
     int connId;
-    uint64_t serial;     // unique per object, tells a connection from a later one
+    uint64_t serial;  // unique per object, tells a connection from a later one
     int fd;
     std::deque<SendItem> queue;
-    int lastDone = -1;   // highest fully written send id not yet acknowledged
-    bool closed = false; // closed or reported; its fd is closed by reap()
-    bool failed = false; // a write failed; closed once its unread data is read
+    int lastDone = -1;    // highest fully written send id not yet acknowledged
+    bool closed = false;  // closed or reported; its fd is closed by reap()
+    bool failed = false;  // a write failed; closed once its unread data is read
 };
 
 struct Timer {
@@ -253,8 +253,8 @@ void TPCore::flush(Conn& c) {
     while (!c.closed && !c.failed && !c.queue.empty()) {
         SendItem& item = c.queue.front();
         if (item.written < item.len) {
-            ssize_t n = ::send(c.fd, item.data.get() + item.written,
-                               static_cast<size_t>(item.len - item.written), MSG_NOSIGNAL);
+            ssize_t n = ::send(c.fd, item.data.get() + item.written, static_cast<size_t>(item.len - item.written),
+                               MSG_NOSIGNAL);
             if (n < 0) {
                 if (errno == EINTR) continue;
                 if (errno != EAGAIN && errno != EWOULDBLOCK) c.failed = true;
@@ -322,8 +322,10 @@ int TPCore::connect(const char* ip, int port) {
         if (Conn* old = findOpen(0)) discard(*old, false);
         reapUnlessPolling();
         for (size_t i = 0; i < m_closes.size();)
-            if (m_closes[i].connId == 0) m_closes.erase(m_closes.begin() + static_cast<long>(i));
-            else ++i;
+            if (m_closes[i].connId == 0)
+                m_closes.erase(m_closes.begin() + static_cast<long>(i));
+            else
+                ++i;
         waitMs = static_cast<int64_t>(m_timeoutSec) * 1000 + m_timeoutUsec / 1000;
         sndBuf = m_sndBuf;
         rcvBuf = m_rcvBuf;
@@ -469,8 +471,7 @@ bool TPCore::acceptPass() {
             }
             sockaddr_storage addr;
             socklen_t alen = sizeof addr;
-            int fd = ::accept4(m_listenFd, reinterpret_cast<sockaddr*>(&addr), &alen,
-                               SOCK_NONBLOCK | SOCK_CLOEXEC);
+            int fd = ::accept4(m_listenFd, reinterpret_cast<sockaddr*>(&addr), &alen, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (fd < 0) {
                 if (errno == EINTR) continue;
                 break;

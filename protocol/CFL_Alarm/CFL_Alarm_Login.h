@@ -26,8 +26,7 @@ public:
 
 // The answer: the salt. deserialize() needs "useless"; a short body below
 // 8192 bytes gives -2, and the inline part of a larger one is read too.
-class FERRIN_API CFLLoginResponse
-    : public CFLSaltShapedResponse<cfl::Presence::Required, cfl::Shape::Large2, true> {
+class FERRIN_API CFLLoginResponse : public CFLSaltShapedResponse<cfl::Presence::Required, cfl::Shape::Large2, true> {
 public:
     CFLLoginResponse();
     ~CFLLoginResponse() override;

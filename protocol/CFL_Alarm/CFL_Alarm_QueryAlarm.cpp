@@ -73,9 +73,7 @@ CFLQueryAlarmRequest::~CFLQueryAlarmRequest() {}
 
 int CFLQueryAlarmRequest::serialize() { return cfl::writeForm<QueryPairs>(*this); }
 
-int CFLQueryAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<QueryPairs>(*this, data, len);
-}
+int CFLQueryAlarmRequest::deserialize(char* data, int len) { return cfl::readForm<QueryPairs>(*this, data, len); }
 
 CFLQueryAlarmResponse::CFLQueryAlarmResponse()
     : CFLHeadResponse(CFL_QUERY_ALARM), m_count(0), m_pData(nullptr), m_dataLen(0) {
@@ -125,7 +123,9 @@ CFLSetAlarmEnableRequest::~CFLSetAlarmEnableRequest() {
     m_dataLen = 0;
 }
 
-int CFLSetAlarmEnableRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM); }
+int CFLSetAlarmEnableRequest::serialize() {
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM);
+}
 
 int CFLSetAlarmEnableRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);

@@ -120,15 +120,22 @@ int CFLReportAlarmRequest::decode(char* text, int len) {
         struct Text {
             const char* key;
             std::string* field;
-        } texts[] = {{"AlarmID", &m_alarmID},       {"DeviceID", &m_deviceID},
-                     {"DeviceName", &m_deviceName}, {"ChannelName", &m_channelName},
-                     {"Coding", &m_coding},         {"Message", &m_message},
-                     {"msgExtra", &m_msgExtra},     {"pointName", &m_pointName},
-                     {"FtpUrl", &m_ftpURL},         {"DevLocation", &m_devLocation},
+        } texts[] = {{"AlarmID", &m_alarmID},
+                     {"DeviceID", &m_deviceID},
+                     {"DeviceName", &m_deviceName},
+                     {"ChannelName", &m_channelName},
+                     {"Coding", &m_coding},
+                     {"Message", &m_message},
+                     {"msgExtra", &m_msgExtra},
+                     {"pointName", &m_pointName},
+                     {"FtpUrl", &m_ftpURL},
+                     {"DevLocation", &m_devLocation},
                      {"DevLocpliceStation", &m_devLocpliceStation},
-                     {"Maintainer", &m_maintainer}, {"MaintainerPh", &m_maintainerPh},
+                     {"Maintainer", &m_maintainer},
+                     {"MaintainerPh", &m_maintainerPh},
                      {"ContingencyPlan", &m_contingencyPlan},
-                     {"UnitName", &m_unitName},     {"AlarmName", &m_alarmName}};
+                     {"UnitName", &m_unitName},
+                     {"AlarmName", &m_alarmName}};
         for (const Text& t : texts)
             if (strcmp(key, t.key) == 0) {
                 *t.field = value;
@@ -189,9 +196,7 @@ CFLReportAlarmResponse::CFLReportAlarmResponse() : CFLSaltRequiredResponse(CFL_R
 CFLReportAlarmResponse::~CFLReportAlarmResponse() {}
 
 int CFLReportAlarmResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this)
-        .salt(_salt, cfl::Presence::Required)
-        .read(data, len, cfl::Shape::Large2, true);
+    return cfl::TinyXmlReader(*this).salt(_salt, cfl::Presence::Required).read(data, len, cfl::Shape::Large2, true);
 }
 
 CFL_REQUEST_FACTORY(CFLReportAlarmRequest)

@@ -21,9 +21,7 @@ CFLGetResourceRequest::~CFLGetResourceRequest() {}
 
 int CFLGetResourceRequest::serialize() { return cfl::writeForm<ResourcePair>(*this); }
 
-int CFLGetResourceRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ResourcePair>(*this, data, len);
-}
+int CFLGetResourceRequest::deserialize(char* data, int len) { return cfl::readForm<ResourcePair>(*this, data, len); }
 
 CFLGetResourceResponse::CFLGetResourceResponse() : CFLHeadResponse(CFL_GET_RESOURCE) {}
 CFLGetResourceResponse::~CFLGetResourceResponse() {}
@@ -34,7 +32,9 @@ CFLSendResourceRequest::CFLSendResourceRequest() {
 }
 CFLSendResourceRequest::~CFLSendResourceRequest() {}
 
-int CFLSendResourceRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM); }
+int CFLSendResourceRequest::serialize() {
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM);
+}
 
 int CFLSendResourceRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);

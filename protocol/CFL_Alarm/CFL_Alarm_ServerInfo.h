@@ -69,7 +69,7 @@ public:
     // "unitID" (the units read before it stay, m_type is not read).
     int deserialize(char* data, int len) override;
 
-    int m_type;                                            // "ServerType", "%u"
+    int m_type;                                               // "ServerType", "%u"
     std::map<int, std::map<std::string, int> > m_mapAddress;  // unit id -> host -> port
 };
 

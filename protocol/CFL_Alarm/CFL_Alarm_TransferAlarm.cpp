@@ -110,9 +110,8 @@ void CFLTransferAlarmRequest::setIVSPicData(const char* data, unsigned int len) 
 }
 
 int CFLTransferAlarmRequest::encode() {
-    return alarm_body::encodeBody(alarm_body::buffersOf(*this), [this](cfl::PairFormatter& p) {
-        alarm_body::putPairs<TransferPairs>(p, *this);
-    });
+    return alarm_body::encodeBody(alarm_body::buffersOf(*this),
+                                  [this](cfl::PairFormatter& p) { alarm_body::putPairs<TransferPairs>(p, *this); });
 }
 
 int CFLTransferAlarmRequest::decode(char* text, int len) {

@@ -13,17 +13,17 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    int32 _channel;        // "channelno"
-    char _deviceId[64];    // "id"
-    int32 _type;           // "type"
-    uint8 _status;         // "status"
-    int32 _alarmLevel;     // "alarmLevel"
-    uint32 _alarmTime;     // "alarmTime"
-    int32 _deviceType;     // "devtype"
-    char _message[4096];   // "message"
-    int32 _gpsType;        // "gpsType"
-    char _picPath[256];    // "picPath"
-    int32 _lastTime;       // "lastTime", -1 by default
+    int32 _channel;       // "channelno"
+    char _deviceId[64];   // "id"
+    int32 _type;          // "type"
+    uint8 _status;        // "status"
+    int32 _alarmLevel;    // "alarmLevel"
+    uint32 _alarmTime;    // "alarmTime"
+    int32 _deviceType;    // "devtype"
+    char _message[4096];  // "message"
+    int32 _gpsType;       // "gpsType"
+    char _picPath[256];   // "picPath"
+    int32 _lastTime;      // "lastTime", -1 by default
 };
 
 class FERRIN_API CFLCUAlarmResponse : public CFLSaltRequiredResponse {
@@ -98,13 +98,13 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    uint32 _serverID;      // "id"
-    uint32 _serverType;    // "type"
-    uint32 _alarmType;     // "subType"
-    uint32 _alarmLevel;    // "alarmLevel"
-    uint32 _alarmTime;     // "alarmTime"
-    uint32 _status;        // "status"
-    char _message[4096];   // "message"
+    uint32 _serverID;     // "id"
+    uint32 _serverType;   // "type"
+    uint32 _alarmType;    // "subType"
+    uint32 _alarmLevel;   // "alarmLevel"
+    uint32 _alarmTime;    // "alarmTime"
+    uint32 _status;       // "status"
+    char _message[4096];  // "message"
 };
 
 class FERRIN_API CFLCUSystemAlarmResponse : public CFLSaltRequiredResponse {
@@ -120,9 +120,9 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    uint8 _channel;        // "channelno"
-    char _deviceId[64];    // "id"
-    char _message[4096];   // "message"
+    uint8 _channel;       // "channelno"
+    char _deviceId[64];   // "id"
+    char _message[4096];  // "message"
 };
 
 class FERRIN_API CFLCUOSDAlarmResponse : public CFLSaltRequiredResponse {

@@ -41,13 +41,13 @@ public:
     // One alarm type; the constructor zeroes every field.
     struct AlarmType {
         AlarmType();
-        int32 id;             // "ATId"
-        char name[64];        // "ATName"
-        char devicetype[128]; // "DeviceType"
-        int32 category;       // "ATCategory"
-        char basetypes[128];  // "BaseTypes"
-        char remark[256];     // "RemarkInfo"
-        int32 sysflag;        // "ATSys"
+        int32 id;              // "ATId"
+        char name[64];         // "ATName"
+        char devicetype[128];  // "DeviceType"
+        int32 category;        // "ATCategory"
+        char basetypes[128];   // "BaseTypes"
+        char remark[256];      // "RemarkInfo"
+        int32 sysflag;         // "ATSys"
     };
 
     CFLCUAlarmTypeQueryResponse();

@@ -39,8 +39,8 @@ public:
     // holds the split copy of the body (len + 1 bytes).
     int32 decode(char* buf, int len);
 
-    uint32 _len;      // "count"; the length of _data
-    char* _data;      // "data", owned, a NUL behind it; null when none
+    uint32 _len;       // "count"; the length of _data
+    char* _data;       // "data", owned, a NUL behind it; null when none
     char* _encodeBuf;  // owned
     int32 _encodeLen;
 };

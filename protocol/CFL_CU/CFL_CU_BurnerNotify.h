@@ -20,12 +20,12 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    char _deviceId[64];    // "id"
-    uint32 _burnerId;      // "burnerId"
-    char _burnerName[256]; // "burnerName"
-    uint32 _status;        // "status"
-    uint32 _totalSize;     // "totalSize"
-    uint32 _sendSize;      // "sendSize"
+    char _deviceId[64];     // "id"
+    uint32 _burnerId;       // "burnerId"
+    char _burnerName[256];  // "burnerName"
+    uint32 _status;         // "status"
+    uint32 _totalSize;      // "totalSize"
+    uint32 _sendSize;       // "sendSize"
 };
 
 class FERRIN_API CFLCUNotifyUploadFileBurnedStatusResponse : public CFLSaltRequiredResponse {

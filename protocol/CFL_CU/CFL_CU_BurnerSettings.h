@@ -42,14 +42,14 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    char _deviceId[32];    // "deviceId"
-    char _burnerName[256]; // "burnerName"
-    char _status[256];     // "status"
-    uint32 _totalSpace;    // "totalSpace"
-    uint32 _remainSpace;   // "remainSpace"
-    uint32 _remainTime;    // "remainTime"
-    uint32 _burnErrCode;   // "burnErrCode", all bits set by default
-    char _reserve[1024];   // "reserved"
+    char _deviceId[32];     // "deviceId"
+    char _burnerName[256];  // "burnerName"
+    char _status[256];      // "status"
+    uint32 _totalSpace;     // "totalSpace"
+    uint32 _remainSpace;    // "remainSpace"
+    uint32 _remainTime;     // "remainTime"
+    uint32 _burnErrCode;    // "burnErrCode", all bits set by default
+    char _reserve[1024];    // "reserved"
 };
 
 class FERRIN_API CFLCUSetBurnRecordStatusResponse : public CFLSaltRequiredResponse {

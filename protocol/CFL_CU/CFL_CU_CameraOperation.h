@@ -23,16 +23,16 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    uint32 _clientId;       // "clientid"
-    char _deviceId[64];     // "id": the device code
-    uint8 _clientOperation; // "operation": the camera operation code
-    uint8 _value;           // "type": the value of the operation
-    uint8 _step;            // "step"
-    int32 _channelId;       // "channelno"
-    char _cameraId[64];     // "cameraid"
-    int32 _stop;            // "stop"
-    int32 _extend;          // "extend"
-    char _sn[64];           // "sn", the last pair
+    uint32 _clientId;        // "clientid"
+    char _deviceId[64];      // "id": the device code
+    uint8 _clientOperation;  // "operation": the camera operation code
+    uint8 _value;            // "type": the value of the operation
+    uint8 _step;             // "step"
+    int32 _channelId;        // "channelno"
+    char _cameraId[64];      // "cameraid"
+    int32 _stop;             // "stop"
+    int32 _extend;           // "extend"
+    char _sn[64];            // "sn", the last pair
 };
 
 // The answer names a client: _clientName, _clientLevel and the salt.

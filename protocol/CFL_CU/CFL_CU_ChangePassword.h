@@ -21,9 +21,9 @@ public:
     // leaves its field.
     int deserialize(char* data, int len) override;
 
-    int32 _userID;            // "unitId"
-    char _oldPassword[128];   // "oldpassword", the last pair
-    char _newPassword[128];   // "newpassword"
+    int32 _userID;           // "unitId"
+    char _oldPassword[128];  // "oldpassword", the last pair
+    char _newPassword[128];  // "newpassword"
 };
 
 // The answer: only the salt.

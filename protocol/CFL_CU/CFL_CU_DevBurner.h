@@ -23,15 +23,15 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    char _deviceId[64];   // "_deviceId"
-    int32 _controlType;   // "_controlType"
-    int32 _channelMask;   // "_channelMask"
-    int32 _burnerMask;    // "_burnerMask", the last pair
-    int32 _emMode;        // "_emMode"
-    int32 _emPack;        // "_emPack"
-    int32 _burntype;      // "_burntype", 1 by default
-    int64 _startTime;     // "_startTime"
-    int64 _endTime;       // "_endTime", -1 by default
+    char _deviceId[64];  // "_deviceId"
+    int32 _controlType;  // "_controlType"
+    int32 _channelMask;  // "_channelMask"
+    int32 _burnerMask;   // "_burnerMask", the last pair
+    int32 _emMode;       // "_emMode"
+    int32 _emPack;       // "_emPack"
+    int32 _burntype;     // "_burntype", 1 by default
+    int64 _startTime;    // "_startTime"
+    int64 _endTime;      // "_endTime", -1 by default
 };
 
 // The answer: only the salt.

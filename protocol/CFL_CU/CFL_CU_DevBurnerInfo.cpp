@@ -23,10 +23,8 @@ struct DeviceIdPairs {
 // ---- the drive list ----
 
 const cfl::CtcRow<BURNER_INFO> kBurnerRows[] = {
-    cfl::ctcAttr("driverType", &BURNER_INFO::_driverType),
-    cfl::ctcAttr("busType", &BURNER_INFO::_busType),
-    cfl::ctcAttr("totalSpace", &BURNER_INFO::_totalSpace),
-    cfl::ctcAttr("remainSpace", &BURNER_INFO::_remainSpace),
+    cfl::ctcAttr("driverType", &BURNER_INFO::_driverType), cfl::ctcAttr("busType", &BURNER_INFO::_busType),
+    cfl::ctcAttr("totalSpace", &BURNER_INFO::_totalSpace), cfl::ctcAttr("remainSpace", &BURNER_INFO::_remainSpace),
     cfl::ctcAttr("driverName", &BURNER_INFO::_driveName),
 };
 // The document is the list alone: the drives sit in the root behind its

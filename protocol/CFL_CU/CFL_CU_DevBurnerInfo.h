@@ -31,10 +31,10 @@
 
 // One burner drive.
 struct BURNER_INFO {
-    int32 _driverType;   // "driverType"
-    int32 _busType;      // "busType"
-    int32 _totalSpace;   // "totalSpace"
-    int32 _remainSpace;  // "remainSpace"
+    int32 _driverType;    // "driverType"
+    int32 _busType;       // "busType"
+    int32 _totalSpace;    // "totalSpace"
+    int32 _remainSpace;   // "remainSpace"
     char _driveName[64];  // "driverName"
 };
 

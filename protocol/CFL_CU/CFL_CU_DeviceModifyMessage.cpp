@@ -151,8 +151,7 @@ int CFLCUDeviceModifyMessageRequest::dencode(char* data, int len) {
     }
 }
 
-CFLCUDeviceModifyMessageResponse::CFLCUDeviceModifyMessageResponse()
-    : CFLSaltResponse(CFL_CU_DEVICE_MODIFY_MESSAGE) {}
+CFLCUDeviceModifyMessageResponse::CFLCUDeviceModifyMessageResponse() : CFLSaltResponse(CFL_CU_DEVICE_MODIFY_MESSAGE) {}
 CFLCUDeviceModifyMessageResponse::~CFLCUDeviceModifyMessageResponse() {}
 
 CFL_REQUEST_FACTORY(CFLCUDeviceModifyMessageRequest)

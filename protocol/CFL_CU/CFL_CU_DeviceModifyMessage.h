@@ -103,10 +103,10 @@ public:
     char* getEncodeBuf() { return _encodeBuf; }
     int getEncodeLen() { return _encodeLen; }
 
-    char* _encodeBuf;               // the text built by encodexml(), owned, terminated
-    int32 _encodeLen;               // its length
-    DEV_FULL_CHANNEL_INFO dfc_info; // the device read by dencode(); pdevinfo owned
-    int32 _op;                      // the change made ("op" of the device)
+    char* _encodeBuf;                // the text built by encodexml(), owned, terminated
+    int32 _encodeLen;                // its length
+    DEV_FULL_CHANNEL_INFO dfc_info;  // the device read by dencode(); pdevinfo owned
+    int32 _op;                       // the change made ("op" of the device)
 };
 
 class FERRIN_API CFLCUDeviceModifyMessageResponse : public CFLSaltResponse {

@@ -49,7 +49,9 @@ CFLCUGetDeviceStatusResponse::CFLCUGetDeviceStatusResponse() : _status(0) {
 }
 CFLCUGetDeviceStatusResponse::~CFLCUGetDeviceStatusResponse() {}
 
-int CFLCUGetDeviceStatusResponse::serialize() { return cfl::TinyXmlWriter(*this).u32("status", (uint32)_status).finish(); }
+int CFLCUGetDeviceStatusResponse::serialize() {
+    return cfl::TinyXmlWriter(*this).u32("status", (uint32)_status).finish();
+}
 
 int CFLCUGetDeviceStatusResponse::deserialize(char* data, int len) {
     return cfl::TinyXmlReader(*this).val("status", _status).read(data, len);

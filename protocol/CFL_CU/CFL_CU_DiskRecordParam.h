@@ -18,14 +18,14 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    char _devId[32];                     // "_devId"
-    char _password[32];                  // "_password"
-    int32 _expectTime;                   // "_expectTime"
-    int32 _dataCheckOsdEn;               // "_dataCheckOsdEn"
-    int32 _multiBurnerDataCheck;         // "_multiBurnerDataCheck"
-    uint32 _multiBurnerDataCheckSpeed;   // "_multiBurnerDataCheckSpeed"
-    int32 _appendFile;                   // "_appendFile"
-    int32 _dbOper;                       // "_dbOper"
+    char _devId[32];                    // "_devId"
+    char _password[32];                 // "_password"
+    int32 _expectTime;                  // "_expectTime"
+    int32 _dataCheckOsdEn;              // "_dataCheckOsdEn"
+    int32 _multiBurnerDataCheck;        // "_multiBurnerDataCheck"
+    uint32 _multiBurnerDataCheckSpeed;  // "_multiBurnerDataCheckSpeed"
+    int32 _appendFile;                  // "_appendFile"
+    int32 _dbOper;                      // "_dbOper"
 };
 
 class FERRIN_API CFLCUDiskRecordParamResponse : public CFLMessageResponse {

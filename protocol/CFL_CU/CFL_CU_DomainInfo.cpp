@@ -56,7 +56,9 @@ CFLCUGetDomainInfoRequest::CFLCUGetDomainInfoRequest() {
 }
 CFLCUGetDomainInfoRequest::~CFLCUGetDomainInfoRequest() {}
 
-int CFLCUGetDomainInfoRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM); }
+int CFLCUGetDomainInfoRequest::serialize() {
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM);
+}
 
 int CFLCUGetDomainInfoRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Plain);

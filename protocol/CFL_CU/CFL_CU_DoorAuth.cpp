@@ -36,12 +36,9 @@ typedef CFLCUGetDoorAuthResponse::DoorAuthInfo DoorAuthInfo;
 // A "DAInfo" element: its named values in writing order. The entry id is
 // "tgId" here ("tgID" in the requests).
 const cfl::CtcRow<DoorAuthInfo> kEntryRows[] = {
-    cfl::ctcValue("tgId", &DoorAuthInfo::_tgId),
-    cfl::ctcValue("tgName", &DoorAuthInfo::_tgName),
-    cfl::ctcValue("subName", &DoorAuthInfo::_subName),
-    cfl::ctcValue("weekDay", &DoorAuthInfo::_weekDay),
-    cfl::ctcValue("BT", &DoorAuthInfo::_beginTime),
-    cfl::ctcValue("ET", &DoorAuthInfo::_endTime),
+    cfl::ctcValue("tgId", &DoorAuthInfo::_tgId),        cfl::ctcValue("tgName", &DoorAuthInfo::_tgName),
+    cfl::ctcValue("subName", &DoorAuthInfo::_subName),  cfl::ctcValue("weekDay", &DoorAuthInfo::_weekDay),
+    cfl::ctcValue("BT", &DoorAuthInfo::_beginTime),     cfl::ctcValue("ET", &DoorAuthInfo::_endTime),
     cfl::ctcValue("HS", &DoorAuthInfo::_holidayStatus),
 };
 const cfl::CtcList<DoorAuthInfo> kEntries = cfl::CtcList<DoorAuthInfo>("DAInfo", kEntryRows).in("DAList");

@@ -38,11 +38,11 @@ public:
     char* getParam();
     int getParamLen();
 
-    uint32 _userId;       // "UserId"
-    char _deviceId[64];   // "DeviceId"
-    uint32 _type;         // "Type"
-    uint32 _startTime;    // "StartTime"
-    uint32 _endTime;      // "EndTime"
+    uint32 _userId;      // "UserId"
+    char _deviceId[64];  // "DeviceId"
+    uint32 _type;        // "Type"
+    uint32 _startTime;   // "StartTime"
+    uint32 _endTime;     // "EndTime"
 };
 
 class FERRIN_API CFLCUDoorProgramResponse : public CFLSaltRequiredResponse {

@@ -24,7 +24,9 @@ int CFLCUDownLoadLogoPicRequest::serialize() {
 }
 
 int CFLCUDownLoadLogoPicRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, kLine).val("m_lastUpdateTime", m_lastUpdateTime).read(data, len, cfl::Shape::Plain);
+    return cfl::UrlFormReader(*this, kLine)
+        .val("m_lastUpdateTime", m_lastUpdateTime)
+        .read(data, len, cfl::Shape::Plain);
 }
 
 CFLCUDownLoadLogoPicResponse::CFLCUDownLoadLogoPicResponse() { _operation = CFL_DOWN_LOAD_LOGO_PIC; }

@@ -65,8 +65,8 @@ public:
     // allocation cap or memory runs out.
     int decode(const char* buffer, int length);
 
-    std::string _encodeBuf;              // the document built by encode()
-    std::vector<std::string> _infoVec;   // the related cameras' ids
+    std::string _encodeBuf;             // the document built by encode()
+    std::vector<std::string> _infoVec;  // the related cameras' ids
 };
 
 #endif

@@ -39,9 +39,9 @@ public:
     // One data item; the constructor zeroes every field.
     struct EnvInfo {
         EnvInfo();
-        int32 _dataType;    // "DataType"
-        int32 _dataLen;     // "DataLen"
-        char _data[1024];   // "Data"
+        int32 _dataType;   // "DataType"
+        int32 _dataLen;    // "DataLen"
+        char _data[1024];  // "Data"
     };
 
     CFLCUEnvQueryResponse();

@@ -64,13 +64,13 @@ public:
     char* getEncodeBuf() { return _encodeBuf; }
     int32 getEncodeLen() { return _encodeLen; }
 
-    char _devId[64];   // "_devId"
-    int32 _picHeight;  // "_picHeight"
-    int32 _picWidth;   // "_picWidth"
-    char* _picData;    // "picData", owned: the Base64 text, or the decoded bytes
-    int32 _picDataLen; // "picDataLen": the length of what _picData holds
-    char* _encodeBuf;  // the built or received body, owned
-    int32 _encodeLen;  // after encode() its length; after decode() the length given + 1
+    char _devId[64];    // "_devId"
+    int32 _picHeight;   // "_picHeight"
+    int32 _picWidth;    // "_picWidth"
+    char* _picData;     // "picData", owned: the Base64 text, or the decoded bytes
+    int32 _picDataLen;  // "picDataLen": the length of what _picData holds
+    char* _encodeBuf;   // the built or received body, owned
+    int32 _encodeLen;   // after encode() its length; after decode() the length given + 1
 };
 
 class FERRIN_API CFLCUDetectFaceResponse : public CFLHeadResponse<cfl::Shape::Large2> {

@@ -88,9 +88,7 @@ CFLCUDoFindIvsfAlarmResponse::~CFLCUDoFindIvsfAlarmResponse() {
     cfl::freeBuffers(_encodeBuf, _encodeLen, _data, _dataLen);
 }
 
-void CFLCUDoFindIvsfAlarmResponse::setData(const char* data, unsigned int len) {
-    datablock::setData(*this, data, len);
-}
+void CFLCUDoFindIvsfAlarmResponse::setData(const char* data, unsigned int len) { datablock::setData(*this, data, len); }
 int32 CFLCUDoFindIvsfAlarmResponse::encode() { return datablock::encode<datablock::CountPair>(*this); }
 int32 CFLCUDoFindIvsfAlarmResponse::decode(char* text, int len) {
     return datablock::decode<datablock::CountPair, 1>(*this, text, len);
@@ -122,9 +120,7 @@ CFLCUGetIvsfAlarmPicRequest::~CFLCUGetIvsfAlarmPicRequest() {
     cfl::freeBuffers(_encodeBuf, _encodeLen, _data, _dataLen);
 }
 
-void CFLCUGetIvsfAlarmPicRequest::setData(const char* data, unsigned int len) {
-    datablock::setData(*this, data, len);
-}
+void CFLCUGetIvsfAlarmPicRequest::setData(const char* data, unsigned int len) { datablock::setData(*this, data, len); }
 int32 CFLCUGetIvsfAlarmPicRequest::encode() { return datablock::encode<PicPairs>(*this); }
 int32 CFLCUGetIvsfAlarmPicRequest::decode(char* text, int len) {
     return datablock::decode<PicPairs, kPicCuts>(*this, text, len);
@@ -137,9 +133,7 @@ CFLCUGetIvsfAlarmPicResponse::~CFLCUGetIvsfAlarmPicResponse() {
     cfl::freeBuffers(_encodeBuf, _encodeLen, _data, _dataLen);
 }
 
-void CFLCUGetIvsfAlarmPicResponse::setData(const char* data, unsigned int len) {
-    datablock::setData(*this, data, len);
-}
+void CFLCUGetIvsfAlarmPicResponse::setData(const char* data, unsigned int len) { datablock::setData(*this, data, len); }
 int32 CFLCUGetIvsfAlarmPicResponse::encode() { return datablock::encode<datablock::CountPair>(*this); }
 int32 CFLCUGetIvsfAlarmPicResponse::decode(char* text, int len) {
     return datablock::decode<datablock::CountPair, 1>(*this, text, len);

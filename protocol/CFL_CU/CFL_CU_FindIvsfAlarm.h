@@ -130,8 +130,7 @@ public:
 // the attached large body's length); deserialize() reads the head in the
 // large-2 shape. encode() and decode() as CFLCUDoFindIvsfAlarmResponse, with
 // "_devId" before "count" (two "&" cut).
-class FERRIN_API CFLCUGetIvsfAlarmPicRequest
-    : public CFLHeadRequest<cfl::UrlKind::Plain, cfl::Shape::Large2, 5> {
+class FERRIN_API CFLCUGetIvsfAlarmPicRequest : public CFLHeadRequest<cfl::UrlKind::Plain, cfl::Shape::Large2, 5> {
 public:
     CFLCUGetIvsfAlarmPicRequest();
     ~CFLCUGetIvsfAlarmPicRequest() override;

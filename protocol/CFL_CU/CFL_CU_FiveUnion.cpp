@@ -116,9 +116,7 @@ CFLFiveUnionListInRequest::~CFLFiveUnionListInRequest() {}
 char* CFLFiveUnionListInRequest::GetRootName() { return GetOption(); }
 int CFLFiveUnionListInRequest::SetRootName(char* name) { return SetOption(name); }
 char* CFLFiveUnionListInRequest::GetParam(char* name) { return CFLOptionBodyRequest::GetParam(name); }
-void CFLFiveUnionListInRequest::GetAllParam(std::map<std::string, std::string>& params) {
-    m_impl->GetAllParam(params);
-}
+void CFLFiveUnionListInRequest::GetAllParam(std::map<std::string, std::string>& params) { m_impl->GetAllParam(params); }
 int CFLFiveUnionListInRequest::SetParam(char* name, char* value) { return CFLOptionBodyRequest::SetParam(name, value); }
 
 CFLFiveUnionListInResponse::CFLFiveUnionListInResponse() {
@@ -138,9 +136,7 @@ int CFLFiveUnionListInResponse::deserialize(char* data, int len) {
 
 // ---- GetWasteLabel and GetFiveUnionInfo -----------------------------------------
 
-CFLGetWasteLabelRequest::CFLGetWasteLabelRequest() {
-    cfl::initRequest<WasteLabelPairs>(*this, CFL_CU_GETWASTELABEL);
-}
+CFLGetWasteLabelRequest::CFLGetWasteLabelRequest() { cfl::initRequest<WasteLabelPairs>(*this, CFL_CU_GETWASTELABEL); }
 CFLGetWasteLabelRequest::~CFLGetWasteLabelRequest() {}
 
 int CFLGetWasteLabelRequest::serialize() { return cfl::writeUrlHelper<WasteLabelPairs>(*this); }
@@ -149,7 +145,9 @@ int CFLGetWasteLabelRequest::deserialize(char* data, int len) {
     return cfl::readUrlHelper<WasteLabelPairs>(*this, data, len);
 }
 
-CFLGetFiveUnionInfoRequest::CFLGetFiveUnionInfoRequest() { cfl::initRequest<InfoPairs>(*this, CFL_CU_GETFIVEUNIONINFO); }
+CFLGetFiveUnionInfoRequest::CFLGetFiveUnionInfoRequest() {
+    cfl::initRequest<InfoPairs>(*this, CFL_CU_GETFIVEUNIONINFO);
+}
 CFLGetFiveUnionInfoRequest::~CFLGetFiveUnionInfoRequest() {}
 
 int CFLGetFiveUnionInfoRequest::serialize() { return cfl::writeUrlHelper<InfoPairs>(*this); }

@@ -51,8 +51,8 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    char Id[10];           // "Id"
-    char domianInfo[32];   // "domianInfo"
+    char Id[10];          // "Id"
+    char domianInfo[32];  // "domianInfo"
 };
 
 // The answer's own "result" travels in its body; it hides the status code
@@ -154,11 +154,11 @@ public:
     // len 0 gives an empty text and 0.
     int32 decode(char* text, int32 len);
 
-    int code;           // "code"
-    uint32 _len;        // the length of _data
-    char* _data;        // "data": owned, NUL-terminated
-    char* _encodeBuf;   // the encoded body, owned
-    int32 _encodeLen;   // its length
+    int code;          // "code"
+    uint32 _len;       // the length of _data
+    char* _data;       // "data": owned, NUL-terminated
+    char* _encodeBuf;  // the encoded body, owned
+    int32 _encodeLen;  // its length
 
 protected:
     // No text, no encoded body, code 0; stores the operation code.

@@ -33,13 +33,13 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    int32 _code;            // "code"
-    uint8 _fromType;        // "fromtype": the low 8 bits of the number read
-    uint8 _toType;          // "totype": the same
-    uint64 _param1;         // "param1", "%llu"
-    uint64 _param2;         // "param2", "%llu"
-    char _strMsg1[3072];    // "msg1", the last pair
-    char _strMsg2[3072];    // "msg2", written before "msg1"
+    int32 _code;          // "code"
+    uint8 _fromType;      // "fromtype": the low 8 bits of the number read
+    uint8 _toType;        // "totype": the same
+    uint64 _param1;       // "param1", "%llu"
+    uint64 _param2;       // "param2", "%llu"
+    char _strMsg1[3072];  // "msg1", the last pair
+    char _strMsg2[3072];  // "msg2", written before "msg1"
 };
 
 class FERRIN_API CFLCUMessageResponse : public CFLMessageResponse {
@@ -51,9 +51,9 @@ public:
     // body that is no document or has no "body".
     int deserialize(char* data, int len) override;
 
-    int32 _code;            // "code"
-    char _strMsg1[3072];    // "msg1"
-    char _strMsg2[3072];    // "msg2"
+    int32 _code;          // "code"
+    char _strMsg1[3072];  // "msg1"
+    char _strMsg2[3072];  // "msg2"
 };
 
 class FERRIN_API CFLCUGeneralMessageRequest : public CFLMessageRequest {
@@ -64,11 +64,11 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    int32 _iParam1;       // "_iParam1"
-    int32 _iParam2;       // "_iParam2"
-    char _strMsg1[64];    // "_strMsg1"
-    char _strMsg2[128];   // "_strMsg2"
-    int32 _subType;       // "_subType", the last pair
+    int32 _iParam1;      // "_iParam1"
+    int32 _iParam2;      // "_iParam2"
+    char _strMsg1[64];   // "_strMsg1"
+    char _strMsg2[128];  // "_strMsg2"
+    int32 _subType;      // "_subType", the last pair
 };
 
 // The answer carries the request's fields but the subtype.

@@ -75,9 +75,7 @@ int CFLCUGetChnDiagResultDataResponse::encode() {
     return cfl::writeListDocument(_encodeBuf, kResultDocument, kResults, _infoVec);
 }
 
-int CFLCUGetChnDiagResultDataResponse::decode(const char* text) {
-    return decode(text, cfl::cappedTextLength(text));
-}
+int CFLCUGetChnDiagResultDataResponse::decode(const char* text) { return decode(text, cfl::cappedTextLength(text)); }
 
 int CFLCUGetChnDiagResultDataResponse::decode(const char* text, int len) {
     return cfl::readListDocument(text, len, kResultDocument, kResults, _infoVec);

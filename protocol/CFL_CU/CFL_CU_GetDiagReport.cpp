@@ -60,9 +60,7 @@ int CFLCUGetDiagReportDataResponse::encode() {
     return cfl::writeListDocument(_encodeBuf, kReportDocument, kEntries, _infoVec);
 }
 
-int CFLCUGetDiagReportDataResponse::decode(const char* text) {
-    return decode(text, cfl::cappedTextLength(text));
-}
+int CFLCUGetDiagReportDataResponse::decode(const char* text) { return decode(text, cfl::cappedTextLength(text)); }
 
 int CFLCUGetDiagReportDataResponse::decode(const char* text, int len) {
     return cfl::readListDocument(text, len, kReportDocument, kEntries, _infoVec);

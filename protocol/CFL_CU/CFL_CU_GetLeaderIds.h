@@ -34,7 +34,7 @@ public:
     // without elements and still succeeds.
     int deserialize(char* data, int len) override;
 
-    int32 _isLeader;                 // "isLeader", a signed decimal
+    int32 _isLeader;                    // "isLeader", a signed decimal
     std::vector<std::string> _leaders;  // "leader", one per entry
 };
 

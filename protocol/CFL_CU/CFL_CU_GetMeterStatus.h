@@ -115,14 +115,14 @@ public:
     const char* getEncodeBuf() { return _encodeBuf.c_str(); }
     int32 getEncodeLen() { return (int32)_encodeBuf.size(); }
 
-    std::string _encodeBuf;              // the document built by encode()
-    std::vector<MeterStatus> _infoVec;   // the records
-    float _gasUpperLimit;                // "_gasUpperLimit" of "Cfg"
-    float _flowUpperLimit;               // "_flowUpperLimit"
-    float _tempreatureUpperLimit;        // "_tempreatureUpperLimit"
-    float _tempreatureLowerLimit;        // "_tempreatureLowerLimit"
-    float _pressureUpperLimit;           // "_pressureUpperLimit"
-    float _pressureLowerLimit;           // "_pressureLowerLimit"
+    std::string _encodeBuf;             // the document built by encode()
+    std::vector<MeterStatus> _infoVec;  // the records
+    float _gasUpperLimit;               // "_gasUpperLimit" of "Cfg"
+    float _flowUpperLimit;              // "_flowUpperLimit"
+    float _tempreatureUpperLimit;       // "_tempreatureUpperLimit"
+    float _tempreatureLowerLimit;       // "_tempreatureLowerLimit"
+    float _pressureUpperLimit;          // "_pressureUpperLimit"
+    float _pressureLowerLimit;          // "_pressureLowerLimit"
 };
 
 class FERRIN_API CFLCUStopGetMeterStatusRequest : public CFLMessageRequest {

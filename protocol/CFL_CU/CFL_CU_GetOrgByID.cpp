@@ -76,11 +76,21 @@ void readRecords(const char* text, std::list<ResponseInfo*>& list) {
         uint32 v = (uint32)strtol(value.c_str(), nullptr, 10);
         start = i + 1;
         switch (field++) {
-            case 0: rec._sequence = v; break;
-            case 1: rec.engineId = (int32)v; break;
-            case 2: rec.connId = (int32)v; break;
-            case 3: rec.session = (int32)v; break;
-            default: rec.id = (int32)v; break;
+            case 0:
+                rec._sequence = v;
+                break;
+            case 1:
+                rec.engineId = (int32)v;
+                break;
+            case 2:
+                rec.connId = (int32)v;
+                break;
+            case 3:
+                rec.session = (int32)v;
+                break;
+            default:
+                rec.id = (int32)v;
+                break;
         }
         if (field < 5) continue;
         ResponseInfo* r = new (std::nothrow) ResponseInfo(rec);

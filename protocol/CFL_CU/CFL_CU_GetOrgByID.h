@@ -25,11 +25,11 @@
 
 // One step of the return path.
 struct ResponseInfo {
-    int32 engineId;     // engine (connection layer) the request came in on; 2nd value
-    int32 connId;       // connection on that engine; 3rd value
-    uint32 _sequence;   // sequence number of that request; 1st value
-    int32 session;      // its session; 4th value
-    int32 id;           // its id; 5th value
+    int32 engineId;    // engine (connection layer) the request came in on; 2nd value
+    int32 connId;      // connection on that engine; 3rd value
+    uint32 _sequence;  // sequence number of that request; 1st value
+    int32 session;     // its session; 4th value
+    int32 id;          // its id; 5th value
 };
 
 class FERRIN_API CFLCUGetOrgByIDRequest : public CFLMessageRequest {
@@ -47,9 +47,9 @@ public:
     // The last record, or null for an empty list; it stays the message's.
     ResponseInfo* GetResponseInfo();
 
-    char encode[32];                          // "encode": code of the unit asked for
-    char root_encode[32];                     // "root_encode": code of its tree's root
-    std::list<ResponseInfo*> _v_responseinfo; // "vrpi", the last pair
+    char encode[32];                           // "encode": code of the unit asked for
+    char root_encode[32];                      // "root_encode": code of its tree's root
+    std::list<ResponseInfo*> _v_responseinfo;  // "vrpi", the last pair
 };
 
 class FERRIN_API CFLCUGetOrgByIDResponse : public CFLHeadResponse<cfl::Shape::Large2> {
@@ -75,11 +75,11 @@ public:
     // (_orgxml then freed and null).
     int dencode(char* data, int len);
 
-    char* _orgxml;                            // the document read by dencode(), owned, terminated
-    int32 _orgxmllen;                         // its length
-    char* _encodexml;                         // the text built by encode(), owned, terminated
-    int32 _encodexmllen;                      // its length
-    std::list<ResponseInfo*> _v_responseinfo; // the return path
+    char* _orgxml;                             // the document read by dencode(), owned, terminated
+    int32 _orgxmllen;                          // its length
+    char* _encodexml;                          // the text built by encode(), owned, terminated
+    int32 _encodexmllen;                       // its length
+    std::list<ResponseInfo*> _v_responseinfo;  // the return path
 };
 
 #endif

@@ -19,15 +19,9 @@ struct FetchPairs {
 
 // "date" travels before "dataStatus".
 const cfl::PugiAttr<PeData> kRecordRows[] = {
-    {"devCode", &PeData::devCode},
-    {"unitSeq", &PeData::unitSeq},
-    {"channelSeq", &PeData::channelSeq},
-    {"type", &PeData::type},
-    {"value", &PeData::value},
-    {"picUrl", &PeData::picUrl},
-    {"date", &PeData::date},
-    {"dataStatus", &PeData::dataStatus},
-    {"pointName", &PeData::pointName},
+    {"devCode", &PeData::devCode}, {"unitSeq", &PeData::unitSeq},       {"channelSeq", &PeData::channelSeq},
+    {"type", &PeData::type},       {"value", &PeData::value},           {"picUrl", &PeData::picUrl},
+    {"date", &PeData::date},       {"dataStatus", &PeData::dataStatus}, {"pointName", &PeData::pointName},
 };
 const cfl::PugiList<PeData> kRecords = cfl::PugiList<PeData>("Data", kRecordRows).siblings(cfl::Siblings::Any);
 // A null or empty text is no error and changes nothing.

@@ -25,15 +25,15 @@
 
 // One PE data record.
 struct PeData {
-    char devCode[64];   // device code
-    int32 unitSeq;      // unit sequence number
-    int32 channelSeq;   // channel sequence number
-    int32 type;         // data type
-    float value;        // measured value
-    char picUrl[1024];  // picture URL
-    int32 dataStatus;   // data status
-    int64 date;         // date
-    char pointName[64]; // point name
+    char devCode[64];    // device code
+    int32 unitSeq;       // unit sequence number
+    int32 channelSeq;    // channel sequence number
+    int32 type;          // data type
+    float value;         // measured value
+    char picUrl[1024];   // picture URL
+    int32 dataStatus;    // data status
+    int64 date;          // date
+    char pointName[64];  // point name
 };
 
 // serialize(): the URL and the pairs (numbers as signed decimals, _count

@@ -21,12 +21,11 @@ const struct {
     int type;
     const char* name;
 } kServerNames[] = {
-    {4, "DMS"},          {11, "PES"},      {12, "PCS"},      {13, "PTS"},     {15, "ASC"},
-    {16, "ADS"},         {21, "ADP"},      {23, "VQDS"},     {24, "APP_SNAP"}, {25, "APP_ALARMOUT"},
-    {28, "SCS"},         {29, "IVSFPTS"},  {30, "MCDDOOR"},  {31, "MCDALARM"}, {32, "MCDGATE"},
-    {33, "MCDLED"},      {34, "MCDPE"},    {40, "FQS"},      {44, "SCS_CC"},  {47, "OSS"},
-    {70, "UpdateServer"}, {103, "MGW"},    {105, "DGW"},     {106, "PATROL"}, {123, "OSSM"},
-    {129, "MXS"},        {137, "CMU"},
+    {4, "DMS"},      {11, "PES"},      {12, "PCS"},          {13, "PTS"},          {15, "ASC"},   {16, "ADS"},
+    {21, "ADP"},     {23, "VQDS"},     {24, "APP_SNAP"},     {25, "APP_ALARMOUT"}, {28, "SCS"},   {29, "IVSFPTS"},
+    {30, "MCDDOOR"}, {31, "MCDALARM"}, {32, "MCDGATE"},      {33, "MCDLED"},       {34, "MCDPE"}, {40, "FQS"},
+    {44, "SCS_CC"},  {47, "OSS"},      {70, "UpdateServer"}, {103, "MGW"},         {105, "DGW"},  {106, "PATROL"},
+    {123, "OSSM"},   {129, "MXS"},     {137, "CMU"},
 };
 
 const char* serverName(int type) {

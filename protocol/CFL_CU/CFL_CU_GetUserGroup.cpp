@@ -49,19 +49,19 @@ int CFLCUGetUsergroupResponse::deserialize(char* data, int len) {
     if (used <= 0) return used;
     _count = 0;
     int rc = cfl::TinyXmlReader(*this)
-                 .element("groups",
-                          [this](const TiXmlElement* groups) {
-                              if (groups == nullptr) return 0;
-                              for (const TiXmlElement* e = groups->FirstChildElement("groupid");
-                                   e != nullptr && _count < (uint32)kMaxGroups;
-                                   e = e->NextSiblingElement("groupid")) {
-                                  uint32 id = 0;
-                                  if (const char* text = e->GetText()) cfl::convertValue(text, id);
-                                  _groupId[_count++] = id;
-                              }
-                              return 0;
-                          },
-                          cfl::Presence::Optional)
+                 .element(
+                     "groups",
+                     [this](const TiXmlElement* groups) {
+                         if (groups == nullptr) return 0;
+                         for (const TiXmlElement* e = groups->FirstChildElement("groupid");
+                              e != nullptr && _count < (uint32)kMaxGroups; e = e->NextSiblingElement("groupid")) {
+                             uint32 id = 0;
+                             if (const char* text = e->GetText()) cfl::convertValue(text, id);
+                             _groupId[_count++] = id;
+                         }
+                         return 0;
+                     },
+                     cfl::Presence::Optional)
                  .readDocument(getBody(), getBodyLen());
     return rc < 0 ? -1 : used;
 }

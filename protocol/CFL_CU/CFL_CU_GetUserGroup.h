@@ -42,8 +42,8 @@ public:
     // large body is read from its inline part all the same.
     int deserialize(char* data, int len) override;
 
-    uint32 _count;                 // the entries of _groupId in use
-    uint32 _groupId[kMaxGroups];   // "groupid", one per entry
+    uint32 _count;                // the entries of _groupId in use
+    uint32 _groupId[kMaxGroups];  // "groupid", one per entry
 };
 
 #endif

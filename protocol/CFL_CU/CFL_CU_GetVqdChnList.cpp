@@ -9,14 +9,10 @@ namespace {
 
 using Channel = CFLCUGetVqdChnListResponse::DB_VqdChnInfo;
 const cfl::PugiAttr<Channel> kChannelRows[] = {
-    {"cameraId", &Channel::cameraId},
-    cfl::low32SignedAttr("diagTime", &Channel::diagTime),
-    {"loss", &Channel::loss},
-    {"highbright", &Channel::highbright},
-    {"lowbright", &Channel::lowbright},
-    {"clarify", &Channel::clarify},
-    {"constract", &Channel::constract},
-    {"color", &Channel::color},
+    {"cameraId", &Channel::cameraId},   cfl::low32SignedAttr("diagTime", &Channel::diagTime),
+    {"loss", &Channel::loss},           {"highbright", &Channel::highbright},
+    {"lowbright", &Channel::lowbright}, {"clarify", &Channel::clarify},
+    {"constract", &Channel::constract}, {"color", &Channel::color},
 };
 const cfl::PugiList<Channel> kChannels("ChnInfo", kChannelRows);
 const cfl::ListDocument kChannelDocument{"VqdChnInfo"};
@@ -41,9 +37,7 @@ int CFLCUGetVqdChnListResponse::encode() {
     return cfl::writeListDocument(_encodeBuf, kChannelDocument, kChannels, _infoVec);
 }
 
-int CFLCUGetVqdChnListResponse::decode(const char* text) {
-    return decode(text, cfl::cappedTextLength(text));
-}
+int CFLCUGetVqdChnListResponse::decode(const char* text) { return decode(text, cfl::cappedTextLength(text)); }
 
 int CFLCUGetVqdChnListResponse::decode(const char* text, int len) {
     return cfl::readListDocument(text, len, kChannelDocument, kChannels, _infoVec);

@@ -77,7 +77,7 @@ public:
     int decode(const char* text);
     int decode(const char* text, int len);
 
-    std::string _encodeBuf;              // the document built by encode()
+    std::string _encodeBuf;               // the document built by encode()
     std::vector<DB_VqdChnInfo> _infoVec;  // the channels
 };
 

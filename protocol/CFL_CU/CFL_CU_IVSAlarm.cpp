@@ -87,9 +87,7 @@ CFLIvsAlarmRequest::~CFLIvsAlarmRequest() { cfl::freeBuffers(_data, _len, _encod
 
 int CFLIvsAlarmRequest::serialize() { return cfl::writeFrame(*this); }
 
-int CFLIvsAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readHead(*this, data, len, cfl::Shape::Large2);
-}
+int CFLIvsAlarmRequest::deserialize(char* data, int len) { return cfl::readHead(*this, data, len, cfl::Shape::Large2); }
 
 void CFLIvsAlarmRequest::setData(const char* data, unsigned int len) { cfl::setBase64(_data, _len, data, len); }
 
@@ -128,9 +126,7 @@ int CFLIvsAlarmWithPicRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);
 }
 
-void CFLIvsAlarmWithPicRequest::setData(const char* data, unsigned int len) {
-    cfl::setBase64(_data, _len, data, len);
-}
+void CFLIvsAlarmWithPicRequest::setData(const char* data, unsigned int len) { cfl::setBase64(_data, _len, data, len); }
 
 void CFLIvsAlarmWithPicRequest::setPicData(const char* data, unsigned int len) {
     cfl::setBase64(_picData, _picDataLen, data, len);

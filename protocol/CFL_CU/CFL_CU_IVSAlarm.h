@@ -74,18 +74,18 @@ public:
     char* getEncodeBuf() { return _encodeBuf; }
     int32 getEncodeLen() { return _encodeLen; }
 
-    int32 _channel;       // "channelno"
-    char _deviceId[64];   // "id"
-    int32 _type;          // "type"
-    int32 _status;        // "status"
-    int32 _alarmLevel;    // "alarmLevel"
-    uint32 _alarmTime;    // "alarmTime"
-    int32 _deviceType;    // "devtype"
-    int32 _alarmSeq;      // "alarmSeq"
-    char _ivsURL[1024];   // "url"
-    uint32 _len;          // "count": the length of what _data holds
-    char* _data;          // "data", owned
-    char* _encodeBuf;     // owned
+    int32 _channel;      // "channelno"
+    char _deviceId[64];  // "id"
+    int32 _type;         // "type"
+    int32 _status;       // "status"
+    int32 _alarmLevel;   // "alarmLevel"
+    uint32 _alarmTime;   // "alarmTime"
+    int32 _deviceType;   // "devtype"
+    int32 _alarmSeq;     // "alarmSeq"
+    char _ivsURL[1024];  // "url"
+    uint32 _len;         // "count": the length of what _data holds
+    char* _data;         // "data", owned
+    char* _encodeBuf;    // owned
     int32 _encodeLen;
 };
 
@@ -126,46 +126,46 @@ public:
     char* getEncodeBuf() { return _encodeBuf; }
     int32 getEncodeLen() { return _encodeLen; }
 
-    int32 _channel;               // "channelno"
-    char _deviceId[64];           // "id"
-    int32 _type;                  // "type"
-    int32 _status;                // "status"
-    int32 _alarmLevel;            // "alarmLevel"
-    uint32 _alarmTime;            // "alarmTime"
-    int32 _deviceType;            // "devtype"
-    int32 _alarmSeq;              // "alarmSeq"
-    char _deviceIp[64];           // "ip"
-    char _message[4096];          // "message"
-    int32 m_bySimilarity;         // "bySimilarity"
-    int32 m_byRange;              // "byRange"
-    std::string m_personName;     // "personName"
-    int32 m_year;                 // "year"
-    int32 m_month;                // "month"
-    int32 m_day;                  // "day"
-    std::string m_personid;       // "personid"
-    int32 m_importantRank;        // "importantRank"
-    int32 m_sex;                  // "sex"
-    int32 m_facePicNum;           // "facePicNum"
-    std::string m_facePicInfo;    // "facePicInfo"
-    int32 m_personType;           // "personType"
-    int32 m_idType;               // "idType"
-    std::string m_province;       // "province"
-    std::string m_city;           // "city"
-    std::string m_uid;            // "uid"
-    std::string m_facePicAddr1;   // "facePicAddr1"
-    std::string m_facePicAddr2;   // "facePicAddr2"
-    std::string m_facePicAddr3;   // "facePicAddr3"
-    int32 m_objectType;           // "objectType"
-    char _dbLongitude[32];        // "dbLongitude"
-    char _dbLatitude[32];         // "dbLatitude"
-    char _dbHeight[32];           // "dbHeight"
-    char _dbSpeed[32];            // "dbSpeed"
-    char _dbAngle[32];            // "dbAngle"
-    uint32 _len;                  // "count": the length of what _data holds
-    char* _data;                  // "data", owned
-    char* _picData;               // "picData", owned
-    int32 _picDataLen;            // "picDataLen": the length of what _picData holds
-    char* _encodeBuf;             // owned
+    int32 _channel;              // "channelno"
+    char _deviceId[64];          // "id"
+    int32 _type;                 // "type"
+    int32 _status;               // "status"
+    int32 _alarmLevel;           // "alarmLevel"
+    uint32 _alarmTime;           // "alarmTime"
+    int32 _deviceType;           // "devtype"
+    int32 _alarmSeq;             // "alarmSeq"
+    char _deviceIp[64];          // "ip"
+    char _message[4096];         // "message"
+    int32 m_bySimilarity;        // "bySimilarity"
+    int32 m_byRange;             // "byRange"
+    std::string m_personName;    // "personName"
+    int32 m_year;                // "year"
+    int32 m_month;               // "month"
+    int32 m_day;                 // "day"
+    std::string m_personid;      // "personid"
+    int32 m_importantRank;       // "importantRank"
+    int32 m_sex;                 // "sex"
+    int32 m_facePicNum;          // "facePicNum"
+    std::string m_facePicInfo;   // "facePicInfo"
+    int32 m_personType;          // "personType"
+    int32 m_idType;              // "idType"
+    std::string m_province;      // "province"
+    std::string m_city;          // "city"
+    std::string m_uid;           // "uid"
+    std::string m_facePicAddr1;  // "facePicAddr1"
+    std::string m_facePicAddr2;  // "facePicAddr2"
+    std::string m_facePicAddr3;  // "facePicAddr3"
+    int32 m_objectType;          // "objectType"
+    char _dbLongitude[32];       // "dbLongitude"
+    char _dbLatitude[32];        // "dbLatitude"
+    char _dbHeight[32];          // "dbHeight"
+    char _dbSpeed[32];           // "dbSpeed"
+    char _dbAngle[32];           // "dbAngle"
+    uint32 _len;                 // "count": the length of what _data holds
+    char* _data;                 // "data", owned
+    char* _picData;              // "picData", owned
+    int32 _picDataLen;           // "picDataLen": the length of what _picData holds
+    char* _encodeBuf;            // owned
     int32 _encodeLen;
 };
 

@@ -79,9 +79,7 @@ int CFLCULoginInterrogationResponse::encode_params(CTCXml& xml) {
     return 0;
 }
 
-int CFLCULoginInterrogationResponse::decode_params(CTCXml& xml) {
-    return kRooms.read(xml, m_interrogaionRoomInfoList);
-}
+int CFLCULoginInterrogationResponse::decode_params(CTCXml& xml) { return kRooms.read(xml, m_interrogaionRoomInfoList); }
 
 // ---- CU_InterrogationSeq ----
 

@@ -89,13 +89,13 @@ public:
     // body wherever it stands. Values are not trimmed.
     int decode(char* text, int len);
 
-    uint32 _clientId;      // "clientid"
-    char _matrixId[64];    // "matrixId"
-    uint8 _output[32];     // "output": one flag per matrix output 0 to 31
-    uint32 _len;           // length of the task
-    char* _data;           // "task": the task text, owned, or null
-    char* _encodeBuf;      // the text built by encode(), owned, or null
-    int32 _encodeLen;      // its length
+    uint32 _clientId;    // "clientid"
+    char _matrixId[64];  // "matrixId"
+    uint8 _output[32];   // "output": one flag per matrix output 0 to 31
+    uint32 _len;         // length of the task
+    char* _data;         // "task": the task text, owned, or null
+    char* _encodeBuf;    // the text built by encode(), owned, or null
+    int32 _encodeLen;    // its length
 };
 
 class FERRIN_API CFLCUMatrixStartResponse : public CFLMessageResponse {
@@ -148,24 +148,24 @@ public:
     // Without a change to text; keys and values are trimmed.
     int decode(char* text, int len);
 
-    uint32 _clientId;               // "clientid"
-    char _matrixId[64];             // "matrixId"
-    int32 _controlType;             // "type"
-    int32 _tvIndex;                 // "tvIndex"
-    int32 _screenId;                // "screenId"
-    int32 _subTvIndex;              // "subTvIndex"
-    int32 _splitNum;                // "splitNum"
-    screenPosition_CU _screenPos;   // "left", "top", "width", "height"
-    int32 _tvType;                  // "tvType"
-    uint32 _tvWallDBId;             // "tvWallDBId"
-    int32 _tvWallVersion;           // "tvWallVersion"
-    int32 _zoder;                   // "zoder": layer order of the window
-    int32 _subWinNo;                // "subWinNo", -1 by default
-    int32 _alarmLevel;              // "alarmLevel"
-    uint32 _len;                    // length of the task
-    char* _data;                    // "task": the task text, owned, or null
-    char* _encodeBuf;               // the text built by encode(), owned, or null
-    int32 _encodeLen;               // its length
+    uint32 _clientId;              // "clientid"
+    char _matrixId[64];            // "matrixId"
+    int32 _controlType;            // "type"
+    int32 _tvIndex;                // "tvIndex"
+    int32 _screenId;               // "screenId"
+    int32 _subTvIndex;             // "subTvIndex"
+    int32 _splitNum;               // "splitNum"
+    screenPosition_CU _screenPos;  // "left", "top", "width", "height"
+    int32 _tvType;                 // "tvType"
+    uint32 _tvWallDBId;            // "tvWallDBId"
+    int32 _tvWallVersion;          // "tvWallVersion"
+    int32 _zoder;                  // "zoder": layer order of the window
+    int32 _subWinNo;               // "subWinNo", -1 by default
+    int32 _alarmLevel;             // "alarmLevel"
+    uint32 _len;                   // length of the task
+    char* _data;                   // "task": the task text, owned, or null
+    char* _encodeBuf;              // the text built by encode(), owned, or null
+    int32 _encodeLen;              // its length
 };
 
 class FERRIN_API CFLCUMatrixControlResponse : public CFLMessageResponse {

@@ -10,19 +10,14 @@ using Fiber = CFLCUSetFiberNetRequest;
 
 // The values in writing order, which is also the reading order.
 const cfl::CtcRow<Electric> kElectricRows[] = {
-    cfl::ctcValue("UserId", &Electric::_userId),
-    cfl::ctcValue("DeviceId", &Electric::_deviceId),
-    cfl::ctcValue("Type", &Electric::_type),
-    cfl::ctcValue("StartTime", &Electric::_startTime),
-    cfl::ctcValue("EndTime", &Electric::_endTime),
-    cfl::ctcValue("ChnlId", &Electric::_chnlId).ifPresent(),
+    cfl::ctcValue("UserId", &Electric::_userId),   cfl::ctcValue("DeviceId", &Electric::_deviceId),
+    cfl::ctcValue("Type", &Electric::_type),       cfl::ctcValue("StartTime", &Electric::_startTime),
+    cfl::ctcValue("EndTime", &Electric::_endTime), cfl::ctcValue("ChnlId", &Electric::_chnlId).ifPresent(),
 };
 
 const cfl::CtcRow<Fiber> kFiberRows[] = {
-    cfl::ctcValue("UserId", &Fiber::_userId),
-    cfl::ctcValue("DeviceId", &Fiber::_deviceId),
-    cfl::ctcValue("Type", &Fiber::_type),
-    cfl::ctcValue("StartTime", &Fiber::_startTime),
+    cfl::ctcValue("UserId", &Fiber::_userId),   cfl::ctcValue("DeviceId", &Fiber::_deviceId),
+    cfl::ctcValue("Type", &Fiber::_type),       cfl::ctcValue("StartTime", &Fiber::_startTime),
     cfl::ctcValue("EndTime", &Fiber::_endTime),
 };
 
@@ -57,8 +52,7 @@ void CFLCUSetElectricNetRequest::setParam(char* data, int len) { setRawPart(*thi
 char* CFLCUSetElectricNetRequest::getParam() { return getLargeData(); }
 uint32 CFLCUSetElectricNetRequest::getParamLen() { return getLargeDataLen(); }
 
-CFLCUSetFiberNetRequest::CFLCUSetFiberNetRequest()
-    : _userId(0), _deviceId(), _type(0), _startTime(0), _endTime(0) {
+CFLCUSetFiberNetRequest::CFLCUSetFiberNetRequest() : _userId(0), _deviceId(), _type(0), _startTime(0), _endTime(0) {
     _operation = CFL_CU_SET_FIBER_NET;
     method = HTTP_METHOD_POST;
 }

@@ -34,8 +34,8 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    int32 _type;          // "_type"
-    char _newsId[1024];   // "_new"
+    int32 _type;         // "_type"
+    char _newsId[1024];  // "_new"
 };
 
 // Head only; a Content-Length of 8192 or more is taken at once, a short
@@ -53,8 +53,8 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    int32 _flag;          // "_flag"
-    char _newsId[1024];   // "_newsId"
+    int32 _flag;         // "_flag"
+    char _newsId[1024];  // "_newsId"
 };
 
 // Head only; any body shorter than its Content-Length gives -1.
@@ -71,14 +71,14 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    uint32 _userId;          // "userId", "%u"
-    char _phoneId[256];      // "phoneId"
-    int32 _appId;            // "appId"
-    char _push_type[64];     // "push_type"
-    int32 _is_subscribe;     // "is_subscribe"
-    char _language[32];      // "language"
-    char _timefmt[32];       // "timefmt"
-    int32 _dbOper;           // "dbOper"
+    uint32 _userId;       // "userId", "%u"
+    char _phoneId[256];   // "phoneId"
+    int32 _appId;         // "appId"
+    char _push_type[64];  // "push_type"
+    int32 _is_subscribe;  // "is_subscribe"
+    char _language[32];   // "language"
+    char _timefmt[32];    // "timefmt"
+    int32 _dbOper;        // "dbOper"
 };
 
 // Head only; a Content-Length of 8192 or more is taken at once, a short

@@ -61,16 +61,12 @@ int32 CFLCUNoteTemplateUpload::decode(char* text, int32 len) {
 CFLCUNoteTemplateRequest::CFLCUNoteTemplateRequest() : CFLCUNoteTemplateUpload(CFL_CU_NOTE_TEMPLATE) {}
 CFLCUNoteTemplateRequest::~CFLCUNoteTemplateRequest() {}
 
-CFLCUNoteTemplateResponse::CFLCUNoteTemplateResponse() {
-    cfl::initResponse<AnswerPairs>(*this, CFL_CU_NOTE_TEMPLATE);
-}
+CFLCUNoteTemplateResponse::CFLCUNoteTemplateResponse() { cfl::initResponse<AnswerPairs>(*this, CFL_CU_NOTE_TEMPLATE); }
 CFLCUNoteTemplateResponse::~CFLCUNoteTemplateResponse() {}
 
 int CFLCUNoteTemplateResponse::serialize() { return cfl::writeForm<AnswerPairs>(*this); }
 
-int CFLCUNoteTemplateResponse::deserialize(char* data, int len) {
-    return cfl::readForm<AnswerPairs>(*this, data, len);
-}
+int CFLCUNoteTemplateResponse::deserialize(char* data, int len) { return cfl::readForm<AnswerPairs>(*this, data, len); }
 
 CFL_REQUEST_FACTORY(CFLCUNoteTemplateRequest)
 CFL_RESPONSE_FACTORY(CFLCUNoteTemplateResponse)

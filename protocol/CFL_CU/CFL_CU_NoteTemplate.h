@@ -49,10 +49,10 @@ public:
     // own data or encode buffer.
     int32 decode(char* text, int32 len);
 
-    uint32 m_Id;                // "id"
-    char m_templateType[256];   // "m_templateType"
-    char m_templateName[256];   // "m_templateName"
-    int32 m_dbOperator;         // "dbOperator", "%u"
+    uint32 m_Id;               // "id"
+    char m_templateType[256];  // "m_templateType"
+    char m_templateName[256];  // "m_templateName"
+    int32 m_dbOperator;        // "dbOperator", "%u"
 
 protected:
     explicit CFLCUNoteTemplateUpload(uint32 operation);

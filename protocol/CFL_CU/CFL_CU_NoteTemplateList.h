@@ -20,7 +20,7 @@
 
 // One template of the list.
 struct NoteTemplateInfo {
-    int32 _id;                 // "id"
+    int32 _id;                // "id"
     char _templateType[256];  // "templateType"
     char _templateName[256];  // "templateName"
 };

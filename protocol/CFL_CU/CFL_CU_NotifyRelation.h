@@ -19,9 +19,9 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    int32 _flag;           // "_flag"
-    char _userId[3072];    // "_userId": the user or users concerned, one text
-    char _domainId[512];   // "_domainId"
+    int32 _flag;          // "_flag"
+    char _userId[3072];   // "_userId": the user or users concerned, one text
+    char _domainId[512];  // "_domainId"
 };
 
 class FERRIN_API CFLCU_NotifyRelationResponse : public CFLHeadResponse<cfl::Shape::Large2> {

@@ -72,9 +72,7 @@ struct PersonsElements {
 
 // ---- cuOperateLog ----
 
-CFLCUOperateLogRequest::CFLCUOperateLogRequest() {
-    cfl::initRequest<LogPairs>(*this, CFL_CU_OPERATE_LOG);
-}
+CFLCUOperateLogRequest::CFLCUOperateLogRequest() { cfl::initRequest<LogPairs>(*this, CFL_CU_OPERATE_LOG); }
 CFLCUOperateLogRequest::~CFLCUOperateLogRequest() {}
 
 int CFLCUOperateLogRequest::serialize() { return cfl::writeForm<LogPairs>(*this); }
@@ -102,9 +100,7 @@ CFLCUOperationReportResponse::~CFLCUOperationReportResponse() {}
 
 // ---- userStat ----
 
-CFLCUUserStatRequest::CFLCUUserStatRequest() {
-    cfl::initRequest<StatPair>(*this, CFL_CU_USER_STAT);
-}
+CFLCUUserStatRequest::CFLCUUserStatRequest() { cfl::initRequest<StatPair>(*this, CFL_CU_USER_STAT); }
 CFLCUUserStatRequest::~CFLCUUserStatRequest() {}
 
 int CFLCUUserStatRequest::serialize() { return cfl::writeForm<StatPair>(*this); }
@@ -116,16 +112,12 @@ CFLCUUserStatResponse::~CFLCUUserStatResponse() {}
 
 // ---- cuQueryRersons ----
 
-CFLCUQueryPersonsRequest::CFLCUQueryPersonsRequest() {
-    cfl::initRequest<PersonsPairs>(*this, CFL_CU_QUERY_PERSONS);
-}
+CFLCUQueryPersonsRequest::CFLCUQueryPersonsRequest() { cfl::initRequest<PersonsPairs>(*this, CFL_CU_QUERY_PERSONS); }
 CFLCUQueryPersonsRequest::~CFLCUQueryPersonsRequest() {}
 
 int CFLCUQueryPersonsRequest::serialize() { return cfl::writeForm<PersonsPairs>(*this); }
 
-int CFLCUQueryPersonsRequest::deserialize(char* data, int len) {
-    return cfl::readForm<PersonsPairs>(*this, data, len);
-}
+int CFLCUQueryPersonsRequest::deserialize(char* data, int len) { return cfl::readForm<PersonsPairs>(*this, data, len); }
 
 CFLCUQueryPersonsResponse::CFLCUQueryPersonsResponse() {
     cfl::initResponse<PersonsElements>(*this, CFL_CU_QUERY_PERSONS);

@@ -31,11 +31,11 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    uint32 _userid;      // "userId"
-    char _devid[64];     // "cameraid"
-    int32 _channelno;    // "channelno"
-    int32 _operateType;  // "type"
-    char _message[1024]; // "message"
+    uint32 _userid;       // "userId"
+    char _devid[64];      // "cameraid"
+    int32 _channelno;     // "channelno"
+    int32 _operateType;   // "type"
+    char _message[1024];  // "message"
 };
 
 class FERRIN_API CFLCUOperateLogResponse : public CFLSaltRequiredResponse {

@@ -66,9 +66,9 @@ public:
     int SetParam(const char* name, const char* value);
     char* GetParam(const char* name);
 
-    char* _encodeBuf;            // encoded document, owned; null until encode()
-    int32 _encodeLen;            // its length, without the NUL
-    MessageOptionBody* m_impl;   // the parameters, owned
+    char* _encodeBuf;           // encoded document, owned; null until encode()
+    int32 _encodeLen;           // its length, without the NUL
+    MessageOptionBody* m_impl;  // the parameters, owned
 };
 
 class FERRIN_API CFLOptionResponse : public CFLMessageResponse {
@@ -95,9 +95,9 @@ public:
     int SetParam(const char* name, const char* value);
     char* GetParam(const char* name);
 
-    char* _encodeBuf;            // encoded document, owned; null until encode()
-    int32 _encodeLen;            // its length, without the NUL
-    MessageOptionBody* m_impl;   // the parameters, owned
+    char* _encodeBuf;           // encoded document, owned; null until encode()
+    int32 _encodeLen;           // its length, without the NUL
+    MessageOptionBody* m_impl;  // the parameters, owned
 };
 
 #endif

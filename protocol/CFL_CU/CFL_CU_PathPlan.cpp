@@ -72,7 +72,10 @@ struct PathPlanReader {
         r.val(key, v);
     }
     void operator()(const PointKeys& k, DevLongitudeLatitude& p) {
-        r.val(k.logi, p.chPreLogi).val(k.lati, p.chPreLati).val(k.longitude, p.dbLongitude).val(k.latitude, p.dbLatitude);
+        r.val(k.logi, p.chPreLogi)
+            .val(k.lati, p.chPreLati)
+            .val(k.longitude, p.dbLongitude)
+            .val(k.latitude, p.dbLatitude);
     }
     // A list: its four keys fill the entry at a running index, which starts
     // at 0 in every body and which only the latitude moves on; keys past the

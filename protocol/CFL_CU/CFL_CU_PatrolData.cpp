@@ -187,7 +187,9 @@ CFLCUPatrolTaskRequest::CFLCUPatrolTaskRequest() {
 }
 CFLCUPatrolTaskRequest::~CFLCUPatrolTaskRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
-int CFLCUPatrolTaskRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM); }
+int CFLCUPatrolTaskRequest::serialize() {
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM);
+}
 
 int CFLCUPatrolTaskRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);

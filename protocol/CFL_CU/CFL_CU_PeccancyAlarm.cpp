@@ -39,9 +39,7 @@ CFLPeccancyAlarmRequest::~CFLPeccancyAlarmRequest() {}
 
 int CFLPeccancyAlarmRequest::serialize() { return cfl::writeForm<PeccancyPairs>(*this); }
 
-int CFLPeccancyAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<PeccancyPairs>(*this, data, len);
-}
+int CFLPeccancyAlarmRequest::deserialize(char* data, int len) { return cfl::readForm<PeccancyPairs>(*this, data, len); }
 
 CFLPeccancyAlarmResponse::CFLPeccancyAlarmResponse() : CFLSaltRequiredResponse(CFL_PECCANCY_ALARM) {}
 CFLPeccancyAlarmResponse::~CFLPeccancyAlarmResponse() {}

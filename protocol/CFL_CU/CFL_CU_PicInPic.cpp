@@ -119,9 +119,7 @@ CFLCUSetPicInPicResponse::~CFLCUSetPicInPicResponse() {}
 
 // ---- CU_GetPicInPicCap ----
 
-CFLCUGetPicInPicCapRequest::CFLCUGetPicInPicCapRequest() {
-    cfl::initRequest<IdPair>(*this, CFL_CU_GET_PIC_IN_PIC_CAP);
-}
+CFLCUGetPicInPicCapRequest::CFLCUGetPicInPicCapRequest() { cfl::initRequest<IdPair>(*this, CFL_CU_GET_PIC_IN_PIC_CAP); }
 CFLCUGetPicInPicCapRequest::~CFLCUGetPicInPicCapRequest() {}
 
 int CFLCUGetPicInPicCapRequest::serialize() { return cfl::writeForm<IdPair>(*this); }

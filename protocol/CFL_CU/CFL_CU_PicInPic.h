@@ -48,9 +48,9 @@ struct SMALLPIC_INFO {
 };
 
 struct BIGPIC_INFO {
-    SPLIT_MODE _splitMode;                     // split mode of the layout
-    char _deviceId[64];                        // device of the big picture
-    uint32 _channel;                           // channel of the big picture
+    SPLIT_MODE _splitMode;                    // split mode of the layout
+    char _deviceId[64];                       // device of the big picture
+    uint32 _channel;                          // channel of the big picture
     std::deque<SMALLPIC_INFO> _smallPicInfo;  // the small pictures, in order
 };
 
@@ -76,8 +76,8 @@ public:
     char* GetEncodeBuf();
     uint32 GetEncodeBufLen();
 
-    char* _data;       // the encoded document, owned
-    uint32 _dataLen;   // its length plus the NUL
+    char* _data;      // the encoded document, owned
+    uint32 _dataLen;  // its length plus the NUL
     BIGPIC_INFO _picInfo;
 };
 
@@ -113,8 +113,8 @@ public:
     char* GetEncodeBuf();
     uint32 GetEncodeBufLen();
 
-    char* _data;      // the encoded document, owned
-    uint32 _dataLen;  // its length plus the NUL
+    char* _data;                        // the encoded document, owned
+    uint32 _dataLen;                    // its length plus the NUL
     std::deque<SPLIT_MODE> _splitMode;  // the supported modes
 };
 

@@ -112,9 +112,7 @@ int CFLUploadPictureRequest::deserialize(char* data, int len) {
     return cfl::readUrlHelper<UploadPairs>(*this, data, len);
 }
 
-CFLUploadPictureResponse::CFLUploadPictureResponse() {
-    cfl::initResponse<DbIdPair>(*this, CFL_UPLOAD_PICTURE);
-}
+CFLUploadPictureResponse::CFLUploadPictureResponse() { cfl::initResponse<DbIdPair>(*this, CFL_UPLOAD_PICTURE); }
 CFLUploadPictureResponse::~CFLUploadPictureResponse() {}
 
 int CFLUploadPictureResponse::serialize() { return cfl::writeUrlHelper<DbIdPair>(*this); }

@@ -29,22 +29,22 @@ public:
     // Every field is set: an absent key gives 0 or empty.
     int deserialize(char* data, int len) override;
 
-    uint32 _userId;               // "id": the requesting user
-    char _cameraId[64];           // "cameraid"
-    char _filename[512];          // "filename": the record file to play
-    unsigned char _source;        // "source": recording source
-    uint32 _ssId;                 // "ssId"
-    char _disk[32];               // "diskid": disk that holds the file
-    uint32 _handle;               // "handle": file handle
-    char m_nvrId[64];             // "nvrId": recorder that holds the file
-    uint32 _playbackMode;         // "playbackMode"
-    bool _bBackupRecord;          // "bBackupRecord": "0" or "1"
-    uint64 _beginTimestamp;       // "beginTimestamp"
-    uint64 _endTimestamp;         // "endTimestamp"
-    char _hostIp[64];             // "hostIp"
-    uint32 m_busiType;            // "busitype"
-    int _isNewMedia;              // "isNewMedia", signed
-    int _videoOnLowerPlatform;    // "videoOnLowerPlatform", signed
+    uint32 _userId;             // "id": the requesting user
+    char _cameraId[64];         // "cameraid"
+    char _filename[512];        // "filename": the record file to play
+    unsigned char _source;      // "source": recording source
+    uint32 _ssId;               // "ssId"
+    char _disk[32];             // "diskid": disk that holds the file
+    uint32 _handle;             // "handle": file handle
+    char m_nvrId[64];           // "nvrId": recorder that holds the file
+    uint32 _playbackMode;       // "playbackMode"
+    bool _bBackupRecord;        // "bBackupRecord": "0" or "1"
+    uint64 _beginTimestamp;     // "beginTimestamp"
+    uint64 _endTimestamp;       // "endTimestamp"
+    char _hostIp[64];           // "hostIp"
+    uint32 m_busiType;          // "busitype"
+    int _isNewMedia;            // "isNewMedia", signed
+    int _videoOnLowerPlatform;  // "videoOnLowerPlatform", signed
 };
 
 // Where to fetch the played file. The reader needs "token", "url", "prot"
@@ -60,11 +60,11 @@ public:
     // not parse first prints an "Error in" line on standard output.
     int deserialize(char* data, int len) override;
 
-    char _url[1024];       // "url": the playback stream
-    uint32 _sessionId;     // "session": the playback session
-    unsigned char _prot;   // "prot": protocol code
-    int32 _token;          // "token"
-    int _isMinRoute;       // "isMinRoute"
+    char _url[1024];      // "url": the playback stream
+    uint32 _sessionId;    // "session": the playback session
+    unsigned char _prot;  // "prot": protocol code
+    int32 _token;         // "token"
+    int _isMinRoute;      // "isMinRoute"
 };
 
 class FERRIN_API CFLCUStopPlayBackRequest : public CFLMessageRequest {
@@ -117,13 +117,13 @@ public:
     // As CFLCUStartPlayBackResponse::deserialize.
     int deserialize(char* data, int len) override;
 
-    char _url[1024];              // "url": the playback stream
-    uint32 _sessionId;            // "session": the playback session
-    unsigned char _prot;          // "prot": protocol code
-    int32 _token;                 // "token"
-    int _isFromDeviceGetStream;   // "isFromDeviceGetStream"
-    int _isMinRoute;              // "isMinRoute"
-    int _isDirectMedia;           // "isDirectMedia"
+    char _url[1024];             // "url": the playback stream
+    uint32 _sessionId;           // "session": the playback session
+    unsigned char _prot;         // "prot": protocol code
+    int32 _token;                // "token"
+    int _isFromDeviceGetStream;  // "isFromDeviceGetStream"
+    int _isMinRoute;             // "isMinRoute"
+    int _isDirectMedia;          // "isDirectMedia"
 };
 
 #endif

@@ -70,8 +70,7 @@ void CFLGetPowerControlerInfoResponse::FromStream(const char* xml, std::vector<P
     FromStream(xml, (int)strnlen(xml, INT_MAX), list);
 }
 
-void CFLGetPowerControlerInfoResponse::FromStream(const char* xml, int len,
-                                                  std::vector<PowerControlerRelation>& list) {
+void CFLGetPowerControlerInfoResponse::FromStream(const char* xml, int len, std::vector<PowerControlerRelation>& list) {
     if (xml == nullptr || len < 0) return;
     list.clear();
     try {

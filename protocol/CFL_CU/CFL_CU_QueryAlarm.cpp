@@ -67,13 +67,9 @@ CFLCUQueryAlarmRequest::CFLCUQueryAlarmRequest() {
 }
 CFLCUQueryAlarmRequest::~CFLCUQueryAlarmRequest() {}
 
-int CFLCUQueryAlarmRequest::serialize() {
-    return cfl::writeForm<QueryPairs>(*this);
-}
+int CFLCUQueryAlarmRequest::serialize() { return cfl::writeForm<QueryPairs>(*this); }
 
-int CFLCUQueryAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<QueryPairs>(*this, data, len);
-}
+int CFLCUQueryAlarmRequest::deserialize(char* data, int len) { return cfl::readForm<QueryPairs>(*this, data, len); }
 
 CFLCUQueryAlarmResponse::CFLCUQueryAlarmResponse() : CFLHeadResponse(CFL_CU_QUERY_ALARM) {}
 CFLCUQueryAlarmResponse::~CFLCUQueryAlarmResponse() {}
@@ -85,9 +81,7 @@ CFLCUQueryAlarmCountRequest::CFLCUQueryAlarmCountRequest() {
 }
 CFLCUQueryAlarmCountRequest::~CFLCUQueryAlarmCountRequest() {}
 
-int CFLCUQueryAlarmCountRequest::serialize() {
-    return cfl::writeForm<CountPairs>(*this);
-}
+int CFLCUQueryAlarmCountRequest::serialize() { return cfl::writeForm<CountPairs>(*this); }
 
 int CFLCUQueryAlarmCountRequest::deserialize(char* data, int len) {
     return cfl::readForm<CountPairs>(*this, data, len);

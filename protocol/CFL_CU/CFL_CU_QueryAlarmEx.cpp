@@ -64,9 +64,7 @@ CFLCUQueryAlarmExRequest::~CFLCUQueryAlarmExRequest() {}
 
 int CFLCUQueryAlarmExRequest::serialize() { return cfl::writeForm<QueryExPairs>(*this); }
 
-int CFLCUQueryAlarmExRequest::deserialize(char* data, int len) {
-    return cfl::readForm<QueryExPairs>(*this, data, len);
-}
+int CFLCUQueryAlarmExRequest::deserialize(char* data, int len) { return cfl::readForm<QueryExPairs>(*this, data, len); }
 
 // ---- the alarm-log record ----
 

@@ -39,23 +39,23 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    uint32 _userId;               // "userId"
-    char _devId[64];              // "devid"
-    int32 _channelNo;             // "channelno", -1 by default
-    uint32 _startTime;            // "startTime"
-    uint32 _endTime;              // "endtime", 4294967295 by default
-    uint32 _level;                // "alarmLevel"
-    int32 _source;                // "source"
-    int32 _alarmType;             // "type"
-    int32 _deviceType;            // "devtype", -1 by default
-    int32 _handle;                // "handle", -1 by default
-    int32 _channelAlarmType;      // "channelAlarmType"
-    uint32 _firstNo;              // "firstNo"
-    uint32 _maxCount;             // "count"
-    char _planName[512];          // "planname"
-    char _handle_user[50];        // "handle_user"
-    uint64 _handle_date;          // "handle_date"
-    char _handle_message[128];    // "handle_message", the last pair
+    uint32 _userId;             // "userId"
+    char _devId[64];            // "devid"
+    int32 _channelNo;           // "channelno", -1 by default
+    uint32 _startTime;          // "startTime"
+    uint32 _endTime;            // "endtime", 4294967295 by default
+    uint32 _level;              // "alarmLevel"
+    int32 _source;              // "source"
+    int32 _alarmType;           // "type"
+    int32 _deviceType;          // "devtype", -1 by default
+    int32 _handle;              // "handle", -1 by default
+    int32 _channelAlarmType;    // "channelAlarmType"
+    uint32 _firstNo;            // "firstNo"
+    uint32 _maxCount;           // "count"
+    char _planName[512];        // "planname"
+    char _handle_user[50];      // "handle_user"
+    uint64 _handle_date;        // "handle_date"
+    char _handle_message[128];  // "handle_message", the last pair
 };
 
 // One alarm-log record: the bytes of the record, owned (new[]), or null.

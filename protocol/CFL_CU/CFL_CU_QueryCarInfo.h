@@ -38,16 +38,16 @@ public:
     // when the frame announces a large body.
     int deserialize(char* data, int len) override;
 
-    char _name[64];              // "name"
-    int32 _gender;               // "gender", "%u" on the wire
-    char _department[64];        // "department"
-    char _mobile[64];            // "mobile"
-    char _phone[64];             // "phone"
-    char _remark[1024];          // "remark"
-    char _photoUrl[1024];        // "url"
-    char m_identification[64];   // "identification", optional
-    char m_addr[128];            // "addr", optional
-    char m_position[128];        // "position", optional
+    char _name[64];             // "name"
+    int32 _gender;              // "gender", "%u" on the wire
+    char _department[64];       // "department"
+    char _mobile[64];           // "mobile"
+    char _phone[64];            // "phone"
+    char _remark[1024];         // "remark"
+    char _photoUrl[1024];       // "url"
+    char m_identification[64];  // "identification", optional
+    char m_addr[128];           // "addr", optional
+    char m_position[128];       // "position", optional
 };
 
 #endif

@@ -163,9 +163,7 @@ CFLCUStopQueryDiagnosisInfoRequest::CFLCUStopQueryDiagnosisInfoRequest() {
 }
 CFLCUStopQueryDiagnosisInfoRequest::~CFLCUStopQueryDiagnosisInfoRequest() {}
 
-int CFLCUStopQueryDiagnosisInfoRequest::serialize() {
-    return cfl::writeForm<DevicePairs>(*this);
-}
+int CFLCUStopQueryDiagnosisInfoRequest::serialize() { return cfl::writeForm<DevicePairs>(*this); }
 
 int CFLCUStopQueryDiagnosisInfoRequest::deserialize(char* data, int len) {
     return cfl::readForm<DevicePairs>(*this, data, len);

@@ -50,7 +50,7 @@ public:
     // 128; a partial record at the end is ignored.
     int deserialize(char* data, int len) override;
 
-    uint8 _count;             // records held
+    uint8 _count;  // records held
     QUERYPOINT _name2[128];
 };
 
@@ -80,7 +80,7 @@ public:
     // of whole records among them (a partial record is copied, not counted).
     int deserialize(char* data, int len) override;
 
-    uint8 _count;                 // records held
+    uint8 _count;  // records held
     QUERYPOINTTIME _name2[128];
 };
 
@@ -113,7 +113,7 @@ public:
     // gives no records. A text that does not parse leaves the records.
     int deserialize(char* data, int len) override;
 
-    uint8 m_count;                  // records held
+    uint8 m_count;  // records held
     QUERYPOINTEX m_querypoint[128];
 };
 

@@ -39,9 +39,7 @@ CFLCUQueryRecordByAlarmRequest::CFLCUQueryRecordByAlarmRequest() {
 }
 CFLCUQueryRecordByAlarmRequest::~CFLCUQueryRecordByAlarmRequest() {}
 
-int CFLCUQueryRecordByAlarmRequest::serialize() {
-    return cfl::writeForm<ByAlarmPairs>(*this);
-}
+int CFLCUQueryRecordByAlarmRequest::serialize() { return cfl::writeForm<ByAlarmPairs>(*this); }
 
 int CFLCUQueryRecordByAlarmRequest::deserialize(char* data, int len) {
     return cfl::readForm<ByAlarmPairs>(*this, data, len);
@@ -58,9 +56,7 @@ CFLCUQueryRecordByAlarmInfoRequest::CFLCUQueryRecordByAlarmInfoRequest() {
 }
 CFLCUQueryRecordByAlarmInfoRequest::~CFLCUQueryRecordByAlarmInfoRequest() {}
 
-int CFLCUQueryRecordByAlarmInfoRequest::serialize() {
-    return cfl::writeForm<ByAlarmInfoPairs>(*this);
-}
+int CFLCUQueryRecordByAlarmInfoRequest::serialize() { return cfl::writeForm<ByAlarmInfoPairs>(*this); }
 
 int CFLCUQueryRecordByAlarmInfoRequest::deserialize(char* data, int len) {
     return cfl::readForm<ByAlarmInfoPairs>(*this, data, len);

@@ -69,11 +69,11 @@ public:
     int encode();
     int decode(char* buf, int len);
 
-    int32 _type;                          // attribute "type" of "Record"
-    char _date[10];                       // attribute "day"
-    std::list<std::string> _camaraIDList; // one "list" with "camaraID" each
-    char* _encodebuf;                     // the encoded document, owned
-    int32 _encodelen;                     // its length without the NUL
+    int32 _type;                           // attribute "type" of "Record"
+    char _date[10];                        // attribute "day"
+    std::list<std::string> _camaraIDList;  // one "list" with "camaraID" each
+    char* _encodebuf;                      // the encoded document, owned
+    int32 _encodelen;                      // its length without the NUL
 };
 
 // The answer of "cuGetRecordStatusPlus" (code 2045): the same body as

@@ -40,10 +40,10 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    int32 type;            // "type", "%u"
-    uint64 beginTime;      // "begintime", "%llu"
-    uint64 endTime;        // "endtime", "%llu"
-    char deviceCode[64];   // "deviceCode"
+    int32 type;           // "type", "%u"
+    uint64 beginTime;     // "begintime", "%llu"
+    uint64 endTime;       // "endtime", "%llu"
+    char deviceCode[64];  // "deviceCode"
 };
 
 // The query answer. serialize() writes the head alone (the large body the
@@ -78,10 +78,10 @@ public:
     // and 0.
     int decode(char* buf, int len);
 
-    char* _data;         // the payload, owned, NUL-terminated
-    uint32 _len;         // "count": its length
-    char* _encodeBuf;    // the encoded body, owned
-    uint32 _encodeLen;   // its length
+    char* _data;        // the payload, owned, NUL-terminated
+    uint32 _len;        // "count": its length
+    char* _encodeBuf;   // the encoded body, owned
+    uint32 _encodeLen;  // its length
 
 private:
     CFLCUQuerySMSResponse(const CFLCUQuerySMSResponse&) = delete;
@@ -97,16 +97,16 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    uint32 msgID;             // "id"
-    uint32 userID;            // "userId"
-    int32 msgType;            // "msgtype", "%u"
-    std::string msgContent;   // "content"
-    std::string deviceCode;   // "deviceCode"
-    std::string deviceName;   // "devName"
-    std::string phone;        // "phone"
-    time_t time;              // "time": "%u" of its low 32 bits
-    int32 isSucceed;          // "IsSucceed", "%u"
-    int32 isDelivery;         // "IsDelivery", "%u"
+    uint32 msgID;            // "id"
+    uint32 userID;           // "userId"
+    int32 msgType;           // "msgtype", "%u"
+    std::string msgContent;  // "content"
+    std::string deviceCode;  // "deviceCode"
+    std::string deviceName;  // "devName"
+    std::string phone;       // "phone"
+    time_t time;             // "time": "%u" of its low 32 bits
+    int32 isSucceed;         // "IsSucceed", "%u"
+    int32 isDelivery;        // "IsDelivery", "%u"
 };
 
 // Head only; any body shorter than its Content-Length gives -1.

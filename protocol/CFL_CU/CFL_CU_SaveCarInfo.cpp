@@ -44,9 +44,7 @@ struct PassagePairs {
 CFLCUSaveCarInfoRequest::CFLCUSaveCarInfoRequest() { cfl::initRequest<PassagePairs>(*this, CFL_CU_SAVE_CAR_INFO); }
 CFLCUSaveCarInfoRequest::~CFLCUSaveCarInfoRequest() {}
 
-int CFLCUSaveCarInfoRequest::serialize() {
-    return cfl::writeForm<PassagePairs>(*this);
-}
+int CFLCUSaveCarInfoRequest::serialize() { return cfl::writeForm<PassagePairs>(*this); }
 
 int CFLCUSaveCarInfoRequest::deserialize(char* data, int len) { return cfl::readForm<PassagePairs>(*this, data, len); }
 

@@ -32,28 +32,28 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    char _doorId[64];           // "doorID"
-    char _doorName[256];        // "doorName"
-    char _orgCode[2048];        // "orgCode"
-    char _orgName[256];         // "orgName"
-    char _carId[32];            // "cardID"
-    char _swipeName[64];        // "swipeName"
-    time_t _time;               // "time", its low 32 bits on the wire
-    char _username[64];         // "username"
-    int32 _open;                // "open"
-    time_t _operateTime;        // "operation", its low 32 bits on the wire
-    char _picUrl[256];          // "url"
-    char _picUrl2[256];         // "url2"
-    char _picUrl3[256];         // "url3"
-    char _picUrl4[256];         // "url4"
-    char _remark[256];          // "remark"
-    int32 _subType;             // "type"
-    char _itcId[32];            // "itcId"
-    char _carNumber[32];        // "carNum"
-    char _carColor[32];         // "carColor"
-    char _state[32];            // "state"
-    char _authorizerName[64];   // "authorizerName"
-    int32 m_nAlarmType;         // "alarmType"
+    char _doorId[64];          // "doorID"
+    char _doorName[256];       // "doorName"
+    char _orgCode[2048];       // "orgCode"
+    char _orgName[256];        // "orgName"
+    char _carId[32];           // "cardID"
+    char _swipeName[64];       // "swipeName"
+    time_t _time;              // "time", its low 32 bits on the wire
+    char _username[64];        // "username"
+    int32 _open;               // "open"
+    time_t _operateTime;       // "operation", its low 32 bits on the wire
+    char _picUrl[256];         // "url"
+    char _picUrl2[256];        // "url2"
+    char _picUrl3[256];        // "url3"
+    char _picUrl4[256];        // "url4"
+    char _remark[256];         // "remark"
+    int32 _subType;            // "type"
+    char _itcId[32];           // "itcId"
+    char _carNumber[32];       // "carNum"
+    char _carColor[32];        // "carColor"
+    char _state[32];           // "state"
+    char _authorizerName[64];  // "authorizerName"
+    int32 m_nAlarmType;        // "alarmType"
 };
 
 // The salt answer; its reader needs "body" and "useless".

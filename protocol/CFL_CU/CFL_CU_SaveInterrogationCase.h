@@ -103,21 +103,21 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    uint32 m_trialStartTime;     // "trialStartTime"
-    uint32 m_trialEndTime;       // "trialEndTime"
-    char m_devId[128];           // "devId"
-    int32 m_channelNum;          // "channelNum"
-    char m_caseId[128];          // "caseId"
-    uint32 m_trialSeq;           // "trialSeq"
-    char m_caseName[256];        // "caseName"
-    char m_caseDepartment[256];  // "caseDepartment"
-    char m_caseUnderTaker[256];  // "caseUnderTaker"
-    char m_caseReferPerson[256]; // "caseReferPerson"
-    char m_caseRecordName[256];  // "caseRecordName"
-    char m_CDID[128];            // "CDID"
-    char m_recordPerson[256];    // "recordPerson"
-    char m_remark[256];          // "remark"
-    int32 m_dbOper;              // "dbOper"
+    uint32 m_trialStartTime;      // "trialStartTime"
+    uint32 m_trialEndTime;        // "trialEndTime"
+    char m_devId[128];            // "devId"
+    int32 m_channelNum;           // "channelNum"
+    char m_caseId[128];           // "caseId"
+    uint32 m_trialSeq;            // "trialSeq"
+    char m_caseName[256];         // "caseName"
+    char m_caseDepartment[256];   // "caseDepartment"
+    char m_caseUnderTaker[256];   // "caseUnderTaker"
+    char m_caseReferPerson[256];  // "caseReferPerson"
+    char m_caseRecordName[256];   // "caseRecordName"
+    char m_CDID[128];             // "CDID"
+    char m_recordPerson[256];     // "recordPerson"
+    char m_remark[256];           // "remark"
+    int32 m_dbOper;               // "dbOper"
 };
 
 // "PCaseGeneral". Keys are the field names.

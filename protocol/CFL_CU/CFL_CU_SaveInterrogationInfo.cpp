@@ -271,8 +271,7 @@ int32 CFLCUSaveAllInterrogationInfoRequestEx::decode(char* text, int32 size) {
 
 // ---- interrogationInfo ----
 
-CFLCUSaveInterrogationInfoRequest::CFLCUSaveInterrogationInfoRequest()
-    : CFLCUDataTailRequest(CFL_INTERROGATION_INFO) {
+CFLCUSaveInterrogationInfoRequest::CFLCUSaveInterrogationInfoRequest() : CFLCUDataTailRequest(CFL_INTERROGATION_INFO) {
     cfl::clearFields<InfoPairs>(*this);
 }
 CFLCUSaveInterrogationInfoRequest::~CFLCUSaveInterrogationInfoRequest() {}

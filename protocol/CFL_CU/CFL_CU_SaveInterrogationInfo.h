@@ -137,9 +137,9 @@ public:
     char m_RoomName[128];
     char m_HouseHold[128];
     int32 m_channelNum;
-    int32 m_secrecyLevel;          // "secrecyLevel"
-    char m_caseAssistantId[256];   // "caseAssistantId"
-    char m_politicalstatus[64];    // "politicalstatus"
+    int32 m_secrecyLevel;         // "secrecyLevel"
+    char m_caseAssistantId[256];  // "caseAssistantId"
+    char m_politicalstatus[64];   // "politicalstatus"
 };
 
 // "saveInterrogationEx". Every key is the field's name. The text: the 28

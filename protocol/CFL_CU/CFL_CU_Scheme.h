@@ -118,15 +118,15 @@ public:
     // getData().
     int decode(char* data, int len);
 
-    uint32 _len;           // "size": the length of _data
-    char* _data;           // "xml": the file, owned, terminated
-    uint32 _dbid;          // "id"
-    char _schemeName[256]; // "schemename"
-    uint32 _templateId;    // "templateid"
-    char _desc[512];       // "desc"
-    int _status;           // "status"
-    char* _encodeBuf;      // the encoded body, owned
-    int32 _encodeLen;      // its length
+    uint32 _len;            // "size": the length of _data
+    char* _data;            // "xml": the file, owned, terminated
+    uint32 _dbid;           // "id"
+    char _schemeName[256];  // "schemename"
+    uint32 _templateId;     // "templateid"
+    char _desc[512];        // "desc"
+    int _status;            // "status"
+    char* _encodeBuf;       // the encoded body, owned
+    int32 _encodeLen;       // its length
 };
 
 // Stores a scheme with its file. serialize() writes the head alone (URL,
@@ -158,16 +158,16 @@ public:
     // out. data may be getEncodeBuf() or getData().
     int decode(char* data, int len);
 
-    uint32 _dbid;          // "id"
-    char _schemeName[256]; // "schemename"
-    uint32 _templateId;    // "templateid"
-    char _desc[512];       // "desc"
-    int _status;           // "status"
-    int m_param;           // "Param"
-    uint32 _len;           // "count": the length of _data
-    char* _data;           // "data": the file, owned, terminated
-    char* _encodeBuf;      // the encoded body, owned
-    int32 _encodeLen;      // its length
+    uint32 _dbid;           // "id"
+    char _schemeName[256];  // "schemename"
+    uint32 _templateId;     // "templateid"
+    char _desc[512];        // "desc"
+    int _status;            // "status"
+    int m_param;            // "Param"
+    uint32 _len;            // "count": the length of _data
+    char* _data;            // "data": the file, owned, terminated
+    char* _encodeBuf;       // the encoded body, owned
+    int32 _encodeLen;       // its length
 };
 
 // The id the server gave the saved scheme.

@@ -30,12 +30,12 @@ class FERRIN_API CFLCUShareVideoRequest : public CFLMessageRequest {
 public:
     // One shared video.
     struct _video {
-        char _cameraId[64];     // attribute "id", at most 63 characters
-        int32 _type;            // attribute "type"
-        int32 _subStream;       // attribute "subStream": main or sub stream
-        int32 _isMobile;        // attribute "mobile": a mobile client
-        uint64 _planID;         // value "planID"
-        uint64 _playbacktime;   // value "playbackTime", for a recorded video
+        char _cameraId[64];    // attribute "id", at most 63 characters
+        int32 _type;           // attribute "type"
+        int32 _subStream;      // attribute "subStream": main or sub stream
+        int32 _isMobile;       // attribute "mobile": a mobile client
+        uint64 _planID;        // value "planID"
+        uint64 _playbacktime;  // value "playbackTime", for a recorded video
     };
     typedef std::list<_video> VideoList;
 

@@ -28,9 +28,9 @@ public:
     // bits.
     int deserialize(char* data, int len) override;
 
-    char _deviceId[64];   // "id": device code
-    uint8 _channel;       // "channelno": channel on the device
-    char _fileName[1024]; // "fileName": where the snapshot is stored
+    char _deviceId[64];    // "id": device code
+    uint8 _channel;        // "channelno": channel on the device
+    char _fileName[1024];  // "fileName": where the snapshot is stored
 };
 
 class FERRIN_API CFLCUSnapResponse : public CFLClientNameResponse<> {

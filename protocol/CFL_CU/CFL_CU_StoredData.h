@@ -54,19 +54,19 @@ public:
     // getEncodeBuf() or getData().
     int decode(char* data, int len);
 
-    uint32 _clientId;      // "clientid"
-    char _filename[256];   // "filename"
-    int _tvwallId;         // "tvwallId"
-    int _taskId;           // "taskId"
-    char _taskDes[256];    // "desc"
-    int _fileType;         // "type"
-    char _devId[64];       // "devId"
-    uint32 m_remaintime;   // "remaintime"
-    int m_iTaskSortPRI;    // "tasksortpri", -1 in a new message
-    uint32 _len;           // "count": the length of _data
-    char* _data;           // "data": the file, owned, terminated
-    char* _encodeBuf;      // the encoded body, owned
-    int32 _encodeLen;      // its length
+    uint32 _clientId;     // "clientid"
+    char _filename[256];  // "filename"
+    int _tvwallId;        // "tvwallId"
+    int _taskId;          // "taskId"
+    char _taskDes[256];   // "desc"
+    int _fileType;        // "type"
+    char _devId[64];      // "devId"
+    uint32 m_remaintime;  // "remaintime"
+    int m_iTaskSortPRI;   // "tasksortpri", -1 in a new message
+    uint32 _len;          // "count": the length of _data
+    char* _data;          // "data": the file, owned, terminated
+    char* _encodeBuf;     // the encoded body, owned
+    int32 _encodeLen;     // its length
 };
 
 // The body is the salt alone; a received one keeps at most its first three

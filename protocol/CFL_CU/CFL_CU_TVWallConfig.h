@@ -55,10 +55,10 @@ public:
     // 0.
     int decode(char* text, int len);
 
-    int32 parm1;              // "parm1"
-    char strmsg1[3072];       // "strmsg1"
-    int32 alarmLevel;         // "alarmLevel"
-    char screenOrgcode[64];   // "screenOrgcode": organisation code of the screen
+    int32 parm1;             // "parm1"
+    char strmsg1[3072];      // "strmsg1"
+    int32 alarmLevel;        // "alarmLevel"
+    char screenOrgcode[64];  // "screenOrgcode": organisation code of the screen
 };
 
 class FERRIN_API CFLCUGetTVWallConfigResponse : public CFLMessageResponse {
@@ -89,12 +89,12 @@ public:
 class FERRIN_API CFLCuGetTVWallListResponse : public CFLHeadResponse<cfl::Shape::Large2, 1> {
 public:
     struct _TVWall {
-        uint32 dbid;         // "dbid": the wall's database id
-        char name[256];      // "name"
-        char orgCode[64];    // "orgCode": organisation code
-        int32 stat;          // "stat": status
-        int32 right;         // "right"
-        int32 version;       // "version": configuration version
+        uint32 dbid;       // "dbid": the wall's database id
+        char name[256];    // "name"
+        char orgCode[64];  // "orgCode": organisation code
+        int32 stat;        // "stat": status
+        int32 right;       // "right"
+        int32 version;     // "version": configuration version
     };
     typedef std::list<_TVWall> TVWallList;
 

@@ -33,17 +33,17 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    char _deviceId[64];          // "cameraid": the device to talk with
-    int32 _audioType;            // "autiotype": audio coding type
-    int32 _nMode;                // "talkMode"
-    int32 _talkType;             // "type"
-    int32 _channel;              // "channelno"
-    int32 _audioBit;             // "audiobit": bits per sample
-    uint32 _sampleRate;          // "auSampleRate", in Hz
-    char _sourceId[64];          // "source"
-    char _targetId[64];          // "target", the last pair
-    int32 _nchannelNum;          // "channelnum": channels in the list
-    char strChannelList[2048];   // "strChannelList": the channel list
+    char _deviceId[64];         // "cameraid": the device to talk with
+    int32 _audioType;           // "autiotype": audio coding type
+    int32 _nMode;               // "talkMode"
+    int32 _talkType;            // "type"
+    int32 _channel;             // "channelno"
+    int32 _audioBit;            // "audiobit": bits per sample
+    uint32 _sampleRate;         // "auSampleRate", in Hz
+    char _sourceId[64];         // "source"
+    char _targetId[64];         // "target", the last pair
+    int32 _nchannelNum;         // "channelnum": channels in the list
+    char strChannelList[2048];  // "strChannelList": the channel list
 };
 
 // Where the talk's audio goes. Defaults: 8 bits, 8000 Hz, protocol type 2;

@@ -48,15 +48,24 @@ struct QueryPairs {
 
 using Rec = TalkRecordInfo;
 const cfl::PugiAttr<Rec> kRecordAttrs[] = {
-    {"TalkRecId", &Rec::_szTalkRecId},     {"ChnlId", &Rec::_szChnlId},
-    {"FileName", &Rec::_szFileName},       {"FileFtpPath", &Rec::_szFileFtpPath},
-    {"Provider", &Rec::_nProvider},        {"RecLength", &Rec::_nRecLength},
-    {"RecStartTime", &Rec::_nRecStartTime}, {"RecEndTime", &Rec::_nRecEndTime},
-    {"DeptID", &Rec::_szDeptID},           {"DevId", &Rec::_szDevId},
-    {"AudioFile", &Rec::_szAudioFile},     {"RecType", &Rec::_nRecType},
-    {"AlarmId", &Rec::_szAlarmId},         {"UserId", &Rec::_nUserId},
-    {"UploadTime", &Rec::_nUploadTime},    {"Remark", &Rec::_szRemark},
-    {"ChannelName", &Rec::_szChannelName}, {"DeviceName", &Rec::_szDeviceName},
+    {"TalkRecId", &Rec::_szTalkRecId},
+    {"ChnlId", &Rec::_szChnlId},
+    {"FileName", &Rec::_szFileName},
+    {"FileFtpPath", &Rec::_szFileFtpPath},
+    {"Provider", &Rec::_nProvider},
+    {"RecLength", &Rec::_nRecLength},
+    {"RecStartTime", &Rec::_nRecStartTime},
+    {"RecEndTime", &Rec::_nRecEndTime},
+    {"DeptID", &Rec::_szDeptID},
+    {"DevId", &Rec::_szDevId},
+    {"AudioFile", &Rec::_szAudioFile},
+    {"RecType", &Rec::_nRecType},
+    {"AlarmId", &Rec::_szAlarmId},
+    {"UserId", &Rec::_nUserId},
+    {"UploadTime", &Rec::_nUploadTime},
+    {"Remark", &Rec::_szRemark},
+    {"ChannelName", &Rec::_szChannelName},
+    {"DeviceName", &Rec::_szDeviceName},
 };
 const cfl::PugiList<Rec> kRecords("talkRecordInfo", kRecordAttrs);
 

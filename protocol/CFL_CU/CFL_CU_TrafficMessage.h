@@ -25,14 +25,14 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    int16 _code;           // "code"
-    uint8 _fromType;       // "fromtype"
-    uint8 _toType;         // "totype"
-    uint64 _param1;        // "param1"
-    uint64 _param2;        // "param2"
-    uint32 _param3;        // "param3"
-    char _strMsg1[3072];   // "msg1"
-    char _strMsg2[3072];   // "msg2"
+    int16 _code;          // "code"
+    uint8 _fromType;      // "fromtype"
+    uint8 _toType;        // "totype"
+    uint64 _param1;       // "param1"
+    uint64 _param2;       // "param2"
+    uint32 _param3;       // "param3"
+    char _strMsg1[3072];  // "msg1"
+    char _strMsg2[3072];  // "msg2"
 };
 
 class FERRIN_API CFLCUTrafficMessageResponse : public CFLMessageResponse {

@@ -30,11 +30,11 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    uint32 _userId;         // "id": the user
-    int32 _type;            // "type": file type; 14 is a device-status list
-    char _fileName[256];    // "filename"
-    int32 _compressType;    // "compresstype": compression wanted
-    char _orgCode[256];     // "_orgCode": organisation code
+    uint32 _userId;       // "id": the user
+    int32 _type;          // "type": file type; 14 is a device-status list
+    char _fileName[256];  // "filename"
+    int32 _compressType;  // "compresstype": compression wanted
+    char _orgCode[256];   // "_orgCode": organisation code
 };
 
 // serialize() writes the head alone; deserialize() reads the head in the

@@ -56,10 +56,10 @@ public:
     // when the payload is missing but its length is not 0, or too large.
     int encode();
 
-    int32 _msgType;     // "type"
-    uint32 _len;        // "size": the payload's length
-    char* _data;        // owned payload, terminated
-    char* _encodeBuf;   // owned encoded body, terminated
+    int32 _msgType;    // "type"
+    uint32 _len;       // "size": the payload's length
+    char* _data;       // owned payload, terminated
+    char* _encodeBuf;  // owned encoded body, terminated
     int32 _encodeLen;
 };
 
@@ -71,8 +71,7 @@ public:
 
 // A notification whose payload of any bytes travels as Base64 text.
 // serialize() writes the request URL and content type 5.
-class FERRIN_API CFLCUNotifyInformationRequest
-    : public CFLHeadRequest<cfl::UrlKind::Plain, cfl::Shape::Large2, 5> {
+class FERRIN_API CFLCUNotifyInformationRequest : public CFLHeadRequest<cfl::UrlKind::Plain, cfl::Shape::Large2, 5> {
 public:
     CFLCUNotifyInformationRequest();
     ~CFLCUNotifyInformationRequest() override;
@@ -97,12 +96,12 @@ public:
     // len, or no memory.
     int decode(char* buf, int len);
 
-    uint32 _count;       // "count"
-    int16 _code;         // "type"
-    char* _encodeBuf;    // owned, terminated
+    uint32 _count;     // "count"
+    int16 _code;       // "type"
+    char* _encodeBuf;  // owned, terminated
     int32 _encodeLen;
-    char* _data;         // owned: Base64 text to send, or bytes received
-    uint32 _dataLen;     // length of what _data holds
+    char* _data;      // owned: Base64 text to send, or bytes received
+    uint32 _dataLen;  // length of what _data holds
 };
 
 class FERRIN_API CFLCUNotifyInformationResponse : public CFLHeadResponse<cfl::Shape::Large2> {
@@ -176,10 +175,10 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    uint32 _userId;      // "id"
-    uint32 _type;        // "type"
-    uint32 _subType;     // "subType"
-    char _coding[256];   // "orgCode", the last pair
+    uint32 _userId;     // "id"
+    uint32 _type;       // "type"
+    uint32 _subType;    // "subType"
+    char _coding[256];  // "orgCode", the last pair
 };
 
 // The answer: a count and a text payload in the large body. serialize()
@@ -207,10 +206,10 @@ public:
     // large len, or no memory.
     int decode(char* buf, int len);
 
-    uint32 _count;       // "count"
-    uint32 _len;         // "length"
-    char* _data;         // owned, terminated
-    char* _encodeBuf;    // owned, terminated
+    uint32 _count;     // "count"
+    uint32 _len;       // "length"
+    char* _data;       // owned, terminated
+    char* _encodeBuf;  // owned, terminated
     int32 _encodeLen;
 };
 

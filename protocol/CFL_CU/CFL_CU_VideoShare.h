@@ -24,11 +24,11 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    int32 _operateCode;          // "_operateCode"
-    char _fromCameraID[1024];    // "_fromCameraID"
-    char _toCameraID[1024];      // "_toCameraID"
-    char _rtspUrl[1024];         // "_rtspUrl"
-    char _shareCameraID[1024];   // "_shareCameraID"
+    int32 _operateCode;         // "_operateCode"
+    char _fromCameraID[1024];   // "_fromCameraID"
+    char _toCameraID[1024];     // "_toCameraID"
+    char _rtspUrl[1024];        // "_rtspUrl"
+    char _shareCameraID[1024];  // "_shareCameraID"
 };
 
 class FERRIN_API CFLCU_VideoShareResponse : public CFLMessageResponse {
@@ -49,14 +49,14 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    int32 _operateCode;          // "_operateCode"
-    char _fromCameraID[1024];    // "_fromCameraID"
-    char _toCameraID[1024];      // "_toCameraID"
-    char _rtspUrl[1024];         // "_rtspUrl"
-    char _shareCameraID[1024];   // "_shareCameraID"
-    uint32 _token;               // "_token"
-    int32 _grade;                // "_grade"
-    uint32 _sessionId;           // "_sessionId"
+    int32 _operateCode;         // "_operateCode"
+    char _fromCameraID[1024];   // "_fromCameraID"
+    char _toCameraID[1024];     // "_toCameraID"
+    char _rtspUrl[1024];        // "_rtspUrl"
+    char _shareCameraID[1024];  // "_shareCameraID"
+    uint32 _token;              // "_token"
+    int32 _grade;               // "_grade"
+    uint32 _sessionId;          // "_sessionId"
 };
 
 class FERRIN_API CFLShareRtspUrlResponse : public CFLMessageResponse {

@@ -83,19 +83,19 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    char _departmentId[64];         // "department"
-    char _deviceId[64];             // "devid"
-    char _cameraId[64];             // "cameraid"
-    int _tagTypeId;                 // "tagTypeId"
-    int _operateType;               // "type"
-    int _source;                    // "source"
-    int _recordType;                // "recordType"
-    uint64 _searchStartVideoTime;   // "begintime"
-    uint64 _searchEndVideoTime;     // "endtime"
-    uint64 _searchStartTagTime;     // "begintime2"
-    uint64 _searchEndTagTime;       // "endtime2"
-    uint32 _loginUserId;            // "userId"
-    char _searchKeyWord[128];       // "keywords", the last pair
+    char _departmentId[64];        // "department"
+    char _deviceId[64];            // "devid"
+    char _cameraId[64];            // "cameraid"
+    int _tagTypeId;                // "tagTypeId"
+    int _operateType;              // "type"
+    int _source;                   // "source"
+    int _recordType;               // "recordType"
+    uint64 _searchStartVideoTime;  // "begintime"
+    uint64 _searchEndVideoTime;    // "endtime"
+    uint64 _searchStartTagTime;    // "begintime2"
+    uint64 _searchEndTagTime;      // "endtime2"
+    uint32 _loginUserId;           // "userId"
+    char _searchKeyWord[128];      // "keywords", the last pair
 };
 
 // The head alone, read in the large-2 shape (see CFLHeadResponse).

@@ -34,9 +34,8 @@ struct StatePair {
 
 // The attributes of one "Screen", in wire order.
 const cfl::PugiAttr<PicInPicInfo> kScreenRows[] = {
-    {"screenID", &PicInPicInfo::screenID},  {"left", &PicInPicInfo::left},
-    {"top", &PicInPicInfo::top},            {"right", &PicInPicInfo::right},
-    {"bottom", &PicInPicInfo::bottom},      {"bigChn", &PicInPicInfo::bigChnNum},
+    {"screenID", &PicInPicInfo::screenID},    {"left", &PicInPicInfo::left},     {"top", &PicInPicInfo::top},
+    {"right", &PicInPicInfo::right},          {"bottom", &PicInPicInfo::bottom}, {"bigChn", &PicInPicInfo::bigChnNum},
     {"smallChn", &PicInPicInfo::smallChnNum}, {"pip", &PicInPicInfo::isPIP},
 };
 

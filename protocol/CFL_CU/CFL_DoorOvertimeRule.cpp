@@ -18,9 +18,7 @@ struct RulePairs {
 
 }  // namespace
 
-CFLDoorOvertimeRuleRequest::CFLDoorOvertimeRuleRequest() {
-    cfl::initRequest<RulePairs>(*this, CFL_DOOR_OVERTIME_RULE);
-}
+CFLDoorOvertimeRuleRequest::CFLDoorOvertimeRuleRequest() { cfl::initRequest<RulePairs>(*this, CFL_DOOR_OVERTIME_RULE); }
 CFLDoorOvertimeRuleRequest::~CFLDoorOvertimeRuleRequest() {}
 
 int CFLDoorOvertimeRuleRequest::serialize() { return cfl::writeUrlHelper<RulePairs>(*this); }

@@ -32,21 +32,21 @@ public:
     // frame that does not parse or a short body.
     int deserialize(char* data, int len) override;
 
-    uint32 _clientId;             // "clientid"
-    char _dvrId[64];              // "id"
-    uint8 _controlLevel;          // "level"
-    uint8 _ptzRight;              // "ptzRight"
-    uint8 _ptzChannel[2048];      // "ptzChannel"
-    uint8 _configRight;           // "configRight"
-    uint8 _configChannel[2048];   // "configChannel"
-    uint8 _alarmRight;            // "alarmRight"
-    uint8 _alarmChannel[256];     // "alarmChannel"
-    uint8 _statusRight;           // "statusRight"
-    uint8 _videoRight;            // "videoRight"
-    uint8 _videoChannel[2048];    // "videoChannel"
-    uint8 _diskFull;              // "diskspace"
-    uint8 _diskFailed;            // "diskfailed"
-    uint32 _reserved;             // "reserved"
+    uint32 _clientId;            // "clientid"
+    char _dvrId[64];             // "id"
+    uint8 _controlLevel;         // "level"
+    uint8 _ptzRight;             // "ptzRight"
+    uint8 _ptzChannel[2048];     // "ptzChannel"
+    uint8 _configRight;          // "configRight"
+    uint8 _configChannel[2048];  // "configChannel"
+    uint8 _alarmRight;           // "alarmRight"
+    uint8 _alarmChannel[256];    // "alarmChannel"
+    uint8 _statusRight;          // "statusRight"
+    uint8 _videoRight;           // "videoRight"
+    uint8 _videoChannel[2048];   // "videoChannel"
+    uint8 _diskFull;             // "diskspace"
+    uint8 _diskFailed;           // "diskfailed"
+    uint32 _reserved;            // "reserved"
 };
 
 // The answer: "session" and "useless", both required on reading.

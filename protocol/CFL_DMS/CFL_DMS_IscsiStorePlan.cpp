@@ -51,9 +51,7 @@ CFLGetIscsiStorePlanResponse::CFLGetIscsiStorePlanResponse() : CFLHeadResponse(C
 }
 CFLGetIscsiStorePlanResponse::~CFLGetIscsiStorePlanResponse() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
-int CFLGetIscsiStorePlanResponse::encode() {
-    return kPlanDoc.encode(_encodebuf, _encodelen, _count, _storePlanList);
-}
+int CFLGetIscsiStorePlanResponse::encode() { return kPlanDoc.encode(_encodebuf, _encodelen, _count, _storePlanList); }
 
 int CFLGetIscsiStorePlanResponse::decode(char* data, int len) {
     return kPlanDoc.decode(data, len, _count, _storePlanList);

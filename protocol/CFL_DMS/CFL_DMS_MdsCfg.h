@@ -31,12 +31,12 @@
 
 // One entry: the MDS that serves a device and the account for it.
 struct _MdsConfig {
-    int dbid;            // "dbid"
-    char deviceId[64];   // "devid"
-    char mdsip[64];      // "mdsip"
-    uint32 mdsport;      // "mdsport"
-    char usename[64];    // "username"
-    char password[64];   // "password"
+    int dbid;           // "dbid"
+    char deviceId[64];  // "devid"
+    char mdsip[64];     // "mdsip"
+    uint32 mdsport;     // "mdsport"
+    char usename[64];   // "username"
+    char password[64];  // "password"
 };
 typedef std::list<_MdsConfig> MdsInfoList;
 

@@ -19,8 +19,7 @@
 // serialize(): the frame head only, the URL and the content type as the
 // caller set them; deserialize(): the head, -2 for a short inline body, a
 // Content-Length of 8192 or more taken at once.
-class FERRIN_API CFLDMSDevSelfCheckNotifyRequest
-    : public CFLHeadRequest<cfl::UrlKind::None, cfl::Shape::Large2> {
+class FERRIN_API CFLDMSDevSelfCheckNotifyRequest : public CFLHeadRequest<cfl::UrlKind::None, cfl::Shape::Large2> {
 public:
     CFLDMSDevSelfCheckNotifyRequest();
     ~CFLDMSDevSelfCheckNotifyRequest() override;

@@ -54,7 +54,8 @@ int CFLTrafficMsgRequest::deserialize(char* data, int len) {
 void CFLTrafficMsgRequest::setData(const char* data, uint32 len) { cfl::setPayload(_data, _len, data, len); }
 
 int32 CFLTrafficMsgRequest::encode() {
-    return encodePayload(*this, "data", [this](cfl::PairFormatter& p) { cfl::putLeadingPairs<TrafficPairs>(p, *this); });
+    return encodePayload(*this, "data",
+                         [this](cfl::PairFormatter& p) { cfl::putLeadingPairs<TrafficPairs>(p, *this); });
 }
 
 int32 CFLTrafficMsgRequest::decode(char* buf, int len) {

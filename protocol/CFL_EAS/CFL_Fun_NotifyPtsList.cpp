@@ -13,7 +13,9 @@ CFLNotifyPtsListRequest::CFLNotifyPtsListRequest() {
 
 CFLNotifyPtsListRequest::~CFLNotifyPtsListRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
-int CFLNotifyPtsListRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM); }
+int CFLNotifyPtsListRequest::serialize() {
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM);
+}
 
 int CFLNotifyPtsListRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large1);

@@ -41,9 +41,9 @@ public:
     // memory runs out.
     int decode(char* buf, int len);
 
-    uint32 _len;      // data length, as the "size" key says
-    char* _data;      // owned, terminated
-    char* _encodeBuf; // owned encoded body
+    uint32 _len;       // data length, as the "size" key says
+    char* _data;       // owned, terminated
+    char* _encodeBuf;  // owned encoded body
     int32 _encodeLen;
 };
 

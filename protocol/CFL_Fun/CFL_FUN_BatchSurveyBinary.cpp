@@ -10,7 +10,9 @@ CFLFUNBatchSurveyBinaryRequest::CFLFUNBatchSurveyBinaryRequest() {
     cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
-CFLFUNBatchSurveyBinaryRequest::~CFLFUNBatchSurveyBinaryRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
+CFLFUNBatchSurveyBinaryRequest::~CFLFUNBatchSurveyBinaryRequest() {
+    cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen);
+}
 
 int CFLFUNBatchSurveyBinaryRequest::serialize() {
     return cfl::writeHead(*this, cfl::UrlKind::Question, CONTENT_TYPE_OCTET_STREAM);
@@ -20,9 +22,7 @@ int CFLFUNBatchSurveyBinaryRequest::deserialize(char* buf, int len) {
     return cfl::readHead(*this, buf, len, cfl::Shape::Large2);
 }
 
-void CFLFUNBatchSurveyBinaryRequest::setData(const char* data, uint32 len) {
-    cfl::setPayload(_data, _len, data, len);
-}
+void CFLFUNBatchSurveyBinaryRequest::setData(const char* data, uint32 len) { cfl::setPayload(_data, _len, data, len); }
 
 int32 CFLFUNBatchSurveyBinaryRequest::encode() {
     return cfl::batch_survey::encode(*this, {_len, _data, _encodeBuf, _encodeLen}, cfl::RawCopy::Bytes);

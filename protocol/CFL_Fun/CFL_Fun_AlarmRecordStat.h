@@ -49,16 +49,16 @@ public:
     // pass 64 MiB.
     int decode_params(CTCXml& xml) override;
 
-    char m_msg[256];          // "Detail"
-    std::string m_deviceID;   // "DeviceID"
-    int32 m_channel;          // "Channel"
-    uint32 m_alarmType;       // "Type"
-    uint32 m_status;          // "Status"
-    int64 m_time;             // "Time"
-    uint32 m_deviceType;      // "DeviceType"
-    uint32 m_alarmLevel;      // "AlarmLevel"
-    std::string m_messageAdd; // "Message"
-    char m_extendStr[128];    // "extend"
+    char m_msg[256];           // "Detail"
+    std::string m_deviceID;    // "DeviceID"
+    int32 m_channel;           // "Channel"
+    uint32 m_alarmType;        // "Type"
+    uint32 m_status;           // "Status"
+    int64 m_time;              // "Time"
+    uint32 m_deviceType;       // "DeviceType"
+    uint32 m_alarmLevel;       // "AlarmLevel"
+    std::string m_messageAdd;  // "Message"
+    char m_extendStr[128];     // "extend"
     std::list<RecInfo> m_recList;
 };
 

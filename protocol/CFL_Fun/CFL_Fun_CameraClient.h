@@ -13,25 +13,25 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    char _cameraId[64];            // "cameraid"
-    char _devIp[64];               // "devip"
-    uint16 _devPort;               // "devport"
-    uint32 _devType;               // "devtype"
-    char _userName[64];            // "username"
-    char _userPsw[64];             // "userpsw"
-    uint32 _streamType;            // "streamtype"
-    uint32 _prot;                  // "prot"
-    uint32 _forceKeyFrame;         // "keyframe"
-    char _rtspUrl[1024];           // "url"
-    uint32 _token;                 // "token"
-    char _registerId[128];         // "regid"
-    char _multicastIp[64];         // "multicastIp"
-    uint32 _multicastPort;         // "multicastPort"
-    char _subMulticastIp[64];      // "subMulticastIp"
-    uint32 _subMulticastPort;      // "subMulticastPort"
-    uint32 _cvrType;               // "cvrType"
-    char _audioMulticaseIp[64];    // "audioMulticaseIp"
-    uint32 _audioMulticasetPort;   // "audioMulticasePort"
+    char _cameraId[64];           // "cameraid"
+    char _devIp[64];              // "devip"
+    uint16 _devPort;              // "devport"
+    uint32 _devType;              // "devtype"
+    char _userName[64];           // "username"
+    char _userPsw[64];            // "userpsw"
+    uint32 _streamType;           // "streamtype"
+    uint32 _prot;                 // "prot"
+    uint32 _forceKeyFrame;        // "keyframe"
+    char _rtspUrl[1024];          // "url"
+    uint32 _token;                // "token"
+    char _registerId[128];        // "regid"
+    char _multicastIp[64];        // "multicastIp"
+    uint32 _multicastPort;        // "multicastPort"
+    char _subMulticastIp[64];     // "subMulticastIp"
+    uint32 _subMulticastPort;     // "subMulticastPort"
+    uint32 _cvrType;              // "cvrType"
+    char _audioMulticaseIp[64];   // "audioMulticaseIp"
+    uint32 _audioMulticasetPort;  // "audioMulticasePort"
 };
 
 class FERRIN_API CFLAddCameraResponse : public CFLMessageResponse {
@@ -41,10 +41,10 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    char _url[1024];          // "url"
-    char _registerAddr[1024]; // "registerAddr"
-    char _md5Token[128];      // "md5"
-    uint32 _cameraSessionId;  // "cameraSessionId"
+    char _url[1024];           // "url"
+    char _registerAddr[1024];  // "registerAddr"
+    char _md5Token[128];       // "md5"
+    uint32 _cameraSessionId;   // "cameraSessionId"
 };
 
 class FERRIN_API CFLDeleteCameraRequest : public CFLMessageRequest {

@@ -81,9 +81,7 @@ CFLCheckDactylogramResponse::~CFLCheckDactylogramResponse() {}
 
 int CFLCheckDactylogramResponse::serialize() { return cfl::writeTinyXml<CheckAnswer>(*this); }
 
-int CFLCheckDactylogramResponse::deserialize(char* data, int len) {
-    return readAnswer<CheckAnswer>(*this, data, len);
-}
+int CFLCheckDactylogramResponse::deserialize(char* data, int len) { return readAnswer<CheckAnswer>(*this, data, len); }
 
 CFL_REQUEST_FACTORY(CFLGetDactylogramRequest)
 CFL_RESPONSE_FACTORY(CFLGetDactylogramResponse)

@@ -47,9 +47,7 @@ CFLGetDevStreamInfoResponse::CFLGetDevStreamInfoResponse() : CFLHeadResponse(CFL
 }
 CFLGetDevStreamInfoResponse::~CFLGetDevStreamInfoResponse() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
-int CFLGetDevStreamInfoResponse::encode() {
-    return kAnswerStreams.encodeTo(_encodebuf, _encodelen, _streamInfoList);
-}
+int CFLGetDevStreamInfoResponse::encode() { return kAnswerStreams.encodeTo(_encodebuf, _encodelen, _streamInfoList); }
 
 int CFLGetDevStreamInfoResponse::decode(char* buf, int len) {
     return cfl::ctcLoad(buf, len, [this](CTCXml& doc) { return kAnswerStreams.read(doc, _streamInfoList); });

@@ -55,8 +55,7 @@ public:
 // serialize() writes the request URL ("http://ip:port/devStreamNotify"),
 // content type 5 and the head alone; deserialize() reads the head in the
 // large-2 shape.
-class FERRIN_API CFLDevStreamInfoNotifyRequest
-    : public CFLHeadRequest<cfl::UrlKind::Plain, cfl::Shape::Large2, 5> {
+class FERRIN_API CFLDevStreamInfoNotifyRequest : public CFLHeadRequest<cfl::UrlKind::Plain, cfl::Shape::Large2, 5> {
 public:
     CFLDevStreamInfoNotifyRequest();
     ~CFLDevStreamInfoNotifyRequest() override;

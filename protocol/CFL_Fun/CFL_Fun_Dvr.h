@@ -37,40 +37,40 @@ public:
     // a negative len or one above 64 MiB; 0 otherwise.
     int decode(char* data, int len);
 
-    uint32 _devPort;              // "port"
-    int32 _streamType;            // "streamtype"
-    char _model[16];              // "model"
-    char _devIp[64];              // "ip"
-    char _userName[64];           // "username"
-    char _userPsw[64];            // "userpsw": never logged
-    char _provider[8];            // "provider"
-    char _dvrId[64];              // "id"
-    int32 _devType;               // "devtype"
-    int32 _proxyPort;             // "proxyPort"
-    char _registerId[256];        // "regid"
-    char _deviceThird[100];       // "deviceThrid"
-    uint32 _streamMode;           // "streammode"
-    int32 _channelNum;            // "channelnum"
-    int32 _loginType;             // "loginType"
-    char _spareIp[64];            // "spareip"
-    int32 _sparePort;             // "spareport"
-    int32 _connType;              // "ConnType"
-    char _hosturl[128];           // "HostURL"
-    char _spareurl[128];          // "SpareURL"
-    int32 _combineStatus;         // "_combineStatus"
-    int32 _supportConnectivity;   // "_supportConnectivity"
-    int32 _isMapping;             // "isMapping"
-    uint32 _onvifPort;            // "onvifPort"
-    uint32 _rtspPort;             // "rtspPort"
-    char _ipcIp[64];              // "ipcIp"
-    int32 _ipcport;               // "ipcPort"
-    char _ipcspareIp[64];         // "ipcSpareIp"
-    int32 _ipcspareport;          // "ipcSparePort"
-    char _deviceSN[48];           // "deviceSN"
-    bool _needCheckDevSN;         // "needCheckDevSN": 0 or 1, read as non-zero
-    int32 _simulator;             // "simulator"
-    uint32 _function;             // "function"
-    char* _jsonString;            // "jsonString", last and raw; owned
+    uint32 _devPort;             // "port"
+    int32 _streamType;           // "streamtype"
+    char _model[16];             // "model"
+    char _devIp[64];             // "ip"
+    char _userName[64];          // "username"
+    char _userPsw[64];           // "userpsw": never logged
+    char _provider[8];           // "provider"
+    char _dvrId[64];             // "id"
+    int32 _devType;              // "devtype"
+    int32 _proxyPort;            // "proxyPort"
+    char _registerId[256];       // "regid"
+    char _deviceThird[100];      // "deviceThrid"
+    uint32 _streamMode;          // "streammode"
+    int32 _channelNum;           // "channelnum"
+    int32 _loginType;            // "loginType"
+    char _spareIp[64];           // "spareip"
+    int32 _sparePort;            // "spareport"
+    int32 _connType;             // "ConnType"
+    char _hosturl[128];          // "HostURL"
+    char _spareurl[128];         // "SpareURL"
+    int32 _combineStatus;        // "_combineStatus"
+    int32 _supportConnectivity;  // "_supportConnectivity"
+    int32 _isMapping;            // "isMapping"
+    uint32 _onvifPort;           // "onvifPort"
+    uint32 _rtspPort;            // "rtspPort"
+    char _ipcIp[64];             // "ipcIp"
+    int32 _ipcport;              // "ipcPort"
+    char _ipcspareIp[64];        // "ipcSpareIp"
+    int32 _ipcspareport;         // "ipcSparePort"
+    char _deviceSN[48];          // "deviceSN"
+    bool _needCheckDevSN;        // "needCheckDevSN": 0 or 1, read as non-zero
+    int32 _simulator;            // "simulator"
+    uint32 _function;            // "function"
+    char* _jsonString;           // "jsonString", last and raw; owned
     int _jsonStringLen;
 };
 
@@ -129,8 +129,8 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    char _dvrId[64];    // "id"
-    uint64 _dateTime;   // "time": its low 32 bits written, the whole value read
+    char _dvrId[64];   // "id"
+    uint64 _dateTime;  // "time": its low 32 bits written, the whole value read
 };
 
 class FERRIN_API CFLTimingDvrResponse : public CFLMessageResponse {

@@ -16,10 +16,8 @@ using cfl::Presence;
 typedef CFLGetEssInfoResponse::_EssInfo EssInfo;
 
 const cfl::CtcRow<EssInfo> kEssRows[] = {
-    cfl::ctcAttr("essno", &EssInfo::essno),
-    cfl::ctcAttr("essip", &EssInfo::ip),
-    cfl::ctcAttr("essport", &EssInfo::port),
-    cfl::ctcAttr("username", &EssInfo::usename),
+    cfl::ctcAttr("essno", &EssInfo::essno),       cfl::ctcAttr("essip", &EssInfo::ip),
+    cfl::ctcAttr("essport", &EssInfo::port),      cfl::ctcAttr("username", &EssInfo::usename),
     cfl::ctcAttr("password", &EssInfo::password),
 };
 // The root "ESS", written even when empty and needed on reading.
@@ -80,10 +78,13 @@ struct MdsElements {
 // appended to the list (none for an empty body): 0 or -1.
 template <class R, class L>
 int encodeList(const cfl::CtcList<R>& kind, const L& list, char*& buf, int32& len) {
-    return cfl::ctcEncode(buf, len, [&](CTCXml& doc) {
-        kind.write(doc, list);
-        return 0;
-    }) < 0 ? -1 : 0;
+    return cfl::ctcEncode(buf, len,
+                          [&](CTCXml& doc) {
+                              kind.write(doc, list);
+                              return 0;
+                          }) < 0
+               ? -1
+               : 0;
 }
 template <class R, class L>
 int decodeList(const cfl::CtcList<R>& kind, L& list, const char* data, int len) {

@@ -62,12 +62,12 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    int32 _operate;       // "operation"
-    uint32 _essno;        // "id"
-    char _ip[64];         // "ip"
-    uint32 _port;         // "port"
-    char _usename[64];    // "username"
-    char _password[64];   // "password"
+    int32 _operate;      // "operation"
+    uint32 _essno;       // "id"
+    char _ip[64];        // "ip"
+    uint32 _port;        // "port"
+    char _usename[64];   // "username"
+    char _password[64];  // "password"
 };
 
 // The answer: the salt ("useless" required on reading).

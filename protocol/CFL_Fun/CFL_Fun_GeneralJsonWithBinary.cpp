@@ -178,8 +178,7 @@ int CFLJsonWithBinaryStandard<Base>::encode() {
     // The JSON text; a text that could not be compressed goes out plain.
     if (Base::encode() == -1) return refuse();
     const std::string& json = this->_encodeBuf;
-    const int64_t body = delimiter + (int64_t)DATA_TYPE_JSON.size() + (int64_t)json.size() + partBytes +
-                         delimiter + 2;
+    const int64_t body = delimiter + (int64_t)DATA_TYPE_JSON.size() + (int64_t)json.size() + partBytes + delimiter + 2;
     if (body > cfl::kMaxPeerAllocation) return refuse();
 
     this->HTTPCommon::setBoundary(boundary.c_str());
@@ -225,7 +224,7 @@ CFLGeneralJsonWithBinaryStandardRequest::CFLGeneralJsonWithBinaryStandardRequest
 CFLGeneralJsonWithBinaryStandardRequest::~CFLGeneralJsonWithBinaryStandardRequest() {}
 
 CFLGeneralJsonWithBinaryStandardResponse* CFLGeneralJsonWithBinaryStandardRequest::createResponse(int code,
-                                                                                                 const char* text) {
+                                                                                                  const char* text) {
     return cfl::jsonResponse<CFLGeneralJsonWithBinaryStandardResponse>(
         *this, content, &CFLGeneralJsonWithBinaryStandardResponse::content, code, text, cfl::JsonAnswer::ResultError);
 }

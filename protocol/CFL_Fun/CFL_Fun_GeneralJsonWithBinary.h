@@ -109,7 +109,7 @@ public:
     std::string DATA_TYPE_BINARY;                // "Content-Type: application/binary\r\n\r\n"
     char* m_pEncodeBodyBuf;                      // the frame of the last encode(); owned
     int32 m_iEncodeBodyLen;
-    char m_boundry[64];                     // "FAB8D2FC1C636F0F8722DC1BB4DA8B87" at first
+    char m_boundry[64];                    // "FAB8D2FC1C636F0F8722DC1BB4DA8B87" at first
     BinaryDataStandardVec _binaryDataVec;  // parts of the last decode(); payloads owned
 
 protected:

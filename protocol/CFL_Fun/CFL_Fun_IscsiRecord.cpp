@@ -108,14 +108,10 @@ const cfl::CtcRow<Running> kRunningRows[] = {
 };
 
 const cfl::CtcRow<_IscsiRecordInfo> kRecordRows[] = {
-    cfl::ctcAttr("devid", &_IscsiRecordInfo::_deviceId),
-    cfl::ctcAttr("channelno", &_IscsiRecordInfo::_channel),
-    cfl::ctcAttr("streamtype", &_IscsiRecordInfo::_streamType),
-    cfl::ctcAttr("streamid", &_IscsiRecordInfo::_streamId),
-    cfl::ctcAttr("begintime", &_IscsiRecordInfo::_beginTime),
-    cfl::ctcAttr("endtime", &_IscsiRecordInfo::_endTime),
-    cfl::ctcAttr("diskuuid", &_IscsiRecordInfo::_diskuuid),
-    cfl::ctcAttr("filename", &_IscsiRecordInfo::_filename),
+    cfl::ctcAttr("devid", &_IscsiRecordInfo::_deviceId),        cfl::ctcAttr("channelno", &_IscsiRecordInfo::_channel),
+    cfl::ctcAttr("streamtype", &_IscsiRecordInfo::_streamType), cfl::ctcAttr("streamid", &_IscsiRecordInfo::_streamId),
+    cfl::ctcAttr("begintime", &_IscsiRecordInfo::_beginTime),   cfl::ctcAttr("endtime", &_IscsiRecordInfo::_endTime),
+    cfl::ctcAttr("diskuuid", &_IscsiRecordInfo::_diskuuid),     cfl::ctcAttr("filename", &_IscsiRecordInfo::_filename),
     cfl::ctcAttr("totalsize", &_IscsiRecordInfo::_totalsize),
 };
 const cfl::CtcList<_IscsiRecordInfo> kRecords("ISCSIList", kRecordRows);
@@ -135,8 +131,7 @@ int CFLDelISCSIRecordNotifyRequest::deserialize(char* data, int len) {
     return cfl::readForm<DeletePairs>(*this, data, len);
 }
 
-CFLDelISCSIRecordNotifyResponse::CFLDelISCSIRecordNotifyResponse()
-    : CFLSaltRequiredResponse(CFL_DELETE_ISCSI_RECORD) {}
+CFLDelISCSIRecordNotifyResponse::CFLDelISCSIRecordNotifyResponse() : CFLSaltRequiredResponse(CFL_DELETE_ISCSI_RECORD) {}
 CFLDelISCSIRecordNotifyResponse::~CFLDelISCSIRecordNotifyResponse() {}
 
 // ---- addIscsiRecord ----
@@ -158,11 +153,7 @@ CFLAddISCSIRecordNotifyResponse::~CFLAddISCSIRecordNotifyResponse() {}
 // ---- issciTimePlayback ----
 
 CFLIscsiPlaybackByTimeRequest::CFLIscsiPlaybackByTimeRequest()
-    : _streamId(0),
-      _streamType(0),
-      _beginTime(0),
-      _endTime(0),
-      _totalsize(0) {
+    : _streamId(0), _streamType(0), _beginTime(0), _endTime(0), _totalsize(0) {
     cfl::noBuffers(_encodebuf, _encodelen);
     _cameraId[0] = _diskuuid[0] = 0;
     _operation = CFL_ISSCI_TIME_PLAYBACK;
@@ -190,12 +181,15 @@ int CFLIscsiPlaybackByTimeRequest::encode() {
 }
 
 int CFLIscsiPlaybackByTimeRequest::decode(char* data, int len) {
-    return cfl::ctcLoad(data, len, [this](CTCXml& doc) {
-        return cfl::ctcLevel(doc, "xml", Presence::Required, [this](CTCXml& d) {
-            cfl::ctcReadRecord(d, "other", *this, kStreamRows, Presence::Optional);
-            return playbackBlocks().read(d, _blocInfoList);
-        });
-    }) < 0 ? -1 : 0;
+    return cfl::ctcLoad(data, len,
+                        [this](CTCXml& doc) {
+                            return cfl::ctcLevel(doc, "xml", Presence::Required, [this](CTCXml& d) {
+                                cfl::ctcReadRecord(d, "other", *this, kStreamRows, Presence::Optional);
+                                return playbackBlocks().read(d, _blocInfoList);
+                            });
+                        }) < 0
+               ? -1
+               : 0;
 }
 
 CFLIscsiPlaybackByTimeResponse::CFLIscsiPlaybackByTimeResponse() {

@@ -91,15 +91,15 @@ public:
     // appended before stay).
     int decode(char* data, int len);
 
-    uint32 _streamId;            // "other"/"id"
-    char _cameraId[64];          // "other"/"cameraid"
-    uint16 _streamType;          // "other"/"streamtype"
-    uint32 _beginTime;           // "other"/"begintime"
-    uint32 _endTime;             // "other"/"endtime"
-    char _diskuuid[128];         // "other"/"diskid"
-    uint32 _totalsize;           // "other"/"size"
+    uint32 _streamId;             // "other"/"id"
+    char _cameraId[64];           // "other"/"cameraid"
+    uint16 _streamType;           // "other"/"streamtype"
+    uint32 _beginTime;            // "other"/"begintime"
+    uint32 _endTime;              // "other"/"endtime"
+    char _diskuuid[128];          // "other"/"diskid"
+    uint32 _totalsize;            // "other"/"size"
     BlockInfoList _blocInfoList;  // "BLOCK"/"List"
-    char* _encodebuf;            // the document encode() built, owned
+    char* _encodebuf;             // the document encode() built, owned
     int32 _encodelen;
 };
 

@@ -15,7 +15,11 @@ int CFLLoginFunServerResponse::serialize() {
 }
 
 int CFLLoginFunServerResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).val("sessionkey", _sessionkey).val("heartbeat", _heartbeat).salt(_salt).read(data, len);
+    return cfl::TinyXmlReader(*this)
+        .val("sessionkey", _sessionkey)
+        .val("heartbeat", _heartbeat)
+        .salt(_salt)
+        .read(data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLLoginFunServerRequest)

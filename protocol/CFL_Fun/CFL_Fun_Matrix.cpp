@@ -175,7 +175,9 @@ CFLFunGetTVWallTaskInfoResponse::CFLFunGetTVWallTaskInfoResponse() {
     cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
     _operation = CFL_GETTVWALLTASKINFOCMS;
 }
-CFLFunGetTVWallTaskInfoResponse::~CFLFunGetTVWallTaskInfoResponse() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
+CFLFunGetTVWallTaskInfoResponse::~CFLFunGetTVWallTaskInfoResponse() {
+    cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen);
+}
 
 int CFLFunGetTVWallTaskInfoResponse::serialize() { return cfl::writeHead(*this); }
 

@@ -79,13 +79,13 @@ public:
     char* getEncodeBuf() { return _encodeBuf; }
     int32 getEncodeLen() { return _encodeLen; }
 
-    uint32 _clientId;     // "clientid"
-    char _matrixId[64];   // "matrixId"
-    uint8 _output[32];    // "output", one flag per output
-    uint32 _len;          // the length of the task
-    char* _data;          // "task": owned, terminated
-    char* _encodeBuf;     // the encoded body, owned
-    int32 _encodeLen;     // its length
+    uint32 _clientId;    // "clientid"
+    char _matrixId[64];  // "matrixId"
+    uint8 _output[32];   // "output", one flag per output
+    uint32 _len;         // the length of the task
+    char* _data;         // "task": owned, terminated
+    char* _encodeBuf;    // the encoded body, owned
+    int32 _encodeLen;    // its length
 };
 
 class FERRIN_API CFLMatrixStartResponse : public CFLMessageResponse {
@@ -209,10 +209,10 @@ public:
     char* getEncodeBuf() { return _encodeBuf; }
     int32 getEncodeLen() { return _encodeLen; }
 
-    uint32 _len;        // "count": the length of _data
-    char* _data;        // "data": owned, terminated
-    char* _encodeBuf;   // the encoded body, owned
-    int32 _encodeLen;   // its length
+    uint32 _len;       // "count": the length of _data
+    char* _data;       // "data": owned, terminated
+    char* _encodeBuf;  // the encoded body, owned
+    int32 _encodeLen;  // its length
 };
 
 // The salt; its reader needs "useless".
@@ -229,10 +229,10 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    int32 _taskId;         // "taskId"
-    int32 _tvwallId;       // "tvwallId"
-    char _decoderId[64];   // "deviceCode"
-    int32 _type;           // "type"
+    int32 _taskId;        // "taskId"
+    int32 _tvwallId;      // "tvwallId"
+    char _decoderId[64];  // "deviceCode"
+    int32 _type;          // "type"
 };
 
 class FERRIN_API CFLFunGetTVWallTaskInfoResponse : public CFLMessageResponse {
@@ -259,10 +259,10 @@ public:
     char* getEncodeBuf() { return _encodeBuf; }
     int32 getEncodeLen() { return _encodeLen; }
 
-    uint32 _len;        // the length of _data ("count" on the wire)
-    char* _data;        // "data": owned, terminated
-    char* _encodeBuf;   // the encoded body, owned
-    int32 _encodeLen;   // its length
+    uint32 _len;       // the length of _data ("count" on the wire)
+    char* _data;       // "data": owned, terminated
+    char* _encodeBuf;  // the encoded body, owned
+    int32 _encodeLen;  // its length
 };
 
 #endif

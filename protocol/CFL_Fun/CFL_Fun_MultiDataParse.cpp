@@ -36,8 +36,7 @@ int bytesFrom(const char* data, int total, const char* p) {
     return total - (int)(at - from);
 }
 
-void initReader(bool& end, char (&boundary)[64], int32& total, char*& at, char* data, int len,
-                const char* text) {
+void initReader(bool& end, char (&boundary)[64], int32& total, char*& at, char* data, int len, const char* text) {
     end = false;
     cfl::copyText(boundary, text != nullptr ? text : "");
     at = data;

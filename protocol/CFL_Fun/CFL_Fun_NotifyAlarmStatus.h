@@ -74,14 +74,14 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    int32 _channel;        // "channelno"
-    char _deviceId[64];    // "id"
-    int32 _type;           // "type": the alarm type
-    uint8 _status;         // "status"
-    int32 _alarmLevel;     // "alarmLevel"
-    uint32 _alarmTime;     // "alarmTime"
-    int32 _deviceType;     // "devtype"
-    char _message[4096];   // "message", the last pair
+    int32 _channel;       // "channelno"
+    char _deviceId[64];   // "id"
+    int32 _type;          // "type": the alarm type
+    uint8 _status;        // "status"
+    int32 _alarmLevel;    // "alarmLevel"
+    uint32 _alarmTime;    // "alarmTime"
+    int32 _deviceType;    // "devtype"
+    char _message[4096];  // "message", the last pair
 };
 
 // The answer: the salt ("useless" needed on reading).
@@ -99,11 +99,11 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    char _deviceId[64];          // "id"
-    uint8 _status;               // "status"
-    uint32 _deviceType;          // "devtype"
-    char _deviceSN[48];          // "sn", the last pair
-    uint32 _devLogInErrorCode;   // "devLoginErrorCode"
+    char _deviceId[64];         // "id"
+    uint8 _status;              // "status"
+    uint32 _deviceType;         // "devtype"
+    char _deviceSN[48];         // "sn", the last pair
+    uint32 _devLogInErrorCode;  // "devLoginErrorCode"
 };
 
 // The answer: the salt ("useless" needed on reading).
@@ -122,15 +122,15 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    uint32 _serverID;            // "id"
-    uint32 _serverType;          // "type"
-    uint32 _alarmType;           // "subType"
-    uint32 _alarmLevel;          // "alarmLevel"
-    uint32 _alarmTime;           // "alarmTime"
-    uint32 _status;              // "status"
-    uint64 _totalDiskCapacity;   // "diskCapacity"
-    uint64 _usedDiskCapacity;    // "usedCapacity"
-    char _message[4096];         // "message", the last pair
+    uint32 _serverID;           // "id"
+    uint32 _serverType;         // "type"
+    uint32 _alarmType;          // "subType"
+    uint32 _alarmLevel;         // "alarmLevel"
+    uint32 _alarmTime;          // "alarmTime"
+    uint32 _status;             // "status"
+    uint64 _totalDiskCapacity;  // "diskCapacity"
+    uint64 _usedDiskCapacity;   // "usedCapacity"
+    char _message[4096];        // "message", the last pair
 };
 
 // The answer: the salt ("useless" needed on reading).

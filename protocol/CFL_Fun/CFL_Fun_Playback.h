@@ -26,20 +26,20 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    uint32 _userId;                // "id"
-    char _cameraId[64];            // "cameraid"
-    char _fileName[512];           // "filename"
-    uint8 _source;                 // "source"
-    uint32 _token;                 // "token"
-    uint32 _ssId;                  // "ssId"
-    char _disk[32];                // "diskid"
-    uint32 _handle;                // "handle"
-    char m_remoteChannelIp[64];    // "remoteChnlIP"
-    uint32 _playbackMode;          // "playbackMode"
-    uint16 m_remoteChannelPort;    // "remoteChnlPort"
-    uint32 _cvrType;               // "cvrType"
-    uint64 _beginTimestamp;        // "beginTimestamp"
-    uint64 _endTimestamp;          // "endTimestamp"
+    uint32 _userId;              // "id"
+    char _cameraId[64];          // "cameraid"
+    char _fileName[512];         // "filename"
+    uint8 _source;               // "source"
+    uint32 _token;               // "token"
+    uint32 _ssId;                // "ssId"
+    char _disk[32];              // "diskid"
+    uint32 _handle;              // "handle"
+    char m_remoteChannelIp[64];  // "remoteChnlIP"
+    uint32 _playbackMode;        // "playbackMode"
+    uint16 m_remoteChannelPort;  // "remoteChnlPort"
+    uint32 _cvrType;             // "cvrType"
+    uint64 _beginTimestamp;      // "beginTimestamp"
+    uint64 _endTimestamp;        // "endTimestamp"
 };
 
 class FERRIN_API CFLStartPlaybackResponse : public CFLMessageResponse {
@@ -54,10 +54,10 @@ public:
     // absent; an element without text leaves its field.
     int deserialize(char* data, int len) override;
 
-    uint32 _sessionId;     // "session"
-    uint8 _prot;           // "prot"
-    char _rtspUrl[1024];   // "url"
-    uint32 _token;         // "token"
+    uint32 _sessionId;    // "session"
+    uint8 _prot;          // "prot"
+    char _rtspUrl[1024];  // "url"
+    uint32 _token;        // "token"
 };
 
 class FERRIN_API CFLStopPlaybackRequest : public CFLMessageRequest {
@@ -84,17 +84,17 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    uint32 _userId;               // "id"
-    char _cameraId[64];           // "cameraid"
-    uint8 _source;                // "source"
-    uint32 _startTime;            // "begintime"
-    uint32 _endTime;              // "endtime"
-    uint32 _token;                // "token"
-    uint32 _streamId;             // "streamid"
-    uint32 _streamType;           // "streamtype"
-    char m_remoteChannelIp[64];   // "remoteChnlIP"
-    int32 _port;                  // "port"
-    int32 _chnNO;                 // "channelno"
+    uint32 _userId;              // "id"
+    char _cameraId[64];          // "cameraid"
+    uint8 _source;               // "source"
+    uint32 _startTime;           // "begintime"
+    uint32 _endTime;             // "endtime"
+    uint32 _token;               // "token"
+    uint32 _streamId;            // "streamid"
+    uint32 _streamType;          // "streamtype"
+    char m_remoteChannelIp[64];  // "remoteChnlIP"
+    int32 _port;                 // "port"
+    int32 _chnNO;                // "channelno"
 };
 
 class FERRIN_API CFLTimePlayResponse : public CFLMessageResponse {
@@ -121,13 +121,13 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    uint32 _userId;           // "id"
-    char _cameraId[64];       // "cameraid"
-    uint32 _devType;          // "devtype"
-    char _rtspUrl[1024];      // "url"
-    uint64 _beginTimestamp;   // "beginTimestamp"
-    uint64 _endTimestamp;     // "endTimestamp"
-    uint32 _token;            // "token"
+    uint32 _userId;          // "id"
+    char _cameraId[64];      // "cameraid"
+    uint32 _devType;         // "devtype"
+    char _rtspUrl[1024];     // "url"
+    uint64 _beginTimestamp;  // "beginTimestamp"
+    uint64 _endTimestamp;    // "endTimestamp"
+    uint32 _token;           // "token"
 };
 
 class FERRIN_API CFLDomainPlayResponse : public CFLMessageResponse {

@@ -28,9 +28,9 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    uint8 _direct;        // "direct": the direction code
-    uint8 _step;          // "step"
-    char _deviceId[64];   // "id", the last pair
+    uint8 _direct;       // "direct": the direction code
+    uint8 _step;         // "step"
+    char _deviceId[64];  // "id", the last pair
 };
 
 class FERRIN_API CFLPtzResponse : public CFLSaltResponse {

@@ -88,21 +88,21 @@ public:
     // add none) and sets _dbid from "recordDBID" (0 when the key is absent).
     int deserialize(char* data, int len) override;
 
-    int32 _isPreSSRecord;                         // "isPreSSRecord"
-    int64 _dbid;                                  // "recordDBID", signed decimal
-    uint64 _planId;                               // "planId"
-    char _cameraId[64];                           // "cameraid"
-    uint32 _recType;                              // "rectype"
-    uint32 _recMode;                              // "recmode"
-    uint64 _beginTime;                            // "begintime"
-    uint64 _endTime;                              // "endtime"
-    uint32 _fileHandle;                           // "handle"
-    char _fileName[256];                          // "filename"
-    uint32 _ssId;                                 // "ssId"
-    char _diskId[32];                             // "diskid"
-    uint32 _fileLength;                           // "fileLength"
-    uint64 _alarmTime;                            // "alarmTime", the last pair
-    std::vector<std::string> _alarmCodeVector;    // "AlarmID" once per code, at most 63 characters each
+    int32 _isPreSSRecord;                       // "isPreSSRecord"
+    int64 _dbid;                                // "recordDBID", signed decimal
+    uint64 _planId;                             // "planId"
+    char _cameraId[64];                         // "cameraid"
+    uint32 _recType;                            // "rectype"
+    uint32 _recMode;                            // "recmode"
+    uint64 _beginTime;                          // "begintime"
+    uint64 _endTime;                            // "endtime"
+    uint32 _fileHandle;                         // "handle"
+    char _fileName[256];                        // "filename"
+    uint32 _ssId;                               // "ssId"
+    char _diskId[32];                           // "diskid"
+    uint32 _fileLength;                         // "fileLength"
+    uint64 _alarmTime;                          // "alarmTime", the last pair
+    std::vector<std::string> _alarmCodeVector;  // "AlarmID" once per code, at most 63 characters each
 };
 
 class FERRIN_API CFLFunRecordFileNotifyResponse : public CFLMessageResponse {

@@ -37,25 +37,25 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    int32 _type;              // "type"
-    char _deviceId[64];       // "id"
-    int32 _channel;           // "channelno"
-    uint32 _beginTime;        // "begintime"
-    uint32 _endTime;          // "endtime"
-    uint32 _devType;          // "devtype"
-    char _devIp[64];          // "devip"
-    uint16 _devPort;          // "devport"
-    char _userName[64];       // "username"
-    char _userPsw[64];        // "userpsw"
-    uint32 _streamType;       // "streamtype"
-    uint32 _prot;             // "prot"
-    uint32 _forceKeyFrame;    // "keyframe"
-    char _rtspUrl[1024];      // "url"
-    uint32 _token;            // "token"
-    char _channelIp[64];      // "nvrIp"
-    uint16 _channelPort;      // "channelPort"
-    uint32 _cvrType;          // "cvrType"
-    char _streamIds[512];     // "_streamIds", the last pair
+    int32 _type;            // "type"
+    char _deviceId[64];     // "id"
+    int32 _channel;         // "channelno"
+    uint32 _beginTime;      // "begintime"
+    uint32 _endTime;        // "endtime"
+    uint32 _devType;        // "devtype"
+    char _devIp[64];        // "devip"
+    uint16 _devPort;        // "devport"
+    char _userName[64];     // "username"
+    char _userPsw[64];      // "userpsw"
+    uint32 _streamType;     // "streamtype"
+    uint32 _prot;           // "prot"
+    uint32 _forceKeyFrame;  // "keyframe"
+    char _rtspUrl[1024];    // "url"
+    uint32 _token;          // "token"
+    char _channelIp[64];    // "nvrIp"
+    uint16 _channelPort;    // "channelPort"
+    uint32 _cvrType;        // "cvrType"
+    char _streamIds[512];   // "_streamIds", the last pair
 };
 
 // The days answer.

@@ -11,24 +11,24 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    int _svrType;              // "type": unit type of the registering server
-    int _svrId;                // "id"
-    int _capacity;             // "capability"
-    int _currSession;          // "session"
-    char _svrPath[256];        // "path"
-    char _machineSN[256];      // "sn"
-    char _tcpAddr[1024];       // "tcpAddr", written when not empty
-    char _mtsId[64];           // "marryip", written when not empty
-    int _devRegPort;           // "proxyPort", written when above 0
-    int _isCloud;              // "isCloud"
-    char _mdsAddr[1024];       // "mdsAddr"
-    char _mdsUUID[256];        // "mdsUUID"
-    char _mdsUsrName[256];     // "mdsUsrName"
-    char _mdsPwd[256];         // "mdsPwd"
-    int _manufacturer;         // "manufacturer"
-    int _isLocalDataCenter;    // "isLocalDataCenter"
-    int _publicKeyLen;         // bytes in _publicKey
-    char _publicKey[512];      // "publicKey", sent as upper-case hexadecimal
+    int _svrType;            // "type": unit type of the registering server
+    int _svrId;              // "id"
+    int _capacity;           // "capability"
+    int _currSession;        // "session"
+    char _svrPath[256];      // "path"
+    char _machineSN[256];    // "sn"
+    char _tcpAddr[1024];     // "tcpAddr", written when not empty
+    char _mtsId[64];         // "marryip", written when not empty
+    int _devRegPort;         // "proxyPort", written when above 0
+    int _isCloud;            // "isCloud"
+    char _mdsAddr[1024];     // "mdsAddr"
+    char _mdsUUID[256];      // "mdsUUID"
+    char _mdsUsrName[256];   // "mdsUsrName"
+    char _mdsPwd[256];       // "mdsPwd"
+    int _manufacturer;       // "manufacturer"
+    int _isLocalDataCenter;  // "isLocalDataCenter"
+    int _publicKeyLen;       // bytes in _publicKey
+    char _publicKey[512];    // "publicKey", sent as upper-case hexadecimal
 };
 
 class FERRIN_API CFLRegisterToBlsResponse : public CFLMessageResponse {
@@ -38,11 +38,11 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    uint32 _time;        // "time": server time
-    int _expires;        // "expires": lifetime of the registration in seconds
-    int _svrId;          // "id"
-    int _cmsKeyLen;      // bytes in _cmsKey
-    char _cmsKey[512];   // "cmsKey", sent as upper-case hexadecimal
+    uint32 _time;       // "time": server time
+    int _expires;       // "expires": lifetime of the registration in seconds
+    int _svrId;         // "id"
+    int _cmsKeyLen;     // bytes in _cmsKey
+    char _cmsKey[512];  // "cmsKey", sent as upper-case hexadecimal
 };
 
 // Hexadecimal text of binary key data and back (keys of at most 512 bytes).

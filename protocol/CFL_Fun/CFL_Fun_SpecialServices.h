@@ -150,7 +150,7 @@ public:
     // and the list stay as they are.
     int deserialize(char* data, int len) override;
 
-    char _devId[64];                        // "DevID"
+    char _devId[64];                       // "DevID"
     std::deque<_PersonInfo> _personInfos;  // in the order the host adds them
 };
 

@@ -43,18 +43,18 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    char _deviceId[64];         // "cameraid", required
-    char _rtspUrl[1024];        // "url", required
-    uint32 _token;              // "token", required
-    uint32 _sessionId;          // "session", required
-    int32 _audioType;           // "autiotype", required
-    int32 _audioBit;            // "audiobit", 8 by default
-    uint32 _sampleRate;         // "auSampleRate", 8000 by default
-    int32 _talkType;            // "type"
-    int32 _channel;             // "channelno"
-    char _registerAddr[1024];   // "_registerAddr"
-    char _md5Token[128];        // "_md5Token"
-    int32 _proType;             // "proType", 2 by default
+    char _deviceId[64];        // "cameraid", required
+    char _rtspUrl[1024];       // "url", required
+    uint32 _token;             // "token", required
+    uint32 _sessionId;         // "session", required
+    int32 _audioType;          // "autiotype", required
+    int32 _audioBit;           // "audiobit", 8 by default
+    uint32 _sampleRate;        // "auSampleRate", 8000 by default
+    int32 _talkType;           // "type"
+    int32 _channel;            // "channelno"
+    char _registerAddr[1024];  // "_registerAddr"
+    char _md5Token[128];       // "_md5Token"
+    int32 _proType;            // "proType", 2 by default
 };
 
 class FERRIN_API CFLStopTalkRequest : public CFLMessageRequest {
@@ -88,10 +88,10 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    int32 _snapType;      // "snapType", 1 by default
-    uint32 _snapPixel;    // "snapPixel", the last pair
-    char _cameraId[64];   // "cameraid"
-    char _storePath[256]; // "snapStorePath": up to 176 characters travel whole
+    int32 _snapType;       // "snapType", 1 by default
+    uint32 _snapPixel;     // "snapPixel", the last pair
+    char _cameraId[64];    // "cameraid"
+    char _storePath[256];  // "snapStorePath": up to 176 characters travel whole
 };
 
 // The snapshot answer: a binary record, every number little-endian, no
@@ -143,10 +143,10 @@ public:
     int getEncodeLen() { return _encodeLen; }
 
     int32 _snapType;
-    uint32 _format;       // 1 by default
+    uint32 _format;  // 1 by default
     int32 _pictureLen;
-    char* _pictureData;   // not owned: the sender's picture, or into _encodeBuf
-    char* _encodeBuf;     // owned: the record built or copied
+    char* _pictureData;  // not owned: the sender's picture, or into _encodeBuf
+    char* _encodeBuf;    // owned: the record built or copied
     int32 _encodeLen;
 };
 
@@ -157,13 +157,13 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    int32 _reserved;      // "reserved"
-    uint32 _snapPixel;    // "snapPixel", the last pair
-    char _cameraId[64];   // "cameraid"
-    char _storePath[256]; // "snapStorePath": up to 176 characters travel whole
-    uint32 _beginTime;    // "begintime"
-    uint32 _endTime;      // "endtime"
-    uint32 _interval;     // "interval"
+    int32 _reserved;       // "reserved"
+    uint32 _snapPixel;     // "snapPixel", the last pair
+    char _cameraId[64];    // "cameraid"
+    char _storePath[256];  // "snapStorePath": up to 176 characters travel whole
+    uint32 _beginTime;     // "begintime"
+    uint32 _endTime;       // "endtime"
+    uint32 _interval;      // "interval"
 };
 
 class FERRIN_API CFLStartSnapTaskResponse : public CFLSaltRequiredResponse {

@@ -56,7 +56,7 @@ const int kDdnsRecords = 4;
 const int kDdnsBody = kDdnsRecord * kDdnsRecords;
 
 // The records in body order.
-DDNS_CONFIG CFLDdnsConfigNotifyRequest::* const kDdnsOrder[kDdnsRecords] = {
+DDNS_CONFIG CFLDdnsConfigNotifyRequest::*const kDdnsOrder[kDdnsRecords] = {
     &CFLDdnsConfigNotifyRequest::_zqDDNSServer1, &CFLDdnsConfigNotifyRequest::_zqDDNSServer2,
     &CFLDdnsConfigNotifyRequest::_hikDDNSServer1, &CFLDdnsConfigNotifyRequest::_hikDDNSServer2};
 

@@ -49,12 +49,12 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    char _ip[64];        // "ip"
-    int32 _level;        // "level"
-    int32 _step;         // "step"
-    uint32 _time;        // "time"
-    char _devId[64];     // "_devId"
-    char _source[256];   // "_source", the last pair
+    char _ip[64];       // "ip"
+    int32 _level;       // "level"
+    int32 _step;        // "step"
+    uint32 _time;       // "time"
+    char _devId[64];    // "_devId"
+    char _source[256];  // "_source", the last pair
 };
 
 // TinyXML answer: "step" (required), "_devId" and "_source" (optional: an
@@ -68,9 +68,9 @@ public:
     // document or one without "step".
     int deserialize(char* data, int len) override;
 
-    int32 _step;         // "step"
-    char _devId[64];     // "_devId"
-    char _source[256];   // "_source"
+    int32 _step;        // "step"
+    char _devId[64];    // "_devId"
+    char _source[256];  // "_source"
 };
 
 // One DDNS server, 68 bytes, laid out in memory as it travels: the address

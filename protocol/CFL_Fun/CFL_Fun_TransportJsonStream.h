@@ -20,11 +20,11 @@ public:
     // their fields' widths. The bytes used.
     int deserialize(char* data, int len) override;
 
-    uint32 clientId;       // "clientId", "%u"
-    int32 channelId;       // "channelId", signed decimal
-    char deviceId[64];     // "deviceId"
-    char cameraId[64];     // "cameraId"
-    char content[6144];    // "content", the JSON text
+    uint32 clientId;     // "clientId", "%u"
+    int32 channelId;     // "channelId", signed decimal
+    char deviceId[64];   // "deviceId"
+    char cameraId[64];   // "cameraId"
+    char content[6144];  // "content", the JSON text
 };
 
 class FERRIN_API CFLTransportJsonStreamResponse : public CFLMessageResponse {
@@ -36,7 +36,7 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    char content[6144];    // "content", the JSON text
+    char content[6144];  // "content", the JSON text
 };
 
 #endif

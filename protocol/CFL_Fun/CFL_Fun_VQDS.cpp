@@ -105,9 +105,7 @@ int encodeDocument(Build&& build, char*& buf, int32& len) {
 }
 
 // What a decoder refuses before it changes anything.
-bool refusedText(const char* data, int len) {
-    return data == nullptr || len < 0 || len > cfl::kMaxPeerAllocation;
-}
+bool refusedText(const char* data, int len) { return data == nullptr || len < 0 || len > cfl::kMaxPeerAllocation; }
 
 struct TaskAnswerPairs {
     template <class M, class F>
@@ -222,8 +220,8 @@ int CFLFunVQDSDiagReport::deserialize(char* data, int len) {
 
 int CFLFunVQDSDiagReport::encode() {
     return encodeDocument(
-        [this](xml::xml_document& doc) { return kResults.write(doc.append_child("Diagnose"), _result); },
-        _encodebuf, _encodelen);
+        [this](xml::xml_document& doc) { return kResults.write(doc.append_child("Diagnose"), _result); }, _encodebuf,
+        _encodelen);
 }
 
 int CFLFunVQDSDiagReport::decode(char* data, int len) {

@@ -81,9 +81,9 @@ struct VQDSTask {
 
 // The results of one channel at one time: the value of each diagnosis item.
 struct VQDSTaskResult {
-    int32 time;                               // "time"
-    std::string channel;                      // "channel"
-    std::map<VQD_ITEM_TYPE, int32> resultMap; // "DiagValue" "item" -> "value"
+    int32 time;                                // "time"
+    std::string channel;                       // "channel"
+    std::map<VQD_ITEM_TYPE, int32> resultMap;  // "DiagValue" "item" -> "value"
 };
 
 class FERRIN_API CFLFunVQDSTaskRequest : public CFLMessageRequest {
@@ -117,8 +117,8 @@ public:
 
     int32 _operationType;  // "OperationType"@"type"; only 1 carries a task
     VQDSTask _task;
-    char* _encodebuf;      // the document encode() printed, owned
-    int32 _encodelen;      // its length
+    char* _encodebuf;  // the document encode() printed, owned
+    int32 _encodelen;  // its length
 };
 
 class FERRIN_API CFLFunVQDSTaskResponse : public CFLMessageResponse {

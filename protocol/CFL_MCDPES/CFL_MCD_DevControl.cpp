@@ -26,9 +26,7 @@ struct ResultPairs {
 
 }  // namespace
 
-CFLMCDDevControlRequest::CFLMCDDevControlRequest() {
-    cfl::initRequest<CommandPairs>(*this, CFL_MCD_DEV_CONTROL);
-}
+CFLMCDDevControlRequest::CFLMCDDevControlRequest() { cfl::initRequest<CommandPairs>(*this, CFL_MCD_DEV_CONTROL); }
 CFLMCDDevControlRequest::~CFLMCDDevControlRequest() {}
 
 int CFLMCDDevControlRequest::serialize() { return cfl::writeUrlHelper<CommandPairs>(*this); }
@@ -37,9 +35,7 @@ int CFLMCDDevControlRequest::deserialize(char* data, int len) {
     return cfl::readUrlHelper<CommandPairs>(*this, data, len, cfl::Shape::Large1, true);
 }
 
-CFLMCDDevControlResponse::CFLMCDDevControlResponse() {
-    cfl::initResponse<ResultPairs>(*this, CFL_MCD_DEV_CONTROL);
-}
+CFLMCDDevControlResponse::CFLMCDDevControlResponse() { cfl::initResponse<ResultPairs>(*this, CFL_MCD_DEV_CONTROL); }
 CFLMCDDevControlResponse::~CFLMCDDevControlResponse() {}
 
 int CFLMCDDevControlResponse::serialize() { return cfl::writeUrlHelper<ResultPairs>(*this); }

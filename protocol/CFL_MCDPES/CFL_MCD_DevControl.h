@@ -25,11 +25,11 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    char _id[64];       // "id": the device the command is for
-    char _ctrID[128];   // "_ctrID"
-    int _label;         // "label"
-    int _op;            // "op"
-    char _param[128];   // "param"
+    char _id[64];      // "id": the device the command is for
+    char _ctrID[128];  // "_ctrID"
+    int _label;        // "label"
+    int _op;           // "op"
+    char _param[128];  // "param"
 };
 
 class FERRIN_API CFLMCDDevControlResponse : public CFLMessageResponse {
@@ -40,8 +40,8 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    int _res;          // "res"
-    char _desc[256];   // "desc"
+    int _res;         // "res"
+    char _desc[256];  // "desc"
 };
 
 #endif

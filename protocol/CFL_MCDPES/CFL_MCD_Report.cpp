@@ -28,7 +28,7 @@ const cfl::PugiList<DEV_INFO> kDevices =
                });
 
 const cfl::PugiAttr<DEV_LIVE_DATA> kDataRows[] = {
-    {"id", &DEV_LIVE_DATA::id},       {"time", &DEV_LIVE_DATA::time}, {"isAlarm", &DEV_LIVE_DATA::isAlarm},
+    {"id", &DEV_LIVE_DATA::id},       {"time", &DEV_LIVE_DATA::time},   {"isAlarm", &DEV_LIVE_DATA::isAlarm},
     {"aType", &DEV_LIVE_DATA::aType}, {"level", &DEV_LIVE_DATA::level}, {"val", &DEV_LIVE_DATA::val},
     {"unit", &DEV_LIVE_DATA::unit},   {"desc", &DEV_LIVE_DATA::desc},
 };

@@ -41,11 +41,11 @@ struct DEV_INFO_RES {
 
 // One device: attributes of a "devInfo" element.
 struct DEV_INFO {
-    char id[64];                      // "id"
-    char name[64];                    // "name"
-    int type;                         // "type"
-    char desc[512];                   // "desc"
-    int resnum;                       // "resnum", as the sender set it
+    char id[64];     // "id"
+    char name[64];   // "name"
+    int type;        // "type"
+    char desc[512];  // "desc"
+    int resnum;      // "resnum", as the sender set it
     std::vector<DEV_INFO_RES> devRes;
 };
 
@@ -67,8 +67,7 @@ struct DEV_LIVE_DATA {
 // a short inline body (a Content-Length of 8192 or more is taken at once).
 
 // "mcdReportDevList": content type 1.
-class FERRIN_API CFLMCDReportDevListRequest
-    : public CFLHeadRequest<cfl::UrlKind::Plain, cfl::Shape::Large1, 1> {
+class FERRIN_API CFLMCDReportDevListRequest : public CFLHeadRequest<cfl::UrlKind::Plain, cfl::Shape::Large1, 1> {
 public:
     CFLMCDReportDevListRequest();
     ~CFLMCDReportDevListRequest() override;
@@ -85,9 +84,9 @@ public:
     // null text or a negative len, nothing changed.
     int decode(const char* text, int len);
 
-    std::string _scsID;             // "scsID"
-    int _end;                       // "end"
-    int _devNum;                    // "devNum", as the sender set it
+    std::string _scsID;  // "scsID"
+    int _end;            // "end"
+    int _devNum;         // "devNum", as the sender set it
     std::vector<DEV_INFO> _devVec;
     std::string _encodeBuf;
 };
@@ -99,8 +98,7 @@ public:
 };
 
 // "mcdReportDevData": content type 5.
-class FERRIN_API CFLMCDReportDevDataRequest
-    : public CFLHeadRequest<cfl::UrlKind::Plain, cfl::Shape::Large1, 5> {
+class FERRIN_API CFLMCDReportDevDataRequest : public CFLHeadRequest<cfl::UrlKind::Plain, cfl::Shape::Large1, 5> {
 public:
     CFLMCDReportDevDataRequest();
     ~CFLMCDReportDevDataRequest() override;
@@ -116,9 +114,9 @@ public:
     int decode(const char* text, int len);
 
     std::string _encodeBuf;
-    std::string _devId;                   // "devId"
-    int _devType;                         // "devType"
-    int _num;                             // "num", as the sender set it
+    std::string _devId;  // "devId"
+    int _devType;        // "devType"
+    int _num;            // "num", as the sender set it
     std::vector<DEV_LIVE_DATA> _dataList;
 };
 

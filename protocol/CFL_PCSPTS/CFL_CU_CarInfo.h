@@ -42,20 +42,20 @@ public:
     // their fields; an element without text leaves its field as it was.
     int deserialize(char* data, int len) override;
 
-    int16 _rate;             // "rate"
-    int32 _proto;            // "protocol"
-    char _ip[64];            // "ip"
-    int32 _port;             // "port"
-    char _stun;              // "stum"
-    int16 _stunPort;         // "stumport"
-    char _rtspUrl[1024];     // "url"
-    int16 _type;             // "type"
-    int16 _manufacturer;     // "manufacturer"
-    int16 _model;            // "model"
-    char _userName[64];      // "username"
-    char _password[128];     // "password"
-    uint32 _sessionId;       // "session"
-    uint32 _token;           // "token"
+    int16 _rate;          // "rate"
+    int32 _proto;         // "protocol"
+    char _ip[64];         // "ip"
+    int32 _port;          // "port"
+    char _stun;           // "stum"
+    int16 _stunPort;      // "stumport"
+    char _rtspUrl[1024];  // "url"
+    int16 _type;          // "type"
+    int16 _manufacturer;  // "manufacturer"
+    int16 _model;         // "model"
+    char _userName[64];   // "username"
+    char _password[128];  // "password"
+    uint32 _sessionId;    // "session"
+    uint32 _token;        // "token"
 };
 
 #endif

@@ -40,7 +40,9 @@ CFLCUFaceRecognitionAlarmRequest::~CFLCUFaceRecognitionAlarmRequest() {
     cfl::freeBuffers(m_encodeBuf, m_encodeLen, m_jsonData, m_jsonLen);
 }
 
-int CFLCUFaceRecognitionAlarmRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM); }
+int CFLCUFaceRecognitionAlarmRequest::serialize() {
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM);
+}
 
 int CFLCUFaceRecognitionAlarmRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);

@@ -60,8 +60,8 @@ public:
     int32 m_picPorty;     // "picPorty"
     char* m_encodeBuf;    // owned (new[]), or null
     int32 m_encodeLen;
-    char* m_jsonData;     // owned (new[]), terminated, or null; "jsonData"
-    uint32 m_jsonLen;     // "jsonLen"
+    char* m_jsonData;  // owned (new[]), terminated, or null; "jsonData"
+    uint32 m_jsonLen;  // "jsonLen"
 
 private:
     CFLCUFaceRecognitionAlarmRequest(const CFLCUFaceRecognitionAlarmRequest&) = delete;

@@ -11,7 +11,9 @@ CFLFUNBatchSurveyRequest::CFLFUNBatchSurveyRequest() {
 
 CFLFUNBatchSurveyRequest::~CFLFUNBatchSurveyRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
-int CFLFUNBatchSurveyRequest::serialize() { return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM); }
+int CFLFUNBatchSurveyRequest::serialize() {
+    return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM);
+}
 
 int CFLFUNBatchSurveyRequest::deserialize(char* buf, int len) {
     return cfl::readHead(*this, buf, len, cfl::Shape::Large2);

@@ -9,7 +9,9 @@ CFLFUNPtsWorkNotifyRequest::CFLFUNPtsWorkNotifyRequest() : _nWork(0) {
 }
 CFLFUNPtsWorkNotifyRequest::~CFLFUNPtsWorkNotifyRequest() {}
 
-int CFLFUNPtsWorkNotifyRequest::serialize() { return cfl::UrlFormWriter(*this, 4224).u32("workNotify", _nWork).finish(); }
+int CFLFUNPtsWorkNotifyRequest::serialize() {
+    return cfl::UrlFormWriter(*this, 4224).u32("workNotify", _nWork).finish();
+}
 
 int CFLFUNPtsWorkNotifyRequest::deserialize(char* data, int len) {
     return cfl::UrlFormReader(*this, 4224).val("workNotify", _nWork).read(data, len, cfl::Shape::Plain);

@@ -12,7 +12,12 @@ CFL_FUN_WayRequest::CFL_FUN_WayRequest() : _chnNum(0) {
 CFL_FUN_WayRequest::~CFL_FUN_WayRequest() {}
 
 int CFL_FUN_WayRequest::serialize() {
-    return cfl::UrlFormWriter(*this, 8320).text("id", _devId).u32("channelno", _chnNum).last().text("way", _Ways).finish();
+    return cfl::UrlFormWriter(*this, 8320)
+        .text("id", _devId)
+        .u32("channelno", _chnNum)
+        .last()
+        .text("way", _Ways)
+        .finish();
 }
 
 int CFL_FUN_WayRequest::deserialize(char* buf, int len) {

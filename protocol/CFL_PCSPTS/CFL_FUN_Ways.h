@@ -16,9 +16,9 @@ public:
     int serialize() override;
     int deserialize(char* buf, int len) override;
 
-    char _devId[64];    // "id"
-    int _chnNum;        // "channelno"
-    char _Ways[4096];   // "way"
+    char _devId[64];   // "id"
+    int _chnNum;       // "channelno"
+    char _Ways[4096];  // "way"
 };
 
 // The answer: only the salt ("useless" required on reading).

@@ -20,31 +20,31 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    char _devId[64];                // "id"
-    char _devname[256];             // "name"
-    char _user[64];                 // "username"
-    char _password[64];             // "userpsw"
-    char _devIp[64];                // "ip"
-    char _chnName[64][256];         // "chnlname", repeated
-    char _chnID[64][64];            // "channelno", repeated
-    int _iStop[64];                 // "bPause", repeated
-    char _direct[64][32];           // "direct", repeated
-    char _laneno[64][32];           // "laneNo", repeated
-    char _bigmaxspeed[64][64];      // "bigmax", repeated
-    char _bigminspeed[64][64];      // "bigmin", repeated
-    char _smallmaxspeed[64][64];    // "smallmax", repeated
-    char _smallminspeed[64][64];    // "smallmin", repeated
-    int _port;                      // "port"
-    int _provider;                  // "provider"
-    int _model;                     // "model"
-    int _devType;                   // "devtype"
-    int _chnlNum;                   // "channelnum"
-    int _maxSpeed;                  // "maxSpeed"
-    int _minSpeed;                  // "minSpeed"
-    int _bigmaxSpeed;               // "bigmaxSpeed"
-    int _bigminSpeed;               // "bigminSpeed"
-    char _flag1[64][32];            // "flag1", repeated
-    char _flag2[64][32];            // "flag2", repeated
+    char _devId[64];              // "id"
+    char _devname[256];           // "name"
+    char _user[64];               // "username"
+    char _password[64];           // "userpsw"
+    char _devIp[64];              // "ip"
+    char _chnName[64][256];       // "chnlname", repeated
+    char _chnID[64][64];          // "channelno", repeated
+    int _iStop[64];               // "bPause", repeated
+    char _direct[64][32];         // "direct", repeated
+    char _laneno[64][32];         // "laneNo", repeated
+    char _bigmaxspeed[64][64];    // "bigmax", repeated
+    char _bigminspeed[64][64];    // "bigmin", repeated
+    char _smallmaxspeed[64][64];  // "smallmax", repeated
+    char _smallminspeed[64][64];  // "smallmin", repeated
+    int _port;                    // "port"
+    int _provider;                // "provider"
+    int _model;                   // "model"
+    int _devType;                 // "devtype"
+    int _chnlNum;                 // "channelnum"
+    int _maxSpeed;                // "maxSpeed"
+    int _minSpeed;                // "minSpeed"
+    int _bigmaxSpeed;             // "bigmaxSpeed"
+    int _bigminSpeed;             // "bigminSpeed"
+    char _flag1[64][32];          // "flag1", repeated
+    char _flag2[64][32];          // "flag2", repeated
 };
 
 // The answer: the session id given to the registration, TinyXML element

@@ -26,7 +26,8 @@ int channels(int count) { return count < kMaxChannels ? count : kMaxChannels; }
 // texts up to their terminator (or width), numbers as UrlHelper formats them.
 template <size_t N, size_t W>
 void putChannels(UrlHelper& u, const char* name, char (&arr)[N][W], int n) {
-    for (int i = 0; i < n && i < (int)N; ++i) u.AppendParam(ChannelKey(name, i).text, std::string(arr[i], strnlen(arr[i], W)));
+    for (int i = 0; i < n && i < (int)N; ++i)
+        u.AppendParam(ChannelKey(name, i).text, std::string(arr[i], strnlen(arr[i], W)));
 }
 template <class T, size_t N>
 void putChannels(UrlHelper& u, const char* name, T (&arr)[N], int n) {

@@ -37,12 +37,12 @@ public:
     // split working copy (len + 1 bytes).
     int32 decode(char* buf, int32 len);
 
-    uint32 _srcId;            // "srcId"
-    uint32 _srcType;          // "srcType"
-    uint32 _serverId;         // "server"
-    uint32 _serverType;       // "type"
-    char _configName[256];    // "name"
-    char _authString[256];    // "authString"
+    uint32 _srcId;          // "srcId"
+    uint32 _srcType;        // "srcType"
+    uint32 _serverId;       // "server"
+    uint32 _serverType;     // "type"
+    char _configName[256];  // "name"
+    char _authString[256];  // "authString"
 
 protected:
     uint32 _len;  // "count"

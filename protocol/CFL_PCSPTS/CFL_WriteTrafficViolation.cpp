@@ -28,8 +28,7 @@ struct WritePairs {
 struct ResultElements {
     template <class M, class F>
     static constexpr void fields(F&& f) {
-        constexpr const char* kPicName[6] = {"picName1", "picName2", "picName3",
-                                                "picName4", "picName5", "picName6"};
+        constexpr const char* kPicName[6] = {"picName1", "picName2", "picName3", "picName4", "picName5", "picName6"};
         f("id", &M::_recordId);
         for (int i = 0; i < 6; ++i) f(kPicName[i], cfl::element(&M::_picName, i));
         f("picNum", &M::_picNum);

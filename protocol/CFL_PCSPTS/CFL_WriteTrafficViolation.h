@@ -57,9 +57,9 @@ public:
     // leaves its field.
     int deserialize(char* data, int len) override;
 
-    char _recordId[128];     // "id"
-    char _picName[6][256];   // "picName1" to "picName6"
-    int _picNum;             // "picNum"
+    char _recordId[128];    // "id"
+    char _picName[6][256];  // "picName1" to "picName6"
+    int _picNum;            // "picNum"
 };
 
 #endif

@@ -60,11 +60,11 @@ public:
     // absent). Null when the table gives another class. The caller owns it.
     CFLWebGeneralJsonTransportResponse* createResponse(int code, const char* text);
 
-    std::string _encodeBuf;     // the encoded body; owned
-    qrn::Json::Value content;   // the document, "jsonInfo"
-    int32 _sessionId;           // "sessionId", written "%u"
-    int32 _domainId;            // "domainId", written "%u"
-    char _webUrl[1024];         // the path; "/admin/cascade_generalJson.action"
+    std::string _encodeBuf;    // the encoded body; owned
+    qrn::Json::Value content;  // the document, "jsonInfo"
+    int32 _sessionId;          // "sessionId", written "%u"
+    int32 _domainId;           // "domainId", written "%u"
+    char _webUrl[1024];        // the path; "/admin/cascade_generalJson.action"
 };
 
 class FERRIN_API CFLWebGeneralJsonTransportResponse

@@ -39,13 +39,13 @@ public:
     // characters.
     void setUrl(const char* path);
 
-    int32 _sessionId;     // "sessionId", written "%u"
-    int32 _domainId;      // "domainId", written "%u"
-    uint32 _len;          // length of the raw value
-    char* _data;          // the raw value, "xmlInfo"; owned, NUL behind it
-    char* _encodeBuf;     // owned
+    int32 _sessionId;  // "sessionId", written "%u"
+    int32 _domainId;   // "domainId", written "%u"
+    uint32 _len;       // length of the raw value
+    char* _data;       // the raw value, "xmlInfo"; owned, NUL behind it
+    char* _encodeBuf;  // owned
     int32 _encodeLen;
-    char _webUrl[1024];   // the path; empty by default
+    char _webUrl[1024];  // the path; empty by default
 };
 
 // The answer: a head only, with no content type of its own (shape plain).

@@ -212,9 +212,7 @@ inline void putLe16(char* p, uint16_t v) {
 inline void putLe32(char* p, uint32_t v) {
     for (int i = 0; i < 4; ++i) p[i] = (char)(unsigned char)(v >> (8 * i));
 }
-inline uint16_t getLe16(const char* p) {
-    return (uint16_t)((unsigned char)p[0] | (unsigned)(unsigned char)p[1] << 8);
-}
+inline uint16_t getLe16(const char* p) { return (uint16_t)((unsigned char)p[0] | (unsigned)(unsigned char)p[1] << 8); }
 inline uint32_t getLe32(const char* p) {
     uint32_t v = 0;
     for (int i = 0; i < 4; ++i) v |= (uint32_t)(unsigned char)p[i] << (8 * i);

@@ -107,8 +107,7 @@ int ctcCatch(const CtcErrorStyle& style, const std::function<int()>& fn);
 // Builds a document: newFile("1.0", "UTF-8", ""), build(doc) (a negative
 // result is returned as it is), saveString(text, 5120, 10485760). 0, or the
 // style's result when something throws; text is set only on success.
-int ctcSave(std::string& text, const std::function<int(CTCXml& doc)>& build,
-            const CtcErrorStyle& style = kCtcFail);
+int ctcSave(std::string& text, const std::function<int(CTCXml& doc)>& build, const CtcErrorStyle& style = kCtcFail);
 
 // ctcSave() into an owned buffer (new[], text and NUL) that replaces buf
 // only on success; len is the text's length (plus one for TextLen::WithNul).
@@ -194,7 +193,9 @@ struct Plain<T, true> {
     typedef typename std::underlying_type<T>::type type;
 };
 
-inline bool signedAs(CtcNum as, bool memberSigned) { return as == CtcNum::ByType ? memberSigned : as == CtcNum::Signed; }
+inline bool signedAs(CtcNum as, bool memberSigned) {
+    return as == CtcNum::ByType ? memberSigned : as == CtcNum::Signed;
+}
 
 // Numbers.
 template <class T>
@@ -553,8 +554,7 @@ public:
     // are accepted, before the text is loaded, so a text that does not load
     // leaves no records; refused arguments (-1) change nothing.
     template <class C>
-    int decodeFrom(const char* text, int len, C& list, const CtcErrorStyle& style = kCtcFail,
-                   int minLen = 0) const {
+    int decodeFrom(const char* text, int len, C& list, const CtcErrorStyle& style = kCtcFail, int minLen = 0) const {
         if (!ctcAccepts(text, len, minLen)) return -1;
         if (m_fill == ListFill::Clear) list.clear();
         return ctcLoad(
@@ -566,15 +566,18 @@ private:
     int readItems(CTCXml& doc, C& list, RecordBudget& budget) const {
         if (m_fill == ListFill::Clear) list.clear();
         if (m_countAttr && doc.get_int32_attr(m_countAttr) <= 0) return 0;
-        return ctcEach(doc, m_item, [&](CTCXml& d) {
-            R rec = m_start;
-            for (size_t i = 0; i < m_count; ++i) m_rows[i].read(d, rec);
-            if (m_readChildren) {
-                int c = m_readChildren(d, rec, budget);
-                if (c < 0) return c;
-            }
-            return appendRecord(list, rec, budget) ? 0 : -1;
-        }, m_firstItem);
+        return ctcEach(
+            doc, m_item,
+            [&](CTCXml& d) {
+                R rec = m_start;
+                for (size_t i = 0; i < m_count; ++i) m_rows[i].read(d, rec);
+                if (m_readChildren) {
+                    int c = m_readChildren(d, rec, budget);
+                    if (c < 0) return c;
+                }
+                return appendRecord(list, rec, budget) ? 0 : -1;
+            },
+            m_firstItem);
     }
 
     const char* m_item;

@@ -222,17 +222,17 @@ struct IsMemberEntry<MemberEntry<B>> : std::true_type {};
 // (a record held in the message, or one it points to).
 template <class C, class S, class T>
 constexpr auto nested(S C::*outer, T S::*inner) {
-    return memberEntry([outer, inner](auto& m) -> auto& { return (m.*outer).*inner; });
+    return memberEntry([ outer, inner ](auto& m) -> auto& { return (m.*outer).*inner; });
 }
 template <class C, class S, class T>
 constexpr auto nested(S* C::*outer, T S::*inner) {
-    return memberEntry([outer, inner](auto& m) -> auto& { return (*(m.*outer)).*inner; });
+    return memberEntry([ outer, inner ](auto& m) -> auto& { return (*(m.*outer)).*inner; });
 }
 // Entry i of an array member.
 template <class C, class A>
 constexpr auto element(A C::*array, size_t i) {
     static_assert(std::is_array<A>::value, "element() takes an array member");
-    return memberEntry([array, i](auto& m) -> auto& { return (m.*array)[i]; });
+    return memberEntry([ array, i ](auto& m) -> auto& { return (m.*array)[i]; });
 }
 
 // An entry bound to the object m (see eachField).
@@ -254,9 +254,8 @@ decltype(auto) bindEntry(Msg& m, E&& entry) {
 // list order (see above).
 template <class List, class Msg, class F>
 void eachField(Msg& m, F&& fn) {
-    List::template fields<std::remove_cv_t<Msg>>([&m, &fn](auto&& key, auto&& entry, auto&&... extra) {
-        fn(key, bindEntry(m, entry), extra...);
-    });
+    List::template fields<std::remove_cv_t<Msg>>(
+        [&m, &fn](auto&& key, auto&& entry, auto&&... extra) { fn(key, bindEntry(m, entry), extra...); });
 }
 
 // ---- field-list modifiers -------------------------------------------------------

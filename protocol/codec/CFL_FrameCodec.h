@@ -25,8 +25,7 @@ namespace cfl {
 // Returns the bytes used (> 0), or -1 / -2. *readBody tells whether the
 // inline body holds the whole body (false for an announced large body unless
 // readInlineOfLarge is set).
-int parseFrame(HTTPCommon& frame, char* data, int len, Shape shape, bool* readBody,
-               bool readInlineOfLarge = false);
+int parseFrame(HTTPCommon& frame, char* data, int len, Shape shape, bool* readBody, bool readInlineOfLarge = false);
 
 // Head-only reading: parses the frame and applies the shape; the body, if
 // any, stays in the record (or follows as the large body).

@@ -27,12 +27,10 @@ int compressBody(HTTPCommon& frame, std::string& text) {
     frame.contentCompressType = 0;
     frame.contentBefCompressLength = 0;
     befBase64(frame) = 0;
-    return ProtocolCompress(text, frame.contentCompressType, frame.contentBefCompressLength,
-                            befBase64(frame));
+    return ProtocolCompress(text, frame.contentCompressType, frame.contentBefCompressLength, befBase64(frame));
 }
 
-int encodeJson(HTTPCommon& frame, const qrn::Json::Value& doc, std::string& text,
-               const std::string& prefix) {
+int encodeJson(HTTPCommon& frame, const qrn::Json::Value& doc, std::string& text, const std::string& prefix) {
     std::string body;
     try {
         body = prefix + qrn::Json::StyledWriter().write(doc);
@@ -45,8 +43,8 @@ int encodeJson(HTTPCommon& frame, const qrn::Json::Value& doc, std::string& text
 
 int unpackBody(const HTTPCommon& frame, const char* data, int len, std::string& text) {
     if (data == nullptr || len < 0) return -1;
-    return ProtocolUnCompressText(text, data, len, frame.contentCompressType,
-                                  frame.contentBefCompressLength, befBase64(frame));
+    return ProtocolUnCompressText(text, data, len, frame.contentCompressType, frame.contentBefCompressLength,
+                                  befBase64(frame));
 }
 
 int decodeJson(const HTTPCommon& frame, qrn::Json::Value& doc, const char* data, int len) {
@@ -54,8 +52,8 @@ int decodeJson(const HTTPCommon& frame, qrn::Json::Value& doc, const char* data,
     try {
         // A text that does not parse leaves the document as it was.
         qrn::Json::Value read;
-        int rc = ProtocolUnCompress(read, data, len, frame.contentCompressType,
-                                    frame.contentBefCompressLength, befBase64(frame));
+        int rc = ProtocolUnCompress(read, data, len, frame.contentCompressType, frame.contentBefCompressLength,
+                                    befBase64(frame));
         if (rc == 0 && frame.contentCompressType < 2) doc.swap(read);
         return rc;
     } catch (...) {
@@ -63,8 +61,8 @@ int decodeJson(const HTTPCommon& frame, qrn::Json::Value& doc, const char* data,
     }
 }
 
-int fillJsonAnswer(const qrn::Json::Value& request, qrn::Json::Value& answer, int code,
-                   const char* text, JsonAnswer how) {
+int fillJsonAnswer(const qrn::Json::Value& request, qrn::Json::Value& answer, int code, const char* text,
+                   JsonAnswer how) {
     try {
         if (how == JsonAnswer::CopyAll) {
             answer = request;

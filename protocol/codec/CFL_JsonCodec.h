@@ -65,8 +65,8 @@ enum class JsonAnswer {
 
 // Fills answer from the request's document by policy; a null text gives an
 // empty "message". 0, or -1 when memory runs out.
-int fillJsonAnswer(const qrn::Json::Value& request, qrn::Json::Value& answer, int code,
-                   const char* text, JsonAnswer how);
+int fillJsonAnswer(const qrn::Json::Value& request, qrn::Json::Value& answer, int code, const char* text,
+                   JsonAnswer how);
 
 // The createResponse of a JSON request: the response that
 // CFLMessageRequest::createResponse makes for req (its header fields, code
@@ -75,8 +75,8 @@ int fillJsonAnswer(const qrn::Json::Value& request, qrn::Json::Value& answer, in
 // of another class (the host changed the request's operation) or memory runs
 // out. The caller owns the response.
 template <class Res>
-Res* jsonResponse(CFLMessageRequest& req, const qrn::Json::Value& doc,
-                  qrn::Json::Value Res::*answer, int code, const char* text, JsonAnswer how) {
+Res* jsonResponse(CFLMessageRequest& req, const qrn::Json::Value& doc, qrn::Json::Value Res::*answer, int code,
+                  const char* text, JsonAnswer how) {
     CFLMessageResponse* made = nullptr;
     try {
         made = req.CFLMessageRequest::createResponse(code, text);

@@ -470,7 +470,8 @@ bool loadBody(HTTPCommon& frame, qrn::pugi::xml_document& doc);
 template <class R>
 PugiAttr<R> low32SignedAttr(const char* name, int64_t R::*member) {
     return PugiAttr<R>(
-        name, [member](qrn::pugi::xml_attribute a, const R& r) { return a.set_value((int)(int32_t)(uint32_t)(r.*member)); },
+        name,
+        [member](qrn::pugi::xml_attribute a, const R& r) { return a.set_value((int)(int32_t)(uint32_t)(r.*member)); },
         [member](const qrn::pugi::xml_attribute& a, R& r) { r.*member = (int32_t)(uint32_t)integerBits(a.value()); });
 }
 
@@ -517,9 +518,7 @@ int readListDocument(const char* text, int len, const ListDocument& doc, const P
 // The length of a NUL-terminated text for the (pointer, length) readers: at
 // most kMaxPeerAllocation + 1 (so a longer text is refused, not cut), 0 for
 // a null text.
-inline int cappedTextLength(const char* text) {
-    return text ? (int)strnlen(text, (size_t)kMaxPeerAllocation + 1) : 0;
-}
+inline int cappedTextLength(const char* text) { return text ? (int)strnlen(text, (size_t)kMaxPeerAllocation + 1) : 0; }
 
 // The matching writer: a declaration (version "1.0", "UTF-8"), the root
 // element and one entry per record of list, printed with a tab per level

@@ -100,8 +100,7 @@ public:
     explicit TinyXmlReader(HTTPCommon& frame);
 
     template <class T>
-    TinyXmlReader& val(const char* name, T& field, Presence p = Presence::Required,
-                       EmptyText e = EmptyText::Keep) {
+    TinyXmlReader& val(const char* name, T& field, Presence p = Presence::Required, EmptyText e = EmptyText::Keep) {
         add(name, p, [&field, e](const char* v) {
             if (v)
                 convertValue(v, field);
@@ -148,8 +147,7 @@ public:
         return *this;
     }
     // A hand-written reading of one element's text (null: no text).
-    TinyXmlReader& on(const char* name, std::function<void(const char* text)> fn,
-                      Presence p = Presence::Required) {
+    TinyXmlReader& on(const char* name, std::function<void(const char* text)> fn, Presence p = Presence::Required) {
         add(name, p, std::move(fn));
         return *this;
     }
@@ -261,7 +259,8 @@ TinyXmlReader& readElements(TinyXmlReader& r, Msg& m, Presence p = Presence::Req
                 return entry.member;
             else
                 return entry;
-        }();
+        }
+        ();
         if constexpr (sizeof...(own) == 1)
             r.val(name, v, own...);
         else

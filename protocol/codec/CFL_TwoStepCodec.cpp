@@ -52,8 +52,8 @@ int TwoStepEncoder::finish(char*& buf, uint32_t& bufLen) {
     return 0;
 }
 
-int encodeTextTail(const std::function<void(PairFormatter&)>& pairs, const char* key, const char* data,
-                   uint32_t len, char*& buf, int& bufLen, RawCopy copy) {
+int encodeTextTail(const std::function<void(PairFormatter&)>& pairs, const char* key, const char* data, uint32_t len,
+                   char*& buf, int& bufLen, RawCopy copy) {
     if (len > (uint32_t)kMaxPeerAllocation) return -1;
     TwoStepEncoder e(1024);
     try {
@@ -281,7 +281,7 @@ int TwoStepDecoder::walk(char* text, int len, Marks marks) {
     // The text may lie in an old payload: it goes only now.
     for (size_t i = 0; i < m_payloads.size(); ++i) {
         const Payload& p = m_payloads[i];
-        delete[] *p.data;
+        delete[] * p.data;
         *p.data = fresh[i];
         uint64_t n = copied[i];
         if (p.rule == PayloadLen::Capped && p.getLen() < n) n = p.getLen();

@@ -124,8 +124,8 @@ private:
 // included), for a tail that is binary. 0, or -1 with buf unchanged for null
 // data with a non-zero len, a len above kMaxPeerAllocation, or when memory
 // runs out. The form that takes a field list is below.
-int encodeTextTail(const std::function<void(PairFormatter&)>& pairs, const char* key, const char* data,
-                   uint32_t len, char*& buf, int& bufLen, RawCopy copy = RawCopy::Text);
+int encodeTextTail(const std::function<void(PairFormatter&)>& pairs, const char* key, const char* data, uint32_t len,
+                   char*& buf, int& bufLen, RawCopy copy = RawCopy::Text);
 
 // The same for a body whose data text stands between two runs of pairs: the
 // pairs that before writes (each with its "&"), then key, "=", the data text
@@ -225,11 +225,11 @@ public:
     // len then follows rule, so it never exceeds what the peer sent. Without
     // the key the payload is empty (len 0).
     template <class L>
-    TwoStepDecoder& payload(const char* key, char*& data, L& len, RawCopy copy,
-                            PayloadLen rule = PayloadLen::Capped) {
+    TwoStepDecoder& payload(const char* key, char*& data, L& len, RawCopy copy, PayloadLen rule = PayloadLen::Capped) {
         static_assert(std::is_integral<L>::value, "a payload length is an integer");
-        addPayload(key, data, copy, rule, [&len]() -> uint64_t { return (uint64_t)(std::make_unsigned_t<L>)len; },
-                   [&len](uint64_t n) { len = (L)n; });
+        addPayload(
+            key, data, copy, rule, [&len]() -> uint64_t { return (uint64_t)(std::make_unsigned_t<L>)len; },
+            [&len](uint64_t n) { len = (L)n; });
         return *this;
     }
     // The Base64 kind of payload: key's value is Base64 text (up to its
@@ -245,8 +245,9 @@ public:
     template <class L>
     TwoStepDecoder& base64Payload(const char* key, char*& data, L& len, const char* countKey) {
         static_assert(std::is_integral<L>::value, "a payload length is an integer");
-        addPayload(key, data, RawCopy::Text, PayloadLen::Copied, [&len]() -> uint64_t { return (uint64_t)len; },
-                   [&len](uint64_t n) { len = (L)n; }, countKey);
+        addPayload(
+            key, data, RawCopy::Text, PayloadLen::Copied, [&len]() -> uint64_t { return (uint64_t)len; },
+            [&len](uint64_t n) { len = (L)n; }, countKey);
         return *this;
     }
 

@@ -227,17 +227,17 @@ void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const
 }  // namespace
 
 void walkPairs(const char* text, int len, int pairBufSize,
-               const std::function<void(const char* key, const char* value)>& fn, PairTrim trim,
-               const char* rawKey) {
-    walk_pairs(text, len, pairBufSize, trim, rawKey, [&fn](const char* key, size_t, const char*, const char* value, size_t, const PairPlace&) {
-        fn(key, value);
-        return true;
-    });
+               const std::function<void(const char* key, const char* value)>& fn, PairTrim trim, const char* rawKey) {
+    walk_pairs(text, len, pairBufSize, trim, rawKey,
+               [&fn](const char* key, size_t, const char*, const char* value, size_t, const PairPlace&) {
+                   fn(key, value);
+                   return true;
+               });
 }
 
 void walkPairs(const char* text, int len, int pairBufSize,
-               const std::function<bool(const char* key, const char* value, const PairPlace& at)>& fn,
-               PairTrim trim, const char* rawKey) {
+               const std::function<bool(const char* key, const char* value, const PairPlace& at)>& fn, PairTrim trim,
+               const char* rawKey) {
     walk_pairs(text, len, pairBufSize, trim, rawKey,
                [&fn](const char* key, size_t, const char*, const char* value, size_t, const PairPlace& at) {
                    return fn(key, value, at);
@@ -665,8 +665,7 @@ int UrlFormReader::readBody(const char* body, int len) {
                 // The tail is looked for in the body itself: the walk's text
                 // ends at the first NUL, the data runs on to len.
                 int data = at.pairOffset + (int)tailKeyLen + 1;
-                if (data <= len && memcmp(body + at.pairOffset, m_tailKey, tailKeyLen) == 0 &&
-                    body[data - 1] == '=') {
+                if (data <= len && memcmp(body + at.pairOffset, m_tailKey, tailKeyLen) == 0 && body[data - 1] == '=') {
                     m_tailFn(body + data, len - data);
                     return false;
                 }

@@ -30,8 +30,7 @@ namespace cfl {
 // Replaces text with the items joined as f says, in order, up to the last
 // item that fits within f.maxText and limit characters (SIZE_MAX: no limit
 // of the caller's). Returns the number of items written.
-size_t joinList(std::string& text, const ListValue& f, const std::vector<std::string>& items,
-                size_t limit = SIZE_MAX);
+size_t joinList(std::string& text, const ListValue& f, const std::vector<std::string>& items, size_t limit = SIZE_MAX);
 template <class T>
 size_t joinList(std::string& text, const ListValue& f, const std::vector<T>& items, size_t limit = SIZE_MAX) {
     std::vector<std::string> t;
@@ -139,8 +138,8 @@ enum class PairTrim { Both, KeyOnly };
 // ends the walk: the raw payload that a two-step body carries behind its
 // last key.
 void walkPairs(const char* text, int len, int pairBufSize,
-               const std::function<void(const char* key, const char* value)>& fn,
-               PairTrim trim = PairTrim::Both, const char* rawKey = nullptr);
+               const std::function<void(const char* key, const char* value)>& fn, PairTrim trim = PairTrim::Both,
+               const char* rawKey = nullptr);
 
 // Where a pair of that walk lies in the text, for the readers that point
 // into it instead of copying: the offset of the pair's first byte, the
@@ -170,11 +169,11 @@ class PairFormatter {
 public:
     explicit PairFormatter(int lineSize, PairCut cut = PairCut::Every);
 
-    PairFormatter& u32(const char* key, uint32_t v);  // "%s=%u&"
-    PairFormatter& i32(const char* key, int32_t v);   // "%s=%d&"
-    PairFormatter& u64(const char* key, uint64_t v);  // "%s=%llu&"
-    PairFormatter& i64(const char* key, int64_t v);   // "%s=%lld&"
-    PairFormatter& f64(const char* key, double v);    // "%s=%f&"
+    PairFormatter& u32(const char* key, uint32_t v);         // "%s=%u&"
+    PairFormatter& i32(const char* key, int32_t v);          // "%s=%d&"
+    PairFormatter& u64(const char* key, uint64_t v);         // "%s=%llu&"
+    PairFormatter& i64(const char* key, int64_t v);          // "%s=%lld&"
+    PairFormatter& f64(const char* key, double v);           // "%s=%f&"
     PairFormatter& textPtr(const char* key, const char* v);  // "%s=%s&", unescaped
     // A fixed-width member is read within its width.
     template <size_t N>
@@ -232,15 +231,29 @@ private:
 // go behind the text the host left in it.
 class UrlFormWriter {
 public:
-    UrlFormWriter(CFLMessageRequest& req, int lineSize, UrlKind url = UrlKind::Plain,
-                  PairCut cut = PairCut::Every);
+    UrlFormWriter(CFLMessageRequest& req, int lineSize, UrlKind url = UrlKind::Plain, PairCut cut = PairCut::Every);
     UrlFormWriter(CFLMessageResponse& res, int lineSize, PairCut cut = PairCut::Every);
 
-    UrlFormWriter& u32(const char* key, uint32_t v) { m_pairs.u32(key, v); return *this; }
-    UrlFormWriter& i32(const char* key, int32_t v) { m_pairs.i32(key, v); return *this; }
-    UrlFormWriter& u64(const char* key, uint64_t v) { m_pairs.u64(key, v); return *this; }
-    UrlFormWriter& i64(const char* key, int64_t v) { m_pairs.i64(key, v); return *this; }
-    UrlFormWriter& f64(const char* key, double v) { m_pairs.f64(key, v); return *this; }
+    UrlFormWriter& u32(const char* key, uint32_t v) {
+        m_pairs.u32(key, v);
+        return *this;
+    }
+    UrlFormWriter& i32(const char* key, int32_t v) {
+        m_pairs.i32(key, v);
+        return *this;
+    }
+    UrlFormWriter& u64(const char* key, uint64_t v) {
+        m_pairs.u64(key, v);
+        return *this;
+    }
+    UrlFormWriter& i64(const char* key, int64_t v) {
+        m_pairs.i64(key, v);
+        return *this;
+    }
+    UrlFormWriter& f64(const char* key, double v) {
+        m_pairs.f64(key, v);
+        return *this;
+    }
     // Fixed-width members are read within their width.
     template <size_t N>
     UrlFormWriter& text(const char* key, const char (&v)[N]) {
@@ -252,8 +265,14 @@ public:
         m_pairs.textPtr(key, v);
         return *this;
     }
-    UrlFormWriter& text(const char* key, const std::string& v) { m_pairs.text(key, v); return *this; }
-    UrlFormWriter& text(const char* key, const qrn::DStr& v) { m_pairs.text(key, v); return *this; }
+    UrlFormWriter& text(const char* key, const std::string& v) {
+        m_pairs.text(key, v);
+        return *this;
+    }
+    UrlFormWriter& text(const char* key, const qrn::DStr& v) {
+        m_pairs.text(key, v);
+        return *this;
+    }
     // A list value (see PairFormatter::listValue).
     template <class Items>
     UrlFormWriter& listValue(const char* key, const Items& items, const ListValue& f) {
@@ -266,7 +285,10 @@ public:
         return *this;
     }
     UrlFormWriter& salt(const char* key = "useless");
-    UrlFormWriter& last() { m_pairs.last(); return *this; }
+    UrlFormWriter& last() {
+        m_pairs.last();
+        return *this;
+    }
     PairFormatter& pairs() { return m_pairs; }
 
     // Repeated keys: key once per array entry, entries 0 to n - 1 in index
@@ -421,18 +443,21 @@ public:
     // without its key.
     template <class T>
     UrlFormReader& valOr(const char* key, T& field, typename SameType<T>::type absent = T()) {
-        bind(key, [&field](const char* v) { convertValue(v, field); }, [&field, absent] { field = absent; });
+        bind(
+            key, [&field](const char* v) { convertValue(v, field); }, [&field, absent] { field = absent; });
         return *this;
     }
     template <size_t N>
     UrlFormReader& valOr(const char* key, char (&field)[N], const char* absent = "") {
         std::string a = absent ? absent : "";
-        bind(key, [&field](const char* v) { copyText(field, v); }, [&field, a] { copyText(field, a.c_str()); });
+        bind(
+            key, [&field](const char* v) { copyText(field, v); }, [&field, a] { copyText(field, a.c_str()); });
         return *this;
     }
     UrlFormReader& valOr(const char* key, std::string& field, const char* absent = "") {
         std::string a = absent ? absent : "";
-        bind(key, [&field](const char* v) { field = v; }, [&field, a] { field = a; });
+        bind(
+            key, [&field](const char* v) { field = v; }, [&field, a] { field = a; });
         return *this;
     }
     UrlFormReader& salt(char (&salt)[4], const char* key = "useless") {
@@ -587,8 +612,7 @@ private:
     Extra& extraOf(Binding& b);
     // keyLen: strlen(key), taken where the key is bound (a literal's length
     // is known there at compile time).
-    Binding& add(const char* key, size_t keyLen, std::function<void(const char*)>&& fn,
-                 std::function<void()>&& absent);
+    Binding& add(const char* key, size_t keyLen, std::function<void(const char*)>&& fn, std::function<void()>&& absent);
     // The binding of key, without a conversion yet: a new one at the end of
     // the list or the next one the thread's previous reader left.
     Binding& place(const char* key, size_t keyLen);
@@ -920,8 +944,7 @@ int writeForm(Req& req, int lineSize, UrlKind url, LastPair end = LastPair::NoAm
     return writeFields<List>(w, req, end);
 }
 template <class List, class Msg>
-int readForm(Msg& m, int pairBufSize, char* data, int len, Shape shape = Shape::Plain,
-             bool readInlineOfLarge = false) {
+int readForm(Msg& m, int pairBufSize, char* data, int len, Shape shape = Shape::Plain, bool readInlineOfLarge = false) {
     UrlFormReader r(m, pairBufSize);
     if constexpr (kTableTakes<List, Msg>)
         r.rows(formTable<List, std::remove_cv_t<Msg>>(), &m);

@@ -97,12 +97,11 @@ struct Verb {
 
 inline const Verb* verbs(int& count) {
     static const Verb rows[] = {
-        {"POST", 2, 0},           {"GET_PARAMETER", 28, 3}, {"GET", 0, 0},        {"PUT", 1, 0},
-        {"DELETE", 9, 0},         {"CONNECT", 9, 0},        {"TRACE", 9, 0},      {"INVITE", 11, 2},
-        {"ACK", 12, 2},           {"BYE", 13, 2},           {"INFO", 14, 2},      {"REGISTER", 15, 2},
-        {"OPTIONS", 5, 3},        {"DESCRIBE", 22, 3},      {"ANNOUNCE", 23, 3},  {"SETUP", 24, 3},
-        {"PLAY", 25, 3},          {"PAUSE", 26, 3},         {"TEARDOWN", 27, 3},  {"SET_PARAMETER", 29, 3},
-        {"REDIRECT", 30, 3},      {"RECORD", 31, 3},
+        {"POST", 2, 0},      {"GET_PARAMETER", 28, 3}, {"GET", 0, 0},     {"PUT", 1, 0},       {"DELETE", 9, 0},
+        {"CONNECT", 9, 0},   {"TRACE", 9, 0},          {"INVITE", 11, 2}, {"ACK", 12, 2},      {"BYE", 13, 2},
+        {"INFO", 14, 2},     {"REGISTER", 15, 2},      {"OPTIONS", 5, 3}, {"DESCRIBE", 22, 3}, {"ANNOUNCE", 23, 3},
+        {"SETUP", 24, 3},    {"PLAY", 25, 3},          {"PAUSE", 26, 3},  {"TEARDOWN", 27, 3}, {"SET_PARAMETER", 29, 3},
+        {"REDIRECT", 30, 3}, {"RECORD", 31, 3},
     };
     count = (int)(sizeof rows / sizeof rows[0]);
     return rows;
@@ -302,65 +301,116 @@ private:
 
     int* number(int row) {
         switch (row) {
-            case 0: return &this->contentLength;
-            case 2: return &this->contentCompressType;
-            case 3: return &this->contentBefCompressLength;
-            case 4: return &this->contentBefBase64Length;
-            case 10: return &this->maxForwards;
-            case 43: return &this->bandwidth;
-            case 44: return &this->blockSize;
-            default: return &this->rtsp_token;  // 50
+            case 0:
+                return &this->contentLength;
+            case 2:
+                return &this->contentCompressType;
+            case 3:
+                return &this->contentBefCompressLength;
+            case 4:
+                return &this->contentBefBase64Length;
+            case 10:
+                return &this->maxForwards;
+            case 43:
+                return &this->bandwidth;
+            case 44:
+                return &this->blockSize;
+            default:
+                return &this->rtsp_token;  // 50
         }
     }
 
-#define REF_FIELD(member) \
+#define REF_FIELD(member)        \
     size = sizeof(this->member); \
     return this->member
     char* text(int row, size_t& size) {
         switch (row) {
-            case 5: REF_FIELD(from);
-            case 6: REF_FIELD(to);
-            case 7: REF_FIELD(callID);
-            case 8: REF_FIELD(contact);
-            case 9: REF_FIELD(cseq);
-            case 11: REF_FIELD(date);
-            case 12: REF_FIELD(xClientAddress);
-            case 13: REF_FIELD(xTransactionID);
-            case 14: REF_FIELD(via);
-            case 15: REF_FIELD(server);
-            case 16: REF_FIELD(setCookie);
-            case 17: REF_FIELD(cookie);
-            case 18: REF_FIELD(host);
-            case 19: REF_FIELD(accept);
-            case 20: REF_FIELD(userAgent);
-            case 21: REF_FIELD(acceptEncoding);
-            case 22: REF_FIELD(acceptLanguage);
-            case 23: REF_FIELD(allow);
-            case 24: REF_FIELD(conference);
-            case 25: REF_FIELD(connection);
-            case 26: REF_FIELD(contentBase);
-            case 27: REF_FIELD(contentEncoding);
-            case 28: REF_FIELD(contentLanguage);
-            case 29: REF_FIELD(range);
-            case 30: REF_FIELD(rtpInfo);
-            case 31: REF_FIELD(session);
-            case 32: REF_FIELD(timestamp);
-            case 33: REF_FIELD(transport);
-            case 34: REF_FIELD(wwwAuthenticate);
-            case 35: REF_FIELD(scale);
-            case 36: REF_FIELD(speed);
-            case 37: REF_FIELD(unsupport);
-            case 38: REF_FIELD(lastModified);
-            case 39: REF_FIELD(location);
-            case 40: REF_FIELD(locationEx);
-            case 41: REF_FIELD(vary);
-            case 42: REF_FIELD(expires);
-            case 45: REF_FIELD(_x_Cache_Control);
-            case 46: REF_FIELD(_x_Accept_Retransmit);
-            case 47: REF_FIELD(_x_Accept_Dynamic_Rate);
-            case 48: REF_FIELD(_x_Dynamic_Rate);
-            case 49: REF_FIELD(rtsp_public);
-            default: REF_FIELD(rtsp_require);  // 51
+            case 5:
+                REF_FIELD(from);
+            case 6:
+                REF_FIELD(to);
+            case 7:
+                REF_FIELD(callID);
+            case 8:
+                REF_FIELD(contact);
+            case 9:
+                REF_FIELD(cseq);
+            case 11:
+                REF_FIELD(date);
+            case 12:
+                REF_FIELD(xClientAddress);
+            case 13:
+                REF_FIELD(xTransactionID);
+            case 14:
+                REF_FIELD(via);
+            case 15:
+                REF_FIELD(server);
+            case 16:
+                REF_FIELD(setCookie);
+            case 17:
+                REF_FIELD(cookie);
+            case 18:
+                REF_FIELD(host);
+            case 19:
+                REF_FIELD(accept);
+            case 20:
+                REF_FIELD(userAgent);
+            case 21:
+                REF_FIELD(acceptEncoding);
+            case 22:
+                REF_FIELD(acceptLanguage);
+            case 23:
+                REF_FIELD(allow);
+            case 24:
+                REF_FIELD(conference);
+            case 25:
+                REF_FIELD(connection);
+            case 26:
+                REF_FIELD(contentBase);
+            case 27:
+                REF_FIELD(contentEncoding);
+            case 28:
+                REF_FIELD(contentLanguage);
+            case 29:
+                REF_FIELD(range);
+            case 30:
+                REF_FIELD(rtpInfo);
+            case 31:
+                REF_FIELD(session);
+            case 32:
+                REF_FIELD(timestamp);
+            case 33:
+                REF_FIELD(transport);
+            case 34:
+                REF_FIELD(wwwAuthenticate);
+            case 35:
+                REF_FIELD(scale);
+            case 36:
+                REF_FIELD(speed);
+            case 37:
+                REF_FIELD(unsupport);
+            case 38:
+                REF_FIELD(lastModified);
+            case 39:
+                REF_FIELD(location);
+            case 40:
+                REF_FIELD(locationEx);
+            case 41:
+                REF_FIELD(vary);
+            case 42:
+                REF_FIELD(expires);
+            case 45:
+                REF_FIELD(_x_Cache_Control);
+            case 46:
+                REF_FIELD(_x_Accept_Retransmit);
+            case 47:
+                REF_FIELD(_x_Accept_Dynamic_Rate);
+            case 48:
+                REF_FIELD(_x_Dynamic_Rate);
+            case 49:
+                REF_FIELD(rtsp_public);
+            default:
+                REF_FIELD(rtsp_require);  // 51
         }
     }
 #undef REF_FIELD
@@ -373,8 +423,7 @@ private:
         if (nul != nullptr) text = (size_t)((const char*)nul - data);
         if (text >= 4 && memcmp(data, "\r\n\r\n", 4) == 0) return -1;
         for (size_t i = 1; i + 4 <= text; ++i) {
-            if (data[i] == '\r' && data[i + 1] == '\n' && data[i + 2] == '\r' && data[i + 3] == '\n')
-                return (int)i + 4;
+            if (data[i] == '\r' && data[i + 1] == '\n' && data[i + 2] == '\r' && data[i + 3] == '\n') return (int)i + 4;
         }
         return -1;
     }

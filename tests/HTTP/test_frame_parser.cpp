@@ -73,7 +73,7 @@ TEST(FrameParser, RequestVerbs) {
     std::string frame = "FETCH /x HTTP/1.1\r\nHost: h\r\n\r\n";
     EXPECT_EQ(parse(r, frame), -1);
     EXPECT_EQ(r.method, 7);
-    EXPECT_STREQ(r.url, "");   // nothing else read
+    EXPECT_STREQ(r.url, "");  // nothing else read
     EXPECT_STREQ(r.host, "");
     EXPECT_EQ(r.parseHead("post /x HTTP/1.1\r\n\r\n"), -101);  // verbs are case-sensitive
 }
@@ -198,7 +198,7 @@ TEST(FrameParser, LongValuesAreCut) {
     // The value's own limit: 127 characters after the colon, the blank
     // behind it included, then trimmed.
     EXPECT_EQ(std::string(r.location), v.substr(0, 126));
-    EXPECT_EQ(strlen(r.expires), 63u);    // the field
+    EXPECT_EQ(strlen(r.expires), 63u);  // the field
 }
 
 TEST(FrameParser, ContentLengthRules) {
@@ -261,7 +261,7 @@ TEST(FrameParser, ContentLengthValues) {
         {"Content-Length: ", kRefused},
         {"Content-Length:", kRefused},
         {"Content-Length: \x08", kRefused},
-        {"Content-Length: \xd9\xa4", kRefused},  // a digit of another script
+        {"Content-Length: \xd9\xa4", kRefused},                 // a digit of another script
         {"Content-Length: 5\r\nContent-Length: -1", kRefused},  // any line of the head
         {"Content-Length: -1\r\nContent-Length: 5", kRefused},
     };
@@ -293,8 +293,9 @@ TEST(FrameParser, ContentLengthValues) {
     // The lengths before compression and Base64 are clamped the same way;
     // other text keeps its positional value.
     TestResponse z;
-    EXPECT_GT(parse(z, "HTTP/1.1 200 OK\r\nContent-BeforeCompress-Length: 4294967746\r\n"
-                       "Content-BeforeBase64-Length: 18446744073709552066\r\n\r\n"),
+    EXPECT_GT(parse(z,
+                    "HTTP/1.1 200 OK\r\nContent-BeforeCompress-Length: 4294967746\r\n"
+                    "Content-BeforeBase64-Length: 18446744073709552066\r\n\r\n"),
               0);
     EXPECT_EQ(z.contentBefCompressLength, 2147483647);
     EXPECT_EQ(z.befBase64(), 2147483647);
@@ -309,10 +310,11 @@ TEST(FrameParser, ContentLengthValues) {
 // record); a refused head changes no body field.
 TEST(FrameParser, RecordReadAgainKeepsNoBodyOfTheFrameBefore) {
     TestResponse r;
-    std::string first = "HTTP/1.1 200 OK\r\nContent-Length: 12\r\nContent-Type: application/json\r\n"
-                        "Content-Compress-TYPE: 1\r\n"
-                        "Content-BeforeCompress-Length: 900\r\nContent-BeforeBase64-Length: 80\r\n"
-                        "From: a\r\n\r\nsalt=abc&x=1";
+    std::string first =
+        "HTTP/1.1 200 OK\r\nContent-Length: 12\r\nContent-Type: application/json\r\n"
+        "Content-Compress-TYPE: 1\r\n"
+        "Content-BeforeCompress-Length: 900\r\nContent-BeforeBase64-Length: 80\r\n"
+        "From: a\r\n\r\nsalt=abc&x=1";
     ASSERT_EQ(parse(r, first), (int)first.size());
     std::string empty = "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n";
     EXPECT_EQ(parse(r, empty), (int)empty.size());
@@ -428,15 +430,50 @@ TEST(FrameParser, RoundTripOfAWrittenFrame) {
 
 // Every text header field of the record, with its size.
 std::vector<std::pair<char*, size_t>> textHeaders(HTTPCommon& r) {
-#define FIELD(f) {r.f, sizeof r.f}
-    return {FIELD(from), FIELD(to), FIELD(cseq), FIELD(callID), FIELD(contact), FIELD(via), FIELD(accept),
-            FIELD(userAgent), FIELD(host), FIELD(xClientAddress), FIELD(xTransactionID), FIELD(setCookie),
-            FIELD(date), FIELD(server), FIELD(cookie), FIELD(acceptEncoding), FIELD(acceptLanguage), FIELD(allow),
-            FIELD(scale), FIELD(speed), FIELD(conference), FIELD(connection), FIELD(contentBase),
-            FIELD(contentEncoding), FIELD(contentLanguage), FIELD(range), FIELD(rtpInfo), FIELD(session),
-            FIELD(timestamp), FIELD(transport), FIELD(wwwAuthenticate), FIELD(unsupport), FIELD(vary),
-            FIELD(expires), FIELD(lastModified), FIELD(location), FIELD(locationEx), FIELD(_x_Cache_Control),
-            FIELD(_x_Accept_Retransmit), FIELD(_x_Accept_Dynamic_Rate), FIELD(_x_Dynamic_Rate), FIELD(rtsp_public),
+#define FIELD(f) \
+    { r.f, sizeof r.f }
+    return {FIELD(from),
+            FIELD(to),
+            FIELD(cseq),
+            FIELD(callID),
+            FIELD(contact),
+            FIELD(via),
+            FIELD(accept),
+            FIELD(userAgent),
+            FIELD(host),
+            FIELD(xClientAddress),
+            FIELD(xTransactionID),
+            FIELD(setCookie),
+            FIELD(date),
+            FIELD(server),
+            FIELD(cookie),
+            FIELD(acceptEncoding),
+            FIELD(acceptLanguage),
+            FIELD(allow),
+            FIELD(scale),
+            FIELD(speed),
+            FIELD(conference),
+            FIELD(connection),
+            FIELD(contentBase),
+            FIELD(contentEncoding),
+            FIELD(contentLanguage),
+            FIELD(range),
+            FIELD(rtpInfo),
+            FIELD(session),
+            FIELD(timestamp),
+            FIELD(transport),
+            FIELD(wwwAuthenticate),
+            FIELD(unsupport),
+            FIELD(vary),
+            FIELD(expires),
+            FIELD(lastModified),
+            FIELD(location),
+            FIELD(locationEx),
+            FIELD(_x_Cache_Control),
+            FIELD(_x_Accept_Retransmit),
+            FIELD(_x_Accept_Dynamic_Rate),
+            FIELD(_x_Dynamic_Rate),
+            FIELD(rtsp_public),
             FIELD(rtsp_require)};
 #undef FIELD
 }

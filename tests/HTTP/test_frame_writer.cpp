@@ -26,8 +26,7 @@ void setText(char* field, size_t size, const char* value) { QB_OS::strncpy(field
 const WriterCase kWriterCases[] = {
     {"new response", true, [](HTTPCommon&) {}, "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"},
     {"fresh request has no first line", false, [](HTTPCommon&) {}, "Content-Length: 0\r\n\r\n"},
-    {"post with text body",
-     false,
+    {"post with text body", false,
      [](HTTPCommon& r) {
          r.method = 2;
          SET(r, url, kUrl);
@@ -78,8 +77,7 @@ const WriterCase kWriterCases[] = {
      "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nContent-Type: multipart/form-data; boundary=XyZ\r\n\r\n"},
     {"no type, empty text: no line", true, [](HTTPCommon& r) { r.contentType = -1; },
      "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n"},
-    {"no type with text", true,
-     [](HTTPCommon& r) { SET(r, contentTypeString, "text/plain"); },
+    {"no type with text", true, [](HTTPCommon& r) { SET(r, contentTypeString, "text/plain"); },
      "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nContent-Type: text/plain\r\n\r\n"},
     {"code 0 writes the text even empty", true, [](HTTPCommon& r) { r.contentType = 0; },
      "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nContent-Type: \r\n\r\n"},
@@ -205,8 +203,8 @@ TEST(FrameWriter, WidestValuesAreWrittenWhole) {
     SET(r, location, loc.c_str());
     SET(r, locationEx, loc.c_str());
     SET(r, transport, tr.c_str());
-    EXPECT_EQ(r.frame(), "SETUP " + url + " RTSP/1.0\r\nContent-Length: 0\r\nTransport: " + tr + "\r\nLocation: " +
-                             loc + "\r\nLocationEx: " + loc + "\r\n\r\n");
+    EXPECT_EQ(r.frame(), "SETUP " + url + " RTSP/1.0\r\nContent-Length: 0\r\nTransport: " + tr +
+                             "\r\nLocation: " + loc + "\r\nLocationEx: " + loc + "\r\n\r\n");
 }
 
 TEST(FrameWriter, BodyLengthRules) {
@@ -262,11 +260,17 @@ TEST(FrameWriter, RewrittenRecordHasOnlyZerosBehindTheFrame) {
     ASSERT_NE(r.toStream(), nullptr);
 
     std::vector<std::function<void()>> steps = {
-        [&] { r.contentLength = 10; },                            // shorter body
-        [&] { r.contentLength = 20000; },                         // a large body: head only
-        [&] { SET(r, userAgent, ""); r.contentLength = 3; },      // shorter head
-        [&] { SET(r, url, "/bad url"); },                         // refused
-        [&] { SET(r, url, "/ok"); r.contentLength = 1; },
+        [&] { r.contentLength = 10; },     // shorter body
+        [&] { r.contentLength = 20000; },  // a large body: head only
+        [&] {
+            SET(r, userAgent, "");
+            r.contentLength = 3;
+        },                                 // shorter head
+        [&] { SET(r, url, "/bad url"); },  // refused
+        [&] {
+            SET(r, url, "/ok");
+            r.contentLength = 1;
+        },
     };
     for (size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(i);
@@ -276,7 +280,8 @@ TEST(FrameWriter, RewrittenRecordHasOnlyZerosBehindTheFrame) {
         if (r.contentLength >= 8192) end = strlen(p);
         EXPECT_TRUE(r.zeroFrom(end));
         if (p != nullptr && r.contentLength < 8192) {
-            EXPECT_EQ(std::string(p + r.getLength() - r.contentLength, (size_t)r.contentLength), body.substr(0, (size_t)r.contentLength));
+            EXPECT_EQ(std::string(p + r.getLength() - r.contentLength, (size_t)r.contentLength),
+                      body.substr(0, (size_t)r.contentLength));
         }
     }
 }
@@ -286,7 +291,8 @@ TEST(FrameWriter, RewrittenRecordHasOnlyZerosBehindTheFrame) {
 // reset after a longer frame.
 TEST(FrameWriter, RecordInUsedMemoryHasOnlyZerosBehindTheFrame) {
     std::vector<unsigned char> mem(sizeof(TestRequest) + alignof(TestRequest), 0x5a);
-    void* at = mem.data() + (alignof(TestRequest) - (uintptr_t)mem.data() % alignof(TestRequest)) % alignof(TestRequest);
+    void* at =
+        mem.data() + (alignof(TestRequest) - (uintptr_t)mem.data() % alignof(TestRequest)) % alignof(TestRequest);
     TestRequest& r = *new (at) TestRequest;
     EXPECT_STREQ(r.getString(), "");
     EXPECT_EQ(r.getLength(), 0);
@@ -383,7 +389,8 @@ TEST(FrameWriter, RefusesHeaderInjection) {
         {"text header with CRLF", [](TestRequest& r) { SET(r, host, "h\r\nInjected: 1"); }},
         {"text header with LF", [](TestRequest& r) { SET(r, expires, "1\n2"); }},
         {"content-type text", [](TestRequest& r) { SET(r, contentTypeString, "a\r\nb"); }},
-        {"boundary", [](TestRequest& r) {
+        {"boundary",
+         [](TestRequest& r) {
              r.contentType = 8;
              r.setBoundary("b\r\nX: 1");
          }},

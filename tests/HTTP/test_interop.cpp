@@ -215,13 +215,25 @@ TEST(Interop, RequestsOfEachMethod) {
         const char* version;
     };
     const Method methods[] = {
-        {0, "GET", "HTTP/1.1"},       {1, "PUT", "HTTP/1.1"},         {2, "POST", "HTTP/1.1"},
-        {5, "OPTIONS", "RTSP/1.0"},   {11, "INVITE", "SIP/2.0"},      {12, "ACK", "SIP/2.0"},
-        {13, "BYE", "SIP/2.0"},       {14, "INFO", "SIP/2.0"},        {15, "REGISTER", "SIP/2.0"},
-        {22, "DESCRIBE", "RTSP/1.0"}, {23, "ANNOUNCE", "RTSP/1.0"},   {24, "SETUP", "RTSP/1.0"},
-        {25, "PLAY", "RTSP/1.0"},     {26, "PAUSE", "RTSP/1.0"},      {27, "TEARDOWN", "RTSP/1.0"},
-        {28, "GET_PARAMETER", "RTSP/1.0"}, {29, "SET_PARAMETER", "RTSP/1.0"},
-        {30, "REDIRECT", "RTSP/1.0"}, {31, "RECORD", "RTSP/1.0"},
+        {0, "GET", "HTTP/1.1"},
+        {1, "PUT", "HTTP/1.1"},
+        {2, "POST", "HTTP/1.1"},
+        {5, "OPTIONS", "RTSP/1.0"},
+        {11, "INVITE", "SIP/2.0"},
+        {12, "ACK", "SIP/2.0"},
+        {13, "BYE", "SIP/2.0"},
+        {14, "INFO", "SIP/2.0"},
+        {15, "REGISTER", "SIP/2.0"},
+        {22, "DESCRIBE", "RTSP/1.0"},
+        {23, "ANNOUNCE", "RTSP/1.0"},
+        {24, "SETUP", "RTSP/1.0"},
+        {25, "PLAY", "RTSP/1.0"},
+        {26, "PAUSE", "RTSP/1.0"},
+        {27, "TEARDOWN", "RTSP/1.0"},
+        {28, "GET_PARAMETER", "RTSP/1.0"},
+        {29, "SET_PARAMETER", "RTSP/1.0"},
+        {30, "REDIRECT", "RTSP/1.0"},
+        {31, "RECORD", "RTSP/1.0"},
     };
     const std::string url = "http://10.0.0.1:9000/heartbeat";
     for (const Method& m : methods) {
@@ -266,7 +278,8 @@ TEST(Interop, ResponsesOfEachProtocol) {
                 std::string frame = r.frame();
                 ASSERT_NE(frame, "<refused>");
 
-                std::string statusLine = std::string(pr.version) + " " + std::to_string(result) + " " + r.message + "\r\n";
+                std::string statusLine =
+                    std::string(pr.version) + " " + std::to_string(result) + " " + r.message + "\r\n";
                 ASSERT_EQ(frame.compare(0, statusLine.size(), statusLine), 0);
                 std::string asHttp = "HTTP/1.1" + frame.substr(strlen(pr.version));
                 Parsed p = parseHttp(asHttp, HTTP_RESPONSE);

@@ -93,7 +93,9 @@ struct Lcg {
 };
 
 std::string mutate(const std::string& seed, Lcg& rng) {
-    static const char kBytes[] = "\r\n :\t\x08\x0c\x0b\x80\xff" "0123456789-aZ&=";
+    static const char kBytes[] =
+        "\r\n :\t\x08\x0c\x0b\x80\xff"
+        "0123456789-aZ&=";
     std::string s = seed;
     int edits = 1 + (int)rng.below(4);
     for (int i = 0; i < edits; ++i) {
@@ -145,7 +147,8 @@ void compareOne(const std::string& input, int& failures) {
         int want = ref->refFromStream(b.get(), (int)input.size());
         if (got != want || !fast->sameAs(*ref, why)) {
             ++failures;
-            ADD_FAILURE() << "fromStream(data, len): " << got << " vs " << want << why << "\ninput: " << testing::PrintToString(input);
+            ADD_FAILURE() << "fromStream(data, len): " << got << " vs " << want << why
+                          << "\ninput: " << testing::PrintToString(input);
         }
     }
     {
@@ -155,7 +158,8 @@ void compareOne(const std::string& input, int& failures) {
         int want = ref->refFromStreamText(b.get());
         if (got != want || !fast->sameAs(*ref, why)) {
             ++failures;
-            ADD_FAILURE() << "fromStream(text): " << got << " vs " << want << why << "\ninput: " << testing::PrintToString(input);
+            ADD_FAILURE() << "fromStream(text): " << got << " vs " << want << why
+                          << "\ninput: " << testing::PrintToString(input);
         }
     }
     {
@@ -166,7 +170,8 @@ void compareOne(const std::string& input, int& failures) {
         int want = ref->refParseHead(text.c_str());
         if (got != want || !fast->sameAs(*ref, why)) {
             ++failures;
-            ADD_FAILURE() << "parseHead: " << got << " vs " << want << why << "\ninput: " << testing::PrintToString(input);
+            ADD_FAILURE() << "parseHead: " << got << " vs " << want << why
+                          << "\ninput: " << testing::PrintToString(input);
         }
     }
 }

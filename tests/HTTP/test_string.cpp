@@ -14,8 +14,10 @@ TEST(String, Trim) {
         const char* out;
     };
     const Case cases[] = {
-        {"  a b  ", "a b"},         {"\t\r\n\b\fx\f\b\n\r\t", "x"}, {"     ", ""}, {"", ""},
-        {"x", "x"},                 {" \v x", "\v x"},             {"a  ", "a"},   {"  a", "a"},
+        {"  a b  ", "a b"}, {"\t\r\n\b\fx\f\b\n\r\t", "x"},
+        {"     ", ""},      {"", ""},
+        {"x", "x"},         {" \v x", "\v x"},
+        {"a  ", "a"},       {"  a", "a"},
     };
     for (const Case& c : cases) {
         char buf[64];
@@ -35,7 +37,7 @@ TEST(String, Str2IntIsPositional) {
         {"0", 0},
         {"", 0},
         {"123", 123},
-        {"1a", 59},                     // 10 + ('a' - '0')
+        {"1a", 59},                    // 10 + ('a' - '0')
         {"-5", ('-' - '0') * 10 + 5},  // no sign
         {" 7", (' ' - '0') * 10 + 7},  // no check of the characters
         {"2147483647", 2147483647},

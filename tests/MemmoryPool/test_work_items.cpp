@@ -111,8 +111,8 @@ TEST_F(WorkItems, ReplyCarriesThePeersSequenceNumber) {
     ASSERT_NE(msg, nullptr);
     EXPECT_EQ(msg->_sequence, 7u);
     EXPECT_EQ(msg->_Result, 0);
-    EXPECT_EQ(serialized(*msg), response_frame("text/xml", asynch("funNotifyPtsList", 7, "PCS"),
-                                               xml_body("  <result>0</result>\n")));
+    EXPECT_EQ(serialized(*msg),
+              response_frame("text/xml", asynch("funNotifyPtsList", 7, "PCS"), xml_body("  <result>0</result>\n")));
     reply->addRef();
     EXPECT_TRUE(reply->IsResponseOK());
     EXPECT_FALSE(pdu->IsResponseOK());

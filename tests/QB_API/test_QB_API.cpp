@@ -80,7 +80,10 @@ TEST(Guard, UnlocksOnceAndNotWhenLockFailed) {
 
     FakeLock bad;
     bad.acquireResult = -1;
-    { QB_Guard<FakeLock> g(bad); EXPECT_FALSE(g.locked()); }
+    {
+        QB_Guard<FakeLock> g(bad);
+        EXPECT_FALSE(g.locked());
+    }
     EXPECT_EQ(bad.releases, 0);
 }
 
@@ -91,7 +94,10 @@ TEST(BoundedText, Strncpy) {
         const char* want;
         size_t ret;
     } cases[] = {
-        {"ABCDEF", 4, "ABC", 3}, {"AB", 4, "AB", 2}, {"ABCDEF", 1, "", 0}, {nullptr, 4, "", 0},
+        {"ABCDEF", 4, "ABC", 3},
+        {"AB", 4, "AB", 2},
+        {"ABCDEF", 1, "", 0},
+        {nullptr, 4, "", 0},
     };
     for (const Case& c : cases) {
         char buf[8];

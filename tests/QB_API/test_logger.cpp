@@ -189,7 +189,8 @@ TEST_F(LoggerTest, SeveralThreadsLogThroughTwoLoggers) {
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
-            for (int i = 0; i < kLines; ++i) (i % 2 ? l1 : l2).logf(LEVEL_INFO, "t.cpp", (unsigned)t, "thread %d line %d", t, i);
+            for (int i = 0; i < kLines; ++i)
+                (i % 2 ? l1 : l2).logf(LEVEL_INFO, "t.cpp", (unsigned)t, "thread %d line %d", t, i);
         });
     for (std::thread& t : threads) t.join();
     for (const char* file : {"one_2024_03_05_14_07_09.log", "two_2024_03_05_14_07_09.log"}) {

@@ -12,9 +12,14 @@ TEST(EasHeartbeatInterval, TwoThirdsOfTheLifetimeIn64BitsAndNeverZero) {
         int ms;
     };
     const Case cases[] = {
-        {30, 20000},       {10, 6666},  {1, 666},  {0, 0}, {-1, 0}, {-2147483647LL - 1, 0},
-        {2147483647, 0x7fffffff},  // two thirds of it in ms no longer fits an int
-        {1610612, 1073741333},     // expires * 2000 overflows 32 bits; the result still fits
+        {30, 20000},
+        {10, 6666},
+        {1, 666},
+        {0, 0},
+        {-1, 0},
+        {-2147483647LL - 1, 0},
+        {2147483647, 0x7fffffff},    // two thirds of it in ms no longer fits an int
+        {1610612, 1073741333},       // expires * 2000 overflows 32 bits; the result still fits
         {4294967295LL, 0x7fffffff},  // an unsigned 32-bit "heartbeat" at its largest
     };
     for (const Case& c : cases) EXPECT_EQ(EasHeartbeatIntervalMs(c.seconds), c.ms) << c.seconds << " s";

@@ -39,9 +39,9 @@ namespace probe {
 
 struct Totals {
     int classes = 0;
-    int run = 0;         // message objects made and run
-    int typeinfos = 0;   // type information of classes and bases referenced
-    int calls = 0;       // member calls made at run time
+    int run = 0;                  // message objects made and run
+    int typeinfos = 0;            // type information of classes and bases referenced
+    int calls = 0;                // member calls made at run time
     std::set<std::string> names;  // typeid names of the probed classes
 };
 inline Totals& totals() {
@@ -68,18 +68,18 @@ void typesOf(std::tr2::__reflection_typelist<B...>) {
 // that these arguments can call, made only when p is not null; returns
 // whether the member exists. The second overload takes what the first
 // cannot.
-#define FERRIN_PROBE_MEMBER(name)                                                      \
-    template <class T, class... A>                                                     \
-    auto call_##name(T* p, int, A... a)->decltype((void)p->T::name(a...), true) {      \
-        if (p != nullptr) {                                                            \
-            (void)p->T::name(a...);                                                    \
-            ++totals().calls;                                                          \
-        }                                                                              \
-        return true;                                                                   \
-    }                                                                                  \
-    template <class T, class... A>                                                     \
-    bool call_##name(T*, long, A...) {                                                 \
-        return false;                                                                  \
+#define FERRIN_PROBE_MEMBER(name)                                                 \
+    template <class T, class... A>                                                \
+    auto call_##name(T* p, int, A... a)->decltype((void)p->T::name(a...), true) { \
+        if (p != nullptr) {                                                       \
+            (void)p->T::name(a...);                                               \
+            ++totals().calls;                                                     \
+        }                                                                         \
+        return true;                                                              \
+    }                                                                             \
+    template <class T, class... A>                                                \
+    bool call_##name(T*, long, A...) {                                            \
+        return false;                                                             \
     }
 
 FERRIN_PROBE_MEMBER(getType)
@@ -110,17 +110,17 @@ inline std::vector<char> copyOf(const char* data, long n) {
 
 // name(p, 0): a copy of the len() bytes at data() of *p, empty when T has
 // no such members or keeps none.
-#define FERRIN_PROBE_BYTES(name, data, len)                                               \
-    template <class T>                                                                   \
-    auto name(T* p, int)->decltype(copyOf(p->T::data(), p->T::len())) {                  \
-        return p != nullptr ? copyOf(p->T::data(), p->T::len()) : std::vector<char>();   \
-    }                                                                                    \
-    template <class T>                                                                   \
-    std::vector<char> name(T*, long) {                                                   \
-        return std::vector<char>();                                                      \
+#define FERRIN_PROBE_BYTES(name, data, len)                                            \
+    template <class T>                                                                 \
+    auto name(T* p, int)->decltype(copyOf(p->T::data(), p->T::len())) {                \
+        return p != nullptr ? copyOf(p->T::data(), p->T::len()) : std::vector<char>(); \
+    }                                                                                  \
+    template <class T>                                                                 \
+    std::vector<char> name(T*, long) {                                                 \
+        return std::vector<char>();                                                    \
     }
 
-FERRIN_PROBE_BYTES(frameOf, getString, getLength)       // the frame serialize() wrote
+FERRIN_PROBE_BYTES(frameOf, getString, getLength)          // the frame serialize() wrote
 FERRIN_PROBE_BYTES(encodedOf, getEncodeBuf, getEncodeLen)  // the body encode() built
 
 // createResponse(code, text): the caller owns the response.
@@ -169,8 +169,8 @@ void members(T* p) {
 
 template <class T>
 constexpr bool runnable() {
-    return std::is_default_constructible<T>::value && !std::is_abstract<T>::value &&
-           std::is_polymorphic<T>::value && std::is_base_of<CFLMessage, T>::value;
+    return std::is_default_constructible<T>::value && !std::is_abstract<T>::value && std::is_polymorphic<T>::value &&
+           std::is_base_of<CFLMessage, T>::value;
 }
 
 template <class T>
@@ -218,9 +218,10 @@ inline int finish() {
             delete m;
         }
     }
-    printf("exports probe: %d exported classes (%d message objects run), %d type informations, %d member calls; "
-           "%d classes of the operation table, %d not probed\n",
-           t.classes, t.run, t.typeinfos, t.calls, tableClasses, missed);
+    printf(
+        "exports probe: %d exported classes (%d message objects run), %d type informations, %d member calls; "
+        "%d classes of the operation table, %d not probed\n",
+        t.classes, t.run, t.typeinfos, t.calls, tableClasses, missed);
     return missed == 0 && t.classes > 0 ? 0 : 1;
 }
 

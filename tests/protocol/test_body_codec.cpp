@@ -46,17 +46,22 @@ TEST(UrlFormWriter, FormatsAndSeparators) {
          "type=7&path=abc"},
         {"formats",
          [](cfl::UrlFormWriter& w) {
-             w.u32("u", (uint32_t)-1).i32("d", -1).u64("llu", 18446744073709551615ull).i64("lld", -5).last().f64("f", 1.5);
+             w.u32("u", (uint32_t)-1)
+                 .i32("d", -1)
+                 .u64("llu", 18446744073709551615ull)
+                 .i64("lld", -5)
+                 .last()
+                 .f64("f", 1.5);
          },
          "u=4294967295&d=-1&llu=18446744073709551615&lld=-5&f=1.500000"},
         {"no escaping", [](cfl::UrlFormWriter& w) { w.last().text("k", "a&b=c"); }, "k=a&b=c"},
-        {"optional pairs after the last", [](cfl::UrlFormWriter& w) { w.u32("a", 1).last().u32("b", 2).u32("c", 3).text("d", "x"); },
-         "a=1&b=2&c=3&d=x"},
+        {"optional pairs after the last",
+         [](cfl::UrlFormWriter& w) { w.u32("a", 1).last().u32("b", 2).u32("c", 3).text("d", "x"); }, "a=1&b=2&c=3&d=x"},
         {"trailing separator kept", [](cfl::UrlFormWriter& w) { w.u32("a", 1).u32("b", 2); }, "a=1&b=2&"},
         {"pair cut inside its value keeps its &",
          [](cfl::UrlFormWriter& w) { w.text("key", "0123456789").last().u32("n", 5); }, "key=01&n=5", 8},
-        {"last pair cut inside its value", [](cfl::UrlFormWriter& w) { w.last().text("key", "0123456789"); },
-         "key=012", 8},
+        {"last pair cut inside its value", [](cfl::UrlFormWriter& w) { w.last().text("key", "0123456789"); }, "key=012",
+         8},
         {"salt", [](cfl::UrlFormWriter& w) { w.u32("a", 1).last().salt(); }, "a=1&useless=ab"},
     };
     for (const Case& c : cases) {
@@ -90,11 +95,14 @@ TEST(HeadOnly, WriteHeadKnobs) {
     p.setBody("kept", 4);
     p.write = [](Probe& self) { return cfl::writeHead(self, cfl::UrlKind::Plain, 5); };
     ASSERT_EQ(p.serialize(), 0);
-    EXPECT_EQ(std::string(p.getString(), (size_t)p.getLength()),
-              request_frame("http://h:1/invalidOperation", "application/octet-stream", asynch("invalidOperation"), "kept"));
+    EXPECT_EQ(
+        std::string(p.getString(), (size_t)p.getLength()),
+        request_frame("http://h:1/invalidOperation", "application/octet-stream", asynch("invalidOperation"), "kept"));
     Probe c;
     c.setBody("dropped", 7);
-    c.write = [](Probe& self) { return cfl::writeHead(self, cfl::UrlKind::None, cfl::kKeepContentType, cfl::HeadBody::Clear); };
+    c.write = [](Probe& self) {
+        return cfl::writeHead(self, cfl::UrlKind::None, cfl::kKeepContentType, cfl::HeadBody::Clear);
+    };
     ASSERT_EQ(c.serialize(), 0);
     EXPECT_EQ(std::string(c.getString(), (size_t)c.getLength()),
               "POST  HTTP/1.1\r\nContent-Length: 0\r\n" + asynch("invalidOperation") + "\r\n");
@@ -120,7 +128,9 @@ TEST(UrlFormWriter, UrlKindsAndContentType) {
     Probe p;
     strcpy(p._destIp, "h");
     p._destPort = 1;
-    p.write = [](Probe& self) { return cfl::UrlFormWriter(self, 64, cfl::UrlKind::Question).finish(cfl::UrlFormWriter::kKeepContentType); };
+    p.write = [](Probe& self) {
+        return cfl::UrlFormWriter(self, 64, cfl::UrlKind::Question).finish(cfl::UrlFormWriter::kKeepContentType);
+    };
     ASSERT_EQ(p.serialize(), 0);
     EXPECT_STREQ(p.url, "http://h:1/invalidOperation?");
     EXPECT_EQ(p.contentType, -1);
@@ -174,7 +184,10 @@ int read_fields(HTTPCommon& f, Fields& x, const std::string& body, int pairBuf =
 TEST(UrlFormReader, ConvertsByMemberType) {
     Probe p;
     Fields x;
-    ASSERT_GT(read_fields(p, x, "u=4294967295&i=4294967295&n=65535&big=18446744073709551615&sbig=-7&d=2.5&t=abcdefgh&useless=12345"), 0);
+    ASSERT_GT(
+        read_fields(
+            p, x, "u=4294967295&i=4294967295&n=65535&big=18446744073709551615&sbig=-7&d=2.5&t=abcdefgh&useless=12345"),
+        0);
     EXPECT_EQ(x.u, 4294967295u);
     EXPECT_EQ(x.i, -1) << "strtoul then narrowed";
     EXPECT_EQ(x.narrow, -1) << "narrowed to the member";
@@ -422,13 +435,13 @@ TEST(UrlFormReader, ShapesAndLengths) {
         cfl::Shape shape;
         int want;  // 0: the byte count
     } cases[] = {
-        {100, 40, cfl::Shape::Plain, -1},   {100, 40, cfl::Shape::Large1, -1}, {100, 40, cfl::Shape::Large2, -2},
+        {100, 40, cfl::Shape::Plain, -1},    {100, 40, cfl::Shape::Large1, -1},   {100, 40, cfl::Shape::Large2, -2},
         {20000, 500, cfl::Shape::Plain, -1}, {20000, 500, cfl::Shape::Large1, 0}, {20000, 500, cfl::Shape::Large2, 0},
         {40, 40, cfl::Shape::Plain, 0},
     };
     for (const Case& c : cases) {
-        std::string frame = "POST http://h:1/x HTTP/1.1\r\nContent-Length: " + std::to_string(c.contentLength) + "\r\n" +
-                            asynch("x") + "\r\n" + std::string((size_t)c.present, 'a');
+        std::string frame = "POST http://h:1/x HTTP/1.1\r\nContent-Length: " + std::to_string(c.contentLength) +
+                            "\r\n" + asynch("x") + "\r\n" + std::string((size_t)c.present, 'a');
         Probe p;
         uint32_t u = 0;
         int r = cfl::UrlFormReader(p, 128).val("u", u).read(&frame[0], (int)frame.size(), c.shape);
@@ -449,8 +462,9 @@ TEST(UrlFormReader, StaysWithinAnUnterminatedBody) {
     Probe p;
     uint32_t u = 0;
     char t[16];
-    EXPECT_EQ(cfl::UrlFormReader(p, 9000).val("u", u).val("t", t).read(&frame[0], (int)frame.size(), cfl::Shape::Large1),
-              (int)frame.size());
+    EXPECT_EQ(
+        cfl::UrlFormReader(p, 9000).val("u", u).val("t", t).read(&frame[0], (int)frame.size(), cfl::Shape::Large1),
+        (int)frame.size());
 }
 
 TEST(TinyXmlWriter, LayoutNestingAndFit) {
@@ -470,8 +484,9 @@ TEST(TinyXmlWriter, LayoutNestingAndFit) {
             .finish();
     };
     ASSERT_EQ(r.serialize(), 0);
-    EXPECT_EQ(body_of(r), xml_body("  <a>4294967295</a>\n  <b>-1</b>\n  <c>5</c>\n  <t>x&lt;y&amp;z</t>\n"
-                                   "  <empty></empty>\n  <inner>\n    <d>1</d>\n  </inner>\n  <useless>zz</useless>\n"));
+    EXPECT_EQ(body_of(r),
+              xml_body("  <a>4294967295</a>\n  <b>-1</b>\n  <c>5</c>\n  <t>x&lt;y&amp;z</t>\n"
+                       "  <empty></empty>\n  <inner>\n    <d>1</d>\n  </inner>\n  <useless>zz</useless>\n"));
     EXPECT_EQ(r.contentType, 1);
 
     ProbeResponse big;
@@ -482,7 +497,8 @@ TEST(TinyXmlWriter, LayoutNestingAndFit) {
 }
 
 TEST(TinyXmlReader, PresenceEmptyTextAndNesting) {
-    std::string doc = xml_body("  <a>12</a>\n  <e></e>\n  <c></c>\n  <inner>\n    <d>4</d>\n  </inner>\n  <t>abcdefgh</t>\n");
+    std::string doc =
+        xml_body("  <a>12</a>\n  <e></e>\n  <c></c>\n  <inner>\n    <d>4</d>\n  </inner>\n  <t>abcdefgh</t>\n");
     std::string frame = response_frame("text/xml", asynch("x"), doc);
     ProbeResponse r;
     uint32_t a = 0, e = 9, c = 9, d = 0, missing = 3;
@@ -543,8 +559,12 @@ TEST(TinyXmlReader, EachElementInDocumentOrder) {
 
     // Inside begin()/end(), and none at all is no error.
     seen.clear();
-    EXPECT_EQ(cfl::TinyXmlReader(r).begin("in").eachElement("i", collect).end().eachElement("none", stop).readDocument(
-                  doc.data(), (int)doc.size()),
+    EXPECT_EQ(cfl::TinyXmlReader(r)
+                  .begin("in")
+                  .eachElement("i", collect)
+                  .end()
+                  .eachElement("none", stop)
+                  .readDocument(doc.data(), (int)doc.size()),
               0);
     EXPECT_EQ(seen, (std::vector<std::string>{"5"}));
 }
@@ -552,8 +572,8 @@ TEST(TinyXmlReader, EachElementInDocumentOrder) {
 TEST(TinyXmlReader, EntitiesAtTheEndOfTheTextStayInside) {
     // TinyXML's entity reader steps past the end of such texts; each is
     // given in a block of exactly its size, so an over-read would show.
-    const char* texts[] = {"<body><a>&#x", "<body><a>&#", "<body><a>&", "<body><a x=\"&#x", "<body><a>&#x3",
-                           "<body><a>&#x;", "<body><a>&amp", "<body>&#x", "<boyy>&!\xd5", "<body>&!\xd5"};
+    const char* texts[] = {"<body><a>&#x",  "<body><a>&#",   "<body><a>&", "<body><a x=\"&#x", "<body><a>&#x3",
+                           "<body><a>&#x;", "<body><a>&amp", "<body>&#x",  "<boyy>&!\xd5",     "<body>&!\xd5"};
     for (const char* t : texts) {
         std::vector<char> exact(t, t + strlen(t));
         ProbeResponse r;

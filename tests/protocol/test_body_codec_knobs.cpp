@@ -70,8 +70,9 @@ TEST(UrlHelperWriter, NumberKindsTextsAndTheAnswerForm) {
             .finish();
     };
     ASSERT_EQ(req.serialize(), 0);
-    EXPECT_EQ(frame_of(req),
-              request_to("u=4294967295&i=-1&llu=18446744073709551615&lld=-9000000000&f=12.500000&s=a b&d=grown&w=abcd"));
+    EXPECT_EQ(
+        frame_of(req),
+        request_to("u=4294967295&i=-1&llu=18446744073709551615&lld=-9000000000&f=12.500000&s=a b&d=grown&w=abcd"));
 
     // The answer form writes no URL and may leave the content type alone.
     Res res;
@@ -142,14 +143,19 @@ TEST(UrlHelperWriter, LongBodyTravelsAsTheAttachedLargeBody) {
     Req small;
     std::string att = "n=1";
     ASSERT_EQ(small.attachLargeBody(&att[0], 3), 0);
-    small.write = [](Req& self) { return cfl::UrlHelperWriter(self).u32("n", 1).finish(5, cfl::BodyOverflow::Attached); };
+    small.write = [](Req& self) {
+        return cfl::UrlHelperWriter(self).u32("n", 1).finish(5, cfl::BodyOverflow::Attached);
+    };
     ASSERT_EQ(small.serialize(), 0);
     EXPECT_EQ(frame_of(small), request_to("n=1"));
     Req form;
     ASSERT_EQ(form.attachLargeBody(const_cast<char*>(text.data()), (int)text.size()), 0);
     form.write = [&value](Req& self) {
-        return cfl::UrlFormWriter(self, 16384).u32("n", 1).last().text("t", value.c_str()).finish(
-            5, cfl::BodyOverflow::Attached);
+        return cfl::UrlFormWriter(self, 16384)
+            .u32("n", 1)
+            .last()
+            .text("t", value.c_str())
+            .finish(5, cfl::BodyOverflow::Attached);
     };
     ASSERT_EQ(form.serialize(), 0);
     EXPECT_EQ(form.contentLength, (int)text.size());
@@ -166,7 +172,8 @@ TEST(Shapes, ReceivedMakesNoLengthTest) {
         f.replace(f.find("Content-Length: 5"), 17, "Content-Length: " + std::to_string(c.contentLength));
         Req m;
         uint32_t n = 0;
-        EXPECT_EQ(cfl::UrlFormReader(m, 64).val("n", n).read(&f[0], (int)f.size(), cfl::Shape::Received), (int)f.size());
+        EXPECT_EQ(cfl::UrlFormReader(m, 64).val("n", n).read(&f[0], (int)f.size(), cfl::Shape::Received),
+                  (int)f.size());
         EXPECT_EQ(n, 1u) << "the bytes that came are read";
     }
 }
@@ -177,8 +184,12 @@ TEST(UrlHelperReader, GrowableTextsTakeTheWholeValue) {
     std::string s = "old", absent = "old";
     qrn::DStr d("old");
     uint32_t n = 0;
-    ASSERT_EQ(cfl::UrlHelperReader(r).val("s", s).val("d", d).val("absent", absent).val("n", n).read(
-                  &frame[0], (int)frame.size(), cfl::Shape::Plain),
+    ASSERT_EQ(cfl::UrlHelperReader(r)
+                  .val("s", s)
+                  .val("d", d)
+                  .val("absent", absent)
+                  .val("n", n)
+                  .read(&frame[0], (int)frame.size(), cfl::Shape::Plain),
               (int)frame.size());
     EXPECT_EQ(s, " a") << "untrimmed, ends at the next &";
     EXPECT_STREQ(d.c_str(), "x y");
@@ -232,7 +243,8 @@ TEST(Numbers, ReadBackBitForBit) {
     Req r;
     uint64_t a = 0;
     int32_t b = 0;
-    ASSERT_GT(cfl::UrlFormReader(r, 128).val("a", a).val("b", b).read(&form[0], (int)form.size(), cfl::Shape::Plain), 0);
+    ASSERT_GT(cfl::UrlFormReader(r, 128).val("a", a).val("b", b).read(&form[0], (int)form.size(), cfl::Shape::Plain),
+              0);
     EXPECT_EQ(a, 9223372036854775809ull);
     EXPECT_EQ(b, -1);
     a = 0, b = 0;
@@ -250,10 +262,30 @@ TEST(Numbers, ReadBackBitForBit) {
 // for every type as the calls give, at every length around the 19 digits the
 // short way takes, and for the texts it must leave to them.
 TEST(Numbers, PlainDigitsAsTheLibraryReadsThem) {
-    std::vector<std::string> texts = {"0", "7", "007", "65535", "65536", "2147483648", "4294967295", "4294967296",
-                                      "9223372036854775807", "9223372036854775808", "9999999999999999999",
-                                      "18446744073709551615", "18446744073709551616", "99999999999999999999",
-                                      "", " 5", "5 ", "+5", "-5", "-0", "12a", "1.5", "0x10", "\t9"};
+    std::vector<std::string> texts = {"0",
+                                      "7",
+                                      "007",
+                                      "65535",
+                                      "65536",
+                                      "2147483648",
+                                      "4294967295",
+                                      "4294967296",
+                                      "9223372036854775807",
+                                      "9223372036854775808",
+                                      "9999999999999999999",
+                                      "18446744073709551615",
+                                      "18446744073709551616",
+                                      "99999999999999999999",
+                                      "",
+                                      " 5",
+                                      "5 ",
+                                      "+5",
+                                      "-5",
+                                      "-0",
+                                      "12a",
+                                      "1.5",
+                                      "0x10",
+                                      "\t9"};
     for (int n = 1; n <= 21; ++n) texts.push_back(std::string((size_t)n, '9'));
     for (int n = 1; n <= 21; ++n) texts.push_back("1" + std::string((size_t)n - 1, '0'));
     for (const std::string& t : texts) {
@@ -301,8 +333,11 @@ TEST(GrowableTexts, WrittenAndReadWhole) {
     std::string s;
     qrn::DStr d;
     std::string kept = "kept";
-    ASSERT_GT(cfl::UrlFormReader(r, 1024).val("s", s).val("d", d).val("absent", kept).read(&frame[0], (int)frame.size(),
-                                                                                         cfl::Shape::Plain),
+    ASSERT_GT(cfl::UrlFormReader(r, 1024)
+                  .val("s", s)
+                  .val("d", d)
+                  .val("absent", kept)
+                  .read(&frame[0], (int)frame.size(), cfl::Shape::Plain),
               0);
     EXPECT_EQ(s, long_text) << "trimmed like any value";
     EXPECT_STREQ(d.c_str(), "x y");
@@ -312,7 +347,9 @@ TEST(GrowableTexts, WrittenAndReadWhole) {
     EXPECT_EQ(s, "vvvv");
 
     Res x;
-    x.write = [](Res& self) { return cfl::TinyXmlWriter(self).text("t", std::string("a<b")).text("e", qrn::DStr()).finish(); };
+    x.write = [](Res& self) {
+        return cfl::TinyXmlWriter(self).text("t", std::string("a<b")).text("e", qrn::DStr()).finish();
+    };
     ASSERT_EQ(x.serialize(), 0);
     const std::string doc = body_of(x);
     EXPECT_EQ(doc, xml_body("  <t>a&lt;b</t>\n  <e></e>\n"));
@@ -518,8 +555,8 @@ TEST(FieldLists, TwoStepPairsAndAppendedPairs) {
 TEST(UrlFormReader, AbsentKeyDefault) {
     struct Case {
         const char* body;
-        uint32_t type;  // from 9
-        int32_t mode;   // from 9, default -1
+        uint32_t type;     // from 9
+        int32_t mode;      // from 9, default -1
         const char* name;  // from "held", default ""
     } cases[] = {
         {"x=1", 0, -1, ""},
@@ -669,7 +706,10 @@ TEST(ListValue, WritersCutBetweenItems) {
         const char* text;
         int line = 64;
     } cases[] = {
-        {"terminated", [](cfl::PairFormatter& p) { p.listValue("recordTypeList", std::vector<int32_t>{-1, 7}, kTypes); },
+        {"terminated",
+         [](cfl::PairFormatter& p) {
+             p.listValue("recordTypeList", std::vector<int32_t>{-1, 7}, kTypes);
+         },
          "recordTypeList=-1,7,&"},
         {"empty", [](cfl::PairFormatter& p) { p.listValue("recordTypeList", std::vector<int32_t>{}, kTypes); },
          "recordTypeList=&"},
@@ -691,10 +731,15 @@ TEST(ListValue, WritersCutBetweenItems) {
          },
          "l=123456,123456,&n=1", 20},  // the line would cut "123456,123456,12"
         {"joined", [&](cfl::PairFormatter& p) { p.last().listValue("devid", ids, 3, kIds); }, "devid=a$bb$ccc"},
-        {"joined, first entries", [&](cfl::PairFormatter& p) { p.last().listValue("devid", ids, 2, kIds); }, "devid=a$bb"},
-        {"joined, limit", [&](cfl::PairFormatter& p) { p.last().listValue("devid", ids, 3, cfl::ListValue('$', cfl::ListEnd::Joined, 5)); },
+        {"joined, first entries", [&](cfl::PairFormatter& p) { p.last().listValue("devid", ids, 2, kIds); },
          "devid=a$bb"},
-        {"full-width entry", [&](cfl::PairFormatter& p) { p.last().listValue("devid", full, 2, kIds); }, "devid=abcd$e"},
+        {"joined, limit",
+         [&](cfl::PairFormatter& p) {
+             p.last().listValue("devid", ids, 3, cfl::ListValue('$', cfl::ListEnd::Joined, 5));
+         },
+         "devid=a$bb"},
+        {"full-width entry", [&](cfl::PairFormatter& p) { p.last().listValue("devid", full, 2, kIds); },
+         "devid=abcd$e"},
     };
     for (const Case& c : cases) {
         cfl::PairFormatter p(c.line);
@@ -716,11 +761,8 @@ TEST(ListValue, ReadersTakeWholeItems) {
         const char* value;
         std::vector<int32_t> want;  // appended behind {5}
     } terminated[] = {
-        {"-1,7,", {5, -1, 7}},
-        {"1,2", {5, 1}},  // a last item without its separator is dropped
-        {",x,", {5, 0, 0}},
-        {"", {5}},
-        {"4294967295,", {5, -1}},
+        {"-1,7,", {5, -1, 7}}, {"1,2", {5, 1}},  // a last item without its separator is dropped
+        {",x,", {5, 0, 0}},    {"", {5}},       {"4294967295,", {5, -1}},
     };
     for (const Case& c : terminated) {
         std::string frame = request_to(std::string("recordTypeList=") + c.value + "&after=1");
@@ -746,11 +788,9 @@ TEST(ListValue, ReadersTakeWholeItems) {
         size_t filled;
         const char* entries[3];
     } joined[] = {
-        {"a$bb$ccc", 3, 3, {"a", "bb", "ccc"}},
-        {"a$bbbbbb", 3, 2, {"a", "bbb", "zz"}},  // cut to the entry's width
-        {"a$b$c", 2, 2, {"a", "b", "zz"}},       // at most cap entries, the rest kept
-        {"a$", 3, 2, {"a", "", "zz"}},
-        {"", 3, 0, {"zz", "zz", "zz"}},
+        {"a$bb$ccc", 3, 3, {"a", "bb", "ccc"}}, {"a$bbbbbb", 3, 2, {"a", "bbb", "zz"}},  // cut to the entry's width
+        {"a$b$c", 2, 2, {"a", "b", "zz"}},  // at most cap entries, the rest kept
+        {"a$", 3, 2, {"a", "", "zz"}},          {"", 3, 0, {"zz", "zz", "zz"}},
     };
     for (const Joined& c : joined) {
         char ids[3][4] = {"zz", "zz", "zz"};
@@ -766,8 +806,10 @@ TEST(ListValue, ReadersTakeWholeItems) {
     Req r;
     std::vector<int32_t> types;
     char back[3][4] = {};
-    ASSERT_GT(cfl::UrlFormReader(r, 128).listValue("t", types, kTypes).listValue("d", back, kIds).read(
-                  &frame[0], (int)frame.size(), cfl::Shape::Plain),
+    ASSERT_GT(cfl::UrlFormReader(r, 128)
+                  .listValue("t", types, kTypes)
+                  .listValue("d", back, kIds)
+                  .read(&frame[0], (int)frame.size(), cfl::Shape::Plain),
               0);
     EXPECT_EQ(types, (std::vector<int32_t>{-1, 0, 2147483647}));
     EXPECT_STREQ(back[2], "ccc");
@@ -787,18 +829,20 @@ TEST(HeadOnly, ContentLengthRule) {
     } cases[] = {
         {"new message", [](Req&) {}, cfl::HeadBody::Keep, 0, 0, ""},
         {"the caller's body", [](Req& m) { m.setBody("abc", 3); }, cfl::HeadBody::Keep, 0, 3, "abc"},
-        {"a stale length", [](Req& m) { m.setBody("abcdef", 6), m.contentLength = 2; }, cfl::HeadBody::Keep, 0, 6, "abcdef"},
+        {"a stale length", [](Req& m) { m.setBody("abcdef", 6), m.contentLength = 2; }, cfl::HeadBody::Keep, 0, 6,
+         "abcdef"},
         {"a large body attached",
-         [&](Req& m) { m.setBody("junk", 4), m.attachLargeBody(&large[0], (int)large.size()); },
-         cfl::HeadBody::Keep, 0, 20000, nullptr},
+         [&](Req& m) { m.setBody("junk", 4), m.attachLargeBody(&large[0], (int)large.size()); }, cfl::HeadBody::Keep, 0,
+         20000, nullptr},
         {"a large body attached, body cleared",
-         [&](Req& m) { m.setBody("junk", 4), m.attachLargeBody(&large[0], (int)large.size()); },
-         cfl::HeadBody::Clear, 0, 20000, nullptr},
+         [&](Req& m) { m.setBody("junk", 4), m.attachLargeBody(&large[0], (int)large.size()); }, cfl::HeadBody::Clear,
+         0, 20000, nullptr},
         {"cleared", [](Req& m) { m.setBody("junk", 4), m.contentLength = 4; }, cfl::HeadBody::Clear, 0, 0, ""},
-        {"a large body announced by the caller", [](Req& m) { m.contentLength = 9000; }, cfl::HeadBody::Keep, 0, 9000, nullptr},
+        {"a large body announced by the caller", [](Req& m) { m.contentLength = 9000; }, cfl::HeadBody::Keep, 0, 9000,
+         nullptr},
         {"as set", [](Req& m) { m.setBody("abcdefgh", 8), m.contentLength = 5; }, cfl::HeadBody::AsSet, 0, 5, "abcde"},
-        {"a body of 8192 bytes cannot travel inline",
-         [](Req& m) { m.setBody(std::string(8192, 'x').data(), 8192); }, cfl::HeadBody::Keep, -1, 0, nullptr},
+        {"a body of 8192 bytes cannot travel inline", [](Req& m) { m.setBody(std::string(8192, 'x').data(), 8192); },
+         cfl::HeadBody::Keep, -1, 0, nullptr},
     };
     for (const Case& c : cases) {
         Req m;
@@ -847,7 +891,8 @@ struct TableReq : Req {
 struct TablePairs {
     template <class M, class F>
     static constexpr void fields(F&& f) {
-        f("u", &M::u), f("n", &M::narrow), f("big", &M::big), f("d", &M::d), f("t", &M::t), f("w", &M::wide), f("u", &M::u2);
+        f("u", &M::u), f("n", &M::narrow), f("big", &M::big), f("d", &M::d), f("t", &M::t), f("w", &M::wide),
+            f("u", &M::u2);
     }
 };
 struct OtherTablePairs {  // the same members, under other keys
@@ -886,8 +931,8 @@ int read_bound(TableReq& r, int pairBufSize, std::string& f) {
 }
 
 std::string table_fields(const TableReq& r) {
-    return std::to_string(r.u) + "," + std::to_string(r.u2) + "," + std::to_string(r.narrow) + "," + std::to_string(r.big) + "," +
-           std::to_string(r.d) + "," + r.t + "," + r.wide;
+    return std::to_string(r.u) + "," + std::to_string(r.u2) + "," + std::to_string(r.narrow) + "," +
+           std::to_string(r.big) + "," + std::to_string(r.d) + "," + r.t + "," + r.wide;
 }
 
 }  // namespace
@@ -917,8 +962,8 @@ TEST(FieldLists, TableReadsAsTheBoundList) {
         ASSERT_EQ(cfl::readForm<TablePairs>(again, 24, &f[0], (int)f.size()), (int)f.size());
         EXPECT_EQ(table_fields(again), table_fields(bound));
     }
-    for (const char* body : {"u==1& n=2&t=a&w =b", "n=3&u=4&w=c&t=d",
-                             "abcdefghijklmnopqrstuvw=5&abcdefghijklmnopqrstuv=6"}) {
+    for (const char* body :
+         {"u==1& n=2&t=a&w =b", "n=3&u=4&w=c&t=d", "abcdefghijklmnopqrstuvw=5&abcdefghijklmnopqrstuv=6"}) {
         SCOPED_TRACE(body);
         std::string f = request_to(body);
         TableReq bound, tabled;

@@ -63,7 +63,8 @@ TEST(LittleEndian, FieldsAtAnyOffset) {
     struct Case {
         uint32_t value;
         const char* bytes;  // least significant first
-    } cases32[] = {{0, "\0\0\0\0"}, {12, "\x0C\0\0\0"}, {0x01020304u, "\x04\x03\x02\x01"}, {0xFFFFFFFEu, "\xFE\xFF\xFF\xFF"}};
+    } cases32[] = {
+        {0, "\0\0\0\0"}, {12, "\x0C\0\0\0"}, {0x01020304u, "\x04\x03\x02\x01"}, {0xFFFFFFFEu, "\xFE\xFF\xFF\xFF"}};
     for (const Case& c : cases32) {
         char buf[7] = {};
         cfl::putLe32(buf + 3, c.value);  // an odd offset

@@ -16,8 +16,15 @@ TEST(BoundedSearch, FindsBytesWithinTheLengthOnly) {
         std::string what;
         int at;
     } cases[] = {
-        {9, "--B", 5}, {8, "--B", 5}, {7, "--B", -1},  // a match must lie whole inside
-        {9, std::string("\0c", 2), 2}, {9, "x", 8}, {9, "y", -1}, {9, "", 0}, {0, "a", -1}, {-1, "a", -1},
+        {9, "--B", 5},
+        {8, "--B", 5},
+        {7, "--B", -1},  // a match must lie whole inside
+        {9, std::string("\0c", 2), 2},
+        {9, "x", 8},
+        {9, "y", -1},
+        {9, "", 0},
+        {0, "a", -1},
+        {-1, "a", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what + " in " + std::to_string(c.len));

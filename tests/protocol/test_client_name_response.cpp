@@ -49,7 +49,8 @@ TEST(ClientNameResponse, WritesNameLevelAndSalt) {
     w._clientLevel = -1;
     strcpy(w._salt, "s");
     std::string f = serialized(w);
-    EXPECT_EQ(f, answer(xml_body("  <clientname></clientname>\n  <level>4294967295</level>\n  <useless>s</useless>\n")));
+    EXPECT_EQ(f,
+              answer(xml_body("  <clientname></clientname>\n  <level>4294967295</level>\n  <useless>s</useless>\n")));
     WideLevelAnswer back;
     ASSERT_EQ(read_into(back, f), (int)f.size());
     EXPECT_EQ(back._clientLevel, -1) << "the same bits back";

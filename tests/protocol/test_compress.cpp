@@ -14,9 +14,8 @@
 
 // The sanitizer runtime's allocation hooks, present only in sanitizer
 // builds; without them the allocation bounds are not measured.
-extern "C" int __sanitizer_install_malloc_and_free_hooks(
-    void (*malloc_hook)(const volatile void*, size_t),
-    void (*free_hook)(const volatile void*)) __attribute__((weak));
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                                         void (*free_hook)(const volatile void*)) __attribute__((weak));
 
 namespace {
 
@@ -156,9 +155,7 @@ TEST_F(UnCompressZip, HeaderValuesAndDamagedStreams) {
     const qrn::Json::Value want = parsed(text);
     for (const Case& k : cases) {
         qrn::Json::Value v;
-        EXPECT_EQ(ProtocolUnCompress(v, k.body.c_str(), -1, k.type, k.befCompress, k.befBase64),
-                  k.want)
-            << k.name;
+        EXPECT_EQ(ProtocolUnCompress(v, k.body.c_str(), -1, k.type, k.befCompress, k.befBase64), k.want) << k.name;
         if (k.want == 0) {
             EXPECT_EQ(v, want) << k.name;
         }

@@ -80,7 +80,12 @@ const cfl::CtcList<Rec> kRecs =
 
 std::string saveRecs(const std::vector<Rec>& recs) {
     std::string text;
-    EXPECT_EQ(cfl::ctcSave(text, [&](CTCXml& doc) { kRecs.write(doc, recs); return 0; }), 0);
+    EXPECT_EQ(cfl::ctcSave(text,
+                           [&](CTCXml& doc) {
+                               kRecs.write(doc, recs);
+                               return 0;
+                           }),
+              0);
     return text;
 }
 
@@ -158,7 +163,12 @@ TEST(CtcCodec, AbsentValuesPerRow) {
 
 TEST(CtcCodec, EmptyListsAndCountGates) {
     std::string text;
-    ASSERT_EQ(cfl::ctcSave(text, [](CTCXml& doc) { kPersons.write(doc, std::deque<_PersonInfo>()); return 0; }), 0);
+    ASSERT_EQ(cfl::ctcSave(text,
+                           [](CTCXml& doc) {
+                               kPersons.write(doc, std::deque<_PersonInfo>());
+                               return 0;
+                           }),
+              0);
     EXPECT_NE(text.find("<PersonInfo count=\"0\""), std::string::npos) << text;
 
     struct Case {
@@ -174,7 +184,8 @@ TEST(CtcCodec, EmptyListsAndCountGates) {
     };
     for (const Case& c : cases) {
         std::deque<_PersonInfo> list(2, _PersonInfo{});
-        EXPECT_EQ(cfl::ctcLoad(c.doc, (int)strlen(c.doc), [&](CTCXml& d) { return kPersons.read(d, list); }), 0) << c.doc;
+        EXPECT_EQ(cfl::ctcLoad(c.doc, (int)strlen(c.doc), [&](CTCXml& d) { return kPersons.read(d, list); }), 0)
+            << c.doc;
         EXPECT_EQ(list.size(), c.records) << c.doc << ": the list is replaced";
     }
 
@@ -185,11 +196,14 @@ TEST(CtcCodec, EmptyListsAndCountGates) {
     EXPECT_TRUE(in[0].blocks.empty());
 
     // An optional container that is absent reads nothing; a required one fails.
-    const cfl::CtcList<_BlockInfo> optional = cfl::CtcList<_BlockInfo>("List", kBlockRows).in("BLOCK", cfl::Presence::Optional);
+    const cfl::CtcList<_BlockInfo> optional =
+        cfl::CtcList<_BlockInfo>("List", kBlockRows).in("BLOCK", cfl::Presence::Optional);
     std::list<_BlockInfo> blocks;
-    EXPECT_EQ(cfl::ctcLoad("<xml/>", 6, [&](CTCXml& d) {
-                  return cfl::ctcLevel(d, "xml", cfl::Presence::Required, [&](CTCXml& x) { return optional.read(x, blocks); });
-              }),
+    EXPECT_EQ(cfl::ctcLoad("<xml/>", 6,
+                           [&](CTCXml& d) {
+                               return cfl::ctcLevel(d, "xml", cfl::Presence::Required,
+                                                    [&](CTCXml& x) { return optional.read(x, blocks); });
+                           }),
               0);
     EXPECT_EQ(loadRecs("<Other/>", in), -1);
 }
@@ -239,7 +253,12 @@ TEST(CtcCodec, ListWithoutRootAtTheDocumentLevel) {
     for (size_t n : {0u, 3u}) {
         std::vector<_BlockInfo> out(n, _BlockInfo{9, 0, 0, 1, 0, 0});
         std::string text;
-        ASSERT_EQ(cfl::ctcSave(text, [&](CTCXml& doc) { tasks.write(doc, out); return 0; }), 0);
+        ASSERT_EQ(cfl::ctcSave(text,
+                               [&](CTCXml& doc) {
+                                   tasks.write(doc, out);
+                                   return 0;
+                               }),
+                  0);
         std::vector<_BlockInfo> in;
         ASSERT_EQ(cfl::ctcLoad(text.data(), (int)text.size(), [&](CTCXml& d) { return tasks.read(d, in); }), 0) << text;
         EXPECT_EQ(in.size(), n);
@@ -252,7 +271,8 @@ TEST(CtcCodec, RecordBudgetStopsAHugeList) {
     text += "</PersonInfo>";
     std::deque<_PersonInfo> list;
     cfl::RecordBudget budget(10 * sizeof(_PersonInfo));
-    EXPECT_EQ(cfl::ctcLoad(text.data(), (int)text.size(), [&](CTCXml& d) { return kPersons.read(d, list, budget); }), -1);
+    EXPECT_EQ(cfl::ctcLoad(text.data(), (int)text.size(), [&](CTCXml& d) { return kPersons.read(d, list, budget); }),
+              -1);
     EXPECT_EQ(list.size(), 10u) << "the records read before the cap stay";
 }
 
@@ -267,10 +287,15 @@ TEST(CtcCodec, ListsOfPlainValues) {
     std::list<int32_t> outIds{-1, 7};
     std::vector<std::string> outNames{"a&b", ""};
     std::string text;
-    ASSERT_EQ(cfl::ctcSave(text, [&](CTCXml& doc) {
-                  cfl::ctcNew(doc, "x", [&](CTCXml& d) { ids.write(d, outIds); names.write(d, outNames); return 0; });
-                  return 0;
-              }),
+    ASSERT_EQ(cfl::ctcSave(text,
+                           [&](CTCXml& doc) {
+                               cfl::ctcNew(doc, "x", [&](CTCXml& d) {
+                                   ids.write(d, outIds);
+                                   names.write(d, outNames);
+                                   return 0;
+                               });
+                               return 0;
+                           }),
               0);
     EXPECT_NE(text.find("<users><user id=\"4294967295\"/><user id=\"7\"/></users><n name=\"a&amp;b\"/><n name=\"\"/>"),
               std::string::npos)
@@ -346,7 +371,10 @@ TEST(CtcCodec, EncodeReplacesItsBufferOnlyOnSuccess) {
     char* buf = nullptr;
     uint32_t len = 0;
     std::deque<_PersonInfo> one(1, _PersonInfo{});
-    auto build = [&](CTCXml& doc) { kPersons.write(doc, one); return 0; };
+    auto build = [&](CTCXml& doc) {
+        kPersons.write(doc, one);
+        return 0;
+    };
     ASSERT_EQ(cfl::ctcEncode(buf, len, build, cfl::TextLen::WithNul), 0);
     ASSERT_NE(buf, nullptr);
     EXPECT_EQ(len, strlen(buf) + 1);
@@ -354,12 +382,23 @@ TEST(CtcCodec, EncodeReplacesItsBufferOnlyOnSuccess) {
 
     // A failing build (CTCXml throws: leave at the document level) keeps it.
     char* kept = buf;
-    EXPECT_EQ(cfl::ctcEncode(buf, len, [](CTCXml& doc) { doc.leave(); return 0; }), -1);
+    EXPECT_EQ(cfl::ctcEncode(buf, len,
+                             [](CTCXml& doc) {
+                                 doc.leave();
+                                 return 0;
+                             }),
+              -1);
     EXPECT_EQ(buf, kept);
     EXPECT_EQ(std::string(buf), first);
     // So does a document past CTCXml's save limit.
     std::string big(11 * 1024 * 1024, 'x');
-    EXPECT_EQ(cfl::ctcEncode(buf, len, [&](CTCXml& doc) { doc.new_enter("a"); doc.set_string("v", big); doc.leave(); return 0; }),
+    EXPECT_EQ(cfl::ctcEncode(buf, len,
+                             [&](CTCXml& doc) {
+                                 doc.new_enter("a");
+                                 doc.set_string("v", big);
+                                 doc.leave();
+                                 return 0;
+                             }),
               -1);
     EXPECT_EQ(buf, kept);
     delete[] buf;
@@ -368,13 +407,23 @@ TEST(CtcCodec, EncodeReplacesItsBufferOnlyOnSuccess) {
 TEST(CtcCodec, InlineBodyRefusesWhatDoesNotFit) {
     Answer res;
     std::deque<_PersonInfo> list(2, _PersonInfo{});
-    ASSERT_EQ(cfl::ctcEncodeBody(res, [&](CTCXml& doc) { kPersons.write(doc, list); return 0; }), 0);
+    ASSERT_EQ(cfl::ctcEncodeBody(res,
+                                 [&](CTCXml& doc) {
+                                     kPersons.write(doc, list);
+                                     return 0;
+                                 }),
+              0);
     std::string body(res.getBody(), (size_t)res.getBodyLen());
     EXPECT_EQ(res.contentLength, (int)body.size());
     EXPECT_EQ(body.rfind("<?xml", 0), 0u);
 
     list.assign(200, _PersonInfo{});
-    EXPECT_EQ(cfl::ctcEncodeBody(res, [&](CTCXml& doc) { kPersons.write(doc, list); return 0; }), -1);
+    EXPECT_EQ(cfl::ctcEncodeBody(res,
+                                 [&](CTCXml& doc) {
+                                     kPersons.write(doc, list);
+                                     return 0;
+                                 }),
+              -1);
     EXPECT_EQ(std::string(res.getBody(), (size_t)res.getBodyLen()), body) << "the body is left as it was";
 }
 

@@ -160,10 +160,10 @@ TEST(FieldLists, TinyXmlWidensWithTheSignAndReadsBackBitForBit) {
     cfl::TinyXmlWriter xw(w);
     ASSERT_EQ(cfl::putElements<KindList>(xw, k).finish(), 0);
     EXPECT_EQ(inline_body(w), xml_body("  <s8>4294967295</s8>\n  <u8>255</u8>\n  <s16>4294967294</s16>\n"
-                                   "  <s32>4294967293</s32>\n  <u32>4294967295</u32>\n"
-                                   "  <s64>5</s64>\n  <u64>18446744073709551615</u64>\n"
-                                   "  <flag>1</flag>\n  <real>1.500000</real>\n  <text>a b</text>\n"
-                                   "  <grown>x=y</grown>\n"));
+                                       "  <s32>4294967293</s32>\n  <u32>4294967295</u32>\n"
+                                       "  <s64>5</s64>\n  <u64>18446744073709551615</u64>\n"
+                                       "  <flag>1</flag>\n  <real>1.500000</real>\n  <text>a b</text>\n"
+                                       "  <grown>x=y</grown>\n"));
 
     Kinds back{};
     cfl::TinyXmlReader r(w);
@@ -174,9 +174,9 @@ TEST(FieldLists, TinyXmlWidensWithTheSignAndReadsBackBitForBit) {
     Kinds held = filled();
     cfl::TinyXmlReader opt(w);
     std::string empty = xml_body("");
-    EXPECT_EQ(cfl::readElements<KindList>(opt, held, cfl::Presence::Optional).readDocument(empty.c_str(),
-                                                                                        (int)empty.size()),
-              0);
+    EXPECT_EQ(
+        cfl::readElements<KindList>(opt, held, cfl::Presence::Optional).readDocument(empty.c_str(), (int)empty.size()),
+        0);
     expect_same(held, filled());
     cfl::TinyXmlReader req(w);
     EXPECT_EQ(cfl::readElements<KindList>(req, held).readDocument(empty.c_str(), (int)empty.size()), -1);
@@ -643,4 +643,3 @@ TEST(FieldLists, WholeTinyXmlAnswer) {
 }
 
 }  // namespace
-

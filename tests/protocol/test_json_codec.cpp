@@ -69,8 +69,10 @@ TEST(JsonCodec, CompressesAboveTheThresholdAndAnnouncesIt) {
         } else {
             std::string z = zlibOf(styled);
             EXPECT_EQ(body, CConvert::enBase64(z.data(), z.size()));
-            lines = "Content-Compress-TYPE: 1\r\nContent-BeforeCompress-Length: 32769\r\n"
-                    "Content-BeforeBase64-Length: " + std::to_string(z.size()) + "\r\n";
+            lines =
+                "Content-Compress-TYPE: 1\r\nContent-BeforeCompress-Length: 32769\r\n"
+                "Content-BeforeBase64-Length: " +
+                std::to_string(z.size()) + "\r\n";
         }
         EXPECT_EQ(serialized(m), head(lines));
 
@@ -202,12 +204,12 @@ TEST(JsonCodec, CreateResponseFillsByPolicy) {
     int start = CFLMessage::GetCFLMsgCount();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Answer a = c.op == 2215 ? answer(&CFLGeneralJsonTransportRequest::content, &CFLGeneralJsonTransportResponse::content,
-                                         c.request, c.code, c.text)
+        Answer a = c.op == 2215   ? answer(&CFLGeneralJsonTransportRequest::content,
+                                           &CFLGeneralJsonTransportResponse::content, c.request, c.code, c.text)
                    : c.op == 2266 ? answer(&CFLWebGeneralJsonTransportRequest::content,
                                            &CFLWebGeneralJsonTransportResponse::content, c.request, c.code, c.text)
-                                  : answer(&CFLDMSGeneralJsonRequest::jdata, &CFLDMSGeneralJsonResponse::jdata, c.request,
-                                           c.code, c.text);
+                                  : answer(&CFLDMSGeneralJsonRequest::jdata, &CFLDMSGeneralJsonResponse::jdata,
+                                           c.request, c.code, c.text);
         ASSERT_TRUE(a.made);
         EXPECT_EQ(a.doc, json(c.answer));
         EXPECT_EQ(a.result, c.code);

@@ -30,9 +30,7 @@ std::string encoded(M& m) {
     return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen());
 }
 
-int decodeText(CFL_LargeMessageRequest_Test& m, std::string text) {
-    return m.decode(&text[0], (int)text.size());
-}
+int decodeText(CFL_LargeMessageRequest_Test& m, std::string text) { return m.decode(&text[0], (int)text.size()); }
 
 std::string binary(size_t n) {
     std::string s(n, '\0');

@@ -53,8 +53,8 @@ TEST(HeaderLine, ParsesPairs) {
         uint64 dist;
         int result;
     } cases[] = {
-        {"CFL_Asynch:operation=heartbeat&session=3&sequence=9&unit=PTS&distributedSession=77&id=4", 3, 3, 9, 13, 4,
-         77, 0},
+        {"CFL_Asynch:operation=heartbeat&session=3&sequence=9&unit=PTS&distributedSession=77&id=4", 3, 3, 9, 13, 4, 77,
+         0},
         {"CFL_Asynch: unit = PCS & id = 9", 99, 0, 0, 12, 9, 0, 0},
         {"CFL_Asynch:session=1&session=2", 99, 2, 0, 0, 0, 0, 0},
         {"CFL_Asynch:operation=heartbeat&&session=5", 3, 0, 0, 0, 0, 0, 0},
@@ -62,8 +62,8 @@ TEST(HeaderLine, ParsesPairs) {
         {"CFL_Asynch:operation=invalidOperation", 0, 0, 0, 0, 0, 0, 0},
         {"CFL_Asynch:operation=Heartbeat&unit=pts&unit=UnKnown", 0, 0, 0, 0, 0, 0, 0},
         // Keys in another order; numbers that are no plain digits.
-        {"CFL_Asynch:id=7&sequence=+12x&session=-1&distributedSession=-2&unit=PTS&operation=heartbeat", 3,
-         0xFFFFFFFFu, 12, 13, 7, (uint64)-2, 0},
+        {"CFL_Asynch:id=7&sequence=+12x&session=-1&distributedSession=-2&unit=PTS&operation=heartbeat", 3, 0xFFFFFFFFu,
+         12, 13, 7, (uint64)-2, 0},
         {"Other:operation=heartbeat", 99, 0, 0, 0, 0, 0, -1},
         {":CFL_Asynch", 99, 0, 0, 0, 0, 0, -1},
     };
@@ -87,8 +87,8 @@ TEST(Tables, LookupsBothWays) {
     struct {
         uint32 op;
         const char* name;
-    } ops[] = {{0, "invalidOperation"}, {2278, "invalidOperation"}, {1, "loginSvr"}, {3, "heartbeat"},
-               {2277, "cuQueryOssRecord"}, {250, "funLoginPts"}};
+    } ops[] = {{0, "invalidOperation"}, {2278, "invalidOperation"}, {1, "loginSvr"},
+               {3, "heartbeat"},        {2277, "cuQueryOssRecord"}, {250, "funLoginPts"}};
     for (auto& o : ops) {
         m._operation = o.op;
         m.operationIntToStr(name, sizeof name);
@@ -204,8 +204,9 @@ TEST(CreatePdu, RequestsResponsesAndUnknown) {
     EXPECT_NE(dynamic_cast<CFLHeartBeatResponse*>(m), nullptr);
     delete m;
 
-    std::string unknown = "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n"
-                          "CFL_Asynch:operation=noSuchOperation&session=0&sequence=1&unit=PCS&id=1\r\n\r\nabc";
+    std::string unknown =
+        "HTTP/1.1 200 OK\r\nContent-Length: 3\r\n"
+        "CFL_Asynch:operation=noSuchOperation&session=0&sequence=1&unit=PCS&id=1\r\n\r\nabc";
     m = CFLMessage::createPDUFromStream(&unknown[0], (int)unknown.size(), ret);
     ASSERT_NE(m, nullptr);
     EXPECT_NE(dynamic_cast<CFLUnknownPacketResponse*>(m), nullptr);
@@ -246,18 +247,23 @@ TEST(CreatePdu, ShortBodiesByShape) {
     // Content-Length 100 with 40 bytes: a plain class refuses with -1, the
     // unknown packet (large body aware) with -2.
     std::string body(40, 'x');
-    std::string hb = "POST http://1.1.1.1:1/heartbeat HTTP/1.1\r\nContent-Length: 100\r\n"
-                     "CFL_Asynch:operation=heartbeat&session=0&sequence=1&unit=PCS&id=1\r\n\r\n" + body;
+    std::string hb =
+        "POST http://1.1.1.1:1/heartbeat HTTP/1.1\r\nContent-Length: 100\r\n"
+        "CFL_Asynch:operation=heartbeat&session=0&sequence=1&unit=PCS&id=1\r\n\r\n" +
+        body;
     int ret = 0;
     EXPECT_EQ(CFLMessage::createPDUFromStream(&hb[0], (int)hb.size(), ret), nullptr);
     EXPECT_EQ(ret, -1);
-    std::string un = "POST http://1.1.1.1:1/x HTTP/1.1\r\nContent-Length: 100\r\n"
-                     "CFL_Asynch:operation=nothing&session=0&sequence=1&unit=PCS&id=1\r\n\r\n" + body;
+    std::string un =
+        "POST http://1.1.1.1:1/x HTTP/1.1\r\nContent-Length: 100\r\n"
+        "CFL_Asynch:operation=nothing&session=0&sequence=1&unit=PCS&id=1\r\n\r\n" +
+        body;
     EXPECT_EQ(CFLMessage::createPDUFromStream(&un[0], (int)un.size(), ret), nullptr);
     EXPECT_EQ(ret, -2);
     // An announced large body: the unknown packet is made at once.
-    std::string large = "POST http://1.1.1.1:1/x HTTP/1.1\r\nContent-Length: 9000\r\n"
-                        "CFL_Asynch:operation=nothing&session=0&sequence=1&unit=PCS&id=1\r\n\r\n";
+    std::string large =
+        "POST http://1.1.1.1:1/x HTTP/1.1\r\nContent-Length: 9000\r\n"
+        "CFL_Asynch:operation=nothing&session=0&sequence=1&unit=PCS&id=1\r\n\r\n";
     CFLMessage* m = CFLMessage::createPDUFromStream(&large[0], (int)large.size(), ret);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(ret, (int)large.size());

@@ -108,7 +108,7 @@ TEST(UrlHelper, SplitsAtTheLastEqualsAndTrimsNothing) {
     typedef std::vector<std::pair<std::string, std::string>> Pairs;
     struct Case {
         const char* body;
-        Pairs want;            // key -> value read back
+        Pairs want;                      // key -> value read back
         std::vector<std::string> empty;  // keys that read as ""
     } cases[] = {
         {"a=1&b=2&a=3", {{"a", "3"}, {"b", "2"}}, {}},
@@ -129,8 +129,7 @@ TEST(UrlHelper, SplitsAtTheLastEqualsAndTrimsNothing) {
         EXPECT_EQ(h.FromStream(body.data()), 0) << c.body;
         for (const auto& kv : c.want)
             EXPECT_EQ(h.GetParamAsString(kv.first.c_str()), kv.second) << c.body << " key " << kv.first;
-        for (const std::string& k : c.empty)
-            EXPECT_EQ(h.GetParamAsString(k.c_str()), "") << c.body << " key " << k;
+        for (const std::string& k : c.empty) EXPECT_EQ(h.GetParamAsString(k.c_str()), "") << c.body << " key " << k;
     }
     UrlHelper h;
     char blanks[] = " a = 1 ";
@@ -262,11 +261,10 @@ TEST(XmlHelper, RoundTripsEveryValueType) {
 }
 
 TEST(XmlHelper, NestedAndRepeatedElements) {
-    char body[] =
-        "<root><n>1</n><dev><id>7</id></dev><n>2</n><n>x</n><amp>&amp;</amp><empty/></root>";
+    char body[] = "<root><n>1</n><dev><id>7</id></dev><n>2</n><n>x</n><amp>&amp;</amp><empty/></root>";
     XmlHelper h;
-    ASSERT_EQ(h.FromStream(body), 0);  // the root need not be "body"
-    EXPECT_EQ(h.GetParamAsInt("n"), 1);  // the first of several
+    ASSERT_EQ(h.FromStream(body), 0);     // the root need not be "body"
+    EXPECT_EQ(h.GetParamAsInt("n"), 1);   // the first of several
     EXPECT_EQ(h.GetParamAsInt("id"), 0);  // lookups do not descend
     EXPECT_EQ(h.GetParamAsString("amp"), "&");
     EXPECT_EQ(h.GetParamAsString("empty"), "");

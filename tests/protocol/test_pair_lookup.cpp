@@ -23,18 +23,43 @@ public:
 // under eight, up to sixteen, longer), keys that differ only in the middle
 // of a long key, keys bound twice.
 const std::vector<std::string> kBound = {
-    "a",      "bb",           "ccc",          "dddd",   "eeeee-e",
-    "key-ffffffff",           "long-key-with-middle-1-end",
-    "long-key-with-middle-2-end",             "bb",     "img0Path",
-    "img1Path", "img7Path",   "",             "a",      "long-key-with-middle-1-end",
+    "a",
+    "bb",
+    "ccc",
+    "dddd",
+    "eeeee-e",
+    "key-ffffffff",
+    "long-key-with-middle-1-end",
+    "long-key-with-middle-2-end",
+    "bb",
+    "img0Path",
+    "img1Path",
+    "img7Path",
+    "",
+    "a",
+    "long-key-with-middle-1-end",
 };
 // What bodies hold: the bound keys, keys bound nowhere (one shares the
 // others' first and last eight characters), keys that are a prefix of a
 // bound one.
 const std::vector<std::string> kSent = {
-    "a",        "bb",       "ccc",      "dddd",    "eeeee-e", "key-ffffffff", "long-key-with-middle-1-end",
-    "long-key-with-middle-2-end",       "img0Path", "img1Path", "img7Path",    "",
-    "long-key-with-middle-3-end",       "img2Path", "zz",       "b",           "key-fffffff",
+    "a",
+    "bb",
+    "ccc",
+    "dddd",
+    "eeeee-e",
+    "key-ffffffff",
+    "long-key-with-middle-1-end",
+    "long-key-with-middle-2-end",
+    "img0Path",
+    "img1Path",
+    "img7Path",
+    "",
+    "long-key-with-middle-3-end",
+    "img2Path",
+    "zz",
+    "b",
+    "key-fffffff",
 };
 
 // What a search from the first binding gives: for each pair of the body in

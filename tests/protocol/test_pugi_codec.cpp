@@ -27,12 +27,17 @@ struct Tag {
 };
 
 const cfl::PugiAttr<Tag> kTagRows[] = {
-    {"id", &Tag::id},     {"size", &Tag::size}, {"level", &Tag::level}, {"flag", &Tag::flag},
-    {"when", &Tag::when}, {"plan", &Tag::plan}, {"type", &Tag::type},   {"url", &Tag::url},
+    {"id", &Tag::id},
+    {"size", &Tag::size},
+    {"level", &Tag::level},
+    {"flag", &Tag::flag},
+    {"when", &Tag::when},
+    {"plan", &Tag::plan},
+    {"type", &Tag::type},
+    {"url", &Tag::url},
     {"name", &Tag::name},
     // A row with a conversion of its own: the low 32 bits of a 64-bit time.
-    {"low",
-     [](xml::xml_attribute a, const Tag& t) { return a.set_value((int)(int32_t)t.when); },
+    {"low", [](xml::xml_attribute a, const Tag& t) { return a.set_value((int)(int32_t)t.when); },
      [](const xml::xml_attribute& a, Tag& t) { t.when = (int32_t)cfl::integerBits(a.value()); }},
 };
 
@@ -121,7 +126,8 @@ TEST(PugiCodec, ListsAppendClearAndStopAtTheBudget) {
 
     Tag start{};
     start.id = -1;
-    const cfl::PugiList<Tag> any = cfl::PugiList<Tag>("Tag", kTagRows).siblings(cfl::Siblings::Any).fill(cfl::ListFill::Clear).start(start);
+    const cfl::PugiList<Tag> any =
+        cfl::PugiList<Tag>("Tag", kTagRows).siblings(cfl::Siblings::Any).fill(cfl::ListFill::Clear).start(start);
     ASSERT_EQ(any.read(root, in), 0);
     ASSERT_EQ(in.size(), 4u) << "replaced; the foreign sibling counts";
     EXPECT_EQ(in[3].id, 9);
@@ -146,7 +152,8 @@ TEST(PugiCodec, PrintTextRefusesWhatDoesNotFit) {
     root.append_child("talkRecordInfo").append_attribute("a").set_value("x&y");
     std::string text = "before";
     const std::string want =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TalkRecords>\n\t<talkRecordInfo a=\"x&amp;y\" />\n</TalkRecords>\n";
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<TalkRecords>\n\t<talkRecordInfo a=\"x&amp;y\" "
+        "/>\n</TalkRecords>\n";
     EXPECT_EQ(cfl::printText(doc, text), (int)want.size());
     EXPECT_EQ(text, want);
     std::string node;
@@ -246,7 +253,9 @@ TEST(PugiCodec, ElementTextsAndOwnDocuments) {
 
     // A failed build or a text over the limit leaves out as it was.
     EXPECT_EQ(cfl::printDocument(out, "r", [](xml::xml_node) { return false; }), -1);
-    EXPECT_EQ(cfl::printDocument(out, "r", [](xml::xml_node) { return true; }, "UTF-8", 10), -1);
+    EXPECT_EQ(cfl::printDocument(
+                  out, "r", [](xml::xml_node) { return true; }, "UTF-8", 10),
+              -1);
     EXPECT_EQ(out, want);
 }
 
@@ -258,11 +267,8 @@ TEST(PugiCodec, BlankTextsLoadAsEmptyDocumentsOnRequest) {
         bool refused;  // the default
         bool empty;    // BlankText::EmptyDocument
     } cases[] = {
-        {"", false, true},
-        {" \r\n\t", false, true},
-        {"no xml", false, false},
-        {"<a", false, false},
-        {"<a/>", true, true},
+        {"", false, true},    {" \r\n\t", false, true}, {"no xml", false, false},
+        {"<a", false, false}, {"<a/>", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -87,7 +87,8 @@ TEST(SaltShapedResponse, ShapePresenceAndReadOn) {
     LockAnswer w;
     strcpy(w._salt, "abc");
     ASSERT_EQ(w.serialize(), 0);
-    EXPECT_EQ(std::string(w.getString(), (size_t)w.getLength()), response_frame("text/xml", asynch("invalidOperation"), kSalt));
+    EXPECT_EQ(std::string(w.getString(), (size_t)w.getLength()),
+              response_frame("text/xml", asynch("invalidOperation"), kSalt));
 }
 
 TEST(SaltXmlRequest, SaltDocumentWithTheUrlByKind) {
@@ -97,7 +98,8 @@ TEST(SaltXmlRequest, SaltDocumentWithTheUrlByKind) {
     strcpy(m._salt, "abc");
     ASSERT_EQ(m.serialize(), 0);
     const std::string frame = std::string(m.getString(), (size_t)m.getLength());
-    EXPECT_EQ(frame, request_frame("", "text/xml", asynch("invalidOperation"), kSalt)) << "the url as the caller left it";
+    EXPECT_EQ(frame, request_frame("", "text/xml", asynch("invalidOperation"), kSalt))
+        << "the url as the caller left it";
 
     SaltDocRequest r;
     EXPECT_EQ(read_into(r, frame), (int)frame.size());
@@ -116,7 +118,8 @@ TEST(HeadResponse, HostBodyAndShapes) {
     PlainHeadAnswer keep;
     keep.contentType = 1;
     ASSERT_EQ(keep.serialize(), 0);
-    EXPECT_EQ(std::string(keep.getString(), (size_t)keep.getLength()), response_frame("text/xml", asynch("invalidOperation"), ""));
+    EXPECT_EQ(std::string(keep.getString(), (size_t)keep.getLength()),
+              response_frame("text/xml", asynch("invalidOperation"), ""));
 
     struct Case {
         int contentLength;
@@ -135,7 +138,8 @@ TEST(HeadRequest, UrlContentTypeAndShapes) {
     BareHeadRequest bare;
     ASSERT_EQ(bare.serialize(), 0);
     EXPECT_EQ(bare.method, 2);
-    EXPECT_EQ(std::string(bare.getString(), (size_t)bare.getLength()), request_frame("", "", asynch("invalidOperation"), ""))
+    EXPECT_EQ(std::string(bare.getString(), (size_t)bare.getLength()),
+              request_frame("", "", asynch("invalidOperation"), ""))
         << "no URL, body or content type of its own";
     strcpy(bare.url, "http://h:1/a\r\nX: 1");
     EXPECT_EQ(bare.serialize(), -1) << "a URL that breaks the first line";

@@ -18,19 +18,18 @@ TEST(ServerListWalk, HandsOverEveryServerAndStopsOnAnError) {
     for (cfl::ServerListDoc kind : {cfl::ServerListDoc::Ctc, cfl::ServerListDoc::Pugi}) {
         SCOPED_TRACE(kind == cfl::ServerListDoc::Ctc ? "CTCXml" : "pugixml");
         std::vector<std::string> seen;
-        int r = cfl::readServerList(doc, (int)strlen(doc), "PES", kind,
-                                    [&seen](const cfl::ListedServer& s, cfl::RecordBudget&) {
-                                        seen.push_back(s.id + "|" + s.listenInfo + "|" +
-                                                       (s.hasOrgCode ? "code:" + s.orgCode : "none"));
-                                        return 0;
-                                    });
+        int r = cfl::readServerList(
+            doc, (int)strlen(doc), "PES", kind, [&seen](const cfl::ListedServer& s, cfl::RecordBudget&) {
+                seen.push_back(s.id + "|" + s.listenInfo + "|" + (s.hasOrgCode ? "code:" + s.orgCode : "none"));
+                return 0;
+            });
         EXPECT_EQ(r, 0);
         EXPECT_EQ(seen, (std::vector<std::string>{"1|a:1|b|code:", "||none", "3| c:3 |none"}));
 
         int calls = 0;
-        r = cfl::readServerList(doc, (int)strlen(doc), "PES", kind, [&calls](const cfl::ListedServer&, cfl::RecordBudget&) {
-            return ++calls == 2 ? -7 : 0;
-        });
+        r = cfl::readServerList(
+            doc, (int)strlen(doc), "PES", kind,
+            [&calls](const cfl::ListedServer&, cfl::RecordBudget&) { return ++calls == 2 ? -7 : 0; });
         EXPECT_EQ(r, -7) << "a callback's error is the result";
         EXPECT_EQ(calls, 2) << "and ends the walk";
     }

@@ -81,8 +81,8 @@ TEST(LoginServer, RequestSaltBody) {
     struct {
         const char* body;
         const char* salt;
-    } cases[] = {{"useless=abcde", "abc"}, {"useless=xy", "xy"}, {"useless=", ""}, {"other=1", ""},
-                 {"useless= q ", "q"}};
+    } cases[] = {
+        {"useless=abcde", "abc"}, {"useless=xy", "xy"}, {"useless=", ""}, {"other=1", ""}, {"useless= q ", "q"}};
     for (auto& c : cases) {
         CFLLoginFunServerRequest in;
         std::string fr = request_frame("http://1.2.3.4:9/loginSvr", kOctet, asynch("loginSvr"), c.body);
@@ -104,8 +104,8 @@ TEST(LoginServer, ResponseKeepsFieldsOnEmptyText) {
                                          "  <useless></useless>\n")));
     CFLLoginFunServerResponse in;
     in._sessionkey = 5;
-    std::string empty = response_frame(kXml, asynch("loginSvr"),
-                                       xml_body("  <sessionkey></sessionkey>\n  <heartbeat>7</heartbeat>\n"));
+    std::string empty =
+        response_frame(kXml, asynch("loginSvr"), xml_body("  <sessionkey></sessionkey>\n  <heartbeat>7</heartbeat>\n"));
     EXPECT_GT(in.deserialize(&empty[0], (int)empty.size()), 0);
     EXPECT_EQ(in._sessionkey, 5u);
     EXPECT_EQ(in._heartbeat, 7u);

@@ -59,13 +59,22 @@ TEST(MatrixTwins, KnobsThatDifferReadTheSameBodyApart) {
         // Start: the client unit lets an early "task" run to the end; the
         // function server reads by place.
         {"start, task in the first place", false, "task=x&clientid=6", {"x&clientid=6", "", 9, 9}, {"x", "", 6, 9}},
-        {"start, the writers' order", false, "clientid=5&matrixId=M&output=1&task=a&b=c", {"a&b=c", "M", 5, 9},
+        {"start, the writers' order",
+         false,
+         "clientid=5&matrixId=M&output=1&task=a&b=c",
+         {"a&b=c", "M", 5, 9},
          {"a&b=c", "M", 5, 9}},
         // Control: the client unit trims values, the function server keeps
         // them as sent; numbers read alike (leading blanks are skipped).
-        {"control, blanks around values", true, " type = 4 & matrixId = m & task = t ", {"t", "m", 9, 4},
+        {"control, blanks around values",
+         true,
+         " type = 4 & matrixId = m & task = t ",
+         {"t", "m", 9, 4},
          {" t ", " m ", 9, 4}},
-        {"control, the writers' form", true, "clientid=5&type=2&task=a=1&type=3", {"a=1&type=3", "", 5, 2},
+        {"control, the writers' form",
+         true,
+         "clientid=5&type=2&task=a=1&type=3",
+         {"a=1&type=3", "", 5, 2},
          {"a=1&type=3", "", 5, 2}},
     };
     for (const Case& c : cases) {

@@ -16,7 +16,10 @@ namespace {
 enum class Mode { Kept, Copy, InPlace, InPlaceCuts };
 const Mode kModes[] = {Mode::Kept, Mode::Copy, Mode::InPlace, Mode::InPlaceCuts};
 const char* name_of(Mode m) {
-    return m == Mode::Kept ? "kept copy" : m == Mode::Copy ? "read only" : m == Mode::InPlace ? "in place" : "in place, cuts";
+    return m == Mode::Kept      ? "kept copy"
+           : m == Mode::Copy    ? "read only"
+           : m == Mode::InPlace ? "in place"
+                                : "in place, cuts";
 }
 
 // The caller's text: exactly its bytes on the heap, no terminator behind
@@ -43,10 +46,14 @@ struct Fields {
 
 int decode(Mode m, cfl::TwoStepDecoder& d, Fields& f, char* text, int len) {
     switch (m) {
-        case Mode::Kept: return d.decode(text, len, f.encodeBuf, f.encodeLen);
-        case Mode::Copy: return d.decodeCopy(text, len);
-        case Mode::InPlace: return d.decodeInPlace(text, len);
-        default: return d.decodeInPlace(text, len, cfl::InPlaceMarks::CutsOnly);
+        case Mode::Kept:
+            return d.decode(text, len, f.encodeBuf, f.encodeLen);
+        case Mode::Copy:
+            return d.decodeCopy(text, len);
+        case Mode::InPlace:
+            return d.decodeInPlace(text, len);
+        default:
+            return d.decodeInPlace(text, len, cfl::InPlaceMarks::CutsOnly);
     }
 }
 
@@ -71,14 +78,14 @@ TEST(TwoStepDecoder, EveryModeReadsAlikeAndWritesOnlyWhereTold) {
         std::string data;
         uint32_t count;
     } cases[] = {
-        {"the last pair whole", "id=7&name=ab&count=3&data=x&y=z", "..^.^....^..^.....^.^....^.....", 4, nullptr, 7, "ab",
-         "x&y=z", 3},
+        {"the last pair whole", "id=7&name=ab&count=3&data=x&y=z", "..^.^....^..^.....^.^....^.....", 4, nullptr, 7,
+         "ab", "x&y=z", 3},
         {"key trimmed, value not", " id = 7 &data= v ", "....^...^....^...", 2, nullptr, 7, "", " v ", 0},
         {"a pair without =", "data=a&b&id=1", "....^.^.^..^.", 3, nullptr, 1, "", "a", 0},
         {"&& makes the rest one pair", "id=1&&name=z", "..^.^.....^.", 5, nullptr, 1, "", "", 0},
         {"no & behind a NUL", std::string("id=1\0&name=z", 12), "..^.........", 5, nullptr, 1, "", "", 0},
-        {"no limit, texts cut to their width", "name=abcdefghij&count=9&data=0123",
-         "....^..........^.....^.^....^....", 0, nullptr, 0, "abcdefg", "0123", 4},
+        {"no limit, texts cut to their width", "name=abcdefghij&count=9&data=0123", "....^..........^.....^.^....^....",
+         0, nullptr, 0, "abcdefg", "0123", 4},
         {"raw tail: no cut inside it", "data=a&b=c&id=3", "....^..........", 0, "data", 0, "", "a&b=c&id=3", 0},
         {"raw tail after other pairs", "count=5&id=2&data=a&b", ".....^.^..^.^....^...", 0, "data", 2, "", "a&b", 3},
         {"empty", "", "", 3, nullptr, 0, "", "", 0},
@@ -91,7 +98,10 @@ TEST(TwoStepDecoder, EveryModeReadsAlikeAndWritesOnlyWhereTold) {
             char sentinel[] = "old";
             if (m != Mode::Kept) f.encodeBuf = strcpy(new char[4], sentinel);
             cfl::TwoStepDecoder d(c.maxPairs);
-            d.val("id", f.id).val("name", f.name).val("count", f.count).payload("data", f.data, f.count, cfl::RawCopy::Text);
+            d.val("id", f.id)
+                .val("name", f.name)
+                .val("count", f.count)
+                .payload("data", f.data, f.count, cfl::RawCopy::Text);
             if (c.rawTail) d.rawTail(c.rawTail);
             Text t(c.body);
             ASSERT_EQ(decode(m, d, f, t.p.get(), (int)t.n), 0);
@@ -102,7 +112,8 @@ TEST(TwoStepDecoder, EveryModeReadsAlikeAndWritesOnlyWhereTold) {
             EXPECT_EQ(f.count, c.count);
 
             bool inPlace = m == Mode::InPlace || m == Mode::InPlaceCuts;
-            EXPECT_EQ(t.str(), inPlace ? marked(c.body, c.mask, m == Mode::InPlaceCuts) : c.body) << "the caller's text";
+            EXPECT_EQ(t.str(), inPlace ? marked(c.body, c.mask, m == Mode::InPlaceCuts) : c.body)
+                << "the caller's text";
             if (m == Mode::Kept) {
                 ASSERT_EQ(f.encodeLen, (int)c.body.size() + 1);
                 EXPECT_EQ(std::string(f.encodeBuf, c.body.size()), marked(c.body, c.mask, false));
@@ -147,11 +158,12 @@ TEST(TwoStepDecoder, PayloadCopyTrimAndLengthKnobs) {
          cfl::PairTrim::Both},
         {"values untrimmed", " count = 2 & data = a&b \r\n", RawCopy::Text, PayloadLen::Copied, 0, " a&b \r\n", 7, 0,
          "data"},
-        {"trimmed bytes", std::string(" data = a\0b \n", 13), RawCopy::AllBytes, PayloadLen::Copied, 0, std::string("a\0b", 3), 3, 0,
-         nullptr, cfl::PairTrim::Both},
+        {"trimmed bytes", std::string(" data = a\0b \n", 13), RawCopy::AllBytes, PayloadLen::Copied, 0,
+         std::string("a\0b", 3), 3, 0, nullptr, cfl::PairTrim::Both},
         {"a text is cut at its NUL, then trimmed", std::string("data= ab \0 z", 12), RawCopy::Text, PayloadLen::Copied,
          0, "ab", 2, 0, nullptr, cfl::PairTrim::Both},
-        {"the limit, not the raw tail, ends a pair", "id=1&data=a&b", RawCopy::Text, PayloadLen::Copied, 0, "a&b", 3, 2},
+        {"the limit, not the raw tail, ends a pair", "id=1&data=a&b", RawCopy::Text, PayloadLen::Copied, 0, "a&b", 3,
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,8 +185,10 @@ TEST(TwoStepDecoder, PayloadCopyTrimAndLengthKnobs) {
     int32_t slen = 0;
     char* data = nullptr;
     std::string body = "count=-1&data=abc";
-    ASSERT_EQ(cfl::TwoStepDecoder(0).val("count", slen).payload("data", data, slen, cfl::RawCopy::Bytes).decodeCopy(
-                  body.data(), (int)body.size()),
+    ASSERT_EQ(cfl::TwoStepDecoder(0)
+                  .val("count", slen)
+                  .payload("data", data, slen, cfl::RawCopy::Bytes)
+                  .decodeCopy(body.data(), (int)body.size()),
               0);
     EXPECT_EQ(std::string(data), "abc");
     EXPECT_EQ(slen, 3);
@@ -368,15 +382,15 @@ TEST(TwoStepEncoder, TextTailOfTheDataClasses) {
 
     // Without data the body ends with the empty key; a short length cuts
     // the text.
-    ASSERT_EQ(cfl::encodeTextTail([](cfl::PairFormatter& p) { p.u32("n", 1); }, "xml", nullptr, 0, f.encodeBuf,
-                                  f.encodeLen),
-              0);
+    ASSERT_EQ(
+        cfl::encodeTextTail([](cfl::PairFormatter& p) { p.u32("n", 1); }, "xml", nullptr, 0, f.encodeBuf, f.encodeLen),
+        0);
     EXPECT_EQ(std::string(f.encodeBuf, (size_t)f.encodeLen), "n=1&xml=");
     // A binary tail goes out by its length, its NUL and what follows included.
     ASSERT_EQ(cfl::encodeTextTail<TailPairs>(f, "data", data, f.count, f.encodeBuf, f.encodeLen, cfl::RawCopy::Bytes),
               0);
-    EXPECT_EQ(std::string(f.encodeBuf, (size_t)f.encodeLen), std::string("id=4294967295&name=a b&count=12&data=") +
-                                                                 std::string(data, sizeof data - 1));
+    EXPECT_EQ(std::string(f.encodeBuf, (size_t)f.encodeLen),
+              std::string("id=4294967295&name=a b&count=12&data=") + std::string(data, sizeof data - 1));
     ASSERT_EQ(cfl::encodeTextTail<TailPairs>(f, "data", "abcdef", 2, f.encodeBuf, f.encodeLen), 0);
     std::string kept(f.encodeBuf, (size_t)f.encodeLen);
     EXPECT_EQ(kept, "id=4294967295&name=a b&count=12&data=ab");
@@ -419,7 +433,7 @@ TEST(TwoStepEncoder, TextBetweenPairs) {
     char* before = f.encodeBuf;
     EXPECT_EQ((cfl::encodeTextBetween<LeadPair, LeadPair>(f, "data", nullptr, 3, f.encodeBuf, f.encodeLen)), -1);
     EXPECT_EQ((cfl::encodeTextBetween<LeadPair, LeadPair>(f, "data", "abc", (uint32_t)cfl::kMaxPeerAllocation + 1,
-                                                         f.encodeBuf, f.encodeLen)),
+                                                          f.encodeBuf, f.encodeLen)),
               -1);
     EXPECT_EQ(cfl::encodeTextBetween([](cfl::PairFormatter&) {}, "data", "abc", 3,
                                      [](cfl::PairFormatter&) { throw std::bad_alloc(); }, f.encodeBuf, f.encodeLen),

@@ -165,7 +165,10 @@ TEST(XmlHelperCodec, ReadsWithinAnUnterminatedBody) {
     Answer a;
     uint32_t id = 0;
     std::string pad;
-    EXPECT_EQ(cfl::XmlHelperReader(a).val("id", id).val("pad", pad).read(&frame[0], (int)frame.size(), cfl::Shape::Large2, true),
+    EXPECT_EQ(cfl::XmlHelperReader(a)
+                  .val("id", id)
+                  .val("pad", pad)
+                  .read(&frame[0], (int)frame.size(), cfl::Shape::Large2, true),
               (int)frame.size());
     EXPECT_EQ(id, 7u);
     EXPECT_EQ(pad.size(), 8192 - doc.size() - tail.size());
@@ -221,8 +224,9 @@ TEST(XmlHelperCodec, FieldListsWithModifiers) {
         return cfl::writeFields<ListElements>(w, f);
     };
     ASSERT_EQ(a.serialize(), 0);
-    EXPECT_EQ(body_of(a), std::string(kDecl) + "<body>\n\t<time>2147483647</time>\n\t<id>4294967295</id>\n"
-                                                "\t<level>-1</level>\n\t<key>k</key>\n</body>\n");
+    EXPECT_EQ(body_of(a), std::string(kDecl) +
+                              "<body>\n\t<time>2147483647</time>\n\t<id>4294967295</id>\n"
+                              "\t<level>-1</level>\n\t<key>k</key>\n</body>\n");
     f.time = 2147483648LL;
     f.hint.assign("h");
     ASSERT_EQ(a.serialize(), 0);
@@ -268,7 +272,8 @@ TEST(XmlHelperCodec, SignedTextOfAnUnsignedMember) {
             return cfl::writeFields<PlanElements>(w, f);
         };
         ASSERT_EQ(a.serialize(), 0);
-        EXPECT_EQ(body_of(a), std::string(kDecl) + "<body>\n\t<plan>" + std::to_string((int64_t)v) + "</plan>\n</body>\n");
+        EXPECT_EQ(body_of(a),
+                  std::string(kDecl) + "<body>\n\t<plan>" + std::to_string((int64_t)v) + "</plan>\n</body>\n");
         std::string frame = serialized(a);
         PlanFields g{7};
         Answer in;

@@ -16,22 +16,24 @@
 inline const char* const kOctet = "application/octet-stream";
 inline const char* const kXml = "text/xml";
 
-inline std::string asynch(const std::string& op, int seq = 0, const char* unit = "UnKnown", int id = 0, int session = 0) {
+inline std::string asynch(const std::string& op, int seq = 0, const char* unit = "UnKnown", int id = 0,
+                          int session = 0) {
     return "CFL_Asynch:operation=" + op + "&session=" + std::to_string(session) + "&sequence=" + std::to_string(seq) +
            "&unit=" + unit + "&id=" + std::to_string(id) + "\r\n";
 }
 
 inline std::string request_frame(const std::string& url, const std::string& ctype, const std::string& line,
                                  const std::string& body, const char* verb = "POST") {
-    std::string f = std::string(verb) + " " + url + " HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
+    std::string f =
+        std::string(verb) + " " + url + " HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
     if (!ctype.empty()) f += "Content-Type: " + ctype + "\r\n";
     return f + line + "\r\n" + body;
 }
 
 inline std::string response_frame(const std::string& ctype, const std::string& line, const std::string& body,
                                   int code = 200, const char* reason = "OK") {
-    std::string f = "HTTP/1.1 " + std::to_string(code) + " " + reason + "\r\nContent-Length: " +
-                    std::to_string(body.size()) + "\r\n";
+    std::string f = "HTTP/1.1 " + std::to_string(code) + " " + reason +
+                    "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n";
     if (!ctype.empty()) f += "Content-Type: " + ctype + "\r\n";
     return f + line + "\r\n" + body;
 }

@@ -44,11 +44,9 @@ TEST_F(ClockStep, ConnectionsLostAfterTheClockWentBackAreConnectedAgainAtOnce) {
     ClockShift back(-3600);
     pcs->dropConnections();
     pts->dropConnections();
-    EXPECT_TRUE(host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE) == 2; },
-                             kWaitMs))
+    EXPECT_TRUE(host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE) == 2; }, kWaitMs))
         << "the PCS was registered again";
-    EXPECT_TRUE(host.waitFor([&] { return host.countService(id, MSGTYPE_PTS_STATUS, SERVICE_ONLINE) == 2; },
-                             kWaitMs))
+    EXPECT_TRUE(host.waitFor([&] { return host.countService(id, MSGTYPE_PTS_STATUS, SERVICE_ONLINE) == 2; }, kWaitMs))
         << "the PTS was logged in again";
     host.snapshot([&] {
         EXPECT_EQ(host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_OFFLINE), 1);

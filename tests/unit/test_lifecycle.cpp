@@ -147,8 +147,8 @@ TEST(UnitLifecycle, HostLayersKeepWorkingAcrossTheUnitsStartAndShutdown) {
 
         char ip[] = "127.0.0.1";
         ASSERT_EQ(EAS_RegisterPCS(ip, pcs->port(), 501), 0);
-        EXPECT_TRUE(host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE) == 1; },
-                                 kWaitMs));
+        EXPECT_TRUE(
+            host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE) == 1; }, kWaitMs));
         AlarmInfo alarm;
         memset(&alarm, 0, sizeof alarm);
         ASSERT_EQ(EAS_SendAlarm2PCS(&alarm), 0);
@@ -331,8 +331,10 @@ TEST_F(UnitCallbacks, ConcurrentAddsAndDeletesFromHostThreadsAndCallbacks) {
     const int port = pts->port();
     host.serviceHook = [r, port](const ServiceEvent& e) {
         if (e.kind != MSGTYPE_PTS_STATUS || r->stop.load()) return;
-        if (e.status == SERVICE_ONLINE) EAS_DeletePTS(e.id % 2 ? 1 : 2);
-        else EAS_AddPTS(ptsInfo(3, port));
+        if (e.status == SERVICE_ONLINE)
+            EAS_DeletePTS(e.id % 2 ? 1 : 2);
+        else
+            EAS_AddPTS(ptsInfo(3, port));
     };
     host.pictureHook = [r, port](const PictureEvent&) {
         if (!r->stop.load()) EAS_AddPTS(ptsInfo(4, port));

@@ -94,11 +94,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, PcsHeartbeatTimer,
 TEST_F(PcsRoad, DroppedConnectionIsReportedOfflineThenReconnectedAndRegisteredAgain) {
     registerPcs();
     pcs->dropConnections();
-    ASSERT_TRUE(host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_OFFLINE) == 1; },
-                             kWaitMs));
+    ASSERT_TRUE(host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_OFFLINE) == 1; }, kWaitMs));
     EXPECT_EQ(log.count(4, "PCS[127.0.0.1] OFFLINE!!!!!"), 1);
-    ASSERT_TRUE(host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE) == 2; },
-                             kWaitMs));
+    ASSERT_TRUE(host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE) == 2; }, kWaitMs));
     pcs->snapshot([&] {
         EXPECT_EQ(pcs->m_accepted, 2);
         EXPECT_EQ(pcs->registrations.size(), 2u);
@@ -122,8 +120,7 @@ TEST_F(SlowPcsRoad, RefusedRegistrationIsRetriedEveryTenSeconds) {
     pcs->snapshot([&] { pcs->refuseRegistrations = 2; });
     char ip[] = "127.0.0.1";
     ASSERT_EQ(EAS_RegisterPCS(ip, pcs->port(), 501), 0);
-    ASSERT_TRUE(host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE) == 1; },
-                             25000));
+    ASSERT_TRUE(host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE) == 1; }, 25000));
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     pcs->snapshot([&] {
         ASSERT_EQ(pcs->registrations.size(), 3u);
@@ -209,9 +206,9 @@ TEST_F(PcsRoad, DeletionNoticeGivesOneDeleteReportWithOnlyTheServerId) {
 TEST_F(PcsRoad, UnreadableListsAreAnsweredButReportNothing) {
     registerPcs();
     const char* bodies[] = {
-        "xml=<PTSLIST><pts id=\"1\" /></PTSLIST>",  // no size
-        "size=10&xml=",                              // no document
-        "size=12&xml=<notclosed",                    // not XML
+        "xml=<PTSLIST><pts id=\"1\" /></PTSLIST>",     // no size
+        "size=10&xml=",                                // no document
+        "size=12&xml=<notclosed",                      // not XML
         "size=22&xml=<OTHER><pts id=\"1\"/></OTHER>",  // no PTSLIST root
     };
     for (const char* body : bodies) ASSERT_EQ(pcs->sendRawList(body), 0);
@@ -256,8 +253,9 @@ TEST_F(PcsRoad, AlarmTravelsAsItsExactBody) {
         "&_nCarSpeed=0&_nCarLen=0&_nCardirect=0&_nMaxSpeed=0&_nMinSpeed=0&_nRtPlate0=0&_nRtPlate1=0"
         "&_nRtPlate2=0&_nRtPlate3=0&_szCountry=&_szViolationCode=";
     pcs->snapshot([&] { EXPECT_EQ(pcs->alarms[0].body, expected); });
-    EXPECT_EQ(log.count(6, "<<alarm:  Peccancy alarm to PCS, type[13], plateNum[A12345 speeding], "
-                           "ptsIP[10.0.0.1],ptsIPY[10.0.0.2]!!"),
+    EXPECT_EQ(log.count(6,
+                        "<<alarm:  Peccancy alarm to PCS, type[13], plateNum[A12345 speeding], "
+                        "ptsIP[10.0.0.1],ptsIPY[10.0.0.2]!!"),
               1);
 
     EXPECT_EQ(EAS_SendAlarm2PCS(nullptr), 0) << "a null record queues nothing";
@@ -269,7 +267,7 @@ TEST_F(PcsRoad, AlarmWhileThePcsIsDownIsDroppedAndLaterAlarmsArrive) {
     AlarmInfo a;
     memset(&a, 0, sizeof a);
     a._type = 1;
-    EXPECT_EQ(EAS_SendAlarm2PCS(&a), 0);  // no PCS connection yet
+    EXPECT_EQ(EAS_SendAlarm2PCS(&a), 0);                          // no PCS connection yet
     std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the worker handles it meanwhile
     registerPcs();
     a._type = 2;
@@ -570,8 +568,7 @@ TEST_F(PcsRoad, SecondRegistrationReplacesTheConnection) {
     ASSERT_EQ(EAS_RegisterPCS(ip, second.port(), 502), 0);
     ASSERT_TRUE(pcs->waitFor([&] { return pcs->m_closes == 1; }, kWaitMs)) << "the first PCS connection closes";
     ASSERT_TRUE(second.waitFor([&] { return !second.registrations.empty(); }, kWaitMs));
-    ASSERT_TRUE(host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE) == 2; },
-                             kWaitMs));
+    ASSERT_TRUE(host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE) == 2; }, kWaitMs));
     second.snapshot([&] { EXPECT_EQ(second.registrations[0].id, 502); });
     host.snapshot([&] {
         // online (first PCS), offline (replaced), online (second PCS)

@@ -201,11 +201,9 @@ TEST_F(PtsRoad, PicturesArriveWithEveryFieldOfTheRecord) {
 TEST_F(PtsRoad, DroppedConnectionIsReportedOfflineThenReconnectedAndLoggedInAgain) {
     int id = addOnline(*pts, 10);
     pts->dropConnections();
-    ASSERT_TRUE(host.waitFor([&] { return host.countService(id, MSGTYPE_PTS_STATUS, SERVICE_OFFLINE) == 1; },
-                             kWaitMs));
+    ASSERT_TRUE(host.waitFor([&] { return host.countService(id, MSGTYPE_PTS_STATUS, SERVICE_OFFLINE) == 1; }, kWaitMs));
     EXPECT_EQ(log.count(4, "PTS OFFLINE!!!!! ip[127.0.0.1]!!!"), 1);
-    ASSERT_TRUE(host.waitFor([&] { return host.countService(id, MSGTYPE_PTS_STATUS, SERVICE_ONLINE) == 2; },
-                             kWaitMs));
+    ASSERT_TRUE(host.waitFor([&] { return host.countService(id, MSGTYPE_PTS_STATUS, SERVICE_ONLINE) == 2; }, kWaitMs));
     pts->snapshot([&] {
         EXPECT_EQ(pts->m_accepted, 2);
         EXPECT_EQ(pts->logins.size(), 2u);
@@ -216,8 +214,7 @@ TEST_F(PtsRoad, SecondAddressIsTriedWhenTheFirstRefuses) {
     // Nothing listens on 127.0.0.2 at the peer's port: refused at once.
     int id = EAS_AddPTS(ptsInfo(10, pts->port(), "127.0.0.2", "127.0.0.1"));
     ASSERT_GT(id, 0);
-    ASSERT_TRUE(host.waitFor([&] { return host.countService(id, MSGTYPE_PTS_STATUS, SERVICE_ONLINE) == 1; },
-                             kWaitMs));
+    ASSERT_TRUE(host.waitFor([&] { return host.countService(id, MSGTYPE_PTS_STATUS, SERVICE_ONLINE) == 1; }, kWaitMs));
     EXPECT_FALSE(log.anyContains("Connect to PTS[127.0.0.2 : " + std::to_string(pts->port()) + "] failed"));
 }
 
@@ -294,8 +291,7 @@ TEST_F(PtsRoad, AddressThatCanNeverBeConnectedIsReportedOnceAndNeverTried) {
     ASSERT_GT(id, 0);
     EXPECT_EQ(log.count(4, "PTS[localhost : " + port + "] can never be connected: not a numeric IPv4 or IPv6 address"),
               1);
-    ASSERT_TRUE(host.waitFor([&] { return host.countService(id, MSGTYPE_PTS_STATUS, SERVICE_ONLINE) == 1; },
-                             kWaitMs));
+    ASSERT_TRUE(host.waitFor([&] { return host.countService(id, MSGTYPE_PTS_STATUS, SERVICE_ONLINE) == 1; }, kWaitMs));
 
     EXPECT_GT(EAS_AddPTS(ptsInfo(11, 70000, "127.0.0.1", "127.0.0.2")), 0);
     for (const char* ip : {"127.0.0.1", "127.0.0.2"}) {
@@ -345,7 +341,8 @@ TEST_F(PtsRoad, PictureHeadsWithOddContentLengthsNeverReachTheHost) {
         ASSERT_GT(id, 0);
         layertest::Fd peer(layertest::rawAccept(listener.get(), kWaitMs));
         ASSERT_GE(peer.get(), 0);
-        ASSERT_TRUE(layertest::sendAll(peer.get(), layertest::rawHead(c.value, "funNotifyPtsPictureInfo", 7) + c.behind));
+        ASSERT_TRUE(
+            layertest::sendAll(peer.get(), layertest::rawHead(c.value, "funNotifyPtsPictureInfo", 7) + c.behind));
         auto fromThis = [&] {
             int n = 0;
             for (const PictureEvent& e : host.pictures) n += e.ptsId == id;
@@ -375,8 +372,7 @@ TEST_F(SlowPtsRoad, RefusedFirstLoginIsRetriedEveryTwentySeconds) {
     pts->snapshot([&] { pts->refuseLogins = 1; });
     int id = EAS_AddPTS(ptsInfo(10, pts->port()));
     ASSERT_GT(id, 0);
-    ASSERT_TRUE(host.waitFor([&] { return host.countService(id, MSGTYPE_PTS_STATUS, SERVICE_ONLINE) == 1; },
-                             30000));
+    ASSERT_TRUE(host.waitFor([&] { return host.countService(id, MSGTYPE_PTS_STATUS, SERVICE_ONLINE) == 1; }, 30000));
     pts->snapshot([&] {
         ASSERT_EQ(pts->logins.size(), 2u);
         long long gap = msBetween(pts->logins[0].at, pts->logins[1].at);

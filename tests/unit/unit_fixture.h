@@ -142,8 +142,8 @@ protected:
     void registerPcs(int serverId = 501) {
         char ip[] = "127.0.0.1";
         ASSERT_EQ(EAS_RegisterPCS(ip, pcs->port(), serverId), 0);
-        ASSERT_TRUE(host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE) > 0; },
-                                 kWaitMs));
+        ASSERT_TRUE(
+            host.waitFor([&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE) > 0; }, kWaitMs));
     }
 
     static PtsInfo ptsInfo(int serverId, int port, const char* ip = "127.0.0.1", const char* ipy = "") {
@@ -163,8 +163,8 @@ protected:
     int addOnline(PtsPeer& peer, int serverId) {
         int id = EAS_AddPTS(ptsInfo(serverId, peer.port()));
         EXPECT_GT(id, 0);
-        bool online = host.waitFor([&] { return host.countService(id, MSGTYPE_PTS_STATUS, SERVICE_ONLINE) > 0; },
-                                   kWaitMs);
+        bool online =
+            host.waitFor([&] { return host.countService(id, MSGTYPE_PTS_STATUS, SERVICE_ONLINE) > 0; }, kWaitMs);
         EXPECT_TRUE(online) << "PTS " << serverId << " online";
         return id;
     }

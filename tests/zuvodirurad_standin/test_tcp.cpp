@@ -29,8 +29,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 long msSince(Clock::time_point t0) {
-    return static_cast<long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t0).count());
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t0).count());
 }
 
 // Records every callback (thread-safe) and runs optional hooks outside its
@@ -162,7 +161,8 @@ bool pollUntil(std::initializer_list<ITPObject*> objs, const std::function<bool(
 }
 
 void pollFor(std::initializer_list<ITPObject*> objs, int ms) {
-    pollUntil(objs, [] { return false; }, ms);
+    pollUntil(
+        objs, [] { return false; }, ms);
 }
 
 int freePort(int family = AF_INET) {
@@ -278,7 +278,8 @@ TEST_F(TcpTransport, ExchangesDataBothWaysWithAcknowledgements) {
     const int id2 = c.obj.Send(0, "world", 5);
     ASSERT_GE(id1, 0);
     EXPECT_GT(id2, id1);
-    ASSERT_TRUE(pollUntil({&s.obj, &c.obj}, [&] { return s.rec.data(conn) == "hello world" && c.rec.lastAck(0) == id2; }));
+    ASSERT_TRUE(
+        pollUntil({&s.obj, &c.obj}, [&] { return s.rec.data(conn) == "hello world" && c.rec.lastAck(0) == id2; }));
 
     const int id3 = s.obj.Send(conn, "reply", 5);
     ASSERT_GE(id3, 0);
@@ -498,9 +499,9 @@ TEST_F(TcpTransport, ConnectAndListenFailures) {
         const char* ip;
         int port;
     };
-    const Case bad[] = {{nullptr, 80},      {"", 80},         {"localhost", 80}, {"no.such.host", 80},
-                        {"1.2.3", 80},      {"127.0.0.1", 0}, {"127.0.0.1", -1}, {"127.0.0.1", 70000},
-                        {"[::1]", 80},      {"127.0.0.1 ", 80}};
+    const Case bad[] = {{nullptr, 80}, {"", 80},          {"localhost", 80}, {"no.such.host", 80},
+                        {"1.2.3", 80}, {"127.0.0.1", 0},  {"127.0.0.1", -1}, {"127.0.0.1", 70000},
+                        {"[::1]", 80}, {"127.0.0.1 ", 80}};
     for (const Case& k : bad) EXPECT_EQ(c.obj.Connect(k.ip, k.port), -1) << (k.ip ? k.ip : "(null)") << ":" << k.port;
     EXPECT_LT(msSince(t0), 2000) << "no name lookups";
 
@@ -573,7 +574,8 @@ TEST_F(TcpTransport, Ipv6Loopback) {
     c.obj.SetSelectTimeout(2, 0);
     ASSERT_EQ(c.obj.Connect("::1", port), 0);
     ASSERT_GE(c.obj.Send(0, "v6", 2), 0);
-    ASSERT_TRUE(pollUntil({&s, &c.obj}, [&] { return rec.connectCount() == 1 && rec.data(rec.connect(0).connId) == "v6"; }));
+    ASSERT_TRUE(
+        pollUntil({&s, &c.obj}, [&] { return rec.connectCount() == 1 && rec.data(rec.connect(0).connId) == "v6"; }));
     EXPECT_EQ(rec.connect(0).ip, "::1");
 }
 
@@ -842,7 +844,8 @@ TEST_F(TcpTransport, PollOnOneThreadWhileOthersSendAndClose) {
         }
     });
     ASSERT_TRUE([&] {
-        for (int i = 0; i < 5000 && s.rec.connectCount() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int i = 0; i < 5000 && s.rec.connectCount() == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return s.rec.connectCount() == 1;
     }());
     const int conn = s.rec.connect(0).connId;

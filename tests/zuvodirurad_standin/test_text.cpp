@@ -72,10 +72,19 @@ TEST(DStrStatic, Atoi) {
     struct {
         const char* text;
         int want;
-    } cases[] = {{"0", 0}, {"2147483647", 2147483647}, {"-12", -12}, {" 42x", 42},
-                 {"", 0},  {"abc", 0},                 {nullptr, 0}, {"99999999999", 2147483647},
+    } cases[] = {{"0", 0},
+                 {"2147483647", 2147483647},
+                 {"-12", -12},
+                 {" 42x", 42},
+                 {"", 0},
+                 {"abc", 0},
+                 {nullptr, 0},
+                 {"99999999999", 2147483647},
                  // "%u" of a negative int reads back as the same 32 bits.
-                 {"4294967295", -1}, {"2147483648", INT_MIN}, {"-2147483648", INT_MIN}, {"-99999999999", INT_MIN}};
+                 {"4294967295", -1},
+                 {"2147483648", INT_MIN},
+                 {"-2147483648", INT_MIN},
+                 {"-99999999999", INT_MIN}};
     for (auto& c : cases) {
         EXPECT_EQ(DStr::atoi(c.text), c.want) << (c.text ? c.text : "(null)");
         if (c.text) {
@@ -143,11 +152,12 @@ TEST(Base64, RoundTripAndRejection) {
     struct {
         std::string raw;
         const char* text;
-    } vectors[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
+    } vectors[] = {{"", ""},        {"f", "Zg=="},          {"fo", "Zm8="},
                    {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {std::string("\0\xff\x10", 3), "AP8Q"}};
     for (auto& v : vectors) {
         char enc[32];
-        int n = qrn::DBase64::Encode(v.raw.data(), (int)v.raw.size(), enc, qrn::DBase64::EncodedSize((int)v.raw.size()));
+        int n =
+            qrn::DBase64::Encode(v.raw.data(), (int)v.raw.size(), enc, qrn::DBase64::EncodedSize((int)v.raw.size()));
         EXPECT_EQ(n, (int)strlen(v.text));
         EXPECT_STREQ(enc, v.text);
         char dec[32];
@@ -198,8 +208,12 @@ TEST(Stringstream, AppendsDecimal) {
 TEST(Atomic, OneIntLayout) {
     static_assert(sizeof(qrn::DAtomic) == sizeof(int), "DAtomic is one int");
     qrn::DAtomic a;
-    std::thread t1([&] { for (int i = 0; i < 10000; ++i) a.add(1); });
-    std::thread t2([&] { for (int i = 0; i < 10000; ++i) a.sub(1); });
+    std::thread t1([&] {
+        for (int i = 0; i < 10000; ++i) a.add(1);
+    });
+    std::thread t2([&] {
+        for (int i = 0; i < 10000; ++i) a.sub(1);
+    });
     t1.join();
     t2.join();
     EXPECT_EQ(a.get(), 0);

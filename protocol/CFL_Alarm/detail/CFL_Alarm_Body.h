@@ -74,8 +74,7 @@ int encodeBody(Buffers b, const std::function<void(cfl::PairFormatter& p)>& pair
 // text may lie in one of the buffers. 0; -1 with nothing changed for a null
 // text, a negative len or one above cfl::kMaxPeerAllocation, or when memory
 // runs out (fields fn set before stay).
-int decodeBody(const char* text, int len, Buffers b,
-               const std::function<void(const char* key, const char* value)>& fn);
+int decodeBody(const char* text, int len, Buffers b, const std::function<void(const char* key, const char* value)>& fn);
 
 // Whether key is "<name>_<i>" exactly as "%s_%d" writes it, with i below
 // received; name then holds the part before the "_".

@@ -28,8 +28,8 @@ namespace paramblock {
 
 template <class M>
 inline const cfl::CtcRow<M> kRows[] = {
-    cfl::ctcValue("UserId", &M::_userId),       cfl::ctcValue("DeviceId", &M::_deviceId),
-    cfl::ctcValue("Type", &M::_type),           cfl::ctcValue("StartTime", &M::_startTime),
+    cfl::ctcValue("UserId", &M::_userId),   cfl::ctcValue("DeviceId", &M::_deviceId),
+    cfl::ctcValue("Type", &M::_type),       cfl::ctcValue("StartTime", &M::_startTime),
     cfl::ctcValue("EndTime", &M::_endTime),
 };
 

@@ -39,10 +39,13 @@ public:
     // appended before stay).
     template <class L>
     int encode(char*& buf, int& len, uint32_t count, const L& list) const {
-        return ctcEncode(buf, len, [&](CTCXml& d) {
-            write(d, count, list);
-            return 0;
-        }) < 0 ? -1 : 0;
+        return ctcEncode(buf, len,
+                         [&](CTCXml& d) {
+                             write(d, count, list);
+                             return 0;
+                         }) < 0
+                   ? -1
+                   : 0;
     }
     template <class L>
     int decode(const char* data, int len, uint32_t& count, L& list) const {
@@ -56,22 +59,28 @@ public:
     template <class M, size_t N, class L>
     int encodeNotice(char*& buf, int& len, const M& m, const CtcRow<M> (&other)[N], uint32_t count,
                      const L& list) const {
-        return ctcEncode(buf, len, [&](CTCXml& d) {
-            return ctcNew(d, "xml", [&](CTCXml& x) {
-                ctcWriteRecord(x, "other", m, other);
-                write(x, count, list);
-                return 0;
-            });
-        }) < 0 ? -1 : 0;
+        return ctcEncode(buf, len,
+                         [&](CTCXml& d) {
+                             return ctcNew(d, "xml", [&](CTCXml& x) {
+                                 ctcWriteRecord(x, "other", m, other);
+                                 write(x, count, list);
+                                 return 0;
+                             });
+                         }) < 0
+                   ? -1
+                   : 0;
     }
     template <class M, size_t N, class L>
     int decodeNotice(const char* data, int len, M& m, const CtcRow<M> (&other)[N], uint32_t& count, L& list) const {
-        return ctcLoad(data, len, [&](CTCXml& d) {
-            return ctcLevel(d, "xml", Presence::Required, [&](CTCXml& x) {
-                ctcReadRecord(x, "other", m, other, Presence::Optional);
-                return read(x, Presence::Optional, count, list);
-            });
-        }) < 0 ? -1 : 0;
+        return ctcLoad(data, len,
+                       [&](CTCXml& d) {
+                           return ctcLevel(d, "xml", Presence::Required, [&](CTCXml& x) {
+                               ctcReadRecord(x, "other", m, other, Presence::Optional);
+                               return read(x, Presence::Optional, count, list);
+                           });
+                       }) < 0
+                   ? -1
+                   : 0;
     }
 
 private:

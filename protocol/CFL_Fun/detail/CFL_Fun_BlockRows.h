@@ -27,8 +27,12 @@ inline const CtcList<_BlockInfo>& blockItems(BlockTimes times) {
         ctcAttr("isLocked", &_BlockInfo::isLocked),
     };
     static const CtcRow<_BlockInfo> kSigned[] = {
-        kUnsigned[0], kUnsigned[1], kUnsigned[2],
-        kUnsigned[3].readSigned(), kUnsigned[4].readSigned(), kUnsigned[5].readSigned(),
+        kUnsigned[0],
+        kUnsigned[1],
+        kUnsigned[2],
+        kUnsigned[3].readSigned(),
+        kUnsigned[4].readSigned(),
+        kUnsigned[5].readSigned(),
     };
     static const CtcList<_BlockInfo> kUnsignedList("List", kUnsigned);
     static const CtcList<_BlockInfo> kSignedList("List", kSigned);

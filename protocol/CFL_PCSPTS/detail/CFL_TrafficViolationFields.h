@@ -14,8 +14,7 @@ namespace cfl {
 struct ViolationFields {
     template <class M, class F>
     static constexpr void fields(F&& f) {
-        constexpr const char* kPicName[6] = {"picName1", "picName2", "picName3",
-                                                "picName4", "picName5", "picName6"};
+        constexpr const char* kPicName[6] = {"picName1", "picName2", "picName3", "picName4", "picName5", "picName6"};
         constexpr const char* kPlate[4] = {"url", "url2", "url3", "url4"};
         f("channelid", &M::_channelId);
         f("devName", &M::_deviceName);

@@ -31,9 +31,8 @@ TEST(AlarmSchemeRequests, BodiesBothWays) {
              m.m_type = 3;
          }),
          "Time=-5&SchemeID=4294967295&Type=3"},
-        {"query, 64-bit time", req<CFLGetAlarmSchemeRequest>([](CFLGetAlarmSchemeRequest& m) {
-             m.m_time = -9223372036854775807LL - 1;
-         }),
+        {"query, 64-bit time",
+         req<CFLGetAlarmSchemeRequest>([](CFLGetAlarmSchemeRequest& m) { m.m_time = -9223372036854775807LL - 1; }),
          "Time=-9223372036854775808&SchemeID=0&Type=0"},
         {"new information notice", req<CFLNotifyAlarmSchemeInfoRequest>(), "SchemeID=0&NotifyType=&State=0"},
         {"information notice", req<CFLNotifyAlarmSchemeInfoRequest>([](CFLNotifyAlarmSchemeInfoRequest& m) {

@@ -16,7 +16,8 @@ TEST(QueryAlarm, RequestBodiesBothWays) {
     CFLQueryAlarmRequest d;
     strcpy(d._destIp, "h");
     d._destPort = 1;
-    EXPECT_EQ(serialized(d), request("QueryAlarm", "Action=0&DeviceID=&Channel=0&Type=0&StartTime=0&EndTime=0&MaxCount=100"));
+    EXPECT_EQ(serialized(d),
+              request("QueryAlarm", "Action=0&DeviceID=&Channel=0&Type=0&StartTime=0&EndTime=0&MaxCount=100"));
 
     CFLQueryAlarmRequest m;
     m.m_action = 4294967295u;
@@ -138,14 +139,14 @@ TEST(QueryAlarm, SwitchHeadAndReaderCases) {
         int docAt;
     } cases[] = {
         {"size=5&xml=<on/>", 11},
-        {"size=9&xml=<a&xml=b>", 11},       // a further pattern stays in the document
-        {"a=1&size=2&xml=d", 15},           // the head is what stands before the pattern
-        {"xml=<a&b/>", 4},                  // no head: the text begins with the document's pair
+        {"size=9&xml=<a&xml=b>", 11},  // a further pattern stays in the document
+        {"a=1&size=2&xml=d", 15},      // the head is what stands before the pattern
+        {"xml=<a&b/>", 4},             // no head: the text begins with the document's pair
         {" xml =<a/>", 6},
-        {"&xml=<a/>", -1},                  // the pattern at position 0
+        {"&xml=<a/>", -1},  // the pattern at position 0
         {"size=5", -1},
         {"ab&xml <a/>", -1},
-        {longHead + "&xml=<a/>", -1},       // a head of more than 1023 characters
+        {longHead + "&xml=<a/>", -1},  // a head of more than 1023 characters
         {std::string(1023, 's') + "&xml=d", 1028},
     };
     for (auto& c : cases) {

@@ -81,10 +81,10 @@ TEST(ReportAlarm, DecoderEdgeCases) {
         unsigned dataLen;
         size_t videos;
     } cases[] = {
-        {"data=AGE=&count=0", 0, 0},                  // data without the flag
-        {"count=4&data=", 0, 0},                      // the flag without data
-        {"count=4&data=!!!!", 0, 0},                  // undecodable data
-        {"count=9&data=AGE=", 2, 0},                  // a lying count only flags
+        {"data=AGE=&count=0", 0, 0},                           // data without the flag
+        {"count=4&data=", 0, 0},                               // the flag without data
+        {"count=4&data=!!!!", 0, 0},                           // undecodable data
+        {"count=9&data=AGE=", 2, 0},                           // a lying count only flags
         {"cameraid_0=x&streamID_0=1&linkVideoCount=1", 0, 0},  // record keys before the count
         {"linkVideoCount=2&streamID_2=1&streamID_1=5", 0, 1},  // index out of range ignored
         {" Status =7&x", 0, 0},

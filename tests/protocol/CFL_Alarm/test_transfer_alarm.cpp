@@ -57,8 +57,8 @@ TEST(TransferAlarm, FieldsNamesAndAttachmentsRoundTrip) {
     m.setIVSPicData(pic.data(), (unsigned)pic.size());
 
     std::string text = encoded(m);
-    EXPECT_EQ(text.find("srcId=4294967295&username=alice&dstId=9&handle=-7&alarmChkMessage=" +
-                        std::string(4095, 'c') + "&AlarmID=A-1&"),
+    EXPECT_EQ(text.find("srcId=4294967295&username=alice&dstId=9&handle=-7&alarmChkMessage=" + std::string(4095, 'c') +
+                        "&AlarmID=A-1&"),
               0u);
     EXPECT_NE(text.find("&Channel=-1&"), std::string::npos) << "written signed";
     EXPECT_NE(text.find("&UnitNo=4294967295&"), std::string::npos);
@@ -102,8 +102,10 @@ TEST(TransferAlarm, DecoderCases) {
         {"retransCount=9&retransName_01=a&retransName_-1=b&retransName_=c&retransName_1 =d", {"d"}, "", 0},
         // the list is appended to by a second count
         {"retransCount=1&retransName_0=a&retransCount=1&retransName_0=b", {"a", "b"}, "", 0},
-        {" username =0123456789012345678901234567890123456789012345678901234567890123456789", {},
-         "012345678901234567890123456789012345678901234567890123456789012", 0},
+        {" username =0123456789012345678901234567890123456789012345678901234567890123456789",
+         {},
+         "012345678901234567890123456789012345678901234567890123456789012",
+         0},
         {"Channel=4294967295", {}, "", -1},
         {"Channel= -2&x", {}, "", -2},
         // keys of the alarm report that the transfer does not carry
@@ -194,7 +196,8 @@ TEST(TransferAlarm, AnswerCarriesTheAlarmId) {
     EXPECT_STREQ(back->m_alarmID, "alarm-7");
 
     std::string longId(70, 'i');
-    std::string g = response_frame("text/xml", asynch("cuTransferAlarm"), xml_body("<AlarmID>" + longId + "</AlarmID>"));
+    std::string g =
+        response_frame("text/xml", asynch("cuTransferAlarm"), xml_body("<AlarmID>" + longId + "</AlarmID>"));
     CFLTransferAlarmResponse l;
     EXPECT_EQ(l.deserialize(&g[0], (int)g.size()), (int)g.size());
     EXPECT_EQ(std::string(l.m_alarmID), longId.substr(0, 63));

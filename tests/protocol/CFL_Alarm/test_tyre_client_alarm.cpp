@@ -57,7 +57,8 @@ TEST(TyreAlarm, DecoderCases) {
         // the announced count is cut to the characters received
         {"count=100&data=abc", "", "abc"},
         {"count=2&data=abcd", "", "ab"},
-        {" _deviceId =0123456789012345678901234567890123456789012345678901234567890123456789", "012345678901234567890123456789012345678901234567890123456789012", ""},
+        {" _deviceId =0123456789012345678901234567890123456789012345678901234567890123456789",
+         "012345678901234567890123456789012345678901234567890123456789012", ""},
         {"data=x&count=1&_status=3&_alarmTime=4&_deviceId=late&y", "late&y", "x"},  // the fifth pair whole
     };
     for (auto& c : cases) {

@@ -22,8 +22,9 @@ TEST(CuAlarm, DefaultsAndWidening) {
     CFLCUAlarmRequest m;
     strcpy(m._deviceId, "dev");
     strcpy(m._message, "fire");
-    EXPECT_EQ(body_of(m), "type=0&status=0&channelno=0&alarmLevel=0&alarmTime=0&devtype=0&id=dev&gpsType=0&"
-                          "picPath=&lastTime=4294967295&message=fire");
+    EXPECT_EQ(body_of(m),
+              "type=0&status=0&channelno=0&alarmLevel=0&alarmTime=0&devtype=0&id=dev&gpsType=0&"
+              "picPath=&lastTime=4294967295&message=fire");
     CFLCUAlarmRequest in;
     in._lastTime = 0;
     std::string f = serialized(m);
@@ -55,8 +56,9 @@ TEST(AlarmUpdateConfirm, TrailingSeparatorAndCutPairBuffer) {
     CFLCUAlarmUpdateConfirmRequest m;
     m._handleMode = 2;
     std::string b = body_of(m);
-    EXPECT_EQ(b, "channel=0&deviceId=&type=0&status=0&alarmLevel=0&alarmTime=0&userId=0&confirmTime=0&"
-                 "alarmNewLevel=0&message=&alarmId=&handleMode=2&");
+    EXPECT_EQ(b,
+              "channel=0&deviceId=&type=0&status=0&alarmLevel=0&alarmTime=0&userId=0&confirmTime=0&"
+              "alarmNewLevel=0&message=&alarmId=&handleMode=2&");
     memset(m._message, 'q', 4095);
     m._message[4095] = 0;
     std::string f = serialized(m);

@@ -100,9 +100,10 @@ TEST(SetAlarmHost, SetParamReleasesTheOldBlock) {
 // A document without the element, or without a value, makes the platform's
 // document class fail: -2, with the block already stored.
 TEST(SetAlarmHost, MissingParametersFailTheDecode) {
-    std::string env = envelope("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Params><SetAlarmHost><UserId>1</UserId>"
-                               "</SetAlarmHost></Params>",
-                               "xy");
+    std::string env = envelope(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Params><SetAlarmHost><UserId>1</UserId>"
+        "</SetAlarmHost></Params>",
+        "xy");
     CFLCUSetAlarmHostRequest m;
     EXPECT_EQ(m.decode(&env[0], (int)env.size()), -2);
     EXPECT_EQ(m._userId, 1u);
@@ -121,7 +122,8 @@ TEST(AlarmHostControlAndStatus, FramesBothWays) {
         std::string body;
     } cases[] = {
         {"new control", req<CFLCUControlAlarmHostRequest>(), "deviceId=&channel=0&controlType=0"},
-        {"control, signed numbers as signed text", req<CFLCUControlAlarmHostRequest>([](CFLCUControlAlarmHostRequest& m) {
+        {"control, signed numbers as signed text",
+         req<CFLCUControlAlarmHostRequest>([](CFLCUControlAlarmHostRequest& m) {
              strcpy(m._deviceId, "host");
              m._channel = -1;
              m._controlType = 2;

@@ -138,8 +138,7 @@ TEST(AlarmLogBody, EncodeRefusals) {
 }
 
 TEST(AlarmLogBody, Decoding) {
-    const std::string three =
-        le32(42) + le32(10) + "0123456789" + le32(10) + "abcdefghij" + le32(10) + "ABCDEFGHIJ";
+    const std::string three = le32(42) + le32(10) + "0123456789" + le32(10) + "abcdefghij" + le32(10) + "ABCDEFGHIJ";
     struct Case {
         const char* what;
         std::string body;

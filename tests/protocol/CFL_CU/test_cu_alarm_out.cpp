@@ -148,8 +148,8 @@ TEST(AlarmRecordExtend, SixtyFourBitValuesBothWays) {
             fill(m);
             strcpy(m.cameraId, "cam 1");
         })());
-        expect_request_both_ways(*q, "planid=" + c.planText + "&extendtime=" + c.extendText +
-                                         "&cameraId=cam 1&alarmCode=A<1>");
+        expect_request_both_ways(
+            *q, "planid=" + c.planText + "&extendtime=" + c.extendText + "&cameraId=cam 1&alarmCode=A<1>");
         std::unique_ptr<CFLAlarmRecordExtendRequest> qb(read_back<CFLAlarmRecordExtendRequest>(serialized(*q)));
         ASSERT_NE(qb, nullptr);
         EXPECT_EQ(qb->planid, c.plan);

@@ -57,8 +57,7 @@ TEST(AlarmQueryRequests, FramesBothWays) {
          }),
          "userId=4294967295&devid=d1&channelno=3&startTime=100&endtime=200&alarmLevel=4&source=4294967294&"
          "devtype=6&type=5&channelAlarmType=8&planname=" +
-             planName +
-             "&firstNo=9&count=10&handle=-7&userType=11&strChannels=1,2,3&strStatus=0,1&dbid=4294967295&"},
+             planName + "&firstNo=9&count=10&handle=-7&userType=11&strChannels=1,2,3&strStatus=0,1&dbid=4294967295&"},
         {"new count request", req<CFLCUQueryAlarmCountRequest>(),
          "userId=0&devid=&channelno=0&startTime=0&endtime=0&alarmLevel=0&source=0&devtype=0&alarmtype=0&type=0&"
          "planname=&userType=0&strChannels=&strStatus=&"},
@@ -81,8 +80,7 @@ TEST(AlarmQueryRequests, FramesBothWays) {
          "userId=0&devid=&channelno=4294967295&startTime=0&endtime=4294967295&alarmLevel=0&source=0&"
          "devtype=4294967295&type=0&channelAlarmType=0&planname=&firstNo=0&count=0&handle=4294967295&"
          "handle_user=&handle_date=0&handle_message="},
-        {"extended query: a handling date above 2^63",
-         req<CFLCUQueryAlarmExRequest>([](CFLCUQueryAlarmExRequest& m) {
+        {"extended query: a handling date above 2^63", req<CFLCUQueryAlarmExRequest>([](CFLCUQueryAlarmExRequest& m) {
              strcpy(m._devId, "d");
              m._handle = 2;
              strcpy(m._handle_user, "op");
@@ -164,8 +162,9 @@ TEST(AlarmQueryRequests, PairReader) {
         std::string body;
         std::function<void(const Seen&)> check;
     } cases[] = {
-        {"texts cut to their fields", "devid=" + std::string(70, 'd') + "&planname=" + std::string(600, 'p') +
-                                          "&handle_user=" + std::string(60, 'u'),
+        {"texts cut to their fields",
+         "devid=" + std::string(70, 'd') + "&planname=" + std::string(600, 'p') +
+             "&handle_user=" + std::string(60, 'u'),
          [](const Seen& s) {
              EXPECT_EQ(s.dev, std::string(63, 'd'));
              EXPECT_EQ(s.plan, std::string(511, 'p'));
@@ -211,13 +210,12 @@ TEST(AlarmQueryRequests, PairReader) {
         ASSERT_GT(read_request(q, c.body), 0);
         EXPECT_EQ(q._userId, ex._userId);
         EXPECT_STREQ(q._devId, ex._devId);
-        c.check(Seen{ex._userId, ex._devId, ex._planName, ex._handle_user, q._strChannels, ex._handle,
-                     ex._handle_date});
+        c.check(
+            Seen{ex._userId, ex._devId, ex._planName, ex._handle_user, q._strChannels, ex._handle, ex._handle_date});
     }
 
     CFLCUQueryAlarmCountRequest short_body;
-    std::string f =
-        request_frame("http://h:1/cuQueryAlarmCount", kOctet, asynch("cuQueryAlarmCount"), "userId=1");
+    std::string f = request_frame("http://h:1/cuQueryAlarmCount", kOctet, asynch("cuQueryAlarmCount"), "userId=1");
     f.resize(f.size() - 1);
     EXPECT_EQ(short_body.deserialize(&f[0], (int)f.size()), -1);
     EXPECT_EQ(short_body.deserialize(nullptr, 10), -1);
@@ -268,9 +266,7 @@ TEST(AlarmQueryRequests, PairsGoBehindTheHostsText) {
 
 // ---- the count document --------------------------------------------------------------
 
-std::string count_doc(const std::string& inner) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + inner;
-}
+std::string count_doc(const std::string& inner) { return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + inner; }
 
 TEST(AlarmCountResponse, DocumentBothWays) {
     struct Case {
@@ -280,7 +276,9 @@ TEST(AlarmCountResponse, DocumentBothWays) {
         std::string doc;
     } cases[] = {
         {"a new answer: count -1, no plans", -1, {}, count_doc("<result count=\"-1\"/>")},
-        {"several plans", 3, {"day", "night & weekend", "<x>"},
+        {"several plans",
+         3,
+         {"day", "night & weekend", "<x>"},
          count_doc("<result count=\"3\"><plan name=\"day\"/><plan name=\"night &amp; weekend\"/>"
                    "<plan name=\"&lt;x>\"/></result>")},
     };
@@ -396,7 +394,6 @@ TEST(AlarmQueryAnswers, HeadOnly) {
     std::string f = response_frame("", asynch("cuRecQueryByAlarm"), "count=3");
     ASSERT_GT(r.deserialize(&f[0], (int)f.size()), 0);
     EXPECT_EQ(r._count, 12);
-
 }
 
 }  // namespace

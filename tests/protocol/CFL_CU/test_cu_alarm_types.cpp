@@ -54,21 +54,18 @@ TEST(AlarmTypeRequests, FramesBothWays) {
         bool readBack;
     } cases[] = {
         {"alarm types, new", cutest::req<CFLCUAlarmTypeQueryRequest>(), "useless=", true},
-        {"alarm types, a salt", cutest::req<CFLCUAlarmTypeQueryRequest>([](CFLCUAlarmTypeQueryRequest& m) {
-             strcpy(m._salt, "abc");
-         }),
+        {"alarm types, a salt",
+         cutest::req<CFLCUAlarmTypeQueryRequest>([](CFLCUAlarmTypeQueryRequest& m) { strcpy(m._salt, "abc"); }),
          "useless=abc", true},
-        {"date-time templates", cutest::req<CFLCUDatetimeTemplateQueryRequest>([](CFLCUDatetimeTemplateQueryRequest& m) {
-             m._dbid = 7;
-         }),
+        {"date-time templates",
+         cutest::req<CFLCUDatetimeTemplateQueryRequest>([](CFLCUDatetimeTemplateQueryRequest& m) { m._dbid = 7; }),
          "id=7", true},
-        {"date-time templates, -1", cutest::req<CFLCUDatetimeTemplateQueryRequest>(
-                                        [](CFLCUDatetimeTemplateQueryRequest& m) { m._dbid = -1; }),
+        {"date-time templates, -1",
+         cutest::req<CFLCUDatetimeTemplateQueryRequest>([](CFLCUDatetimeTemplateQueryRequest& m) { m._dbid = -1; }),
          "id=4294967295", true},
         // Its reader reads no body, so the copy's salt stays empty.
-        {"channel alarm types", cutest::req<CFLCUChnAlarmTypeQueryRequest>([](CFLCUChnAlarmTypeQueryRequest& m) {
-             strcpy(m._salt, "abc");
-         }),
+        {"channel alarm types",
+         cutest::req<CFLCUChnAlarmTypeQueryRequest>([](CFLCUChnAlarmTypeQueryRequest& m) { strcpy(m._salt, "abc"); }),
          "useless=abc", false},
     };
     for (const Case& c : cases) {
@@ -127,8 +124,9 @@ TEST(AlarmTypeRequests, ProbingReaders) {
     }
 
     // A short body reads nothing.
-    for (CFLMessageRequest* m : std::initializer_list<CFLMessageRequest*>{
-             new CFLCUAlarmTypeQueryRequest, new CFLCUDatetimeTemplateQueryRequest, new CFLCUChnAlarmTypeQueryRequest}) {
+    for (CFLMessageRequest* m : std::initializer_list<CFLMessageRequest*>{new CFLCUAlarmTypeQueryRequest,
+                                                                          new CFLCUDatetimeTemplateQueryRequest,
+                                                                          new CFLCUChnAlarmTypeQueryRequest}) {
         std::unique_ptr<CFLMessageRequest> own(m);
         std::string op = cutest::op_name(*m);
         std::string f = request_frame("http://h:1/" + op, cutest::kOctet, asynch(op), "useless=abc&id=1");
@@ -143,13 +141,14 @@ TEST(AlarmTypeList, RecordsBothWays) {
     m._alarmTypes.push_back(alarm_type(-1, "a & b", 2, "<r>"));
     m._alarmTypes.push_back(alarm_type(2, "n2", -3, ""));
     ASSERT_EQ(m.encode(), 0);
-    EXPECT_EQ(encoded_params(m),
-              std::string(cu_large::kDecl) +
-                  "<Params><ATList><AlarmType><ATId>-1</ATId><ATName>a &amp; b</ATName><DeviceType>dvr</DeviceType>"
-                  "<ATCategory>2</ATCategory><BaseTypes>1,2</BaseTypes><RemarkInfo>&lt;r&gt;</RemarkInfo><ATSys>1</ATSys>"
-                  "</AlarmType><AlarmType><ATId>2</ATId><ATName>n2</ATName><DeviceType>dvr</DeviceType>"
-                  "<ATCategory>-3</ATCategory><BaseTypes>1,2</BaseTypes><RemarkInfo></RemarkInfo><ATSys>1</ATSys>"
-                  "</AlarmType></ATList></Params>");
+    EXPECT_EQ(
+        encoded_params(m),
+        std::string(cu_large::kDecl) +
+            "<Params><ATList><AlarmType><ATId>-1</ATId><ATName>a &amp; b</ATName><DeviceType>dvr</DeviceType>"
+            "<ATCategory>2</ATCategory><BaseTypes>1,2</BaseTypes><RemarkInfo>&lt;r&gt;</RemarkInfo><ATSys>1</ATSys>"
+            "</AlarmType><AlarmType><ATId>2</ATId><ATName>n2</ATName><DeviceType>dvr</DeviceType>"
+            "<ATCategory>-3</ATCategory><BaseTypes>1,2</BaseTypes><RemarkInfo></RemarkInfo><ATSys>1</ATSys>"
+            "</AlarmType></ATList></Params>");
 
     CFLCUAlarmTypeQueryResponse back;
     back._alarmTypes.push_back(alarm_type(9, "old", 0, ""));
@@ -210,9 +209,8 @@ TEST(AlarmTypeLists, Readings) {
         int result;
         size_t types, templates;
     } cases[] = {
-        {"one of each, texts cut", "<ATList>" + type1 + "</ATList><DTTList>" + dtt("1", std::string(600, 'f')) +
-                                       "</DTTList>",
-         0, 1, 1},
+        {"one of each, texts cut",
+         "<ATList>" + type1 + "</ATList><DTTList>" + dtt("1", std::string(600, 'f')) + "</DTTList>", 0, 1, 1},
         {"empty lists", "<ATList/><DTTList></DTTList>", 0, 0, 0},
         {"a value missing: the records before stay",
          "<ATList>" + type1 + "<AlarmType><ATId>2</ATId></AlarmType></ATList><DTTList>" + dtt("1", "f") +

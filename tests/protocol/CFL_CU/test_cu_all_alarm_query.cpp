@@ -68,7 +68,7 @@ struct Catch : ICmdListener {
     int onPDUWithBody(int, int, CFLMessage* m, char* b) override {
         m->addRef();
         pdu.reset(m);
-        body.assign(b, (size_t)dynamic_cast<HTTPCommon*>(m)->contentLength);
+        body.assign(b, (size_t) dynamic_cast<HTTPCommon*>(m)->contentLength);
         return 0;
     }
 };
@@ -132,10 +132,10 @@ TEST(AllAlarmQuery, RequestReaders) {
         size_t planLen;
     } cases[] = {
         {"every key absent: 0 and empty", "", "", 0, 0, 0, "", "", 0},
-        {"unsigned and signed read back", "count=4294967295&channelno=4294967295&firstNo=3", "", 3, 4294967295u, -1,
-         "", "", 0},
-        {"devid cut to 63, planname to 511", "devid=" + d70 + "&planname=" + p600, d70.substr(0, 63), 0, 0, 0, "",
-         "", 511},
+        {"unsigned and signed read back", "count=4294967295&channelno=4294967295&firstNo=3", "", 3, 4294967295u, -1, "",
+         "", 0},
+        {"devid cut to 63, planname to 511", "devid=" + d70 + "&planname=" + p600, d70.substr(0, 63), 0, 0, 0, "", "",
+         511},
         {"& in a text splits it", "handleUser_n=a&b=c&devId_n=x", "", 0, 0, 0, "a", "x", 0},
         {"= splits at the last one", "devId_n=x=y", "", 0, 0, 0, "", "", 0},
         {"no trimming", "devid= a &handleUser_n= u ", " a ", 0, 0, 0, " u ", "", 0},
@@ -186,11 +186,12 @@ TEST(AllAlarmQuery, LongFiltersTravelAsTheAttachedLargeBody) {
     EXPECT_EQ(m.serialize(), -1) << "no inline copy and no large body: refused";
 
     ASSERT_EQ(m.encode(), 0);
-    const std::string want = "userId=7&devid=&channelno=0&startTime=0&endtime=0&alarmLevel=0&source=0&devtype=0&type=0"
-                       "&channelAlarmType=0&planname=&firstNo=0&dealState=0&devId_n=" +
-                       std::string(5000, 'd') +
-                       "&alarmType_n=&channelAlarmType_n=&handleUser_n=&dealState_n=&level_n=&channelId_n=" +
-                       std::string(4000, 'c') + "&orderType=0&structType=0&handleMode_n=&count=20";
+    const std::string want =
+        "userId=7&devid=&channelno=0&startTime=0&endtime=0&alarmLevel=0&source=0&devtype=0&type=0"
+        "&channelAlarmType=0&planname=&firstNo=0&dealState=0&devId_n=" +
+        std::string(5000, 'd') +
+        "&alarmType_n=&channelAlarmType_n=&handleUser_n=&dealState_n=&level_n=&channelId_n=" + std::string(4000, 'c') +
+        "&orderType=0&structType=0&handleMode_n=&count=20";
     ASSERT_EQ(m.getEncodeLen(), (int32)want.size());
     EXPECT_TRUE(std::string(m.getEncodeBuf(), want.size()) == want);
 

@@ -35,7 +35,8 @@ TEST(BurnerRequests, FramesBothWays) {
          "_deviceId=&_controlType=0&_channelMask=0&_emMode=0&_emPack=0&_burntype=1&_startTime=0&_endTime=-1&"
          "_burnerMask=0",
          false},
-        {"negative numbers and a time above 2^32", req<CFLCUControlDevBurnerRequest>([](CFLCUControlDevBurnerRequest& m) {
+        {"negative numbers and a time above 2^32",
+         req<CFLCUControlDevBurnerRequest>([](CFLCUControlDevBurnerRequest& m) {
              strcpy(m._deviceId, "dev1");
              m._controlType = -1;
              m._burnerMask = INT32_MIN;
@@ -63,7 +64,8 @@ TEST(BurnerRequests, FramesBothWays) {
              strcpy(m._reserve, "r");
          }),
          "id=" + std::string(63, 'i') + "&burnerId=7&isEnable=1&lowerLimit=3&reserve=r", false},
-        {"upload status", req<CFLCUNotifyUploadFileBurnedStatusRequest>([](CFLCUNotifyUploadFileBurnedStatusRequest& m) {
+        {"upload status",
+         req<CFLCUNotifyUploadFileBurnedStatusRequest>([](CFLCUNotifyUploadFileBurnedStatusRequest& m) {
              strcpy(m._deviceId, "d");
              m._burnerId = 1;
              strcpy(m._burnerName, "b");
@@ -77,9 +79,8 @@ TEST(BurnerRequests, FramesBothWays) {
              m._percent = -1;
          }),
          "deviceId=&status=ok&percent=4294967295&reserved=", false},
-        {"disk id of 127 characters: 124 travel", req<CFLCUCheckUdiskIdRequest>([&id127](CFLCUCheckUdiskIdRequest& m) {
-             strcpy(m._uDiskId, id127.c_str());
-         }),
+        {"disk id of 127 characters: 124 travel",
+         req<CFLCUCheckUdiskIdRequest>([&id127](CFLCUCheckUdiskIdRequest& m) { strcpy(m._uDiskId, id127.c_str()); }),
          "id=" + id127.substr(0, 124), false},
         {"disc record parameters", req<CFLCUDiskRecordParamRequest>([](CFLCUDiskRecordParamRequest& m) {
              strcpy(m._devId, "d");
@@ -194,9 +195,9 @@ TEST(BurnerRequests, ReadersCutTrimAndSplit) {
 // The thirteen elements of a disc-state answer; "skip" leaves one out and
 // "empty" writes one without text.
 std::string cd_state_body(const char* skip = nullptr, const char* empty = nullptr) {
-    const char* names[] = {"_burnerId", "_burnerState", "_romType",     "_operateType", "_processState",
-                           "_startTime", "_elapseTime",  "_totalSpace", "_remainSpace", "_burned",
-                           "_channelMask", "_emMode",     "_emPack"};
+    const char* names[] = {"_burnerId",    "_burnerState", "_romType",    "_operateType", "_processState",
+                           "_startTime",   "_elapseTime",  "_totalSpace", "_remainSpace", "_burned",
+                           "_channelMask", "_emMode",      "_emPack"};
     std::string s;
     int i = 1;
     for (const char* n : names) {

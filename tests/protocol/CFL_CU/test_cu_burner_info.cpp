@@ -48,8 +48,8 @@ TEST(BurnerInfo, DriveListRequestBothWays) {
     strcpy(m._destIp, "h");
     m._destPort = 1;
     strcpy(m._deviceId, "dev1");
-    cu_test::check_both_ways(m, request_frame("http://h:1/CU_GetDevBurnerInfo", kOctet,
-                                              asynch("CU_GetDevBurnerInfo"), "_deviceId=dev1"));
+    cu_test::check_both_ways(
+        m, request_frame("http://h:1/CU_GetDevBurnerInfo", kOctet, asynch("CU_GetDevBurnerInfo"), "_deviceId=dev1"));
 
     CFLCUGetDevBurnerInfoRequest r;
     const std::string id70(70, 'd');
@@ -247,8 +247,7 @@ TEST(BurnerInfo, SetDocumentWrittenAndReadBack) {
 
 TEST(BurnerInfo, SetDocumentReadings) {
     const std::string name1100(1100, 'c');
-    const std::string head = "<BurnerInfo><DeviceId deviceId='d'/><CaseNo caseNo='n'/><CaseName caseName='" +
-                             name1100 +
+    const std::string head = "<BurnerInfo><DeviceId deviceId='d'/><CaseNo caseNo='n'/><CaseName caseName='" + name1100 +
                              "'/><OfficialMan/><Position/><RelatedMan/><DiskNo/><CustomCase customCase='7'/>";
     const std::string tail =
         "<Password/><DataCheckOsdEn DataCheckOsdEn='1'/><AttachFileEn/><MultiBurnerDataCheck speed='3'/>"
@@ -261,13 +260,12 @@ TEST(BurnerInfo, SetDocumentReadings) {
         const char* printed;
     } cases[] = {
         {"count 0 with two cases", head + "<CustomCases count='0'><Case/><Case/></CustomCases>" + tail, 0, 1, ""},
-        {"count 1 with two cases", head + "<CustomCases count='1'><Case/><Case CaseTitle='x'/></CustomCases>" + tail,
-         0, 3, ""},
+        {"count 1 with two cases", head + "<CustomCases count='1'><Case/><Case CaseTitle='x'/></CustomCases>" + tail, 0,
+         3, ""},
         {"count 4294967295 reads as -1", head + "<CustomCases count='4294967295'><Case/></CustomCases>" + tail, 0, 1,
          ""},
         {"count 2 without a case", head + "<CustomCases count='2'/>" + tail, -1, 1, "xml failed"},
-        {"no Password element", head + "<CustomCases count='0'/><DataCheckOsdEn/></BurnerInfo>", -1, 1,
-         "xml failed"},
+        {"no Password element", head + "<CustomCases count='0'/><DataCheckOsdEn/></BurnerInfo>", -1, 1, "xml failed"},
         {"not XML", "burner", -1, 1, "xml failed"},
     };
     for (const Case& c : cases) {

@@ -134,8 +134,8 @@ TEST(CameraLensOsd, FocusValueAnswerElements) {
         {"  <id>" + std::string(70, 'i') + "</id>\n  <zoom>2</zoom>\n  <focus>3</focus>\n", false,
          "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii", 2, 3, 7, 7},
         {"  <zoom>2</zoom>\n  <channelno>4</channelno>\n  <statue>5</statue>\n", false, "old", 2, 7, 7, 7},
-        {"  <zoom />\n  <focus>3</focus>\n  <channelno>-1</channelno>\n  <statue>4294967295</statue>\n", true, "old",
-         7, 3, -1, -1},
+        {"  <zoom />\n  <focus>3</focus>\n  <channelno>-1</channelno>\n  <statue>4294967295</statue>\n", true, "old", 7,
+         3, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.children);

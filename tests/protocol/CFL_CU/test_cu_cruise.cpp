@@ -31,8 +31,7 @@ TEST(Cruises, FramesBothWays) {
              strcpy(m._cameraId, id63.c_str());
              m.m_cruiseId = 7;
          }),
-         kOctet,
-         "clientid=4294967295&channelno=4294967295&devid=" + id63 + "&cameraid=" + id63 + "&CruiseId=7"},
+         kOctet, "clientid=4294967295&channelno=4294967295&devid=" + id63 + "&cameraid=" + id63 + "&CruiseId=7"},
         {"new save", req<CFLCUSaveCruiseRequest>(), kOctet,
          "clientid=0&channelno=0&devid=&xml=&cameraid=&CruiseId=0&isCruiseEmpty=0"},
         // The longest body: every pair whole, the definition at full width.
@@ -51,12 +50,11 @@ TEST(Cruises, FramesBothWays) {
         // No content type of its own; "&" and "=" inside the definition
         // travel raw and read back whole.
         {"new load answer", res<CFLCULoadCruiseResponse>(), "", "xml="},
-        {"load answer", res<CFLCULoadCruiseResponse>([](CFLCULoadCruiseResponse& m) {
-             strcpy(m._xml, "<c n=\"a=b\">x&amp;y&z</c>");
-         }),
+        {"load answer",
+         res<CFLCULoadCruiseResponse>([](CFLCULoadCruiseResponse& m) { strcpy(m._xml, "<c n=\"a=b\">x&amp;y&z</c>"); }),
          "", "xml=<c n=\"a=b\">x&amp;y&z</c>"},
-        {"save answer", res<CFLCUSaveCruiseResponse>([](CFLCUSaveCruiseResponse& m) { strcpy(m._salt, "s"); }),
-         kXml, xml_body("  <useless>s</useless>\n")},
+        {"save answer", res<CFLCUSaveCruiseResponse>([](CFLCUSaveCruiseResponse& m) { strcpy(m._salt, "s"); }), kXml,
+         xml_body("  <useless>s</useless>\n")},
     };
     cu_test::check_frames_both_ways(cases);
 }

@@ -95,7 +95,8 @@ TEST(DeviceSettings, FramesBothWays) {
              m._size = 3;
              m._stream = 1;
          }),
-         nullptr, kXml, xml_body("  <rate>25</rate>\n  <quality>4</quality>\n  <size>3</size>\n  <stream>1</stream>\n")},
+         nullptr, kXml,
+         xml_body("  <rate>25</rate>\n  <quality>4</quality>\n  <size>3</size>\n  <stream>1</stream>\n")},
         {"time answer", res<CFLCUSyncTimeResponse>([](CFLCUSyncTimeResponse& m) { m.m_serverTime = 4000000000u; }),
          nullptr, kXml, xml_body("  <time>4000000000</time>\n")},
     };

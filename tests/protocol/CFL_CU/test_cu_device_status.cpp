@@ -205,10 +205,10 @@ TYPED_TEST(BatchGetStatus, EncodeAndDecode) {
         {"count=5&data=abcde", "abcde", 5},
         {"count=3&data=a&b=c", "a&b=c", 3},
         {"count=5&data=a&b=c", "a&b=c", 5},
-        {" count =2&data= x ", " x ", 2},             // keys trimmed, values not
-        {"count=99&data=ab", "ab", 2},                // never more than was received
+        {" count =2&data= x ", " x ", 2},                  // keys trimmed, values not
+        {"count=99&data=ab", "ab", 2},                     // never more than was received
         {std::string("count=4&data=a\0bcd", 17), "a", 1},  // text: up to its first NUL
-        {"data=x&y&count=1", "x&y&count=1", 0},       // "data" runs to the end
+        {"data=x&y&count=1", "x&y&count=1", 0},            // "data" runs to the end
         {"count=7", "", 0},
         {"", "", 0},
         {"junk&data=z", "z", 0},
@@ -267,7 +267,8 @@ TEST(BatchGetStatus, HeadsCarryTheLargeBody) {
     ASSERT_EQ(q.encode(), 0);
     ASSERT_EQ(q.attachLargeBody(q.getEncodeBuf(), q.getEncodeLen()), 0);
     ASSERT_EQ(q.serialize(), 0);
-    std::string want = request_frame("http://h:1/batchGetStatus", kOctet, asynch("batchGetStatus"), "count=5&data=s1,s2");
+    std::string want =
+        request_frame("http://h:1/batchGetStatus", kOctet, asynch("batchGetStatus"), "count=5&data=s1,s2");
     EXPECT_EQ(std::string(q.getString(), (size_t)q.getLength() - 18), want.substr(0, want.size() - 18))
         << "the head announces the large body";
 
@@ -320,13 +321,16 @@ TEST(AllDeviceStatus, ReaderTakesTheFirstFlagOfAnId) {
     const std::string id300(300, 'i');
     CFLAllDeviceStatusRequest m;
     m.dmMap["held"] = true;
-    std::string body = flags_body("\t<flag>a=false</flag>\n\t<flag>a=true</flag>\n\t<flag>c=TRUE</flag>\n"
-                                  "\t<flag>d=true=1</flag>\n\t<flag>true</flag>\n\t<flag>e</flag>\n"
-                                  "\t<flag>held=false</flag>\n\t<flag/>\n\t<flag>" + id300 + "=true</flag>\n"
-                                  "\t<other>f=true</other>\n");
+    std::string body = flags_body(
+        "\t<flag>a=false</flag>\n\t<flag>a=true</flag>\n\t<flag>c=TRUE</flag>\n"
+        "\t<flag>d=true=1</flag>\n\t<flag>true</flag>\n\t<flag>e</flag>\n"
+        "\t<flag>held=false</flag>\n\t<flag/>\n\t<flag>" +
+        id300 +
+        "=true</flag>\n"
+        "\t<other>f=true</other>\n");
     ASSERT_GT(read_body(m, body, kOctet), 0);
-    AlldevStatusMap want = {{"a", false},   {"c", false}, {"d", false},                  {"true", true},
-                            {"e", false},   {"held", true}, {"", false}, {id300.substr(0, 255), true}};
+    AlldevStatusMap want = {{"a", false}, {"c", false},   {"d", false}, {"true", true},
+                            {"e", false}, {"held", true}, {"", false},  {id300.substr(0, 255), true}};
     EXPECT_EQ(m.dmMap, want);
 
     // A body that does not parse adds nothing and still reads.

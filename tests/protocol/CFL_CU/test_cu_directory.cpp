@@ -84,9 +84,8 @@ TEST(Directory, FramesBothWays) {
          kOctet,
          "id=7&type=4294967295&compresstype=1&subType=-2&code=c 1&time=1700000000123&filterRights=1"
          "&reserved=4294967295"},
-        {"organisation tree, a 64-bit time", req<CFLCUGetOrgTreeRequest>([](CFLCUGetOrgTreeRequest& m) {
-             m._modifyTime = 18446744073709551615ull;
-         }),
+        {"organisation tree, a 64-bit time",
+         req<CFLCUGetOrgTreeRequest>([](CFLCUGetOrgTreeRequest& m) { m._modifyTime = 18446744073709551615ull; }),
          kOctet, "id=0&type=0&compresstype=0&subType=0&code=&time=18446744073709551615&filterRights=0&reserved=0"},
         {"relation notice", req<CFLCU_NotifyRelationRequest>([](CFLCU_NotifyRelationRequest& m) {
              m._flag = -1;
@@ -94,10 +93,9 @@ TEST(Directory, FramesBothWays) {
              strcpy(m._domainId, "d");
          }),
          kOctet, "_flag=-1&_userId=u1,u2&_domainId=d"},
-        {"directory search", req<CFLCU_CMSDirSearchRequest>([](CFLCU_CMSDirSearchRequest& m) {
-             strcpy(m.szCoding, "3301");
-         }),
-         kOctet, "szCoding=3301"},
+        {"directory search",
+         req<CFLCU_CMSDirSearchRequest>([](CFLCU_CMSDirSearchRequest& m) { strcpy(m.szCoding, "3301"); }), kOctet,
+         "szCoding=3301"},
         {"related cameras, a longer body before", req<CFLCUGetDynRelChnRequest>([](CFLCUGetDynRelChnRequest& m) {
              m._cameraId = "c1";
              m.setBody("_cameraId=left over by the host", 31);
@@ -113,21 +111,19 @@ TEST(Directory, FramesBothWays) {
          std::string(kPugiDecl) + "<body>\n\t<ip>10.0.0.9</ip>\n\t<port>-1</port>\n\t<addr>" + addr300 +
              "</addr>\n\t<emapType>a&lt;b</emapType>\n</body>\n"},
         {"extended tree request", req<CFLCUGetDeviceTreeExRequest>(), kOctet, ""},
-        {"extended tree request, the host's body", req<CFLCUGetDeviceTreeExRequest>([](CFLCUGetDeviceTreeExRequest& m) {
-             m.setBody("tree?", 5);
-         }),
-         kOctet, "tree?"},
+        {"extended tree request, the host's body",
+         req<CFLCUGetDeviceTreeExRequest>([](CFLCUGetDeviceTreeExRequest& m) { m.setBody("tree?", 5); }), kOctet,
+         "tree?"},
         {"linked resources", req<CFLGetLinkedResourceRequest>(), "", ""},
-        {"linked resources, the host's body and type", req<CFLGetLinkedResourceRequest>([](CFLGetLinkedResourceRequest& m) {
+        {"linked resources, the host's body and type",
+         req<CFLGetLinkedResourceRequest>([](CFLGetLinkedResourceRequest& m) {
              m.contentType = 1;
              m.setBody("<q/>", 4);
          }),
          kXml, "<q/>"},
         {"map service request", req<CFLCUGetEmapInfoRequest>(), kOctet, ""},
-        {"map service request, the host's body", req<CFLCUGetEmapInfoRequest>([](CFLCUGetEmapInfoRequest& m) {
-             m.setBody("where", 5);
-         }),
-         kOctet, "where"},
+        {"map service request, the host's body",
+         req<CFLCUGetEmapInfoRequest>([](CFLCUGetEmapInfoRequest& m) { m.setBody("where", 5); }), kOctet, "where"},
         {"device tree", res<CFLCUGetDeviceTreeResponse>(), "", ""},
         {"organisation tree answer", res<CFLCUGetOrgTreeResponse>([](CFLCUGetOrgTreeResponse& m) {
              m.contentType = 5;
@@ -283,8 +279,8 @@ TEST(Directory, HeadShapes) {
     CFLCUGetDeviceTreeResponse tree;
     std::string big(20000, 't');
     ASSERT_EQ(tree.attachLargeBody(&big[0], (int)big.size()), 0);
-    EXPECT_EQ(serialized(tree), response_frame("", asynch("cuGetDevTree"), "").replace(
-                                    strlen("HTTP/1.1 200 OK\r\nContent-Length: "), 1, "20000"));
+    EXPECT_EQ(serialized(tree), response_frame("", asynch("cuGetDevTree"), "")
+                                    .replace(strlen("HTTP/1.1 200 OK\r\nContent-Length: "), 1, "20000"));
 }
 
 TEST(Directory, MapServiceReader) {
@@ -322,9 +318,10 @@ TEST(Directory, RelatedCamerasDocument) {
 
     out._infoVec = {"a", "b&c", ""};
     ASSERT_EQ(out.encode(), 0);
-    const std::string doc = std::string(kPugiDecl) +
-                            "<root>\n\t<_cameraId>a</_cameraId>\n\t<_cameraId>b&amp;c</_cameraId>\n\t<_cameraId></_cameraId>\n"
-                            "</root>\n";
+    const std::string doc =
+        std::string(kPugiDecl) +
+        "<root>\n\t<_cameraId>a</_cameraId>\n\t<_cameraId>b&amp;c</_cameraId>\n\t<_cameraId></_cameraId>\n"
+        "</root>\n";
     EXPECT_EQ(std::string(out.getEncodeBuf(), (size_t)out.getEncodeLen()), doc);
     EXPECT_EQ(out.contentType, -1) << "encode() leaves the head alone";
     EXPECT_EQ(out.contentLength, 0);

@@ -40,8 +40,9 @@ TEST(DiskEncodePlan, RequestsBothWays) {
     const std::string id63(63, 'd');
     const FrameCase cases[] = {
         {"new disk query", req<CFLCUGetDiskInfoRequest>(), kOctet, "_deviceId="},
-        {"disk query", req<CFLCUGetDiskInfoRequest>([&](CFLCUGetDiskInfoRequest& m) { strcpy(m._deviceId, id63.c_str()); }),
-         kOctet, "_deviceId=" + id63},
+        {"disk query",
+         req<CFLCUGetDiskInfoRequest>([&](CFLCUGetDiskInfoRequest& m) { strcpy(m._deviceId, id63.c_str()); }), kOctet,
+         "_deviceId=" + id63},
         {"new disk control", req<CFLCUControlDiskRequest>(), kOctet, "_deviceId=&_diskId=0&_cmd=0"},
         {"disk control", req<CFLCUControlDiskRequest>([&](CFLCUControlDiskRequest& m) {
              strcpy(m._deviceId, id63.c_str());
@@ -129,7 +130,8 @@ TEST(DiskEncodePlan, DiskDocumentReadings) {
         const char* printed;
         size_t cut;  // bytes left out of the length given
     } cases[] = {
-        {"narrow fields keep 8 bits", "<DiskInfo><Disk diskState='300' diskNum='256' signal='-1'/></DiskInfo>", 0, 1, "", 0},
+        {"narrow fields keep 8 bits", "<DiskInfo><Disk diskState='300' diskNum='256' signal='-1'/></DiskInfo>", 0, 1,
+         "", 0},
         {"count is not read", "<DiskInfo count='9'><Disk/><X/><Disk/></DiskInfo>", 0, 2, "", 0},
         {"no root", "<Other><Disk/></Other>", -1, 0, "decode error", 0},
         {"not XML", "disks", -1, 0, "decode error", 0},
@@ -192,8 +194,9 @@ TEST(DiskEncodePlan, EncodePlanDocumentBothWays) {
     EXPECT_STREQ(back._devId, "dev");
 
     CFLCUGetEncodePlanResponse none;
-    check_both_ways(none, frame_for(none, plan_doc("<Encodes count=\"0\"/>",
-                                                   "<CommEncode encode=\"\"/><BitRate bit=\"0\"/><DevId id=\"\"/>"),
+    check_both_ways(none, frame_for(none,
+                                    plan_doc("<Encodes count=\"0\"/>",
+                                             "<CommEncode encode=\"\"/><BitRate bit=\"0\"/><DevId id=\"\"/>"),
                                     kXml));
 }
 
@@ -224,8 +227,9 @@ TEST(DiskEncodePlan, EncodePlanReadings) {
         EXPECT_EQ(m._encodeTypes.size(), c.types);
     }
     CFLCUGetEncodePlanResponse m;
-    ASSERT_GT(read_body(m, plan_doc("<Encodes count='0'/>", "<CommEncode encode='c'/><BitRate bit='5'/><DevId id='" +
-                                                                std::string(40, 'i') + "'/>"),
+    ASSERT_GT(read_body(m,
+                        plan_doc("<Encodes count='0'/>", "<CommEncode encode='c'/><BitRate bit='5'/><DevId id='" +
+                                                             std::string(40, 'i') + "'/>"),
                         kXml),
               0);
     EXPECT_EQ(std::string(m._devId), std::string(31, 'i'));

@@ -48,8 +48,9 @@ TEST(DmsGrant, FramesBothWays) {
              m._token = INT32_MIN;
          }),
          kOctet, "clientid=4294967295&extend=4294967294&sendDevStatus=0&clientname=&token=2147483648"},
-        {"connect answer", res<CFLCUConnectToDMSResponse>([](CFLCUConnectToDMSResponse& m) { m._sessionId = 4000000000u; }),
-         kXml, xml_body("  <session>4000000000</session>\n")},
+        {"connect answer",
+         res<CFLCUConnectToDMSResponse>([](CFLCUConnectToDMSResponse& m) { m._sessionId = 4000000000u; }), kXml,
+         xml_body("  <session>4000000000</session>\n")},
         {"device's server", req<CFLCUGetDevDmsRequest>([](CFLCUGetDevDmsRequest& m) {
              m._userId = 3;
              strcpy(m._device, "dev 1");
@@ -145,8 +146,9 @@ TEST(DmsGrant, GrantRequestReader) {
     CFLCUDeviceGrantRequest m;
     memset(m._ptzChannel, 7, sizeof m._ptzChannel);
     memset(m._alarmChannel, 7, sizeof m._alarmChannel);
-    ASSERT_GT(read_body(m, "ptzChannel=1x0&alarmChannel=" + std::string(300, '1') +
-                               "&level=258&diskspace=4294967295&id=" + std::string(70, 'd') + "&reserved=-1",
+    ASSERT_GT(read_body(m,
+                        "ptzChannel=1x0&alarmChannel=" + std::string(300, '1') +
+                            "&level=258&diskspace=4294967295&id=" + std::string(70, 'd') + "&reserved=-1",
                         kOctet),
               0);
     EXPECT_EQ(std::vector<int>(m._ptzChannel, m._ptzChannel + 4), (std::vector<int>{1, 1, 0, 7}));

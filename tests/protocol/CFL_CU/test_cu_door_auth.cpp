@@ -238,7 +238,8 @@ TEST(DoorProgram, ValuesAndRawBlock) {
     m.setParam(const_cast<char*>(block.data()), (int)block.size());
     ASSERT_EQ(m.getParamLen(), 8);
     ASSERT_EQ(m.encode(), 0);
-    EXPECT_EQ(encoded_params(m), std::string(cu_large::kDecl) + "<Params><DoorProgram><UserId>4294967295</UserId><DeviceId>" +
+    EXPECT_EQ(encoded_params(m), std::string(cu_large::kDecl) +
+                                     "<Params><DoorProgram><UserId>4294967295</UserId><DeviceId>" +
                                      std::string(63, 'd') +
                                      "</DeviceId><Type>2</Type><StartTime>100</StartTime><EndTime>200</EndTime>"
                                      "</DoorProgram></Params>");
@@ -257,9 +258,10 @@ TEST(DoorProgram, ValuesAndRawBlock) {
 
     // Readings: a long id cut, a missing element or value refused.
     CFLCUDoorProgramRequest cut;
-    EXPECT_EQ(decode_params(cut, "<DoorProgram><UserId>1</UserId><DeviceId>" + std::string(80, 'x') +
-                                     "</DeviceId><Type>1</Type><StartTime>1</StartTime><EndTime>1</EndTime></DoorProgram>"),
-              0);
+    EXPECT_EQ(
+        decode_params(cut, "<DoorProgram><UserId>1</UserId><DeviceId>" + std::string(80, 'x') +
+                               "</DeviceId><Type>1</Type><StartTime>1</StartTime><EndTime>1</EndTime></DoorProgram>"),
+        0);
     EXPECT_EQ(cut._deviceId, std::string(63, 'x'));
     CFLCUDoorProgramRequest missing;
     EXPECT_EQ(decode_params(missing, "<DoorProgram><UserId>1</UserId></DoorProgram>"), -2);

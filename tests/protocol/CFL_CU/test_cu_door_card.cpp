@@ -54,9 +54,10 @@ const std::string kFullWidthBody =
     "doorID=" + fill(63, 'a') + "&doorName=" + fill(255, 'b') + "&orgCode=" + fill(2047, 'c') +
     "&orgName=" + fill(255, 'd') + "&cardID=" + fill(31, 'e') + "&swipeName=" + fill(63, 'f') +
     "&time=4294967295&username=" + fill(63, 'g') + "&open=4294967295&operation=1700000000&url=" + fill(255, 'h') +
-    "&url2=" + fill(255, 'i') + "&url3=" + fill(255, 'j') + "&url4=" + fill(255, 'k') + "&type=4294967295&itcId=" +
-    fill(31, 'm') + "&carNum=" + fill(31, 'n') + "&carColor=" + fill(31, 'o') + "&state=" + fill(31, 'p') +
-    "&remark=" + fill(255, 'l') + "&authorizerName=" + fill(63, 'q') + "&alarmType=4294967294&";
+    "&url2=" + fill(255, 'i') + "&url3=" + fill(255, 'j') + "&url4=" + fill(255, 'k') +
+    "&type=4294967295&itcId=" + fill(31, 'm') + "&carNum=" + fill(31, 'n') + "&carColor=" + fill(31, 'o') +
+    "&state=" + fill(31, 'p') + "&remark=" + fill(255, 'l') + "&authorizerName=" + fill(63, 'q') +
+    "&alarmType=4294967294&";
 
 void holder(CFLCUQueryCarInfoResponse& m) {
     strcpy(m._name, "Li & Co");
@@ -95,9 +96,8 @@ TEST(DoorCardRequests, BodiesBothWays) {
         std::function<CFLMessageRequest*()> make;
         std::string body;
     } cases[] = {
-        {"door camera", cutest::req<CFLCUQueryDoorCameraRequest>([](CFLCUQueryDoorCameraRequest& m) {
-             strcpy(m._doorId, "17");
-         }),
+        {"door camera",
+         cutest::req<CFLCUQueryDoorCameraRequest>([](CFLCUQueryDoorCameraRequest& m) { strcpy(m._doorId, "17"); }),
          "cameraid=17"},
         {"in and out, new: timeEnd -1 as its low 32 bits", cutest::req<CFLCUQueryDoorInAndOutRequest>(),
          "szDepId=&timeBegin=0&timeEnd=4294967295"},
@@ -112,9 +112,8 @@ TEST(DoorCardRequests, BodiesBothWays) {
              m._queryType = 2;
          }),
          "cameraid=1001&QueryType=2"},
-        {"car info, type -1", cutest::req<CFLCUQueryCarInfoRequest>([](CFLCUQueryCarInfoRequest& m) {
-             m._queryType = -1;
-         }),
+        {"car info, type -1",
+         cutest::req<CFLCUQueryCarInfoRequest>([](CFLCUQueryCarInfoRequest& m) { m._queryType = -1; }),
          "cameraid=&QueryType=4294967295"},
         {"passage record, new: every pair ends with &", cutest::req<CFLCUSaveCarInfoRequest>(),
          "doorID=&doorName=&orgCode=&orgName=&cardID=&swipeName=&time=0&username=&open=0&operation=0&url=&url2="
@@ -153,8 +152,7 @@ TEST(DoorCardRequests, BodiesBothWays) {
     rule._levels[0] = -1;
     rule._times[4] = -9000000000ll;
     cutest::expect_request_both_ways(
-        rule,
-        "level1=-1&level2=2&level3=3&level4=4&level5=5&time1=60&time2=120&time3=300&time4=600&time5=-9000000000");
+        rule, "level1=-1&level2=2&level3=3&level4=4&level5=5&time1=60&time2=120&time3=300&time4=600&time5=-9000000000");
 }
 
 TEST(DoorCardRequests, PairReaders) {
@@ -269,9 +267,8 @@ TEST(DoorCardHeads, CardListAndAcknowledgements) {
 
 TEST(DoorCardAnswers, DocumentsBothWays) {
     const cu_test::FrameCase cases[] = {
-        {"door camera", cu_test::res<CFLCUQueryDoorCameraResponse>([](CFLCUQueryDoorCameraResponse& m) {
-             strcpy(m._cameraId, "c7");
-         }),
+        {"door camera",
+         cu_test::res<CFLCUQueryDoorCameraResponse>([](CFLCUQueryDoorCameraResponse& m) { strcpy(m._cameraId, "c7"); }),
          cutest::kXml, xml_body(el("cameraid", "c7"))},
         {"in and out", cu_test::res<CFLCUQueryDoorInAndOutResponse>([](CFLCUQueryDoorInAndOutResponse& m) {
              m.inDoorCount = 3;
@@ -286,9 +283,8 @@ TEST(DoorCardAnswers, DocumentsBothWays) {
         {"car info, new", cu_test::res<CFLCUQueryCarInfoResponse>(), cutest::kXml,
          xml_body(el("name", "") + el("gender", "0") + el("department", "") + el("mobile", "") + el("phone", "") +
                   el("remark", "") + el("url", "") + el("identification", "") + el("addr", "") + el("position", ""))},
-        {"passage record answer", cu_test::res<CFLCUSaveCarInfoResponse>([](CFLCUSaveCarInfoResponse& m) {
-             strcpy(m._salt, "ab");
-         }),
+        {"passage record answer",
+         cu_test::res<CFLCUSaveCarInfoResponse>([](CFLCUSaveCarInfoResponse& m) { strcpy(m._salt, "ab"); }),
          cutest::kXml, xml_body(el("useless", "ab"))},
     };
     cu_test::check_frames_both_ways(cases);
@@ -338,8 +334,8 @@ TEST(DoorCardAnswers, Readers) {
         {"announced longer than it came, whole document", counts, (int)counts.size() + 10, 0, 3, 5},
         {"arrived incomplete", counts.substr(0, counts.size() - 12), (int)counts.size(), -1, 9, 9},
         {"announced large body, whole document inline", counts, 9000, 0, 3, 5},
-        {"an element without text keeps the count", xml_body(el("inDoorCount", "") + el("outDoorCount", "1")), -1, 0,
-         9, 1},
+        {"an element without text keeps the count", xml_body(el("inDoorCount", "") + el("outDoorCount", "1")), -1, 0, 9,
+         1},
     };
     for (const CountCase& c : countCases) {
         SCOPED_TRACE(c.what);

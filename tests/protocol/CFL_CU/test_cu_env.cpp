@@ -103,10 +103,11 @@ TEST(EnvQueryList, ItemsBothWays) {
     m._envList.push_back(item(1, -1, "a & <b>"));
     m._envList.push_back(item(-2, 0, ""));
     ASSERT_EQ(m.encode(), 0);
-    EXPECT_EQ(encoded_params(m), std::string(cu_large::kDecl) +
-                                     "<Params><EnvList><EnvInfo><DataType>1</DataType><DataLen>-1</DataLen><Data>a &amp; "
-                                     "&lt;b&gt;</Data></EnvInfo><EnvInfo><DataType>-2</DataType><DataLen>0</DataLen>"
-                                     "<Data></Data></EnvInfo></EnvList></Params>");
+    EXPECT_EQ(encoded_params(m),
+              std::string(cu_large::kDecl) +
+                  "<Params><EnvList><EnvInfo><DataType>1</DataType><DataLen>-1</DataLen><Data>a &amp; "
+                  "&lt;b&gt;</Data></EnvInfo><EnvInfo><DataType>-2</DataType><DataLen>0</DataLen>"
+                  "<Data></Data></EnvInfo></EnvList></Params>");
     CFLCUEnvQueryResponse back;
     back._envList.push_back(item(7, 7, "old"));
     ASSERT_EQ(back.decode(m.getEncodeBuf(), m.getEncodeLen()), 0);

@@ -61,8 +61,7 @@ TEST(FaceSearch, InlineBodiesBothWays) {
     } cases[] = {
         {"alarm start, new", req<CFLCUStartFindIvsfAlarmRequest>(), nullptr,
          "_devId=&_address=&_startTime=0&_endTime=0&_alarmType=0&_chnId=0"},
-        {"alarm start, filled",
-         req<CFLCUStartFindIvsfAlarmRequest>([](CFLCUStartFindIvsfAlarmRequest& m) {
+        {"alarm start, filled", req<CFLCUStartFindIvsfAlarmRequest>([](CFLCUStartFindIvsfAlarmRequest& m) {
              strcpy(m._devId, "dev 1");
              strcpy(m._address, "10.1.2.3");
              m._startTime = -1;
@@ -90,16 +89,14 @@ TEST(FaceSearch, InlineBodiesBothWays) {
              m._totalCount = -1;
          }),
          "_querySequence=2147483648&_totalCount=4294967295&_isStranger=0"},
-        {"alarm page",
-         req<CFLCUDoFindIvsfAlarmRequest>([](CFLCUDoFindIvsfAlarmRequest& m) {
+        {"alarm page", req<CFLCUDoFindIvsfAlarmRequest>([](CFLCUDoFindIvsfAlarmRequest& m) {
              strcpy(m._devId, "d");
              m._querySequence = -1;
              m._beginNum = 20;
              m._needCount = 10;
          }),
          nullptr, "_devId=d&_querySequence=4294967295&_beginNum=20&_needCount=10"},
-        {"face page",
-         req<CFLCUDoFindFaceRequest>([](CFLCUDoFindFaceRequest& m) {
+        {"face page", req<CFLCUDoFindFaceRequest>([](CFLCUDoFindFaceRequest& m) {
              strcpy(m._devId, "d");
              m._querySequence = 7;
              m._beginNum = 0;
@@ -209,9 +206,8 @@ std::unique_ptr<T> block_both_ways(std::function<void(T&)> fill, const std::stri
 TEST(FaceSearch, DataBlocksBothWays) {
     const std::string nul("ab\0cd", 5);
     block_both_ways<CFLCUDoFindIvsfAlarmResponse>([](CFLCUDoFindIvsfAlarmResponse&) {}, "count=0&data=", "");
-    block_both_ways<CFLCUDoFindIvsfAlarmResponse>(
-        [](CFLCUDoFindIvsfAlarmResponse& m) { m.setData("0123456789", 10); }, "count=10&data=0123456789",
-        "0123456789");
+    block_both_ways<CFLCUDoFindIvsfAlarmResponse>([](CFLCUDoFindIvsfAlarmResponse& m) { m.setData("0123456789", 10); },
+                                                  "count=10&data=0123456789", "0123456789");
     // "&" and "=" in the data survive: the data pair is never cut.
     block_both_ways<CFLCUDoFindFaceResponse>([](CFLCUDoFindFaceResponse& m) { m.setData("a&b=c&count=3", 13); },
                                              "count=13&data=a&b=c&count=3", "a&b=c&count=3");
@@ -329,7 +325,8 @@ TEST(FaceSearch, LongLeadingPairsKeepTheWholeData) {
     a._chanId = -1;
     a.setData(data.c_str(), (unsigned)data.size());
     body = encoded(a);
-    EXPECT_EQ(body, "_devId=" + id + "&type=4294967295&_staffId=" + id + "&_channelId=4294967295&count=10&data=" + data);
+    EXPECT_EQ(body,
+              "_devId=" + id + "&type=4294967295&_staffId=" + id + "&_channelId=4294967295&count=10&data=" + data);
     CFLCUFaceCongnitionAttendanceRequest ab;
     ASSERT_EQ(decode(ab, body), 0);
     EXPECT_EQ(std::string(ab._staffId), id);
@@ -396,8 +393,8 @@ TEST(DetectFace, PictureBothWays) {
              m._picWidth = -1;
              m.setPicData("\x01\x02\x03", 3);
          },
-         "_devId=" + std::string(63, 'i') + "&_picHeight=4294967295&_picWidth=4294967295&picDataLen=4&picData=AQID",
-         4, "\x01\x02\x03"},
+         "_devId=" + std::string(63, 'i') + "&_picHeight=4294967295&_picWidth=4294967295&picDataLen=4&picData=AQID", 4,
+         "\x01\x02\x03"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -424,10 +421,10 @@ TEST(DetectFace, PictureDecoding) {
         const char* body;
         int32 len;
     } cases[] = {
-        {"picDataLen=4&picData=!!!!", 0},  // not Base64
-        {"picDataLen=0&picData=AQID", 0},  // the count gates
-        {"picData=AQID", 0},               // no count
-        {"picDataLen=1&picData=AQID", 3},  // any non-zero count
+        {"picDataLen=4&picData=!!!!", 0},                  // not Base64
+        {"picDataLen=0&picData=AQID", 0},                  // the count gates
+        {"picData=AQID", 0},                               // no count
+        {"picDataLen=1&picData=AQID", 3},                  // any non-zero count
         {"a=1&b=2&c=3&d=4&picDataLen=4&picData=AQID", 0},  // the fifth pair runs to the end
     };
     for (const Case& c : cases) {

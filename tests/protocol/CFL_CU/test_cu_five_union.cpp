@@ -36,10 +36,9 @@ TEST(FiveUnionMessages, FramesBothWays) {
              strcpy(m.domianInfo, std::string(31, 'd').c_str());
          }),
          kOctet, "Id=123456789&domianInfo=" + std::string(31, 'd')},
-        {"abandon answer: no URL, a negative result", res<CFLFiveUnionListAbandonResponse>([](CFLFiveUnionListAbandonResponse& m) {
-             m.result = -3;
-         }),
-         kOctet, "result=-3"},
+        {"abandon answer: no URL, a negative result",
+         res<CFLFiveUnionListAbandonResponse>([](CFLFiveUnionListAbandonResponse& m) { m.result = -3; }), kOctet,
+         "result=-3"},
         {"new waste-label fetch", req<CFLGetWasteLabelRequest>(), kOctet,
          "code=0&beginTime=0&endTime=0&scannerId=&formCode="},
         {"waste-label fetch: times beyond 32 bits travel whole",
@@ -58,10 +57,9 @@ TEST(FiveUnionMessages, FramesBothWays) {
              strcpy(m.formCode, "F1");
          }),
          kOctet, "code=7&beginTime=1&endTime=9223372036854775807&formCode=F1"},
-        {"label fetch", req<CFLGetLabelByFormCodeRequest>([](CFLGetLabelByFormCodeRequest& m) {
-             strcpy(m.formCode, "F1");
-         }),
-         kOctet, "formCode=F1"},
+        {"label fetch",
+         req<CFLGetLabelByFormCodeRequest>([](CFLGetLabelByFormCodeRequest& m) { strcpy(m.formCode, "F1"); }), kOctet,
+         "formCode=F1"},
         {"list entry: parameters in name order", req<CFLFiveUnionListInRequest>([](CFLFiveUnionListInRequest& m) {
              m.SetRootName(w("Opt"));
              m.SetParam(w("b"), w("2"));
@@ -70,8 +68,7 @@ TEST(FiveUnionMessages, FramesBothWays) {
          kXml, "<?xml version=\"1.0\"?>\n<Opt>\n\t<a>1&lt;</a>\n\t<b>2</b>\n</Opt>\n"},
         {"list entry answer", res<CFLFiveUnionListInResponse>([](CFLFiveUnionListInResponse& m) { m.status = -3; }),
          kXml, kDecl + "<body>\n\t<status>-3</status>\n</body>\n"},
-        {"no labels: an empty list element", res<CFLGetLabelByFormCodeResponse>(), kOctet,
-         kDecl + "<LabelInfo />\n"},
+        {"no labels: an empty list element", res<CFLGetLabelByFormCodeResponse>(), kOctet, kDecl + "<LabelInfo />\n"},
         {"two labels in list order", res<CFLGetLabelByFormCodeResponse>([](CFLGetLabelByFormCodeResponse& m) {
              m.labelVec = {"b&", ""};
          }),
@@ -182,11 +179,11 @@ TEST(LabelList, Reader) {
         std::string body;
         std::vector<std::string> labels;
     } cases[] = {
-        {"two labels, one without its attribute",
-         labels("<Unit label=\"a\"/><Other label=\"x\"/><Unit/>"), {"a", ""}},
+        {"two labels, one without its attribute", labels("<Unit label=\"a\"/><Other label=\"x\"/><Unit/>"), {"a", ""}},
         {"units outside the list are not labels", "<Unit label=\"a\"/><LabelInfo/>", {}},
         {"another root", "<r/>", {}},
-        {"a document that breaks off keeps what the parser built", "<LabelInfo><Unit label=\"a\"/><Unit label=",
+        {"a document that breaks off keeps what the parser built",
+         "<LabelInfo><Unit label=\"a\"/><Unit label=",
          {"a", ""}},
         {"no body", "", {}},
     };
@@ -280,8 +277,7 @@ TEST(FiveUnionDataAnswers, RefusedCallsChangeNothing) {
 }
 
 TEST(FiveUnionDataAnswers, HeadsOnly) {
-    for (std::function<CFLMessage*()> make :
-         {res<CFLGetWasteLabelResponse>(), res<CFLGetFiveUnionInfoResponse>()}) {
+    for (std::function<CFLMessage*()> make : {res<CFLGetWasteLabelResponse>(), res<CFLGetFiveUnionInfoResponse>()}) {
         std::unique_ptr<CFLMessage> m(make());
         SCOPED_TRACE(op_name(*m));
         std::string head = serialized(*m);

@@ -62,8 +62,7 @@ TEST(InterrogationCase, FramesBothWays) {
              "&m_CaseDep=" + std::string(31, 'd') +
              "&m_CaseUnderTaker=&m_CaseRemark=&m_CaseSeq=7&m_CaseReferPerson=&m_CaseRecordName=&"},
         {"new person", req<Person>(), kPersonNew},
-        {"person: m_Sex -1 widened with its sign, a long address cut in its value",
-         req<Person>([](Person& m) {
+        {"person: m_Sex -1 widened with its sign, a long address cut in its value", req<Person>([](Person& m) {
              m.m_Sex = -1;
              m.m_Age = 30;
              m.m_TrialSeq = -2;
@@ -75,8 +74,7 @@ TEST(InterrogationCase, FramesBothWays) {
          "m_TrialObjIDCard=&m_TrialObjNation=&m_TrialObjBirthDay=&m_TrialObjAddr=" +
              std::string(111, 'a') + "&m_TrialObjWorkUnits=&m_TrialObjTelephone=" + std::string(31, 't') + "&"},
         {"new device case record", req<DevCase>(), kDevCaseNew},
-        {"device case record: signed numbers as signed text",
-         req<DevCase>([](DevCase& m) {
+        {"device case record: signed numbers as signed text", req<DevCase>([](DevCase& m) {
              m.m_channelNum = -1;
              m.m_dbOper = INT_MIN;
              m.m_trialSeq = 4294967295u;
@@ -104,12 +102,12 @@ TEST(InterrogationCase, FramesBothWays) {
 // The longest UrlHelper bodies fit the inline body whole.
 TEST(InterrogationCase, LongestUrlHelperBodies) {
     General g;
-    for (auto* f : {&g.m_caseCode, &g.m_caseDep, &g.m_caseDepCode, &g.m_caseUnderTaker, &g.m_caseReferPerson,
-                    &g.m_caseReason, &g.m_caseRecordName, &g.m_caseRemark, &g.m_trialObjName, &g.m_trialObjWorkUnits,
-                    &g.m_trialObjHomeAddr})
+    for (auto* f :
+         {&g.m_caseCode, &g.m_caseDep, &g.m_caseDepCode, &g.m_caseUnderTaker, &g.m_caseReferPerson, &g.m_caseReason,
+          &g.m_caseRecordName, &g.m_caseRemark, &g.m_trialObjName, &g.m_trialObjWorkUnits, &g.m_trialObjHomeAddr})
         fill(*f, 'g');
-    for (auto* f : {&g.m_caseReasonCode, &g.m_trialObjID, &g.m_trialObjNation, &g.m_trialObjBirthday,
-                    &g.m_trialObjTelephone})
+    for (auto* f :
+         {&g.m_caseReasonCode, &g.m_trialObjID, &g.m_trialObjNation, &g.m_trialObjBirthday, &g.m_trialObjTelephone})
         fill(*f, 'h');
     fill(g.m_fileName, 'f');
     fill(g.m_filePath, 'p');

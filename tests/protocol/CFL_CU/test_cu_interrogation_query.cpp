@@ -171,10 +171,9 @@ TEST(InterrogationRequests, FramesBothWays) {
          }),
          "GET", "?", [&] { return trialFull; }},
         {"new login", req<Login>(), "GET", "?", [] { return std::string("m_loginUserName=&"); }},
-        {"login name of 110 characters, whole", req<Login>([](Login& m) {
-             strcpy(m.m_loginUserName, std::string(110, 'u').c_str());
-         }),
-         "GET", "?", [] { return "m_loginUserName=" + std::string(110, 'u') + "&"; }},
+        {"login name of 110 characters, whole",
+         req<Login>([](Login& m) { strcpy(m.m_loginUserName, std::string(110, 'u').c_str()); }), "GET", "?",
+         [] { return "m_loginUserName=" + std::string(110, 'u') + "&"; }},
         // A longer name is cut inside its value; the "&" stays.
         {"login name at full width", req<Login>([](Login& m) { fill(m.m_loginUserName, 'u'); }), "GET", "?",
          [] { return "m_loginUserName=" + std::string(110, 'u') + "&"; }},
@@ -198,8 +197,8 @@ TEST(InterrogationRequests, FramesBothWays) {
          [] { return std::string("m_iParam1=0&m_iParam2=0&m_strMsg1=&m_strMsg2=&"); }},
         {"label lookup at full width", req<Label>([&](Label& m) {
              m.m_iParam1 = 4294967295u;
-             labelFull = "m_iParam1=" + max + "&m_iParam2=0&m_strMsg1=" + fill(m.m_strMsg1, 'x') + "&m_strMsg2=" +
-                         fill(m.m_strMsg2, 'y') + "&";
+             labelFull = "m_iParam1=" + max + "&m_iParam2=0&m_strMsg1=" + fill(m.m_strMsg1, 'x') +
+                         "&m_strMsg2=" + fill(m.m_strMsg2, 'y') + "&";
          }),
          "GET", "?", [&] { return labelFull; }},
         {"new user-groups lookup", req<Groups>(), "POST", "?", [] { return std::string("m_userId=0&m_role=0&"); }},
@@ -344,8 +343,8 @@ TEST(InterrogationRooms, ThreeRoomsInOrderAndTwiceAppended) {
     Rooms m;
     m.m_interrogaionRoomInfoList.push_back(room(1, "room & <one>", 8000, "pw1", 1));
     m.m_interrogaionRoomInfoList.push_back(room(-1, "two", -1, "", -1));
-    m.m_interrogaionRoomInfoList.push_back(room(2147483647, std::string(63, 'n').c_str(), 65535,
-                                                std::string(15, 'p').c_str(), 0));
+    m.m_interrogaionRoomInfoList.push_back(
+        room(2147483647, std::string(63, 'n').c_str(), 65535, std::string(15, 'p').c_str(), 0));
     ASSERT_EQ(m.encode(), 0);
     std::string env(m.getEncodeBuf(), (size_t)m.getEncodeLen());
     EXPECT_NE(env.find("<Params><InterrogationRoomList><InterrogationRoomInfo><interrogationRoomId>1"
@@ -410,9 +409,9 @@ TEST(InterrogationRooms, PeerValues) {
         EXPECT_EQ(m.m_interrogaionRoomInfoList.size(), c.count);
     }
 
-    std::string env = envelope("<Params><InterrogationRoomList>" + room_xml("-1", std::string(80, 'n'), "4294967295",
-                                                                            password20) +
-                               "</InterrogationRoomList></Params>");
+    std::string env =
+        envelope("<Params><InterrogationRoomList>" + room_xml("-1", std::string(80, 'n'), "4294967295", password20) +
+                 "</InterrogationRoomList></Params>");
     Rooms m;
     ASSERT_EQ(m.decode(&env[0], (int)env.size()), 0);
     ASSERT_EQ(m.m_interrogaionRoomInfoList.size(), 1u);
@@ -462,8 +461,7 @@ TEST(InterrogationSeq, AnswerReadings) {
         {"a long case id is cut to 127",
          xml_body("  <m_caseId>" + id200 + "</m_caseId>\n  <m_seq>4294967294</m_seq>\n"), true, id200.substr(0, 127),
          -2},
-        {"without m_seq: refused, the case id read before kept", xml_body("  <m_caseId>n</m_caseId>\n"), false, "n",
-         7},
+        {"without m_seq: refused, the case id read before kept", xml_body("  <m_caseId>n</m_caseId>\n"), false, "n", 7},
         {"no body element", std::string(kXmlDecl()) + "<other><m_seq>1</m_seq></other>\n", false, "held", 7},
         {"not a document", "<body><m_seq>1</body>", false, "held", 7},
     };

@@ -98,10 +98,30 @@ TEST(InterrogationRecord, EncodedTexts) {
         std::string want;
         size_t pairsBeforeData;
     } cases[] = {
-        {"new All", [] { All m; return encoded(m); }, kAllNew, 37},
-        {"new Ex", [] { Ex m; return encoded(m); }, kExNew, 29},
-        {"new Info", [] { Info m; return encoded(m); }, kInfoNew, 17},
-        {"new Part", [] { Part m; return encoded(m); }, kPartNew, 10},
+        {"new All",
+         [] {
+             All m;
+             return encoded(m);
+         },
+         kAllNew, 37},
+        {"new Ex",
+         [] {
+             Ex m;
+             return encoded(m);
+         },
+         kExNew, 29},
+        {"new Info",
+         [] {
+             Info m;
+             return encoded(m);
+         },
+         kInfoNew, 17},
+        {"new Part",
+         [] {
+             Part m;
+             return encoded(m);
+         },
+         kPartNew, 10},
         {"All: -1 values, data holding \"&\" and \"=\" (ended by \"&\"), the tail pairs",
          [] {
              All m;
@@ -179,10 +199,10 @@ TEST(InterrogationRecord, FullWidthTextsAndLongDataTravelWhole) {
     for (int i = 0; i < 2000; ++i) data += "0123=5678&";
 
     All a;
-    for (auto* f : {&a.m_caseUnderTaker, &a.m_caseDep, &a.m_caseDepCode, &a.m_caseReason, &a.m_caseReferPerson,
-                    &a.m_caseRemark, &a.m_caseRecordName, &a.m_trialObjName, &a.m_trialObjHomeAddr,
-                    &a.m_trialObjWorkUnits, &a.m_recordPerson, &a.m_caseAssistant, &a.m_caseCharge,
-                    &a.m_caseChargeCode, &a.m_CaseName, &a.m_caseAssistantId})
+    for (auto* f :
+         {&a.m_caseUnderTaker, &a.m_caseDep, &a.m_caseDepCode, &a.m_caseReason, &a.m_caseReferPerson, &a.m_caseRemark,
+          &a.m_caseRecordName, &a.m_trialObjName, &a.m_trialObjHomeAddr, &a.m_trialObjWorkUnits, &a.m_recordPerson,
+          &a.m_caseAssistant, &a.m_caseCharge, &a.m_caseChargeCode, &a.m_CaseName, &a.m_caseAssistantId})
         fill(*f, 'a');
     for (auto* f : {&a.m_caseReasonCode, &a.m_trialObjID, &a.m_trialObjNation, &a.m_trialObjBirthday,
                     &a.m_trialObjTelephone, &a.m_devId})
@@ -241,17 +261,27 @@ TEST(InterrogationRecord, DecoderCases) {
         const char* what;
         char kind;  // 'A' All (reads a copy), 'E' Ex, 'I' Info, 'P' Part (in place)
         std::string text;
-        std::string data;  // the data afterwards (_len bytes)
+        std::string data;   // the data afterwards (_len bytes)
         std::string after;  // the caller's text afterwards (empty: unchanged)
         std::function<void(CFLCUDataTailRequest&)> more;
     } cases[] = {
         {"Part: data holding \"&\" and \"=\" comes back whole; NULs where the cut \"&\" and \"=\" stood", 'P',
-         "m_devId=d&_len=7&_data=a&b=c=d", "a&b=c=d", std::string("m_devId\0d\0_len\0" "7\0_data\0a&b=c=d", 30),
+         "m_devId=d&_len=7&_data=a&b=c=d", "a&b=c=d",
+         std::string("m_devId\0d\0_len\0"
+                     "7\0_data\0a&b=c=d",
+                     30),
          [](CFLCUDataTailRequest& m) { EXPECT_STREQ(static_cast<Part&>(m).m_devId, "d"); }},
         {"Ex: the same", 'E', "trial_type=3&_len=3&_data=&=&", "&=&",
-         std::string("trial_type\0" "3\0_len\0" "3\0_data\0&=&", 29),
+         std::string("trial_type\0"
+                     "3\0_len\0"
+                     "3\0_data\0&=&",
+                     29),
          [](CFLCUDataTailRequest& m) { EXPECT_EQ(static_cast<Ex&>(m).trial_type, 3); }},
-        {"Info: the same", 'I', "m_Id=4294967295&_len=2&_data=a&", "a&", std::string("m_Id\0" "4294967295\0_len\0" "2\0_data\0a&", 31),
+        {"Info: the same", 'I', "m_Id=4294967295&_len=2&_data=a&", "a&",
+         std::string("m_Id\0"
+                     "4294967295\0_len\0"
+                     "2\0_data\0a&",
+                     31),
          [](CFLCUDataTailRequest& m) { EXPECT_EQ(static_cast<Info&>(m).m_Id, 4294967295u); }},
         {"All: the data ends at its first \"&\", the rest reads as pairs", 'A',
          "m_devId=d&_len=9&_data=ab&m_devId=X&junk=1&c=d", "ab", "",
@@ -294,10 +324,18 @@ TEST(InterrogationRecord, DecoderCases) {
         SCOPED_TRACE(c.what);
         std::unique_ptr<CFLCUDataTailRequest> m;
         switch (c.kind) {
-            case 'A': m.reset(new All); break;
-            case 'E': m.reset(new Ex); break;
-            case 'I': m.reset(new Info); break;
-            default: m.reset(new Part); break;
+            case 'A':
+                m.reset(new All);
+                break;
+            case 'E':
+                m.reset(new Ex);
+                break;
+            case 'I':
+                m.reset(new Info);
+                break;
+            default:
+                m.reset(new Part);
+                break;
         }
         m->_len = 77;
         std::string after;

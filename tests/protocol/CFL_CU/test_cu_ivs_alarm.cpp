@@ -119,11 +119,11 @@ TEST(IvsAlarm, DataBlockDecodesOnlyWhenCounted) {
         {"count=4&data=AQID", 3, "\x01\x02\x03"},
         {"count=1&data=AQID", 3, "\x01\x02\x03"},  // the count only gates
         {"count=0&data=AQID", 0, ""},
-        {"data=AQID", 0, ""},                     // no count
-        {"count=4&data=", 0, ""},                 // no text
-        {"count=4&data=!!!!", 0, ""},             // not Base64
-        {"count=4&data=AQI", 0, ""},              // not a whole Base64 text
-        {"count=4&&data=AQID", 0, ""},            // "&&" ends the splitting
+        {"data=AQID", 0, ""},                      // no count
+        {"count=4&data=", 0, ""},                  // no text
+        {"count=4&data=!!!!", 0, ""},              // not Base64
+        {"count=4&data=AQI", 0, ""},               // not a whole Base64 text
+        {"count=4&&data=AQID", 0, ""},             // "&&" ends the splitting
         {"data=AQID&count=4", 3, "\x01\x02\x03"},  // any order
     };
     for (const Case& c : cases) {
@@ -215,14 +215,13 @@ TEST(IvsAlarmWithPic, EncodedBodiesBothWays) {
     m.setData("\x01\x02\x03", 3);
     m.setPicData(std::string("\xff\xd8\0\xd9", 4).data(), 4);
     std::string want = with_pic_defaults();
-    for (auto r : {std::make_pair("channelno=0", "channelno=4"), std::make_pair("ip=&", "ip=10.0.0.9&"),
-                   std::make_pair("message=&", "message=a b&"), std::make_pair("bySimilarity=0", "bySimilarity=87"),
-                   std::make_pair("personName=&", "personName=Li Si&"), std::make_pair("year=0", "year=1990"),
-                   std::make_pair("sex=0", "sex=4294967295"),
-                   std::make_pair("facePicAddr3=&", "facePicAddr3=ftp://x/3.jpg&"),
-                   std::make_pair("dbAngle=&", "dbAngle=12.5&"), std::make_pair("objectType=0", "objectType=2"),
-                   std::make_pair("count=0&data=&picDataLen=0&picData=",
-                                  "count=4&data=AQID&picDataLen=8&picData=/9gA2Q==")})
+    for (auto r :
+         {std::make_pair("channelno=0", "channelno=4"), std::make_pair("ip=&", "ip=10.0.0.9&"),
+          std::make_pair("message=&", "message=a b&"), std::make_pair("bySimilarity=0", "bySimilarity=87"),
+          std::make_pair("personName=&", "personName=Li Si&"), std::make_pair("year=0", "year=1990"),
+          std::make_pair("sex=0", "sex=4294967295"), std::make_pair("facePicAddr3=&", "facePicAddr3=ftp://x/3.jpg&"),
+          std::make_pair("dbAngle=&", "dbAngle=12.5&"), std::make_pair("objectType=0", "objectType=2"),
+          std::make_pair("count=0&data=&picDataLen=0&picData=", "count=4&data=AQID&picDataLen=8&picData=/9gA2Q==")})
         want.replace(want.find(r.first), strlen(r.first), r.second);
     std::string body = encoded(m);
     EXPECT_EQ(body, want);

@@ -48,8 +48,8 @@ bool operator==(const MeterStatus& a, const MeterStatus& b) {
 }
 bool operator==(const PeData& a, const PeData& b) {
     return strcmp(a.devCode, b.devCode) == 0 && a.unitSeq == b.unitSeq && a.channelSeq == b.channelSeq &&
-           a.type == b.type && a.value == b.value && strcmp(a.picUrl, b.picUrl) == 0 &&
-           a.dataStatus == b.dataStatus && a.date == b.date && strcmp(a.pointName, b.pointName) == 0;
+           a.type == b.type && a.value == b.value && strcmp(a.picUrl, b.picUrl) == 0 && a.dataStatus == b.dataStatus &&
+           a.date == b.date && strcmp(a.pointName, b.pointName) == 0;
 }
 
 namespace {
@@ -65,7 +65,8 @@ const int64_t k2p32 = (int64_t)1 << 32;
 TEST(ListQueryPairs, FramesBothWays) {
     FrameCase cases[] = {
         {"new chn result count", req<CFLCUGetChnDiagResultCountRequest>(), kOctet, "cameraId=&beginDate=0&endDate=0"},
-        {"chn result count, time edges", req<CFLCUGetChnDiagResultCountRequest>([](CFLCUGetChnDiagResultCountRequest& m) {
+        {"chn result count, time edges",
+         req<CFLCUGetChnDiagResultCountRequest>([](CFLCUGetChnDiagResultCountRequest& m) {
              m._cameraId = "cam 1";
              m._beginDate = k2p31 - 1;
              m._endDate = k2p31;
@@ -90,16 +91,18 @@ TEST(ListQueryPairs, FramesBothWays) {
         {"vqd channel list, empty code", req<CFLCUGetVqdChnListRequest>(), kOctet, "orgCode="},
         {"vqd channel list", req<CFLCUGetVqdChnListRequest>([](CFLCUGetVqdChnListRequest& m) { m._orgCode = "org.1"; }),
          kOctet, "orgCode=org.1"},
-        {"report count", req<CFLCUGetDiagReportCountRequest>([](CFLCUGetDiagReportCountRequest& m) { m._orgCode = "o"; }),
-         kOctet, "orgCode=o"},
+        {"report count",
+         req<CFLCUGetDiagReportCountRequest>([](CFLCUGetDiagReportCountRequest& m) { m._orgCode = "o"; }), kOctet,
+         "orgCode=o"},
         {"report count answer", res<CFLCUGetDiagReportCountResponse>([](CFLCUGetDiagReportCountResponse& m) {
              m._count = -5;
              m._querySession = 9;
          }),
          "", "count=-5&querySession=9"},
         {"new report page", req<CFLCUGetDiagReportDataRequest>(), kOctet, "querySession=0&startIndex=0&count=0"},
-        {"report stop", req<CFLCUStopGetDiagReportRequest>([](CFLCUStopGetDiagReportRequest& m) { m._querySession = 4; }),
-         kOctet, "querySession=4"},
+        {"report stop",
+         req<CFLCUStopGetDiagReportRequest>([](CFLCUStopGetDiagReportRequest& m) { m._querySession = 4; }), kOctet,
+         "querySession=4"},
         {"people count query", req<CFLCUGetPeopleCountRequest>([](CFLCUGetPeopleCountRequest& m) {
              m._begin_time = "2024-01-01 00:00:00";
              m._end_time = "2024-01-02";
@@ -139,10 +142,9 @@ TEST(ListQueryPairs, FramesBothWays) {
              m._count = 3;
          }),
          kOctet, "_count=3&_querySession=1&_startIndex=2"},
-        {"meter stop", req<CFLCUStopGetMeterStatusRequest>([](CFLCUStopGetMeterStatusRequest& m) {
-             m._querySession = -7;
-         }),
-         kOctet, "_querySession=-7"},
+        {"meter stop",
+         req<CFLCUStopGetMeterStatusRequest>([](CFLCUStopGetMeterStatusRequest& m) { m._querySession = -7; }), kOctet,
+         "_querySession=-7"},
         {"new PE data count", req<CFLCUGetPeDataCountRequest>(), kOctet,
          "_type=-1&_devCode=&_unitSeq=0&_channelSeq=-1&_beginDate=0&_endDate=0"},
         {"new PE data", req<CFLCUGetPeDataRequest>(), kOctet,
@@ -161,8 +163,8 @@ TEST(ListQueryPairs, FramesBothWays) {
          "_type=2&_devCode=" + std::string(63, 'd') +
              "&_unitSeq=4&_channelSeq=5&_beginDate=-4294967296&_endDate=9223372036854775807&_startIndex=6"
              "&_count=4294967295"},
-        {"PE data count answer", res<CFLCUGetPeDataCountResponse>([](CFLCUGetPeDataCountResponse& m) { m._count = -1; }),
-         kOctet, "_count=-1"},
+        {"PE data count answer",
+         res<CFLCUGetPeDataCountResponse>([](CFLCUGetPeDataCountResponse& m) { m._count = -1; }), kOctet, "_count=-1"},
     };
     check_frames_both_ways(cases);
 }
@@ -238,21 +240,27 @@ TEST(ListQueryPairs, ABodyOverTheInlineLimitIsRefused) {
         std::function<CFLMessage*(const std::string&)> make;
         size_t keyLen;
     } cases[] = {
-        {"camera id", [](const std::string& v) {
+        {"camera id",
+         [](const std::string& v) {
              auto* m = new CFLCUGetChnDiagResultCountRequest;
              m->_cameraId = v;
              return m;
-         }, strlen("cameraId=") + strlen("&beginDate=0&endDate=0")},
-        {"organisation code", [](const std::string& v) {
+         },
+         strlen("cameraId=") + strlen("&beginDate=0&endDate=0")},
+        {"organisation code",
+         [](const std::string& v) {
              auto* m = new CFLCUGetDiagReportCountRequest;
              m->_orgCode = v;
              return m;
-         }, strlen("orgCode=")},
-        {"time text", [](const std::string& v) {
+         },
+         strlen("orgCode=")},
+        {"time text",
+         [](const std::string& v) {
              auto* m = new CFLCUGetPeopleCountRequest;
              m->_begin_time = v;
              return m;
-         }, strlen("_begin_time=&_end_time=")},
+         },
+         strlen("_begin_time=&_end_time=")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -276,10 +284,8 @@ TEST(ListQueryHeads, ContentTypesAndShapes) {
     } cases[] = {
         {"chn results", res<CFLCUGetChnDiagResultDataResponse>(), kXml, -1, 0},
         {"vqd list, type kept", res<CFLCUGetVqdChnListResponse>(), "", -1, 0},
-        {"vqd list, the layer's type", res<CFLCUGetVqdChnListResponse>([](CFLCUGetVqdChnListResponse& m) {
-             m.contentType = 5;
-         }),
-         kOctet, -1, 0},
+        {"vqd list, the layer's type",
+         res<CFLCUGetVqdChnListResponse>([](CFLCUGetVqdChnListResponse& m) { m.contentType = 5; }), kOctet, -1, 0},
         {"chn result stop", res<CFLCUStopGetChnDiagResultResponse>(), "", -1, -1},
         {"report data", res<CFLCUGetDiagReportDataResponse>(), kXml, -1, 0},
         {"report stop", res<CFLCUStopGetDiagReportResponse>(), "", -1, -1},
@@ -312,8 +318,9 @@ TEST(ListQueryHeads, ALargeDocumentTravelsAsTheLargeBody) {
     ASSERT_GT(out._encodeBuf.size(), 8192u);
     ASSERT_EQ(out.attachLargeBody(&out._encodeBuf[0], (int)out._encodeBuf.size()), 0);
     std::string head = serialized(out);
-    EXPECT_EQ(head, response_frame(kXml, asynch("cuGetChnDiagResultData"), "").replace(
-                        strlen("HTTP/1.1 200 OK\r\nContent-Length: "), 1, std::to_string(out._encodeBuf.size())));
+    EXPECT_EQ(head,
+              response_frame(kXml, asynch("cuGetChnDiagResultData"), "")
+                  .replace(strlen("HTTP/1.1 200 OK\r\nContent-Length: "), 1, std::to_string(out._encodeBuf.size())));
     CFLCUGetChnDiagResultDataResponse in;
     EXPECT_EQ(in.deserialize(&head[0], (int)head.size()), (int)head.size());
     ASSERT_EQ(in.decode(out._encodeBuf.c_str()), 0);
@@ -328,8 +335,8 @@ TEST(ListQueryHeads, ALargeDocumentTravelsAsTheLargeBody) {
 template <class M, class = void>
 struct HasBoundedDecode : std::false_type {};
 template <class M>
-struct HasBoundedDecode<M, std::void_t<decltype(std::declval<M&>().decode((const char*)nullptr, 0))>>
-    : std::true_type {};
+struct HasBoundedDecode<M, std::void_t<decltype(std::declval<M&>().decode((const char*)nullptr, 0))>> : std::true_type {
+};
 
 template <class M>
 int decodeText(M& m, const std::string& text) {
@@ -378,13 +385,14 @@ TEST(ListDocuments, EncodeExactly) {
     EXPECT_EQ(chn._encodeBuf, std::string(kDecl) + "<VqdChnDiagResult />\n");
     chn._infoVec = {ChnResult{1, -2, 3, 4, 5, 6, k2p31}, ChnResult{0, 0, 0, 0, 0, 0, k2p32 + 9}};
     ASSERT_EQ(chn.encode(), 0);
-    EXPECT_EQ(chn._encodeBuf, std::string(kDecl) +
-                                  "<VqdChnDiagResult>\n"
-                                  "\t<ChnResult diagTime=\"-2147483648\" loss=\"1\" highbright=\"-2\" lowbright=\"3\" "
-                                  "clarify=\"4\" constract=\"5\" color=\"6\" />\n"
-                                  "\t<ChnResult diagTime=\"9\" loss=\"0\" highbright=\"0\" lowbright=\"0\" clarify=\"0\" "
-                                  "constract=\"0\" color=\"0\" />\n"
-                                  "</VqdChnDiagResult>\n");
+    EXPECT_EQ(chn._encodeBuf,
+              std::string(kDecl) +
+                  "<VqdChnDiagResult>\n"
+                  "\t<ChnResult diagTime=\"-2147483648\" loss=\"1\" highbright=\"-2\" lowbright=\"3\" "
+                  "clarify=\"4\" constract=\"5\" color=\"6\" />\n"
+                  "\t<ChnResult diagTime=\"9\" loss=\"0\" highbright=\"0\" lowbright=\"0\" clarify=\"0\" "
+                  "constract=\"0\" color=\"0\" />\n"
+                  "</VqdChnDiagResult>\n");
 
     CFLCUGetVqdChnListResponse list;
     list._infoVec = {ChnInfo{"c<1>", 1, 2, 3, 4, 5, 6, k2p31 - 1}};
@@ -414,10 +422,11 @@ TEST(ListDocuments, EncodeExactly) {
     CFLCUGetPeDataResponse data;
     data._infoVec = {pe("dev", "http://x/a.jpg")};
     ASSERT_EQ(data.encode(), 0);
-    const std::string text = std::string(kDecl) +
-                             "<root>\n\t<Data devCode=\"dev\" unitSeq=\"1\" channelSeq=\"-1\" type=\"2\" value=\"0.5\" "
-                             "picUrl=\"http://x/a.jpg\" date=\"1700000000123\" dataStatus=\"3\" pointName=\"p&amp;1\" />\n"
-                             "</root>\n";
+    const std::string text =
+        std::string(kDecl) +
+        "<root>\n\t<Data devCode=\"dev\" unitSeq=\"1\" channelSeq=\"-1\" type=\"2\" value=\"0.5\" "
+        "picUrl=\"http://x/a.jpg\" date=\"1700000000123\" dataStatus=\"3\" pointName=\"p&amp;1\" />\n"
+        "</root>\n";
     EXPECT_EQ(data._encodeBuf, text);
     EXPECT_EQ(std::string(data.getEncodeBuf(), (size_t)data.getEncodeLen()), text);
 }
@@ -512,8 +521,10 @@ TEST(ListDocuments, EntriesAndAbsentAttributes) {
     // By name: a sibling of another name is skipped, a root of another name
     // yields nothing.
     CFLCUGetChnDiagResultDataResponse chn;
-    ASSERT_EQ(decodeText(chn, "<VqdChnDiagResult><x loss='5'/><ChnResult highbright='2' diagTime='4294967295'/>"
-                              "<y/><ChnResult loss='x'/></VqdChnDiagResult>"), 0);
+    ASSERT_EQ(decodeText(chn,
+                         "<VqdChnDiagResult><x loss='5'/><ChnResult highbright='2' diagTime='4294967295'/>"
+                         "<y/><ChnResult loss='x'/></VqdChnDiagResult>"),
+              0);
     ASSERT_EQ(chn._infoVec.size(), 2u);
     EXPECT_EQ(chn._infoVec[0], (ChnResult{0, 2, 0, 0, 0, 0, -1}));
     EXPECT_EQ(chn._infoVec[1], (ChnResult{}));
@@ -531,10 +542,12 @@ TEST(ListDocuments, EntriesAndAbsentAttributes) {
 
     // Any sibling after the first "Data" is a record.
     CFLCUGetPeopleCountResponse people;
-    ASSERT_EQ(decodeText(people, "<root><skip memo='s'/><Data memo='a' count_in_ship='x'/><Other memo='o'/>"
-                                 "<Data/></root>"), 0);
-    EXPECT_EQ(people._infoVec, (std::vector<PeopleCount>{{"", "", 0, 0, "a", ""}, {"", "", 0, 0, "o", ""},
-                                                         {"", "", 0, 0, "", ""}}));
+    ASSERT_EQ(decodeText(people,
+                         "<root><skip memo='s'/><Data memo='a' count_in_ship='x'/><Other memo='o'/>"
+                         "<Data/></root>"),
+              0);
+    EXPECT_EQ(people._infoVec,
+              (std::vector<PeopleCount>{{"", "", 0, 0, "a", ""}, {"", "", 0, 0, "o", ""}, {"", "", 0, 0, "", ""}}));
     ASSERT_EQ(decodeText(people, "<other><Data/></other>"), 0);
     EXPECT_TRUE(people._infoVec.empty());
 
@@ -574,7 +587,8 @@ TEST(MeterDocument, Modes) {
         std::string doc;
     } cases[] = {
         {0, 1,
-         "<root>\n" + lead + "gas=\"1\" flow=\"2\" tempreature=\"3\" pressure=\"4\" dailyValue=\"5\" date=\"-2\" />\n</root>\n"},
+         "<root>\n" + lead +
+             "gas=\"1\" flow=\"2\" tempreature=\"3\" pressure=\"4\" dailyValue=\"5\" date=\"-2\" />\n</root>\n"},
         {1, 1, "<root>\n" + cfg + lead + "gas=\"1\" date=\"-2\" />\n</root>\n"},
         {3, 1, "<root>\n" + cfg + lead + "tempreature=\"3\" date=\"-2\" />\n</root>\n"},
         {5, 1, "<root>\n" + cfg + lead + "dailyValue=\"5\" date=\"-2\" />\n</root>\n"},

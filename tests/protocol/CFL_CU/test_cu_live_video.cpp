@@ -27,9 +27,8 @@ TEST(LiveVideoRequests, FramesBothWays) {
         std::function<CFLMessageRequest*()> make;
         std::string body;
     } cases[] = {
-        {"video request with only the camera", req<CFLCUVideoRequest>([](CFLCUVideoRequest& m) {
-             strcpy(m._cameraId, "cam1");
-         }),
+        {"video request with only the camera",
+         req<CFLCUVideoRequest>([](CFLCUVideoRequest& m) { strcpy(m._cameraId, "cam1"); }),
          "cameraid=cam1&type=0&mobile=0&planId=0&_trackID=701&isMinRoute=0&hostIp=&busitype=0&streamtype=0&"
          "isNewMedia=0"},
         {"full-width texts, -1 and the 64-bit plan", req<CFLCUVideoRequest>([&](CFLCUVideoRequest& m) {
@@ -45,8 +44,10 @@ TEST(LiveVideoRequests, FramesBothWays) {
              m._isNewMedia = -1;
              strcpy(m._extraData, "a b=c");
          }),
-         "cameraid=" + c63 + "&type=4294967295&mobile=1&planId=18446744073709551615&_trackID=4294967295&"
-         "isMinRoute=2&hostIp=" + h63 + "&busitype=3&streamtype=1&isNewMedia=4294967295&msg1=a b=c"},
+         "cameraid=" + c63 +
+             "&type=4294967295&mobile=1&planId=18446744073709551615&_trackID=4294967295&"
+             "isMinRoute=2&hostIp=" +
+             h63 + "&busitype=3&streamtype=1&isNewMedia=4294967295&msg1=a b=c"},
         {"stop video", req<CFLCUStopVideoRequest>([&](CFLCUStopVideoRequest& m) {
              m._sessionId = 4294967295u;
              m._planId = 5000000000ULL;
@@ -95,11 +96,11 @@ TEST(LiveVideoRequests, ExtraTextIsCutByTheLineAndTheReader) {
 std::string video_answer_body(const std::string& skip = "", const std::string& empty = "",
                               const std::string& url = "rtsp://m/1") {
     const std::pair<const char*, std::string> els[] = {
-        {"ip", "10.0.0.1"},       {"port", "4294967295"}, {"rate", "25"},        {"type", "4294967294"},
-        {"stum", "4294967295"},   {"protocol", "1"},      {"stumport", "3478"},  {"session", "4294967295"},
-        {"token", "77"},          {"url", url},           {"model", "4294967295"},  {"manufacturer", "3"},
-        {"username", "admin"},    {"password", "p&w"},    {"trackID", "701"},    {"isFromDeviceGetStream", "1"},
-        {"isMinRoute", "0"},      {"isDirectMedia", "1"}, {"domainType", "2"},
+        {"ip", "10.0.0.1"},     {"port", "4294967295"}, {"rate", "25"},          {"type", "4294967294"},
+        {"stum", "4294967295"}, {"protocol", "1"},      {"stumport", "3478"},    {"session", "4294967295"},
+        {"token", "77"},        {"url", url},           {"model", "4294967295"}, {"manufacturer", "3"},
+        {"username", "admin"},  {"password", "p&w"},    {"trackID", "701"},      {"isFromDeviceGetStream", "1"},
+        {"isMinRoute", "0"},    {"isDirectMedia", "1"}, {"domainType", "2"},
     };
     std::string s;
     for (const auto& e : els) {
@@ -278,8 +279,7 @@ TEST(MonitorPlan, DecodeSplitsTheCallersTextInPlace) {
     } cases[] = {
         {"id first: the plan keeps its \"&\" and \"=\"", "id=7&xml=<a b=\"1\">&amp;</a>&c=d", 7,
          "<a b=\"1\">&amp;</a>&c=d", "id|7|xml|<a b=\"1\">&amp;</a>&c=d"},
-        {"xml first: the plan ends at the first \"&\"", "xml=<a>x</a>&id=8", 8, "<a>x</a>",
-         "xml|<a>x</a>|id|8"},
+        {"xml first: the plan ends at the first \"&\"", "xml=<a>x</a>&id=8", 8, "<a>x</a>", "xml|<a>x</a>|id|8"},
         {"keys trimmed, values not", " id =9& xml = v ", 9, " v ", " id |9| xml | v "},
         {"an \"&\" at the start makes one part", "&id=3&xml=q", 0, "", "&id|3&xml=q"},
         {"no \"xml\": an empty plan", "id=4", 4, "", "id|4"},

@@ -165,8 +165,8 @@ TEST(MatrixTasks, RoundTrips) {
     const std::string enc = text_of(start.getEncodeBuf(), start.getEncodeLen());
     ASSERT_GT(f.size(), enc.size());
     const std::string head = f.substr(0, f.size() - enc.size());
-    EXPECT_EQ(head, "POST  HTTP/1.1\r\nContent-Length: " + std::to_string(enc.size()) + "\r\n" + asynch("cuStartMatrix") +
-                        "\r\n")
+    EXPECT_EQ(head, "POST  HTTP/1.1\r\nContent-Length: " + std::to_string(enc.size()) + "\r\n" +
+                        asynch("cuStartMatrix") + "\r\n")
         << "the head alone: no URL, no content type";
     // Received with the body inline behind the head.
     std::unique_ptr<CFLCUMatrixStartRequest> got(read_back<CFLCUMatrixStartRequest>(head + enc));
@@ -209,7 +209,8 @@ TEST(MatrixTasks, RoundTrips) {
     EXPECT_EQ(back._tvWallDBId, 4294967295u);
     EXPECT_EQ(text_of(back.getTask(), (int)back.getTaskLen()), "a=1&b=2");
     ASSERT_EQ(back.encode(), 0);
-    EXPECT_EQ(text_of(back.getEncodeBuf(), back.getEncodeLen()), text_of(control.getEncodeBuf(), control.getEncodeLen()));
+    EXPECT_EQ(text_of(back.getEncodeBuf(), back.getEncodeLen()),
+              text_of(control.getEncodeBuf(), control.getEncodeLen()));
 }
 
 struct Decoded {
@@ -233,14 +234,20 @@ Decoded decode_task(const std::string& body, int len, std::function<int32*(T&)> 
     char none = 0;
     int rc = m.decode(text.empty() ? &none : text.data(), len == -1000 ? (int)text.size() : len);
     int32 t = type ? *type(m) : 0;
-    return {rc, m._clientId, t, m.getTask() ? m.getTask() : "(null)", m.getTaskLen(), std::string(text.begin(), text.end())};
+    return {rc,
+            m._clientId,
+            t,
+            m.getTask() ? m.getTask() : "(null)",
+            m.getTaskLen(),
+            std::string(text.begin(), text.end())};
 }
 
 TEST(MatrixTasks, DecodeEveryShape) {
     using Decode = std::function<Decoded(const std::string&, int)>;
     Decode start = [](const std::string& b, int n) { return decode_task<CFLCUMatrixStartRequest>(b, n, nullptr); };
     Decode control = [](const std::string& b, int n) {
-        return decode_task<CFLCUMatrixControlRequest>(b, n, [](CFLCUMatrixControlRequest& m) { return &m._controlType; });
+        return decode_task<CFLCUMatrixControlRequest>(b, n,
+                                                      [](CFLCUMatrixControlRequest& m) { return &m._controlType; });
     };
     const int kWhole = -1000;
     struct Case {

@@ -68,7 +68,8 @@ TEST(MessageNotifyRequests, FramesBothWays) {
              "&_subType=4294967294"},
         {"new operation notice", req<CFLCUOptNotifyRequest>(), "cuOptNotify",
          "userId=&time=&type=&channelid=&ip=&msg1="},
-        {"operation notice in wire order, the longest text its reader takes", req<CFLCUOptNotifyRequest>([](CFLCUOptNotifyRequest& m) {
+        {"operation notice in wire order, the longest text its reader takes",
+         req<CFLCUOptNotifyRequest>([](CFLCUOptNotifyRequest& m) {
              m.channelID.assign("ch1", -1);
              m.userID.assign("u1", -1);
              m.time.assign("2020-01-01 10:00:00", -1);
@@ -244,9 +245,9 @@ TEST(MessageNotifyAnswers, DocumentsBothWays) {
     gen._iParam2 = -2;
     strcpy(gen._strMsg1, "a");
     strcpy(gen._strMsg2, "b");
-    want = response_frame(kXml, asynch("CU_GeneralMessage"),
-                          xml_body(el("_iParam1", "1") + el("_iParam2", "4294967294") + el("_strMsg1", "a") +
-                                   el("_strMsg2", "b")));
+    want = response_frame(
+        kXml, asynch("CU_GeneralMessage"),
+        xml_body(el("_iParam1", "1") + el("_iParam2", "4294967294") + el("_strMsg1", "a") + el("_strMsg2", "b")));
     EXPECT_EQ(serialized(gen), want);
     std::unique_ptr<CFLCUGeneralMessageResponse> g(read_back<CFLCUGeneralMessageResponse>(want));
     ASSERT_NE(g, nullptr);
@@ -317,7 +318,8 @@ TEST(MessageNotifyHeads, HeadsAnnounceWhatFollows) {
     CFLCUNotifyInformationRequest info;
     strcpy(info._destIp, "h");
     info._destPort = 1;
-    EXPECT_EQ(serialized(info), request_frame("http://h:1/CUNotifyInformation", kOctet, asynch("CUNotifyInformation"), ""));
+    EXPECT_EQ(serialized(info),
+              request_frame("http://h:1/CUNotifyInformation", kOctet, asynch("CUNotifyInformation"), ""));
     // A large body attached: the head says its length, whatever the record held.
     info.setData("payload", 7);
     ASSERT_EQ(info.encode(), 0);

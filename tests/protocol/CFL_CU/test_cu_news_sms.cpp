@@ -26,7 +26,8 @@ TEST(NewsSmsRequests, FramesBothWays) {
         std::string body;
     } cases[] = {
         {"new news fetch", cutest::req<CFLCU_GetNewsRequest>(), "_type=0&_new="},
-        {"news fetch: a negative type, the id under \"_new\"", cutest::req<CFLCU_GetNewsRequest>([](CFLCU_GetNewsRequest& m) {
+        {"news fetch: a negative type, the id under \"_new\"",
+         cutest::req<CFLCU_GetNewsRequest>([](CFLCU_GetNewsRequest& m) {
              m._type = -1;
              strcpy(m._newsId, "n7");
          }),
@@ -62,7 +63,8 @@ TEST(NewsSmsRequests, FramesBothWays) {
          "type=4294967295&begintime=18446744073709551615&endtime=5000000000&deviceCode=" + code63},
         {"new SMS record", cutest::req<CFLCUSaveSMSRequest>(),
          "id=0&userId=0&msgtype=0&content=&deviceCode=&devName=&phone=&time=0&IsSucceed=0&IsDelivery=0"},
-        {"SMS record: a time within 32 bits travels whole", cutest::req<CFLCUSaveSMSRequest>([](CFLCUSaveSMSRequest& m) {
+        {"SMS record: a time within 32 bits travels whole",
+         cutest::req<CFLCUSaveSMSRequest>([](CFLCUSaveSMSRequest& m) {
              m.msgID = 4294967295u;
              m.userID = 2;
              m.msgType = -1;
@@ -251,8 +253,8 @@ TEST(NewsSmsAnswers, HeadsPerShape) {
         int shortBody;
         int large;  // 0: the bytes used
     } cases[] = {
-        {res<CFLCU_GetNewsResponse>(), -2, 0},           {res<CFLCUPhoneSubscribeResponse>(), -2, 0},
-        {res<CFLCUQuerySMSResponse>(), -2, 0},           {res<CFLCU_NotifyNewsRequestResponse>(), -1, -1},
+        {res<CFLCU_GetNewsResponse>(), -2, 0}, {res<CFLCUPhoneSubscribeResponse>(), -2, 0},
+        {res<CFLCUQuerySMSResponse>(), -2, 0}, {res<CFLCU_NotifyNewsRequestResponse>(), -1, -1},
         {res<CFLCUSaveSMSResponse>(), -1, -1},
     };
     for (const Case& c : cases) {

@@ -52,8 +52,9 @@ TEST(NoteRequests, FramesBothWays) {
     } cases[] = {
         {"template list", req<CFLCUGetTemplateListRequest>([](CFLCUGetTemplateListRequest& m) { m.m_dbOperator = 3; }),
          "?", "GET", "m_dbOperator=3&"},
-        {"template list, -1", req<CFLCUGetTemplateListRequest>([](CFLCUGetTemplateListRequest& m) { m.m_dbOperator = -1; }),
-         "?", "GET", "m_dbOperator=4294967295&"},
+        {"template list, -1",
+         req<CFLCUGetTemplateListRequest>([](CFLCUGetTemplateListRequest& m) { m.m_dbOperator = -1; }), "?", "GET",
+         "m_dbOperator=4294967295&"},
         {"note download", req<CFLCUDownLoadNoteRequest>([](CFLCUDownLoadNoteRequest& m) {
              m.m_dbOperator = 1;
              m.m_trialSeq = 2;
@@ -69,8 +70,8 @@ TEST(NoteRequests, FramesBothWays) {
              strcpy(m.m_CaseDepartment, std::string(31, 'd').c_str());
          }),
          "?", "GET",
-         "m_dbOperator=0&m_trialSeq=4294967295&m_caseID=" + id127.substr(0, 117) + "&m_CaseDepartment=" +
-             std::string(31, 'd')},
+         "m_dbOperator=0&m_trialSeq=4294967295&m_caseID=" + id127.substr(0, 117) +
+             "&m_CaseDepartment=" + std::string(31, 'd')},
         {"add sign", req<CFLCUAddSignRequest>([](CFLCUAddSignRequest& m) { strcpy(m._deviceId, "42"); }), "", "POST",
          "_deviceId=42"},
         {"sign status", req<CFLCUSignStatusRequest>([](CFLCUSignStatusRequest& m) {
@@ -137,7 +138,8 @@ TEST(NoteTemplateAnswer, PairsBehindTheHostsText) {
     CFLCUNoteTemplateResponse host;
     host.setBody("note=1&", 7);
     strcpy(host.m_templateType, "A");
-    EXPECT_EQ(serialized(host), response_frame(kOctet, asynch("CU_NoteTemplate"), "note=1&m_templateType=A&m_templateName="));
+    EXPECT_EQ(serialized(host),
+              response_frame(kOctet, asynch("CU_NoteTemplate"), "note=1&m_templateType=A&m_templateName="));
     EXPECT_EQ(serialized(host), serialized(host)) << "a repeat does not double the pairs";
 
     // A type of 240 characters or more is cut inside the 256-byte line but
@@ -243,8 +245,7 @@ TEST(NoteTemplateUpload, Readings) {
         {"a seventh pair joins the sixth",
          "id=1&dbOperator=2&m_templateType=T&m_templateName=N&elecNoteLen=3&x=1&elecNote=abc", 0, "", "T"},
         // Without "elecNoteLen" the length held before bounds it.
-        {"the text before other pairs runs to the end", "elecNote=a&b&m_templateType=T", 3, "a&b&m_templateType=T",
-         ""},
+        {"the text before other pairs runs to the end", "elecNote=a&b&m_templateType=T", 3, "a&b&m_templateType=T", ""},
         {"a NUL ends the text", std::string("elecNoteLen=9&elecNote=ab\0cd", 28), 2, "ab", ""},
         {"keys trimmed, values not", " m_templateType = T &elecNote= t ", 3, " t ", " T "},
         {"no text", "m_templateType=T", 0, "", "T"},

@@ -67,18 +67,18 @@ TEST(OrgDeviceLookup, FramesBothWays) {
              m.PushResponseInfo(record(4294967295u, -2147483647 - 1, 2147483647, -1, 1234567890));
          }),
          kOctet, "encode=&root_encode=&vrpi=-1|-2147483648|2147483647|-1|1234567890|,"},
-        {"five records of 61 characters: the four that fit in 255", req<CFLCUGetOrgByIDRequest>([](CFLCUGetOrgByIDRequest& m) {
-             for (int i = 0; i < 5; ++i) m.PushResponseInfo(record(2147483648u, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN));
+        {"five records of 61 characters: the four that fit in 255",
+         req<CFLCUGetOrgByIDRequest>([](CFLCUGetOrgByIDRequest& m) {
+             for (int i = 0; i < 5; ++i)
+                 m.PushResponseInfo(record(2147483648u, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN));
          }),
          kOctet, "encode=&root_encode=&vrpi=" + kMaxRecord + kMaxRecord + kMaxRecord + kMaxRecord},
-        {"device information, a 7000-character id", req<CFLCUGetDeviceInfoRequest>([&](CFLCUGetDeviceInfoRequest& m) {
-             strcpy(m._deviceId, id7000.c_str());
-         }),
+        {"device information, a 7000-character id",
+         req<CFLCUGetDeviceInfoRequest>([&](CFLCUGetDeviceInfoRequest& m) { strcpy(m._deviceId, id7000.c_str()); }),
          kOctet, "id=" + id7000},
-        {"model, the pair keeps its separator", req<CFLCUGetManuFacByIDRequest>([](CFLCUGetManuFacByIDRequest& m) {
-             strcpy(m._deviceId, "D1");
-         }),
-         kOctet, "id=D1&"},
+        {"model, the pair keeps its separator",
+         req<CFLCUGetManuFacByIDRequest>([](CFLCUGetManuFacByIDRequest& m) { strcpy(m._deviceId, "D1"); }), kOctet,
+         "id=D1&"},
         {"model answer", res<CFLCUGetManuFacByIDResponse>([](CFLCUGetManuFacByIDResponse& m) {
              strcpy(m._model, "M<1");
              strcpy(m._deviceId, "D1");
@@ -103,17 +103,15 @@ TEST(OrgDeviceLookup, FramesBothWays) {
          "regionOpt=4294967295&op=2&parentId=1&id=4000000000&name=n 1&type=t&encode=e&mem=" + std::string(399, 'm') +
              "&lastencode=l&parentencode=p&coding=c"},
         {"device states request", req<CFLCUGetDeviceByChannelIDRequest>(), kOctet, ""},
-        {"device states request, the host's body", req<CFLCUGetDeviceByChannelIDRequest>([](CFLCUGetDeviceByChannelIDRequest& m) {
-             m.setBody("ch=1,2", 6);
-         }),
+        {"device states request, the host's body",
+         req<CFLCUGetDeviceByChannelIDRequest>([](CFLCUGetDeviceByChannelIDRequest& m) { m.setBody("ch=1,2", 6); }),
          kOctet, "ch=1,2"},
         {"device change, the head alone", req<CFLCUDeviceModifyMessageRequest>(), "", ""},
         {"organisation look-up answer", res<CFLCUGetOrgByIDResponse>(), "", ""},
         {"device states answer", res<CFLCUGetDeviceByChannelIDResponse>(), "", ""},
         {"device information answer", res<CFLCUGetDeviceInfoResponse>(), "", ""},
-        {"device change answer", res<CFLCUDeviceModifyMessageResponse>([](CFLCUDeviceModifyMessageResponse& m) {
-             strcpy(m._salt, "ab");
-         }),
+        {"device change answer",
+         res<CFLCUDeviceModifyMessageResponse>([](CFLCUDeviceModifyMessageResponse& m) { strcpy(m._salt, "ab"); }),
          kXml, xml_body(el("useless", "ab"))},
         {"organisation notice answer", res<CFLCUOrgMessageResponse>(), kXml, xml_body(el("useless", ""))},
     };
@@ -310,8 +308,9 @@ TEST(OrgDeviceLookup, OrganisationDocumentRefused) {
 }
 
 TEST(OrgDeviceLookup, DeviceStates) {
-    const std::string two = "<DevStatus><item Id=\"A\" Status=\"1\"/><item Id=\"B\" Status=\"-5\"/>"
-                            "<item Id=\"A\" Status=\"0\"/></DevStatus>";
+    const std::string two =
+        "<DevStatus><item Id=\"A\" Status=\"1\"/><item Id=\"B\" Status=\"-5\"/>"
+        "<item Id=\"A\" Status=\"0\"/></DevStatus>";
     typedef std::map<std::string, int32> Map;
     const Map old = {{"old", 9}};
     struct {
@@ -324,8 +323,11 @@ TEST(OrgDeviceLookup, DeviceStates) {
     } cases[] = {
         {"a repeated id keeps the later status", two, -2, 0, 0, {{"A", 0}, {"B", -5}}},
         {"a declaration and the unsigned form of -1",
-         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><DevStatus><item Id=\"c 1\" Status=\"4294967295\"/></DevStatus>", -2,
-         0, 0, {{"c 1", -1}}},
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><DevStatus><item Id=\"c 1\" Status=\"4294967295\"/></DevStatus>",
+         -2,
+         0,
+         0,
+         {{"c 1", -1}}},
         {"a flag returns at once", two, -2, 1, 0, old},
         {"no DevStatus", "<Status><item Id=\"A\" Status=\"1\"/></Status>", -2, 0, -2, {}},
         {"DevStatus without item", "<DevStatus><other/></DevStatus>", -2, 0, -1, {}},
@@ -358,10 +360,8 @@ TEST(OrgDeviceLookup, DeviceInformation) {
         std::string data;
         uint32 len;
     } cases[] = {
-        {"size=4&xml=<d/>", "<d/>", 4},
-        {"size=11&xml=<a b=\"&amp;\"/>", "<a b=\"&amp;\"/>", 11},
-        {"size=900&xml=a&b=c", "a&b=c", 5},
-        {"xml=abc&size=2", "abc&size=2", 0},
+        {"size=4&xml=<d/>", "<d/>", 4},     {"size=11&xml=<a b=\"&amp;\"/>", "<a b=\"&amp;\"/>", 11},
+        {"size=900&xml=a&b=c", "a&b=c", 5}, {"xml=abc&size=2", "abc&size=2", 0},
         {"size=2&xml=abcd", "abcd", 2},
     };
     for (auto& c : cases) {
@@ -401,9 +401,10 @@ TEST(OrgDeviceLookup, ModelAnswerRead) {
 TEST(OrgDeviceLookup, OrganisationNoticeRead) {
     CFLCUOrgMessageRequest m;
     strcpy(m.pDBinfo->type, "old");
-    ASSERT_GT(read_body(m, "regionOpt=-1&op=4294967294&mem=" + std::string(500, 'm') + "&coding=" + std::string(70, 'c'),
-                        kOctet),
-              0);
+    ASSERT_GT(
+        read_body(m, "regionOpt=-1&op=4294967294&mem=" + std::string(500, 'm') + "&coding=" + std::string(70, 'c'),
+                  kOctet),
+        0);
     EXPECT_EQ(m._regionOpt, -1);
     EXPECT_EQ(m._op, -2);
     EXPECT_EQ(std::string(m.pDBinfo->mem), std::string(399, 'm'));
@@ -423,12 +424,18 @@ void fillDevice(DB_DevInfo_Protocol& d) {
         char* field;
         size_t width;
         char c;
-    } texts[] = {{d.id, sizeof d.id, 'i'},           {d.name, sizeof d.name, 'n'},
-                 {d.desc, sizeof d.desc, 'd'},       {d.manufac, sizeof d.manufac, 'm'},
-                 {d.username, sizeof d.username, 'u'}, {d.password, sizeof d.password, 'p'},
-                 {d.ip, sizeof d.ip, '1'},           {d.model, sizeof d.model, 'o'},
-                 {d.orgCoding, sizeof d.orgCoding, 'g'}, {d.enCode, sizeof d.enCode, 'e'},
-                 {d.phyIp, sizeof d.phyIp, '2'},     {d.regId, sizeof d.regId, 'r'}};
+    } texts[] = {{d.id, sizeof d.id, 'i'},
+                 {d.name, sizeof d.name, 'n'},
+                 {d.desc, sizeof d.desc, 'd'},
+                 {d.manufac, sizeof d.manufac, 'm'},
+                 {d.username, sizeof d.username, 'u'},
+                 {d.password, sizeof d.password, 'p'},
+                 {d.ip, sizeof d.ip, '1'},
+                 {d.model, sizeof d.model, 'o'},
+                 {d.orgCoding, sizeof d.orgCoding, 'g'},
+                 {d.enCode, sizeof d.enCode, 'e'},
+                 {d.phyIp, sizeof d.phyIp, '2'},
+                 {d.regId, sizeof d.regId, 'r'}};
     for (auto& t : texts) memset(t.field, t.c, t.width - 1);
     d.name[0] = '<';
     d.desc[0] = '"';
@@ -496,7 +503,8 @@ TEST(OrgDeviceLookup, DeviceChangeWritten) {
     m.encodexml(info);
     std::string text(m.getEncodeBuf(), m.getEncodeLen());
     EXPECT_EQ(text.rfind("xml=<device op=\"4\" ", 0), 0u);
-    size_t one = text.find("channelno=\"1\""), three = text.find("channelno=\"3\""), five = text.find("channelno=\"5\"");
+    size_t one = text.find("channelno=\"1\""), three = text.find("channelno=\"3\""),
+           five = text.find("channelno=\"5\"");
     EXPECT_LT(one, three);
     EXPECT_LT(three, five);
     EXPECT_NE(five, std::string::npos);
@@ -544,15 +552,32 @@ TEST(OrgDeviceLookup, DeviceChangeRead) {
         std::vector<std::pair<int32, std::string>> channels;  // number and title, in map order
     } cases[] = {
         {"a channel without an attribute starts from zeros",
-         "xml=<device id=\"a\" op=\"2\"><channel channelno=\"1\" title=\"t1\"/><channel channelno=\"2\"/></device>", -2,
-         0, "a", 2, {{1, "t1"}, {2, ""}}},
+         "xml=<device id=\"a\" op=\"2\"><channel channelno=\"1\" title=\"t1\"/><channel channelno=\"2\"/></device>",
+         -2,
+         0,
+         "a",
+         2,
+         {{1, "t1"}, {2, ""}}},
         {"a repeated number keeps the later channel",
          "xml=<device><channel channelno=\"4\" title=\"first\"/><channel channelno=\"4\" title=\"second\"/></device>",
-         -2, 0, "", 7, {{4, "second"}}},
+         -2,
+         0,
+         "",
+         7,
+         {{4, "second"}}},
         {"the first element, whatever its name, behind text before xml=",
-         "size=3&xml=<dev id=\"q\" op=\"4294967295\"/><device id=\"r\"/>", -2, 0, "q", -1, {}},
+         "size=3&xml=<dev id=\"q\" op=\"4294967295\"/><device id=\"r\"/>",
+         -2,
+         0,
+         "q",
+         -1,
+         {}},
         {"read as far as it parses",
-         "xml=<device id=\"b\"><channel channelno=\"2\" title=\"two\"/><channel channelno=\"3\" ti", -2, 0, "b", 7,
+         "xml=<device id=\"b\"><channel channelno=\"2\" title=\"two\"/><channel channelno=\"3\" ti",
+         -2,
+         0,
+         "b",
+         7,
          {{2, "two"}, {3, ""}}},
         {"no xml=", "<device id=\"c\"/>", -2, -2, nullptr, 7, {}},
         {"xml= and no element", "xml=just text", -2, -2, nullptr, 7, {}},
@@ -586,7 +611,8 @@ TEST(OrgDeviceLookup, DeviceChangeRead) {
 
     // Numbers into unsigned members, and the unsigned form into signed ones.
     CFLCUDeviceModifyMessageRequest m;
-    char text[] = "xml=<device devDBId=\"4000000000\" serverId=\"-1\" port=\"4294967295\"><channel dbid=\"-2\"/></device>";
+    char text[] =
+        "xml=<device devDBId=\"4000000000\" serverId=\"-1\" port=\"4294967295\"><channel dbid=\"-2\"/></device>";
     ASSERT_EQ(m.dencode(text, (int)strlen(text)), 0);
     EXPECT_EQ(m.dfc_info.pdevinfo->devDBId, 4000000000u);
     EXPECT_EQ(m.dfc_info.pdevinfo->serverId, 4294967295u);

@@ -90,7 +90,8 @@ TEST(PatrolItems, FramesBothWays) {
              m._optType = 6;
          }),
          "id=4&groupid=G2&groupname=East&picrootpath=/pic&remark=&opttype=6"},
-        {"call record, the longest pair whole", req<CFLCUPatrolCallRecordRequest>([&w255](CFLCUPatrolCallRecordRequest& m) {
+        {"call record, the longest pair whole",
+         req<CFLCUPatrolCallRecordRequest>([&w255](CFLCUPatrolCallRecordRequest& m) {
              m._id = 5;
              strcpy(m._callTime, "2024-01-02 03:04:05");
              strcpy(m._replyPersonCode, "C1");
@@ -181,12 +182,12 @@ TEST(PatrolItems, ReaderWalkTrimAndCut) {
 
 TEST(PatrolAnswers, HeadOnly) {
     std::function<CFLMessageResponse*()> makers[] = {
-        [] { return new CFLCUPatrolPersonResponse; },     [] { return new CFLCUPatrolAddressResponse; },
-        [] { return new CFLCUPatrolEventResponse; },      [] { return new CFLCUPatrolStickResponse; },
+        [] { return new CFLCUPatrolPersonResponse; },        [] { return new CFLCUPatrolAddressResponse; },
+        [] { return new CFLCUPatrolEventResponse; },         [] { return new CFLCUPatrolStickResponse; },
         [] { return new CFLCUPatrolAddressGroupsResponse; }, [] { return new CFLCUPatrolCallRecordResponse; },
-        [] { return new CFLCUPatrolMapGroupsResponse; },  [] { return new CFLCUPatrolLinePlanResponse; },
-        [] { return new CFLCUPatrolRecordResponse; },     [] { return new CFLCUPatrolLineResponse; },
-        [] { return new CFLCUPatrolTaskResponse; },       [] { return new CFLMCaliInfoNotifyResponse; },
+        [] { return new CFLCUPatrolMapGroupsResponse; },     [] { return new CFLCUPatrolLinePlanResponse; },
+        [] { return new CFLCUPatrolRecordResponse; },        [] { return new CFLCUPatrolLineResponse; },
+        [] { return new CFLCUPatrolTaskResponse; },          [] { return new CFLMCaliInfoNotifyResponse; },
         [] { return new CFLNotifyScanBeamChangeResponse; },
     };
     for (auto& make : makers) {
@@ -277,8 +278,8 @@ TEST(PatrolTails, DecodeEveryShape) {
     } cases[] = {
         // Items, in place: the pairs and "count" end at their "&", the data
         // keeps "&" and "=".
-        {"line", line, lineBody, kWhole, false, 0, "a&b=c", 5, "id|3|lineid|L1|linename||remark||opttype|1|count|5|data|a&b=c",
-         lineBody},
+        {"line", line, lineBody, kWhole, false, 0, "a&b=c", 5,
+         "id|3|lineid|L1|linename||remark||opttype|1|count|5|data|a&b=c", lineBody},
         {"line without remark: the data still runs to the end", line,
          "id=3&lineid=L1&linename=&opttype=1&count=5&data=a&b=c", kWhole, false, 0, "a&b=c", 5,
          "id|3|lineid|L1|linename||opttype|1|count|5|data|a&b=c", lineBody},
@@ -295,7 +296,8 @@ TEST(PatrolTails, DecodeEveryShape) {
          false, 0, "&", 1, "", "id=1&lineplanid=LP&lineplanname=N&lineid=L&remark=&opttype=0&count=1&data=&"},
         {"map groups, no data", mapGroups,
          "id=9&mapgroupsid=M&mapgroupsname=&maprootpath=/m&mappath=a.png&remark=&opttype=0&count=0&data=", kWhole, true,
-         0, "", 0, "", "id=9&mapgroupsid=M&mapgroupsname=&maprootpath=/m&mappath=a.png&remark=&opttype=0&count=0&data="},
+         0, "", 0, "",
+         "id=9&mapgroupsid=M&mapgroupsname=&maprootpath=/m&mappath=a.png&remark=&opttype=0&count=0&data="},
         {"record", record, recordBody, kWhole, false, 0, "p&q", 3, "", recordBody},
         // The task: a private walk; the length is the data received.
         {"task", task, taskBody, kWhole, false, 0, "x=1&y=2", 7, "=",
@@ -306,8 +308,8 @@ TEST(PatrolTails, DecodeEveryShape) {
         {"task, len 0", task, "length=5", 0, true, 0, "", 0, "=", ""},
         {"task, negative len", task, "length=5", -1, true, -1, "old", 3, "=", ""},
         // The calibration save, in place: two pairs, then the content.
-        {"save", save, "filename=a.xml&count=3&data=p&q", kWhole, false, 0, "p&q", 3,
-         "filename|a.xml|count|3|data|p&q", "filename=a.xml&count=3&data=p&q"},
+        {"save", save, "filename=a.xml&count=3&data=p&q", kWhole, false, 0, "p&q", 3, "filename|a.xml|count|3|data|p&q",
+         "filename=a.xml&count=3&data=p&q"},
         {"save, blanks stay in the content", save, " filename = a &count=2&data= x", kWhole, false, 0, " x", 2,
          " filename | a |count|2|data| x", "filename= a &count=2&data= x"},
         {"save, data first", save, "data=p&q&filename=b", kWhole, false, 0, "p&q&filename=b", 0, "data|p&q&filename=b",
@@ -434,8 +436,7 @@ TEST(PatrolHeads, HeadOnlyFramesAndShapes) {
         {[] { return new CFLCUPatrolRecordRequest; }, request_frame("", "", asynch("cuPatrolRecord"), "")},
         {[] { return new CFLCUPatrolLineRequest; }, request_frame("", "", asynch("cuPatrolLine"), "")},
         {[] { return new CFLSaveMCaliInfoRequest; }, request_frame("", "", asynch("SaveMCaliInfo"), "")},
-        {req<CFLCUPatrolTaskRequest>(),
-         request_frame("http://h:1/CU_PATROLTASK", kOctet, asynch("CU_PATROLTASK"), "")},
+        {req<CFLCUPatrolTaskRequest>(), request_frame("http://h:1/CU_PATROLTASK", kOctet, asynch("CU_PATROLTASK"), "")},
         {[] { return new CFLGetScanBeamBandInfoResponse; }, response_frame("", asynch("GetScanBeamBandInfo"), "")},
         {[] { return new CFLLoadMCaliInfoResponse; }, response_frame("", asynch("LoadMCaliInfo"), "")},
     };
@@ -491,11 +492,12 @@ TEST(CaliBeamRequests, FramesBothWays) {
         std::function<CFLMessageRequest*()> make;
         std::string body;
     } cases[] = {
-        {"band request", req<CFLGetScanBeamBandInfoRequest>([](CFLGetScanBeamBandInfoRequest& m) { strcpy(m.beamId, "B7"); }),
+        {"band request",
+         req<CFLGetScanBeamBandInfoRequest>([](CFLGetScanBeamBandInfoRequest& m) { strcpy(m.beamId, "B7"); }),
          "beamId=B7"},
-        {"change request, the longest id", req<CFLNotifyScanBeamChangeRequest>([&id3071](CFLNotifyScanBeamChangeRequest& m) {
-             strcpy(m.beamId, id3071.c_str());
-         }),
+        {"change request, the longest id",
+         req<CFLNotifyScanBeamChangeRequest>(
+             [&id3071](CFLNotifyScanBeamChangeRequest& m) { strcpy(m.beamId, id3071.c_str()); }),
          "beamId=" + id3071},
         {"notice", req<CFLMCaliInfoNotifyRequest>([](CFLMCaliInfoNotifyRequest& m) { strcpy(m._filename, "a.xml"); }),
          "_filename=a.xml"},
@@ -511,10 +513,12 @@ TEST(CaliBeamRequests, FramesBothWays) {
     // The UrlHelper bodies replace the host's text; the load request appends.
     CFLMCaliInfoNotifyRequest notice;
     notice.setBody("pre=1&", 6);
-    EXPECT_EQ(serialized(notice), request_frame("http://:0/MCaliInfoNotify", kOctet, asynch("MCaliInfoNotify"), "_filename="));
+    EXPECT_EQ(serialized(notice),
+              request_frame("http://:0/MCaliInfoNotify", kOctet, asynch("MCaliInfoNotify"), "_filename="));
     CFLLoadMCaliInfoRequest load;
     load.setBody("pre=1&", 6);
-    EXPECT_EQ(serialized(load), request_frame("http://:0/LoadMCaliInfo", kOctet, asynch("LoadMCaliInfo"), "pre=1&filename="));
+    EXPECT_EQ(serialized(load),
+              request_frame("http://:0/LoadMCaliInfo", kOctet, asynch("LoadMCaliInfo"), "pre=1&filename="));
 }
 
 TEST(CaliBeamRequests, Readers) {
@@ -560,7 +564,8 @@ TEST(CaliBeamAnswers, SaveAnswerSalt) {
     delete back;
 
     CFLSaveMCaliInfoResponse m;
-    EXPECT_EQ(cutest::read_answer(m, xml_body("  <useless>abcdef</useless>\n")), (int)response_frame(kXml, asynch("SaveMCaliInfo"), xml_body("  <useless>abcdef</useless>\n")).size());
+    EXPECT_EQ(cutest::read_answer(m, xml_body("  <useless>abcdef</useless>\n")),
+              (int)response_frame(kXml, asynch("SaveMCaliInfo"), xml_body("  <useless>abcdef</useless>\n")).size());
     EXPECT_STREQ(m._salt, "abc");
     EXPECT_EQ(cutest::read_answer(m, xml_body("  <x>1</x>\n")), -1) << "\"useless\" is required";
 }

@@ -49,8 +49,8 @@ int decode(M& m, const std::string& text) {
 
 TEST(PicInPicIds, FramesBothWaysAndCut) {
     const FrameCase cases[] = {
-        {"get", req<CFLCUGetPicInPicRequest>([](CFLCUGetPicInPicRequest& m) { strcpy(m._deviceId, "dev1"); }),
-         kOctet, "id=dev1"},
+        {"get", req<CFLCUGetPicInPicRequest>([](CFLCUGetPicInPicRequest& m) { strcpy(m._deviceId, "dev1"); }), kOctet,
+         "id=dev1"},
         {"new cap", req<CFLCUGetPicInPicCapRequest>(), kOctet, "id="},
         {"cap", req<CFLCUGetPicInPicCapRequest>([](CFLCUGetPicInPicCapRequest& m) {
              strcpy(m._deviceId, std::string(31, 'c').c_str());
@@ -73,7 +73,8 @@ TEST(PicInPicLayout, EncodedWithItsNul) {
     CFLCUSetPicInPicRequest m;
     ASSERT_EQ(m.encode(), 0);
     std::string empty(m.GetEncodeBuf());
-    EXPECT_EQ(empty, kDecl + "<PicInPic><BigPic flag=\"0\" mode=\"0\" DevId=\"\" channel=\"0\" count=\"0\"/></PicInPic>")
+    EXPECT_EQ(empty,
+              kDecl + "<PicInPic><BigPic flag=\"0\" mode=\"0\" DevId=\"\" channel=\"0\" count=\"0\"/></PicInPic>")
         << "no small picture";
     EXPECT_EQ(m.GetEncodeBufLen(), empty.size() + 1);
     EXPECT_EQ(m.GetEncodeBuf()[m.GetEncodeBufLen() - 1], '\0');
@@ -209,8 +210,7 @@ TEST(PicInPicLayout, InlineAndLargeBodies) {
         std::string wire = sent(out);
         std::string doc(out.GetEncodeBuf(), out.GetEncodeBufLen());
         EXPECT_EQ(wire, "POST  HTTP/1.1\r\nContent-Length: " + std::to_string(doc.size()) +
-                            "\r\nContent-Type: application/octet-stream\r\n" + asynch("CU_SetPicInPic") + "\r\n" +
-                            doc)
+                            "\r\nContent-Type: application/octet-stream\r\n" + asynch("CU_SetPicInPic") + "\r\n" + doc)
             << "no URL; the body ends with the document's NUL";
         bool large = doc.size() >= 8192;
         EXPECT_EQ(large, pictures > 1);
@@ -330,12 +330,13 @@ TEST(VorlanBody, EncodeAndDecode) {
     struct Case {
         const char* what;
         std::string body;
-        uint32 clientId;  // from 1
+        uint32 clientId;       // from 1
         std::string matrixId;  // from "held"
         std::string data;
     } cases[] = {
         {"empty data", "clientid=7&matrixId=M1&data=", 7, "M1", ""},
-        {"an entity in the document", "clientid=2&data=<a t='x&amp;y'>b&c=d</a>", 2, "held", "<a t='x&amp;y'>b&c=d</a>"},
+        {"an entity in the document", "clientid=2&data=<a t='x&amp;y'>b&c=d</a>", 2, "held",
+         "<a t='x&amp;y'>b&c=d</a>"},
         {"trimmed", " clientid = 8 &matrixId=\tm \r\n&data= <a/>\n", 8, "m", "<a/>"},
         {"a later pair wins", "matrixId=a&matrixId=" + std::string(70, 'z') + "&x=1", 1, std::string(63, 'z'), ""},
         {"a NUL ends the body", std::string("clientid=9\0&matrixId=X", 22), 9, "held", ""},

@@ -71,16 +71,12 @@ TEST(Picture, FramesBothWays) {
          kOctet,
          "deviceId=D1&deviceName=cam a&unit_seq=-2&chn_seq=2147483647&chnName=c&operateTime=5000000000&"
          "opratorId=o1&opratorName=op&operateReason=why&alarmCode=A&remark=r&picUrl=http://p/1.jpg"},
-        {"a time before the epoch", req<CFLUploadPictureRequest>([](CFLUploadPictureRequest& m) {
-             m.operateTime = -5000000000;
-         }),
-         kOctet,
+        {"a time before the epoch",
+         req<CFLUploadPictureRequest>([](CFLUploadPictureRequest& m) { m.operateTime = -5000000000; }), kOctet,
          "deviceId=&deviceName=&unit_seq=0&chn_seq=0&chnName=&operateTime=-5000000000&opratorId=&opratorName=&"
          "operateReason=&alarmCode=&remark=&picUrl="},
         {"new upload answer", res<CFLUploadPictureResponse>(), kOctet, "dbId="},
-        {"upload answer", res<CFLUploadPictureResponse>([](CFLUploadPictureResponse& m) {
-             memset(m.dbId, 'i', 63);
-         }),
+        {"upload answer", res<CFLUploadPictureResponse>([](CFLUploadPictureResponse& m) { memset(m.dbId, 'i', 63); }),
          kOctet, "dbId=" + std::string(63, 'i')},
     };
     cu_test::check_frames_both_ways(cases);

@@ -27,7 +27,8 @@ TEST(PlaybackRequests, FramesBothWays) {
         {"new file request", req<CFLCUStartPlayBackRequest>(),
          "id=0&source=0&ssId=0&handle=0&diskid=&cameraid=&filename=&nvrId=&playbackMode=0&bBackupRecord=0&"
          "beginTimestamp=0&endTimestamp=0&hostIp=&busitype=0&isNewMedia=0&videoOnLowerPlatform=0"},
-        {"file request: signed fields signed, full texts", req<CFLCUStartPlayBackRequest>([&](CFLCUStartPlayBackRequest& m) {
+        {"file request: signed fields signed, full texts",
+         req<CFLCUStartPlayBackRequest>([&](CFLCUStartPlayBackRequest& m) {
              m._userId = 4294967295u;
              m._source = 255;
              m._ssId = 2;
@@ -105,8 +106,9 @@ TEST(PlaybackRequests, AbsentKeysAndConversions) {
     CFLCUStartPlayBackRequest file;
     strcpy(file.m_nvrId, "held");
     file._handle = 8;
-    ASSERT_GT(read_request(file, "id=1&source=300&bBackupRecord=-1&isNewMedia=4294967295& hostIp=x&"
-                                 "endTimestamp=18446744073709551615&a=b=c"),
+    ASSERT_GT(read_request(file,
+                           "id=1&source=300&bBackupRecord=-1&isNewMedia=4294967295& hostIp=x&"
+                           "endTimestamp=18446744073709551615&a=b=c"),
               0);
     EXPECT_STREQ(file.m_nvrId, "") << "an absent key empties the field";
     EXPECT_EQ(file._handle, 0u);
@@ -242,8 +244,8 @@ TEST(PlaybackAnswers, RequiredAndOptionalElements) {
     // element leaves its field.
     CFLCUTimePlayResponse cut;
     cut._prot = 9;
-    std::string body = xml_body(el("session", "1") + "  <prot />\n" + el("url", std::string(1500, 'u')) +
-                                el("token", "x"));
+    std::string body =
+        xml_body(el("session", "1") + "  <prot />\n" + el("url", std::string(1500, 'u')) + el("token", "x"));
     EXPECT_GT(read_answer(cut, body), 0);
     EXPECT_EQ(std::string(cut._url), std::string(1023, 'u'));
     EXPECT_EQ(cut._prot, 9);

@@ -40,10 +40,9 @@ TEST(PowerControler, Frames) {
         {"answer with the host's body", res<Power>([](Power& m) { strcpy(m.getBody(), "data=<x/>"); }), "",
          "data=<x/>"},
         {"new electric answer", res<CFLCUSetElectricNetResponse>(), kXml, xml_body("  <useless></useless>\n")},
-        {"fibre answer with a salt", res<CFLCUSetFiberNetResponse>([](CFLCUSetFiberNetResponse& m) {
-             strcpy(m._salt, "abc");
-         }),
-         kXml, xml_body("  <useless>abc</useless>\n")},
+        {"fibre answer with a salt",
+         res<CFLCUSetFiberNetResponse>([](CFLCUSetFiberNetResponse& m) { strcpy(m._salt, "abc"); }), kXml,
+         xml_body("  <useless>abc</useless>\n")},
     };
     check_frames_both_ways(cases);
 
@@ -58,11 +57,12 @@ TEST(PowerControler, DocumentBothWays) {
     std::vector<Relation> list = {relation(1, 2, 3, "d1", "a1"), relation(-1, 0, 2147483647, "d&<2", "")};
     std::string xml = "stale";
     m.ToStream(list, xml);
-    EXPECT_EQ(xml, std::string(kDecl) +
-                       "<PowerControlerInfo>\n"
-                       "\t<Unit pDevId=\"d1\" pElecIP=\"a1\" nChnNo=\"1\" nElecPort=\"2\" nElecNo=\"3\" />\n"
-                       "\t<Unit pDevId=\"d&amp;&lt;2\" pElecIP=\"\" nChnNo=\"-1\" nElecPort=\"0\" nElecNo=\"2147483647\" />\n"
-                       "</PowerControlerInfo>\n");
+    EXPECT_EQ(
+        xml, std::string(kDecl) +
+                 "<PowerControlerInfo>\n"
+                 "\t<Unit pDevId=\"d1\" pElecIP=\"a1\" nChnNo=\"1\" nElecPort=\"2\" nElecNo=\"3\" />\n"
+                 "\t<Unit pDevId=\"d&amp;&lt;2\" pElecIP=\"\" nChnNo=\"-1\" nElecPort=\"0\" nElecNo=\"2147483647\" />\n"
+                 "</PowerControlerInfo>\n");
     std::vector<Relation> back = {relation(9, 9, 9, "old", "old")};
     m.FromStream(xml.c_str(), back);
     ASSERT_EQ(back.size(), 2u) << "the list is replaced";
@@ -84,8 +84,10 @@ TEST(PowerControler, FromStreamReadings) {
         Relation first;
     } cases[] = {
         {"no attributes", "<PowerControlerInfo><Unit/></PowerControlerInfo>", 1, relation(0, 0, 0, "", "")},
-        {"long id cut, no number", "<PowerControlerInfo><Unit pDevId=\"" + dev300 + "\" nChnNo=\"x\" nElecNo=\"4294967295\"/>"
-                                   "<Other/><Unit nElecPort=\"5\"/></PowerControlerInfo>",
+        {"long id cut, no number",
+         "<PowerControlerInfo><Unit pDevId=\"" + dev300 +
+             "\" nChnNo=\"x\" nElecNo=\"4294967295\"/>"
+             "<Other/><Unit nElecPort=\"5\"/></PowerControlerInfo>",
          2, relation(0, 0, -1, dev300.substr(0, 255).c_str(), "")},
         {"another root", "<Power><Unit nChnNo=\"1\"/></Power>", 0, Relation()},
         {"no XML", "<PowerControlerInfo><Unit", 0, Relation()},
@@ -219,8 +221,9 @@ TEST(NetPowerSetting, EnvelopesBothWays) {
     e.setParam(raw, 4);
     ASSERT_EQ(e.encode(), 0);
     EXPECT_EQ(std::string(e.getEncodeBuf(), (size_t)e.getEncodeLen()),
-              envelope(settings("SetElectricNet", "<UserId>4294967295</UserId><DeviceId>dev&amp;1</DeviceId><Type>2</Type>"
-                                                  "<StartTime>100</StartTime><EndTime>200</EndTime><ChnlId>7</ChnlId>"),
+              envelope(settings("SetElectricNet",
+                                "<UserId>4294967295</UserId><DeviceId>dev&amp;1</DeviceId><Type>2</Type>"
+                                "<StartTime>100</StartTime><EndTime>200</EndTime><ChnlId>7</ChnlId>"),
                        std::string(raw, 4)));
     CFLCUSetElectricNetRequest eb;
     ASSERT_EQ(eb.decode(e.getEncodeBuf(), e.getEncodeLen()), 0);
@@ -256,8 +259,8 @@ TEST(NetPowerSetting, EnvelopesBothWays) {
 }
 
 TEST(NetPowerSetting, RequiredAndOptionalValues) {
-    const std::string five = "<UserId>1</UserId><DeviceId>" + std::string(80, 'd') +
-                             "</DeviceId><Type>2</Type><StartTime>3</StartTime>";
+    const std::string five =
+        "<UserId>1</UserId><DeviceId>" + std::string(80, 'd') + "</DeviceId><Type>2</Type><StartTime>3</StartTime>";
     CFLCUSetElectricNetRequest e;
     e._chnlId = 42;
     ASSERT_EQ(decodeText(e, envelope(settings("SetElectricNet", five + "<EndTime>4</EndTime>"), "")), 0);

@@ -70,10 +70,10 @@ std::string timed_body(int n) {
 // The styled JSON text of a list of points (the writer's member order is
 // the library's: by name).
 std::string json_point(int code, const std::string& name, int enable, int leisure, int watch, bool last) {
-    return "         {\n            \"Code\" : " + std::to_string(code) + ",\n            \"Enable\" : " +
-           std::to_string(enable) + ",\n            \"LeisureTime\" : " + std::to_string(leisure) +
-           ",\n            \"Name\" : \"" + name + "\",\n            \"WatchPoint\" : " + std::to_string(watch) +
-           "\n         }" + (last ? "\n" : ",\n");
+    return "         {\n            \"Code\" : " + std::to_string(code) +
+           ",\n            \"Enable\" : " + std::to_string(enable) +
+           ",\n            \"LeisureTime\" : " + std::to_string(leisure) + ",\n            \"Name\" : \"" + name +
+           "\",\n            \"WatchPoint\" : " + std::to_string(watch) + "\n         }" + (last ? "\n" : ",\n");
 }
 
 // Every class written and read back through message creation; the copy
@@ -177,8 +177,9 @@ TEST(PresetPoints, RequestReaders) {
     EXPECT_EQ(q._clientId, 9u) << "an absent key leaves its field";
 
     CFLCUPointRequest p;
-    ASSERT_GT(read_body(p, "type=513&point=4294967295&filename=" + std::string(300, 'f') + "&begintime=" + long70 +
-                               "&endtime=" + long70,
+    ASSERT_GT(read_body(p,
+                        "type=513&point=4294967295&filename=" + std::string(300, 'f') + "&begintime=" + long70 +
+                            "&endtime=" + long70,
                         kOctet),
               0);
     EXPECT_EQ(p._type, 1) << "the low 8 bits";

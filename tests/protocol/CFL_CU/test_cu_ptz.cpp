@@ -78,8 +78,8 @@ TEST(Ptz, FramesBothWays) {
              m.m_bIsLocked = true;
          }),
          kXml, xml_body("  <level>9</level>\n  <clientname>a&lt;b</clientname>\n  <isLocked>1</isLocked>\n")},
-        {"notice answer", res<CFLCUPtzNotifyResponse>([](CFLCUPtzNotifyResponse& m) { strcpy(m._salt, "xy"); }),
-         kXml, xml_body("  <useless>xy</useless>\n")},
+        {"notice answer", res<CFLCUPtzNotifyResponse>([](CFLCUPtzNotifyResponse& m) { strcpy(m._salt, "xy"); }), kXml,
+         xml_body("  <useless>xy</useless>\n")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

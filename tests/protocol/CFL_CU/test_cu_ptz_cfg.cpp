@@ -133,8 +133,8 @@ TEST(PtzCfg, SetRequestDecode) {
         {"a NUL ends the text", withNul("<PtzCfgInfo><cfg>x</cfg></PtzCfgInfo>", "<broken"), 0, "", "x", 0},
         {"a NUL inside the document", withNul("<PtzCfgInfo><cfg>x", "</cfg></PtzCfgInfo>"), -1, "old", "old", 1},
         {"the channel's bits, CDATA and line ends",
-         "<PtzCfgInfo><channelNo>4294967295</channelNo><cfg><![CDATA[a&b\r\nc]]></cfg></PtzCfgInfo>", 0, "",
-         "a&b\nc", -1},
+         "<PtzCfgInfo><channelNo>4294967295</channelNo><cfg><![CDATA[a&b\r\nc]]></cfg></PtzCfgInfo>", 0, "", "a&b\nc",
+         -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

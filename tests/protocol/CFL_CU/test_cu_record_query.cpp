@@ -48,8 +48,8 @@ void fillRecordQuery(T& m) {
 }
 
 const std::string kFilledRecordQuery =
-    "id=7&begintime=100&endtime=4294967295&cameraid=" + std::string(63, 'c') + "&source=255&type=3&_queryDiskPath=" +
-    std::string(31, 'p') +
+    "id=7&begintime=100&endtime=4294967295&cameraid=" + std::string(63, 'c') +
+    "&source=255&type=3&_queryDiskPath=" + std::string(31, 'p') +
     "&cardinfo=card&_subStream=4294967295&_beginIndex=1&_endIndex=2&_alarmId=a1&flag=4294967295&nvrId=n1"
     "&recordTypeList=1,-1,5,&driveNo=4&startCluster=5&bHint=6&bStreamType=7&bBackupRecord=1"
     "&queryOnLowerPlatform=1&queryMode=4294967294";
@@ -87,9 +87,7 @@ TEST(RecordQuery, FramesBothWays) {
              m._count = 9;
          }),
          kXml, "<records n=\"1\"/>"},
-        {"OSS answer", res<CFLCUQueryOssRecordResponse>([](CFLCUQueryOssRecordResponse& m) {
-             m.setBody("list", 4);
-         }),
+        {"OSS answer", res<CFLCUQueryOssRecordResponse>([](CFLCUQueryOssRecordResponse& m) { m.setBody("list", 4); }),
          "", "list"},
         {"iSCSI answer", res<CFLCUQueryIscsiRecordResponse>([](CFLCUQueryIscsiRecordResponse& m) {
              m.setBody("a=1", 3);
@@ -172,8 +170,9 @@ TEST(RecordQuery, ListReader) {
 TEST(RecordQuery, RequestReaders) {
     CFLCUQueryRecordRequest q;
     q._cardInfo[0] = 'k';
-    ASSERT_GT(read_body(q, "source=300&flag=4294967295&queryMode=-1&bBackupRecord=5&cameraid=" +
-                               std::string(70, 'c') + "&_queryDiskPath=" + std::string(40, 'p'),
+    ASSERT_GT(read_body(q,
+                        "source=300&flag=4294967295&queryMode=-1&bBackupRecord=5&cameraid=" + std::string(70, 'c') +
+                            "&_queryDiskPath=" + std::string(40, 'p'),
                         kOctet),
               0);
     EXPECT_EQ(q._source, 44) << "the low 8 bits";

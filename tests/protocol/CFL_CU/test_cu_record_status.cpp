@@ -58,8 +58,7 @@ TEST(RecordStatus, FramesBothWays) {
              strcpy(m._cameraId, "c1");
          }),
          kOctet, "id=4294967295&cameraid=c1"},
-        {"new start answer", res<CFLCUStartRecordResponse>(), kXml,
-         xml_body("  <id>0</id>\n  <curTime>0</curTime>\n")},
+        {"new start answer", res<CFLCUStartRecordResponse>(), kXml, xml_body("  <id>0</id>\n  <curTime>0</curTime>\n")},
         {"start answer", res<CFLCUStartRecordResponse>([](CFLCUStartRecordResponse& m) {
              m._planId = UINT64_MAX;
              m._curTime = 5000000000;
@@ -70,10 +69,9 @@ TEST(RecordStatus, FramesBothWays) {
              m._curTime = -1;
          }),
          kXml, xml_body("  <id>9223372036854775808</id>\n  <curTime>18446744073709551615</curTime>\n")},
-        {"status answer", res<CFLCUGetRecordStatusResponse>([](CFLCUGetRecordStatusResponse& m) {
-             strcpy(m._days, "0101");
-         }),
-         kXml, xml_body("  <day>0101</day>\n")},
+        {"status answer",
+         res<CFLCUGetRecordStatusResponse>([](CFLCUGetRecordStatusResponse& m) { strcpy(m._days, "0101"); }), kXml,
+         xml_body("  <day>0101</day>\n")},
         {"new status plus answer", res<CFLCUGetRecordStatusPlusResponse>(), kXml, xml_body("  <day></day>\n")},
         {"recording answer", res<CFLCUQueryRecordStatusResponse>([](CFLCUQueryRecordStatusResponse& m) {
              m._recording = -1;
@@ -194,8 +192,8 @@ TEST(RecordStatusPlus, DocumentRoundTrip) {
     EXPECT_EQ(back._camaraIDList.size(), 4u);
 
     // The "day" keeps 9 characters; "count" is not read.
-    ASSERT_EQ(decode(back, "<Record type=\"4294967295\" day=\"2024-01-011\" count=\"9\"><list camaraID=\"Z\"/></Record>"),
-              0);
+    ASSERT_EQ(
+        decode(back, "<Record type=\"4294967295\" day=\"2024-01-011\" count=\"9\"><list camaraID=\"Z\"/></Record>"), 0);
     EXPECT_STREQ(back._date, "2024-01-0");
     EXPECT_EQ(back._type, -1);
     EXPECT_EQ(back._camaraIDList.back(), "Z");

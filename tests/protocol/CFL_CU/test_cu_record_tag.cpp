@@ -23,10 +23,10 @@ Query_Record_Tag_Result tag(uint32 id, const char* camera) {
 }
 
 bool same(const Query_Record_Tag_Result& a, const Query_Record_Tag_Result& b) {
-    return a.tagid == b.tagid && strcmp(a.cameraId, b.cameraId) == 0 && a.source == b.source && a.tagtime == b.tagtime &&
-           a.endtime == b.endtime && strcmp(a.subject, b.subject) == 0 && strcmp(a.content, b.content) == 0 &&
-           a.ownerid == b.ownerid && a.ownertime == b.ownertime && strcmp(a.picURL, b.picURL) == 0 &&
-           a.readStat == b.readStat && a.begintime == b.begintime;
+    return a.tagid == b.tagid && strcmp(a.cameraId, b.cameraId) == 0 && a.source == b.source &&
+           a.tagtime == b.tagtime && a.endtime == b.endtime && strcmp(a.subject, b.subject) == 0 &&
+           strcmp(a.content, b.content) == 0 && a.ownerid == b.ownerid && a.ownertime == b.ownertime &&
+           strcmp(a.picURL, b.picURL) == 0 && a.readStat == b.readStat && a.begintime == b.begintime;
 }
 
 std::string encoded(CFLCUQueryRecordTagResponse& m) {
@@ -78,7 +78,8 @@ TEST(RecordTag, RequestsBothWays) {
          kOctet,
          "operationType=4&id=4294967295&cameraid=c&source=1&time=1500000000000&begintime=-1&endtime=3&subject=su"
          "&content=co&owner=5&ownerTime=6&roomId=7&channelname=ch&readstat=4294967295&ownername=on&codeName=cn"
-         "&trialRoom=tr&url=" + std::string(1023, 'u')},
+         "&trialRoom=tr&url=" +
+             std::string(1023, 'u')},
         {"new case operation", req<CFLCUKelpOperateRecordTagRequest>(), kOctet,
          "_operateType=0&_trialseq=0&_tagtime=0&_caseid=&_depCode=&_content="},
         {"case operation", req<CFLCUKelpOperateRecordTagRequest>([](CFLCUKelpOperateRecordTagRequest& m) {
@@ -181,7 +182,7 @@ TEST(RecordTag, TagDocumentReadings) {
 
     CFLCUQueryRecordTagResponse m;
     ASSERT_EQ(decode_exact(m, "<RecordTag tagid='5' subject='" + std::string(200, 's') + "' picURL='" +
-                                std::string(2000, 'p') + "'/>"),
+                                  std::string(2000, 'p') + "'/>"),
               0);
     const Query_Record_Tag_Result& t = m._queryRecordTagResult.front();
     EXPECT_EQ(t.readStat, -1) << "no readstat: unread";
@@ -216,8 +217,9 @@ TEST(RecordTag, OperateAnswer) {
     m._tagid = 4294967295u;
     m._operateType = OPERATE_DELETE;
     m._result = 1;
-    check_both_ways(m, frame_for(m, xml_body("  <id>4294967295</id>\n  <operationType>3</operationType>\n"
-                                             "  <result>1</result>\n"),
+    check_both_ways(m, frame_for(m,
+                                 xml_body("  <id>4294967295</id>\n  <operationType>3</operationType>\n"
+                                          "  <result>1</result>\n"),
                                  kXml));
 
     struct Case {

@@ -40,8 +40,9 @@ std::string rights_body(const std::vector<std::string>& rights) {
 TEST(Rights, FramesBothWays) {
     const std::string id127(127, 'u');
     const FrameCase cases[] = {
-        {"menu rights of u7", req<CFLCUGetMenuRightRequest>([](CFLCUGetMenuRightRequest& m) { strcpy(m.userID, "u7"); }),
-         kOctet, "userId=u7"},
+        {"menu rights of u7",
+         req<CFLCUGetMenuRightRequest>([](CFLCUGetMenuRightRequest& m) { strcpy(m.userID, "u7"); }), kOctet,
+         "userId=u7"},
         {"text rights, an id of its whole width",
          req<CFLCUGetMenuRightExRequest>([&id127](CFLCUGetMenuRightExRequest& m) { strcpy(m.userID, id127.c_str()); }),
          kOctet, "userId=" + id127},
@@ -52,7 +53,9 @@ TEST(Rights, FramesBothWays) {
          }),
          kOctet, "id=12&type=3"},
         {"menu tools", req<CFLCU_GetMenuToolRequest>(), "", ""},
-        {"menu rights", res<CFLCUGetMenuRightResponse>([](CFLCUGetMenuRightResponse& m) { m.m_rights = {3, -1, 12}; }),
+        {"menu rights", res<CFLCUGetMenuRightResponse>([](CFLCUGetMenuRightResponse& m) {
+             m.m_rights = {3, -1, 12};
+         }),
          kXml, rights_body({"3", "-1", "12"})},
         {"no menu rights", res<CFLCUGetMenuRightResponse>(), kXml, rights_body({})},
         {"function right", res<CFLCUGetFunRightResponse>([](CFLCUGetFunRightResponse& m) {
@@ -125,7 +128,8 @@ TEST(Rights, MenuRightReaders) {
 TEST(Rights, MenuRightExInline) {
     CFLCUGetMenuRightExResponse m;
     m.m_rights = {"view", "a<b", ""};
-    std::string body = std::string(kHelperDecl) + "<body>\n\t<type>view</type>\n\t<type>a&lt;b</type>\n\t<type></type>\n</body>\n";
+    std::string body =
+        std::string(kHelperDecl) + "<body>\n\t<type>view</type>\n\t<type>a&lt;b</type>\n\t<type></type>\n</body>\n";
     std::string f = serialized(m);
     EXPECT_EQ(f, frame_for(m, body, kXml));
     std::unique_ptr<CFLCUGetMenuRightExResponse> back(read_back<CFLCUGetMenuRightExResponse>(f));

@@ -37,7 +37,8 @@ TEST(SchemeDataLogRequests, FramesBothWays) {
         {"scheme list", req<CFLCuGetSchemeListRequest>([](CFLCuGetSchemeListRequest& m) { m.m_param = -1; }),
          "Param=4294967295"},
         {"new scheme info", req<CFLCUGetSchemeInfoRequest>(), "id=0"},
-        {"scheme info", req<CFLCUGetSchemeInfoRequest>([](CFLCUGetSchemeInfoRequest& m) { m._schemeDbid = 4294967295u; }),
+        {"scheme info",
+         req<CFLCUGetSchemeInfoRequest>([](CFLCUGetSchemeInfoRequest& m) { m._schemeDbid = 4294967295u; }),
          "id=4294967295"},
         {"new delete", req<CFLCUDeleteSchemeInfoRequest>(), "id=0&Param=0"},
         {"delete", req<CFLCUDeleteSchemeInfoRequest>([](CFLCUDeleteSchemeInfoRequest& m) {
@@ -57,9 +58,8 @@ TEST(SchemeDataLogRequests, FramesBothWays) {
              strcpy(m._configData, "a=b");
          }),
          "id=" + t63 + "&config=a=b"},
-        {"config of 1023 characters", req<CFLCUSaveConfigRequest>([&t1023](CFLCUSaveConfigRequest& m) {
-             strcpy(m._configData, t1023.c_str());
-         }),
+        {"config of 1023 characters",
+         req<CFLCUSaveConfigRequest>([&t1023](CFLCUSaveConfigRequest& m) { strcpy(m._configData, t1023.c_str()); }),
          "id=&config=" + t1023},
         {"new log", req<CFLCUOperateLogRequest>(), "userId=0&type=0&channelno=0&cameraid=&message="},
         {"log", req<CFLCUOperateLogRequest>([&t1023, &t63](CFLCUOperateLogRequest& m) {
@@ -233,9 +233,8 @@ TEST(SchemeDataTails, Decode) {
     } cases[] = {
         // The scheme answer: a private walk, every pair trimmed, "xml" to the end.
         {"info", info, infoBody, kWhole, false, 0, "a&b", 3, "=", infoBody},
-        {"info, trimmed, the size cut to the file", info,
-         " schemename = n &status=4294967295&size = 5 &xml= x \n", kWhole, false, 0, "x", 1, "=",
-         "id=0&schemename=n&templateid=0&desc=&status=4294967295&size=1&xml=x"},
+        {"info, trimmed, the size cut to the file", info, " schemename = n &status=4294967295&size = 5 &xml= x \n",
+         kWhole, false, 0, "x", 1, "=", "id=0&schemename=n&templateid=0&desc=&status=4294967295&size=1&xml=x"},
         {"info, no size: the length held, cut to the file", info, "xml=abcdef", kWhole, true, 0, "abcdef", 3, "=", ""},
         {"info, size above the file", info, "size=99&xml=hi", kWhole, false, 0, "hi", 2, "=", ""},
         {"info, no xml: no stale file", info, "id=1&size=3", kWhole, true, 0, "", 0, "=", ""},
@@ -247,7 +246,8 @@ TEST(SchemeDataTails, Decode) {
         {"save scheme", saveScheme, schemeBody, kWhole, false, 0, "a&b", 3,
          "id|7|templateid|2|schemename|n|desc|d|status|1|Param|0|count|3|data|a&b", schemeBody},
         {"save scheme, blanks stay in values", saveScheme, " schemename = n &count=3&data= x ", kWhole, false, 0, " x ",
-         3, " schemename | n |count|3|data| x ", "id=0&templateid=0&schemename= n &desc=&status=0&Param=0&count=3&data= x "},
+         3, " schemename | n |count|3|data| x ",
+         "id=0&templateid=0&schemename= n &desc=&status=0&Param=0&count=3&data= x "},
         {"save scheme, a short body: the file still runs to the end", saveScheme, "count=5&data=a&b=c", kWhole, false,
          0, "a&b=c", 5, "count|5|data|a&b=c", ""},
         {"save scheme, count above the file", saveScheme, "count=99&data=hi", kWhole, false, 0, "hi", 2, "", ""},
@@ -255,8 +255,8 @@ TEST(SchemeDataTails, Decode) {
         {"save scheme, an eighth pair before the file takes the rest", saveScheme,
          "a=1&a=1&a=1&a=1&a=1&a=1&a=1&x=y&data=z", kWhole, false, 0, "", 0, "a|1|a|1|a|1|a|1|a|1|a|1|a|1|x|y&data=z",
          ""},
-        {"save scheme, read within len", saveScheme, "count=5&data=abcdef", 14, false, 0, "a", 1,
-         "count|5|data|abcdef", ""},
+        {"save scheme, read within len", saveScheme, "count=5&data=abcdef", 14, false, 0, "a", 1, "count|5|data|abcdef",
+         ""},
         {"save scheme, len 0", saveScheme, "count=1", 0, true, -1, "old", 3, "=", ""},
         {"save scheme, negative len", saveScheme, "count=1", -1, true, -1, "old", 3, "=", ""},
         // The saved data: eleven pairs in place, the file in the middle.
@@ -268,13 +268,14 @@ TEST(SchemeDataTails, Decode) {
          "clientid|1|filename|f|tvwallId|2|taskId|3|count|3|desc|d|type|4|data|a|b|devId|D|remaintime|5&tasksortpri=6",
          "clientid=1&filename=f&tvwallId=2&taskId=3&count=1&desc=d&type=4&data=a&devId=D&remaintime=5&"
          "tasksortpri=4294967295"},
-        {"save data, blanks stay in values", saveData, " filename = f &data= x &devId= D", kWhole, false, 0, " x ",
-         0, " filename | f |data| x |devId| D", ""},
+        {"save data, blanks stay in values", saveData, " filename = f &data= x &devId= D", kWhole, false, 0, " x ", 0,
+         " filename | f |data| x |devId| D", ""},
         {"save data, count above the file", saveData, "count=99&data=hi", kWhole, false, 0, "hi", 2, "", ""},
         {"save data, len 0", saveData, "count=1", 0, true, -1, "old", 3, "=", ""},
         {"save data, negative len", saveData, "count=1", -1, true, -1, "old", 3, "=", ""},
         // The load answer: "xml" to the end, trimmed; len 0 refused.
-        {"load, \"&\" in the file", load, "size=7&xml=k=1&k=2", kWhole, false, 0, "k=1&k=2", 7, "=", "size=7&xml=k=1&k=2"},
+        {"load, \"&\" in the file", load, "size=7&xml=k=1&k=2", kWhole, false, 0, "k=1&k=2", 7, "=",
+         "size=7&xml=k=1&k=2"},
         {"load, trimmed", load, " size = 4 & xml = <a/> ", kWhole, false, 0, "<a/>", 4, "=", "size=4&xml=<a/>"},
         {"load, size above the file", load, "size=70&xml=k", kWhole, false, 0, "k", 1, "=", ""},
         {"load, len 0", load, "size=1", 0, true, -1, "old", 3, "=", ""},
@@ -298,8 +299,9 @@ TEST(SchemeDataTails, Decode) {
 
     // The fields the decoders read.
     CFLCUSaveDataRequest data;
-    std::string body = "clientid=4294967295&filename=f&tvwallId=4294967295&taskId=3&count=0&desc=dd&type=4&data=&"
-                       "devId=D&remaintime=5&tasksortpri=7";
+    std::string body =
+        "clientid=4294967295&filename=f&tvwallId=4294967295&taskId=3&count=0&desc=dd&type=4&data=&"
+        "devId=D&remaintime=5&tasksortpri=7";
     ASSERT_EQ(data.decode(&body[0], (int)body.size()), 0);
     EXPECT_EQ(data._clientId, 4294967295u);
     EXPECT_STREQ(data._filename, "f");
@@ -313,8 +315,8 @@ TEST(SchemeDataTails, Decode) {
     EXPECT_EQ(data._encodeBuf, nullptr) << "decode() leaves the encode buffer alone";
 
     CFLCUGetSchemeInfoResponse answer;
-    std::string a = "id=4294967295&status=4294967295&schemename=" + std::string(300, 's') + "&desc=" +
-                    std::string(600, 'd');
+    std::string a =
+        "id=4294967295&status=4294967295&schemename=" + std::string(300, 's') + "&desc=" + std::string(600, 'd');
     ASSERT_EQ(answer.decode(&a[0], (int)a.size()), 0);
     EXPECT_EQ(answer._dbid, 4294967295u);
     EXPECT_EQ(answer._status, -1);
@@ -354,9 +356,9 @@ TEST(SchemeDataTails, Encode) {
     data.setData("x&y", 3);
     ASSERT_EQ(data.encode(), 0);
     EXPECT_EQ(std::string(data.getEncodeBuf(), (size_t)data.getEncodeLen()),
-              "clientid=0&filename=" + std::string(255, 'f') + "&tvwallId=4294967295&taskId=0&count=3&desc=" +
-                  std::string(255, 't') + "&type=0&data=x&y&devId=" + std::string(63, 'v') +
-                  "&remaintime=0&tasksortpri=4294967295");
+              "clientid=0&filename=" + std::string(255, 'f') +
+                  "&tvwallId=4294967295&taskId=0&count=3&desc=" + std::string(255, 't') +
+                  "&type=0&data=x&y&devId=" + std::string(63, 'v') + "&remaintime=0&tasksortpri=4294967295");
     CFLCUSaveDataRequest fresh;
     ASSERT_EQ(fresh.encode(), 0);
     EXPECT_EQ(std::string(fresh.getEncodeBuf(), (size_t)fresh.getEncodeLen()), kNewSaveData);
@@ -430,8 +432,8 @@ TEST(SchemeList, RoundTrip) {
     std::string doc(out._encodebuf, (size_t)out._encodelen);
     EXPECT_EQ(doc, std::string(kDecl) +
                        "<Scheme><SchemeList dbid=\"1\" schemename=\"a &amp; b\" templateid=\"2\" desc=\"\" "
-                       "status=\"4294967295\"/><SchemeList dbid=\"4294967295\" schemename=\"" + t100 +
-                       "\" templateid=\"0\" desc=\"" + t100 + "\" status=\"2\"/></Scheme>");
+                       "status=\"4294967295\"/><SchemeList dbid=\"4294967295\" schemename=\"" +
+                       t100 + "\" templateid=\"0\" desc=\"" + t100 + "\" status=\"2\"/></Scheme>");
 
     CFLCuGetSchemeListResponse in;
     ASSERT_EQ(decode(in, doc), 0);
@@ -501,7 +503,8 @@ TEST(SchemeDataLogAnswers, PersonsAndSavedScheme) {
     persons._channelId = -1;
     persons._dueNum = 3;
     persons._currentNum = 2;
-    const std::string all = el("devid", "D1") + el("channelno", "4294967295") + el("duenum", "3") + el("currentnum", "2");
+    const std::string all =
+        el("devid", "D1") + el("channelno", "4294967295") + el("duenum", "3") + el("currentnum", "2");
     EXPECT_EQ(serialized(persons), response_frame(kXml, asynch("cuQueryRersons"), xml_body(all)));
 
     // Each element missing in turn ends the reading; the ones before it are
@@ -526,9 +529,9 @@ TEST(SchemeDataLogAnswers, PersonsAndSavedScheme) {
     EXPECT_EQ(in._channelId, -1);
     EXPECT_EQ(in._currentNum, 2);
     in._dueNum = 5;
-    ASSERT_GT(read_answer(in, xml_body(el("devid", "D3") + el("channelno", "1") + "  <duenum />\n" +
-                                       el("currentnum", "4"))),
-              0);
+    ASSERT_GT(
+        read_answer(in, xml_body(el("devid", "D3") + el("channelno", "1") + "  <duenum />\n" + el("currentnum", "4"))),
+        0);
     EXPECT_EQ(in._dueNum, 5) << "an element without text keeps its field";
 
     CFLCUSaveSchemeFileResponse saved;

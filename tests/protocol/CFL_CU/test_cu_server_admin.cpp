@@ -29,19 +29,16 @@ TEST(ServerAdmin, FramesBothWays) {
          req<CFLGetServerDescRequest>([](CFLGetServerDescRequest& m) { server(m, -1, INT32_MIN, "dm1"); }), kOctet,
          "serverCode=-1&serverType=-2147483648&domainID=dm1"},
         {"new description", req<CFLGetServerDescRequest>(), kOctet, "serverCode=0&serverType=0&domainID="},
-        {"status, level -1, no domain", req<CFLGetServersStatusRequest>([](CFLGetServersStatusRequest& m) {
-             m.level = -1;
-         }),
-         kOctet, "level=-1&domainID="},
-        {"report with the host's body", req<CFLReportServerStatusRequest>([](CFLReportServerStatusRequest& m) {
-             strcpy(m.getBody(), "state=up");
-         }),
+        {"status, level -1, no domain",
+         req<CFLGetServersStatusRequest>([](CFLGetServersStatusRequest& m) { m.level = -1; }), kOctet,
+         "level=-1&domainID="},
+        {"report with the host's body",
+         req<CFLReportServerStatusRequest>([](CFLReportServerStatusRequest& m) { strcpy(m.getBody(), "state=up"); }),
          kOctet, "state=up"},
         {"new report", req<CFLReportServerStatusRequest>(), kOctet, ""},
-        {"flow query", req<CFLQueryPlatformFlowRequest>([](CFLQueryPlatformFlowRequest& m) {
-             strcpy(m._orgcode, "org 1");
-         }),
-         kOctet, "_orgCode=org 1"},
+        {"flow query",
+         req<CFLQueryPlatformFlowRequest>([](CFLQueryPlatformFlowRequest& m) { strcpy(m._orgcode, "org 1"); }), kOctet,
+         "_orgCode=org 1"},
         {"flow, _totalWay before _usedWB", res<CFLQueryPlatformFlowResponse>([](CFLQueryPlatformFlowResponse& m) {
              strcpy(m.platformName, "p");
              strcpy(m.totalWB, "100");
@@ -52,10 +49,9 @@ TEST(ServerAdmin, FramesBothWays) {
          kOctet, "_platformName=p&_totalWB=100&_totalWay=8&_usedWB=20&_resultFlag=0"},
         {"new flow", res<CFLQueryPlatformFlowResponse>(), kOctet,
          "_platformName=&_totalWB=&_totalWay=&_usedWB=&_resultFlag="},
-        {"description answer", res<CFLGetServerDescResponse>([](CFLGetServerDescResponse& m) {
-             strcpy(m.getBody(), "<desc/>");
-         }),
-         "", "<desc/>"},
+        {"description answer",
+         res<CFLGetServerDescResponse>([](CFLGetServerDescResponse& m) { strcpy(m.getBody(), "<desc/>"); }), "",
+         "<desc/>"},
         {"status answer", res<CFLGetServersStatusResponse>(), "", ""},
         {"report answer", res<CFLReportServerStatusResponse>(), "", ""},
         {"restart answer", res<CFLRestartServerResponse>(), "", ""},

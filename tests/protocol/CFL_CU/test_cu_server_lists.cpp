@@ -40,10 +40,9 @@ TEST(ServerLists, FramesBothWays) {
          kOctet, "id=4294967295&type=16"},
         {"domain servers answer", res<CFLCUGetDomainADSByIdResponse>(), "", ""},
         {"all domains", req<CFLCUGetAllDomainInfoRequest>(), "", ""},
-        {"all domains answer", res<CFLCUGetAllDomainInfoResponse>([](CFLCUGetAllDomainInfoResponse& m) {
-             strcpy(m.xml, "a&b=c");
-         }),
-         kXml, "a&b=c"},
+        {"all domains answer",
+         res<CFLCUGetAllDomainInfoResponse>([](CFLCUGetAllDomainInfoResponse& m) { strcpy(m.xml, "a&b=c"); }), kXml,
+         "a&b=c"},
         {"domain status", req<CFLCU_NotifyDomainStatusRequest>([](CFLCU_NotifyDomainStatusRequest& m) {
              m._domainID = 2;
              m._status = -1;
@@ -159,16 +158,16 @@ TEST(ServerLists, ServerListDecode) {
         {"a long host is cut to 63 characters",
          list("ADS", server("ADS", "Id=\"1\" TcpListenInfo=\"" + host70 + ":5\"")), 16, 0,
          "1=" + host70.substr(0, 63) + ":5;", ""},
-        {"a server without Id is filed under the empty id",
-         list("MXS", server("MXS", "TcpListenInfo=\"m:1\"")), 129, 0, "=m:1;", ""},
-        {"the names of this table: SCS", list("SCS", server("SCS", "Id=\"s\" TcpListenInfo=\"s:1\"")), 28, 0,
-         "s=s:1;", ""},
+        {"a server without Id is filed under the empty id", list("MXS", server("MXS", "TcpListenInfo=\"m:1\"")), 129, 0,
+         "=m:1;", ""},
+        {"the names of this table: SCS", list("SCS", server("SCS", "Id=\"s\" TcpListenInfo=\"s:1\"")), 28, 0, "s=s:1;",
+         ""},
         {"the names of this table: SCS_CC", list("SCS_CC", server("SCS_CC", "Id=\"c\"")), 44, 0, "c=;", ""},
         {"the names of this table: CMU", list("CMU", server("CMU", "Id=\"v\"")), 137, 0, "v=;", ""},
         {"another type's list", dms, 13, -2, "", ""},
         {"a list without servers", list("DMS", "<PCS Id=\"1\"/>"), 4, -2, "", ""},
-        {"a server list below another element", std::string(kDecl) + "<r>" + dms.substr(strlen(kDecl)) + "</r>", 4,
-         -2, "", ""},
+        {"a server list below another element", std::string(kDecl) + "<r>" + dms.substr(strlen(kDecl)) + "</r>", 4, -2,
+         "", ""},
         {"types outside the table: 5", dms, 5, -1, "", ""},
         {"types outside the table: 14", dms, 14, -1, "", ""},
         {"a text that does not load", "<DMSList><DMS Id=\"1\">", 4, -1, "", ""},
@@ -241,7 +240,9 @@ TEST(ServerLists, DomainCmsDecode) {
         std::vector<uint32> ids;
     } cases[] = {
         {"ids in document order, a repeat kept",
-         list("CMS", "<CMS Id=\"3\"/><CMS Id=\"1\"/><Other Id=\"9\"/><CMS Id=\"3\"/>"), 0, {3, 1, 3}},
+         list("CMS", "<CMS Id=\"3\"/><CMS Id=\"1\"/><Other Id=\"9\"/><CMS Id=\"3\"/>"),
+         0,
+         {3, 1, 3}},
         {"absent or no number gives 0", list("CMS", "<CMS Id=\"x\"/><CMS/><CMS Id=\"5\"/>"), 0, {0, 0, 5}},
         {"the whole unsigned range", list("CMS", "<CMS Id=\"4294967295\"/>"), 0, {4294967295u}},
         {"no CMS in the list", list("CMS", "<DMS Id=\"1\"/>"), -2, {}},

@@ -35,20 +35,47 @@ std::string helper_body(const Elements& elements) {
 
 // The elements of a new login answer, in wire order.
 Elements new_login_answer() {
-    return {{"sessionkey", ""},    {"time", "0"},         {"id", "0"},
-            {"expires", "0"},      {"addr", ""},          {"alias", ""},
-            {"version", ""},       {"level", "0"},        {"userrealname", ""},
-            {"_coding", ""},       {"_codeName", ""},     {"_clientVersion", ""},
-            {"_platFormVersion", ""}, {"_customerType", "0"}, {"realm", ""},
-            {"nonce", ""},         {"hideRecord", "0"},   {"webAddrs", ""},
-            {"taskRight", "0"},    {"whiteList", "0"},    {"previewRight", "0"},
-            {"salesManId", ""},    {"rsaKey", ""},        {"isLeader", "-1"},
-            {"callNumber", ""},    {"singleSupervise", "0"}, {"UnifiedConfig", "0"},
-            {"curServerTime", "0"}, {"needAlarmType", "0"}, {"alarmTimeout", "-1"},
-            {"inputPasswordRemainTimes", "-1"}, {"PlatformUserId", "0"}, {"pwdExpiresTime", "0"},
-            {"specifySession", "0"}, {"platformFlag", ""}, {"userLockTime", "0"},
-            {"userIp", ""},        {"supportBatch", "0"}, {"policeCode", ""},
-            {"supportForced", "0"}, {"https", "0"}};
+    return {{"sessionkey", ""},
+            {"time", "0"},
+            {"id", "0"},
+            {"expires", "0"},
+            {"addr", ""},
+            {"alias", ""},
+            {"version", ""},
+            {"level", "0"},
+            {"userrealname", ""},
+            {"_coding", ""},
+            {"_codeName", ""},
+            {"_clientVersion", ""},
+            {"_platFormVersion", ""},
+            {"_customerType", "0"},
+            {"realm", ""},
+            {"nonce", ""},
+            {"hideRecord", "0"},
+            {"webAddrs", ""},
+            {"taskRight", "0"},
+            {"whiteList", "0"},
+            {"previewRight", "0"},
+            {"salesManId", ""},
+            {"rsaKey", ""},
+            {"isLeader", "-1"},
+            {"callNumber", ""},
+            {"singleSupervise", "0"},
+            {"UnifiedConfig", "0"},
+            {"curServerTime", "0"},
+            {"needAlarmType", "0"},
+            {"alarmTimeout", "-1"},
+            {"inputPasswordRemainTimes", "-1"},
+            {"PlatformUserId", "0"},
+            {"pwdExpiresTime", "0"},
+            {"specifySession", "0"},
+            {"platformFlag", ""},
+            {"userLockTime", "0"},
+            {"userIp", ""},
+            {"supportBatch", "0"},
+            {"policeCode", ""},
+            {"supportForced", "0"},
+            {"https", "0"}};
 }
 
 }  // namespace
@@ -70,7 +97,8 @@ TEST(SessionRequests, FramesBothWays) {
          "userPhone=&IMEINumber=&PhoneType=&forced=0&specifySession=0&platformFlag=&passwordType=0&pkiChecked=0&"
          "CuVersionChecked=0",
          false},
-        {"login with signed fields at -1 and unsigned ones at 2^32 - 1", req<CFLCULoginRequest>([](CFLCULoginRequest& m) {
+        {"login with signed fields at -1 and unsigned ones at 2^32 - 1",
+         req<CFLCULoginRequest>([](CFLCULoginRequest& m) {
              m._userId = 4294967295u;
              strcpy(m._username, "ann");
              strcpy(m._password, "not-a-real-one");
@@ -162,9 +190,8 @@ TEST(SessionRequests, LoginReaderTakesEveryKeyWithTheSignedGetter) {
     m._auth = 9;
     m._nonce.assign("held");
     const std::string longName(70, 'u'), longPassword(1100, 'p'), mac(3000, 'm');
-    ASSERT_GT(read_request(m, "id=-1&specifySession=4294967295&_role=4294967295&username=" + longName +
-                                  "&password=" + longPassword + "&_macAddr=" + mac +
-                                  "&forced=1&forced=2&response=a=b& loginType=3"),
+    ASSERT_GT(read_request(m, "id=-1&specifySession=4294967295&_role=4294967295&username=" + longName + "&password=" +
+                                  longPassword + "&_macAddr=" + mac + "&forced=1&forced=2&response=a=b& loginType=3"),
               0);
     EXPECT_EQ(m._userId, 4294967295u) << "\"-1\" keeps its bits";
     EXPECT_EQ(m._specifySession, 4294967295u);
@@ -276,7 +303,8 @@ TEST(LoginAnswer, NewAnswerAndTheHint) {
     Elements withHint = e;
     for (size_t i = 0; i < withHint.size(); ++i)
         if (withHint[i].first == "specifySession") {
-            withHint.insert(withHint.begin() + (long)i + 1, std::make_pair(std::string("passwdHint"), std::string("pet's name")));
+            withHint.insert(withHint.begin() + (long)i + 1,
+                            std::make_pair(std::string("passwdHint"), std::string("pet's name")));
             break;
         }
     ASSERT_EQ(withHint.size(), 42u);
@@ -289,10 +317,7 @@ TEST(LoginAnswer, NumbersAndTextsBothWays) {
         const char* text;
         int64_t back;
     } times[] = {
-        {2147483648LL, "-2147483648", -2147483648LL},
-        {4294967296LL, "0", 0},
-        {4294967295LL, "-1", -1},
-        {-7, "-7", -7},
+        {2147483648LL, "-2147483648", -2147483648LL}, {4294967296LL, "0", 0}, {4294967295LL, "-1", -1}, {-7, "-7", -7},
         {5000000123LL, "705032827", 705032827},
     };
     for (const TimeCase& t : times) {
@@ -339,9 +364,10 @@ TEST(LoginAnswer, ReaderAssignsEveryElement) {
     CFLCULoginResponse m;
     m._expires = 9;
     m.m_userIp.assign("held");
-    ASSERT_GT(read_answer(m, "<body><sessionkey>" + std::string(20, 's') + "</sessionkey><id>1</id><id>2</id>"
-                                 "<time>3000000000</time><expires>-1</expires><salesManId>" + std::string(40, 'x') +
-                                 "</salesManId></body>"),
+    ASSERT_GT(read_answer(m, "<body><sessionkey>" + std::string(20, 's') +
+                                 "</sessionkey><id>1</id><id>2</id>"
+                                 "<time>3000000000</time><expires>-1</expires><salesManId>" +
+                                 std::string(40, 'x') + "</salesManId></body>"),
               0);
     EXPECT_EQ(strlen(m._sessionKey), 15u) << "a 20-character session key keeps 15";
     EXPECT_EQ(m._userid, 1u);
@@ -444,9 +470,9 @@ TEST(SessionAnswers, SafeLoginAndLoginWithVersion) {
     strcpy(m.random, "r4nd");
     strcpy(m.version, "3.1");
     m.id = -1;
-    EXPECT_EQ(serialized(m), response_frame(kXml, asynch("SafeLogin"),
-                                            helper_body({{"username", "ann"}, {"random", "r4nd"},
-                                                         {"version", "3.1"}, {"id", "-1"}})));
+    EXPECT_EQ(serialized(m),
+              response_frame(kXml, asynch("SafeLogin"),
+                             helper_body({{"username", "ann"}, {"random", "r4nd"}, {"version", "3.1"}, {"id", "-1"}})));
     CFLSafeLoginResponse* back = read_back<CFLSafeLoginResponse>(serialized(m));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->id, -1);

@@ -35,8 +35,7 @@ TEST(Snapshot, FramesBothWays) {
              std::string name = "x&y=z" + std::string(1018, 'f');
              strcpy(m._fileName, name.c_str());
          }),
-         kOctet,
-         "id=" + std::string(63, 'd') + "&channelno=255&fileName=x&y=z" + std::string(1018, 'f')},
+         kOctet, "id=" + std::string(63, 'd') + "&channelno=255&fileName=x&y=z" + std::string(1018, 'f')},
         {"snap answer", res<CFLCUSnapResponse>([](CFLCUSnapResponse& m) {
              strcpy(m._clientName, "op");
              m._clientLevel = 5;

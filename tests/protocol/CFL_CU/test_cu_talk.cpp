@@ -50,8 +50,10 @@ TEST(Talk, FramesBothWays) {
              strcpy(m._targetId, t63.c_str());
          }),
          kOctet,
-         "cameraid=" + c63 + "&autiotype=4294967295&talkMode=1&type=2&audiobit=16&auSampleRate=4294967295&"
-         "channelno=4294967295&source=" + s63 + "&channelnum=3&strChannelList=1,2,3&target=" + t63},
+         "cameraid=" + c63 +
+             "&autiotype=4294967295&talkMode=1&type=2&audiobit=16&auSampleRate=4294967295&"
+             "channelno=4294967295&source=" +
+             s63 + "&channelnum=3&strChannelList=1,2,3&target=" + t63},
         {"new stop talk", req<CFLCUStopTalkRequest>(), kOctet,
          "cameraid=&session=0&type=0&channelno=0&source=&target="},
         {"stop talk", req<CFLCUStopTalkRequest>([&](CFLCUStopTalkRequest& m) {
@@ -82,8 +84,13 @@ TEST(Talk, FramesBothWays) {
          }),
          kOctet, "sessionId=4294967295&source=s&target=t"},
         {"new talk answer: the defaults", res<CFLCUStartTalkResponse>(), kXml,
-         xml_body(els({{"token", "0"}, {"autiotype", "0"}, {"session", "0"}, {"url", ""}, {"audiobit", "8"},
-                       {"auSampleRate", "8000"}, {"proType", "2"}}))},
+         xml_body(els({{"token", "0"},
+                       {"autiotype", "0"},
+                       {"session", "0"},
+                       {"url", ""},
+                       {"audiobit", "8"},
+                       {"auSampleRate", "8000"},
+                       {"proType", "2"}}))},
         {"talk answer", res<CFLCUStartTalkResponse>([&](CFLCUStartTalkResponse& m) {
              strcpy(m._rtspUrl, u1023.c_str());
              m._token = 4294967295u;
@@ -94,10 +101,19 @@ TEST(Talk, FramesBothWays) {
              m._proType = -2;
          }),
          kXml,
-         xml_body(els({{"token", "4294967295"}, {"autiotype", "4294967295"}, {"session", "9"}, {"url", u1023},
-                       {"audiobit", "16"}, {"auSampleRate", "44100"}, {"proType", "4294967294"}}))},
+         xml_body(els({{"token", "4294967295"},
+                       {"autiotype", "4294967295"},
+                       {"session", "9"},
+                       {"url", u1023},
+                       {"audiobit", "16"},
+                       {"auSampleRate", "44100"},
+                       {"proType", "4294967294"}}))},
         {"new broadcast answer: no proType", res<CFLCUStartBroadCastResponse>(), kXml,
-         xml_body(els({{"token", "0"}, {"autiotype", "0"}, {"session", "0"}, {"url", ""}, {"audiobit", "8"},
+         xml_body(els({{"token", "0"},
+                       {"autiotype", "0"},
+                       {"session", "0"},
+                       {"url", ""},
+                       {"audiobit", "8"},
                        {"auSampleRate", "8000"}}))},
         {"broadcast answer, an escaped URL", res<CFLCUStartBroadCastResponse>([](CFLCUStartBroadCastResponse& m) {
              strcpy(m._rtspUrl, "rtsp://m/a?b=1&c=2");
@@ -108,13 +124,16 @@ TEST(Talk, FramesBothWays) {
              m._sampleRate = 8000;
          }),
          kXml,
-         xml_body(els({{"token", "1"}, {"autiotype", "3"}, {"session", "4294967295"},
-                       {"url", "rtsp://m/a?b=1&amp;c=2"}, {"audiobit", "4294967295"}, {"auSampleRate", "8000"}}))},
+         xml_body(els({{"token", "1"},
+                       {"autiotype", "3"},
+                       {"session", "4294967295"},
+                       {"url", "rtsp://m/a?b=1&amp;c=2"},
+                       {"audiobit", "4294967295"},
+                       {"auSampleRate", "8000"}}))},
         {"stop talk answer", res<CFLCUStopTalkResponse>(), kXml, xml_body(els({{"useless", ""}}))},
-        {"stop broadcast answer", res<CFLCUStopBroadCastResponse>([](CFLCUStopBroadCastResponse& m) {
-             strcpy(m._salt, "abc");
-         }),
-         kXml, xml_body(els({{"useless", "abc"}}))},
+        {"stop broadcast answer",
+         res<CFLCUStopBroadCastResponse>([](CFLCUStopBroadCastResponse& m) { strcpy(m._salt, "abc"); }), kXml,
+         xml_body(els({{"useless", "abc"}}))},
         {"talk log request: no content type, no body", req<CFLCU_TalkLogRequest>(), "", ""},
         {"talk log answer", res<CFLCU_TalkLogResponse>(), "", ""},
     };
@@ -152,9 +171,9 @@ TEST(Talk, RequestReaders) {
     // keys left as they were, the other request's session key ignored.
     CFLCUStopTalkRequest stop;
     stop._channel = 5;
-    EXPECT_GT(read_body(stop, " cameraid = " + std::string(80, 'c') + " &session=-1&sessionId=3&source=s&target=t",
-                        kOctet),
-              0);
+    EXPECT_GT(
+        read_body(stop, " cameraid = " + std::string(80, 'c') + " &session=-1&sessionId=3&source=s&target=t", kOctet),
+        0);
     EXPECT_EQ(std::string(stop._deviceId), std::string(63, 'c'));
     EXPECT_EQ(stop._sessionId, 4294967295u);
     EXPECT_EQ(stop._channel, 5);

@@ -247,11 +247,19 @@ TEST(TVWallList, DecoderTakesWhatItFinds) {
         {"texts cut, absent attributes zero",
          "<TVWallList><TVWallInfo name=\"" + longName + "\" orgCode=\"" + std::string(100, 'o') +
              "\" dbid=\"-1\"/><TVWallInfo stat=\"4294967295\" x=\"1\"/><Other dbid=\"5\"/></TVWallList>",
-         -1, 0, {wall(4294967295u, std::string(255, 'n'), std::string(63, 'o').c_str(), 0, 0, 0), wall(0, "", "", -1, 0, 0)}},
+         -1,
+         0,
+         {wall(4294967295u, std::string(255, 'n'), std::string(63, 'o').c_str(), 0, 0, 0), wall(0, "", "", -1, 0, 0)}},
         {"no list", "<Walls><TVWallInfo dbid=\"1\"/></Walls>", -1, 0, {}},
-        {"a broken document: what parsed", "<TVWallList><TVWallInfo dbid=\"1\"/><TVWallInfo dbid=\"2\"/></TVWa", -1, 0,
+        {"a broken document: what parsed",
+         "<TVWallList><TVWallInfo dbid=\"1\"/><TVWallInfo dbid=\"2\"/></TVWa",
+         -1,
+         0,
          {wall(1, "", "", 0, 0, 0), wall(2, "", "", 0, 0, 0)}},
-        {"within len", "<TVWallList><TVWallInfo dbid=\"1\"/><TVWallInfo dbid=\"2\"/></TVWallList>", 35, 0,
+        {"within len",
+         "<TVWallList><TVWallInfo dbid=\"1\"/><TVWallInfo dbid=\"2\"/></TVWallList>",
+         35,
+         0,
          {wall(1, "", "", 0, 0, 0)}},
         {"not a document", "garbage", -1, 0, {}},
         {"len 0", "<TVWallList><TVWallInfo/></TVWallList>", 0, -1, {}},
@@ -303,8 +311,8 @@ TEST(VideoWallRecord, RequestBothWaysAndAbsentKeys) {
     m._subStream = -2;
     m._duration = 4294967295u;
     m._type = 3;
-    expect_request_both_ways(m, "recordFlag=-1&cameraId=c1&devId=" + std::string(63, 'd') +
-                                    "&subStream=-2&duration=4294967295&type=3");
+    expect_request_both_ways(
+        m, "recordFlag=-1&cameraId=c1&devId=" + std::string(63, 'd') + "&subStream=-2&duration=4294967295&type=3");
 
     ASSERT_GT(cutest::read_request(m, "recordFlag=-5&cameraId=" + std::string(70, 'c')), 0);
     EXPECT_EQ(m._recordFlag, -5);

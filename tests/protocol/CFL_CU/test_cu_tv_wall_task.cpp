@@ -25,10 +25,9 @@ using cu_test::res;
 TEST(TVWallTask, FramesBothWays) {
     const FrameCase cases[] = {
         {"new list request", req<CFLCUQueryTVWallTaskListRequest>(), kOctet, "tvwallId=0"},
-        {"list request", req<CFLCUQueryTVWallTaskListRequest>([](CFLCUQueryTVWallTaskListRequest& m) {
-             m._tvWallId = -1;
-         }),
-         kOctet, "tvwallId=4294967295"},
+        {"list request",
+         req<CFLCUQueryTVWallTaskListRequest>([](CFLCUQueryTVWallTaskListRequest& m) { m._tvWallId = -1; }), kOctet,
+         "tvwallId=4294967295"},
         {"new info request", req<CFLCUGetTVWallTaskInfoRequest>(), kOctet, "taskId=0&tvwallId=0&deviceCode=&type=0"},
         {"info request", req<CFLCUGetTVWallTaskInfoRequest>([](CFLCUGetTVWallTaskInfoRequest& m) {
              m._taskId = 7;
@@ -130,7 +129,10 @@ TEST(TVWallTaskList, DecodeShapesAndRefusals) {
     } cases[] = {
         {"no sortPRI: -1", "<Task id=\"5\" name=\"n\" des=\"d\"/>", kWhole, 0, {task(5, -1, "n", "d")}},
         {"absent id and texts", "<Task sortPRI=\"2\"/>", kWhole, 0, {task(0, 2, "", "")}},
-        {"other elements skipped", "<x/><Task id=\"1\"/><y><Task id=\"2\"/></y><Task id=\"3\"/>", kWhole, 0,
+        {"other elements skipped",
+         "<x/><Task id=\"1\"/><y><Task id=\"2\"/></y><Task id=\"3\"/>",
+         kWhole,
+         0,
          {task(1, -1, "", ""), task(3, -1, "", "")}},
         {"within len", "<Task id=\"1\"/><Task id=\"2\"/>", 14, 0, {task(1, -1, "", "")}},
         {"len 0: no document", "<Task id=\"1\"/>", 0, -1, {}},

@@ -51,8 +51,8 @@ TEST(UploadFileBurned, EncodesAndDecodesTheFile) {
     EXPECT_EQ(file_of(in), std::string(file, 3));
 
     // The frame is the head alone; the text follows as the large body.
-    std::string head = "POST http://h:1/UploadFileBurned HTTP/1.1\r\nContent-Length: 9000\r\n" +
-                       asynch("UploadFileBurned") + "\r\n";
+    std::string head =
+        "POST http://h:1/UploadFileBurned HTTP/1.1\r\nContent-Length: 9000\r\n" + asynch("UploadFileBurned") + "\r\n";
     EXPECT_EQ(in.deserialize(&head[0], (int)head.size()), (int)head.size());
     std::string partial = request_frame("http://h:1/UploadFileBurned", "", asynch("UploadFileBurned"), "buf=AAH/");
     partial.resize(partial.size() - 2);

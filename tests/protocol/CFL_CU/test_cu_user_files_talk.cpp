@@ -34,8 +34,7 @@ using cutest::expect_head_only;
 
 TEST(UserFile, BodiesBothWays) {
     const FrameCase cases[] = {
-        {"new get-file request", req<CFLCUGetFileRequest>(), kOctet,
-         "id=0&type=0&compresstype=0&filename=&_orgCode="},
+        {"new get-file request", req<CFLCUGetFileRequest>(), kOctet, "id=0&type=0&compresstype=0&filename=&_orgCode="},
         {"get-file request of type -1", req<CFLCUGetFileRequest>([](CFLCUGetFileRequest& m) {
              m._userId = 4000000000u;
              m._type = -1;
@@ -56,10 +55,11 @@ TEST(UserFile, BodiesBothWays) {
              strcpy(m._wanUrl, "http://wan/f");
          }),
          kXml, xml_body(el("lanUrl", "http://10.0.0.1/f") + el("wanUrl", "http://wan/f"))},
-        {"delete answer", res<CFLCUDeleteUserfileResponse>([](CFLCUDeleteUserfileResponse& m) { m._result = 5; }),
-         kXml, xml_body(el("result", "5"))},
-        {"delete answer of -1", res<CFLCUDeleteUserfileResponse>([](CFLCUDeleteUserfileResponse& m) { m._result = -1; }),
-         kXml, xml_body(el("result", "4294967295"))},
+        {"delete answer", res<CFLCUDeleteUserfileResponse>([](CFLCUDeleteUserfileResponse& m) { m._result = 5; }), kXml,
+         xml_body(el("result", "5"))},
+        {"delete answer of -1",
+         res<CFLCUDeleteUserfileResponse>([](CFLCUDeleteUserfileResponse& m) { m._result = -1; }), kXml,
+         xml_body(el("result", "4294967295"))},
     };
     check_frames_both_ways(cases);
 }
@@ -308,7 +308,8 @@ TEST(TalkRecord, ListDecodeCases) {
         int result;
         size_t records;
     } cases[] = {
-        {"a record without RecType", "<TalkRecords><talkRecordInfo TalkRecId=\"a\" Provider=\"7\"/></TalkRecords>", 0, 1},
+        {"a record without RecType", "<TalkRecords><talkRecordInfo TalkRecId=\"a\" Provider=\"7\"/></TalkRecords>", 0,
+         1},
         {"not XML", "<TalkRecords><talkRecordInfo", 0, 0},
         {"no TalkRecords", "<Other><talkRecordInfo TalkRecId=\"a\"/></Other>", 0, 0},
         {"other elements skipped", "<TalkRecords><x/><talkRecordInfo/><y/><talkRecordInfo/></TalkRecords>", 0, 2},

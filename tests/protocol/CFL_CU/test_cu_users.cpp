@@ -42,8 +42,9 @@ TEST(Users, FramesBothWays) {
     const std::string name255(255, 'n');
     const std::string users(3071, 'u');
     const FrameCase cases[] = {
-        {"groups of a user", req<CFLCUGetUsergroupRequest>([](CFLCUGetUsergroupRequest& m) { m._userId = 4294967295u; }),
-         kOctet, "id=4294967295"},
+        {"groups of a user",
+         req<CFLCUGetUsergroupRequest>([](CFLCUGetUsergroupRequest& m) { m._userId = 4294967295u; }), kOctet,
+         "id=4294967295"},
         {"new group query", req<CFLCUGetGroupRequest>(), kOctet, "id=0&type=0&subType=0&code=&reserved=0"},
         {"group query", req<CFLCUGetGroupRequest>([](CFLCUGetGroupRequest& m) {
              m._userId = 3;
@@ -53,8 +54,7 @@ TEST(Users, FramesBothWays) {
              m._reserved = 0;
          }),
          kOctet, "id=3&type=1&subType=-1&code=A1&reserved=0"},
-        {"group query, type -1 unsigned, sub-type -2 signed",
-         req<CFLCUGetGroupRequest>([](CFLCUGetGroupRequest& m) {
+        {"group query, type -1 unsigned, sub-type -2 signed", req<CFLCUGetGroupRequest>([](CFLCUGetGroupRequest& m) {
              m._type = -1;
              m._subType = -2;
              strcpy(m._code, "a=b");
@@ -73,12 +73,13 @@ TEST(Users, FramesBothWays) {
              strcpy(m._domainId, "d 1");
          }),
          kOctet, "_flag=-1&_userId=u1$u2&_domainId=d 1"},
-        {"cameras of users, the whole width", req<CFLCU_GetUserCameraIdRequest>([&users](CFLCU_GetUserCameraIdRequest& m) {
-             strcpy(m._userId, users.c_str());
-         }),
+        {"cameras of users, the whole width",
+         req<CFLCU_GetUserCameraIdRequest>(
+             [&users](CFLCU_GetUserCameraIdRequest& m) { strcpy(m._userId, users.c_str()); }),
          kOctet, "_flag=0&_userId=" + users + "&_domainId="},
-        {"leaders of a user", req<CFLCUGetLeaderIdsRequest>([](CFLCUGetLeaderIdsRequest& m) { m._userId = 4294967295u; }),
-         kOctet, "userId=4294967295"},
+        {"leaders of a user",
+         req<CFLCUGetLeaderIdsRequest>([](CFLCUGetLeaderIdsRequest& m) { m._userId = 4294967295u; }), kOctet,
+         "userId=4294967295"},
         {"no groups", res<CFLCUGetUsergroupResponse>(), kXml, groups_body({})},
         {"three groups", res<CFLCUGetUsergroupResponse>([](CFLCUGetUsergroupResponse& m) {
              m._count = 3;
@@ -160,10 +161,15 @@ TEST(Users, GroupsAnswerReader) {
     } cases[] = {
         {"forty ids read 32", groups_body(forty), -1, 1, std::vector<uint32_t>(forty.begin(), forty.begin() + 32)},
         {"an id without text counts as 0",
-         xml_body("  <groups><groupid>7</groupid><groupid/><groupid>x</groupid><other>9</other></groups>\n"), -1, 1,
+         xml_body("  <groups><groupid>7</groupid><groupid/><groupid>x</groupid><other>9</other></groups>\n"),
+         -1,
+         1,
          {7, 0, 0}},
-        {"only the first groups", xml_body("  <groups><groupid>1</groupid></groups><groups><groupid>2</groupid></groups>\n"),
-         -1, 1, {1}},
+        {"only the first groups",
+         xml_body("  <groups><groupid>1</groupid></groups><groups><groupid>2</groupid></groups>\n"),
+         -1,
+         1,
+         {1}},
         {"no groups element", "<body/>", -1, 1, {}},
         {"groups without ids", groups_body({}), -1, 1, {}},
         {"not XML", "<body><groups>", -1, -1, {}},
@@ -203,7 +209,8 @@ TEST(Users, UserInfoAnswer) {
     CFLCUGetUserInfoResponse w;
     strcpy(w._loginname, "ann");
     strcpy(w._loginpwd, pwd255.c_str());
-    std::string want = frame_for(w, xml_body("  <loginname>ann</loginname>\n  <loginpwd>" + pwd255 + "</loginpwd>\n"), kXml);
+    std::string want =
+        frame_for(w, xml_body("  <loginname>ann</loginname>\n  <loginpwd>" + pwd255 + "</loginpwd>\n"), kXml);
     std::string f = serialized(w);
     EXPECT_TRUE(f == want) << "frame differs (not printed: it holds a password)";
     std::unique_ptr<CFLCUGetUserInfoResponse> back(read_back<CFLCUGetUserInfoResponse>(f));

@@ -63,8 +63,10 @@ TEST(PeccancyAlarm, FramesBothWays) {
 TEST(PeccancyAlarm, ReaderKeysAreExactAndTextsCut) {
     CFLPeccancyAlarmRequest m;
     strcpy(m._dbLatitude, "held");
-    ASSERT_GT(read_request(m, "longitude=" + std::string(40, '1') + "&latitude=9&state=5&diffSpeed=4294967286&"
-                                  "DevCoding=" + std::string(40, 'c')),
+    ASSERT_GT(read_request(m, "longitude=" + std::string(40, '1') +
+                                  "&latitude=9&state=5&diffSpeed=4294967286&"
+                                  "DevCoding=" +
+                                  std::string(40, 'c')),
               0);
     EXPECT_EQ(std::string(m._dbLongitude), std::string(31, '1'));
     EXPECT_STREQ(m._dbLatitude, "held") << "only \"latidude\" is the latitude";

@@ -73,10 +73,11 @@ TEST(VehicleAreaRequests, InlineFramesBothWays) {
         {"negative area type", req<CFLCUGetAreaInfoRequest>([](CFLCUGetAreaInfoRequest& m) { m._areaType = -1; }),
          "AreaReqType=0&type=4294967295"},
         {"delete request, id of its whole width",
-         req<CFLCUDeleteAreaInfoRequest>([&id1023](CFLCUDeleteAreaInfoRequest& m) { strcpy(m._areaId, id1023.c_str()); }),
+         req<CFLCUDeleteAreaInfoRequest>(
+             [&id1023](CFLCUDeleteAreaInfoRequest& m) { strcpy(m._areaId, id1023.c_str()); }),
          "id=" + id1023},
-        {"points request", req<CFLCUGetAreaPointsRequest>([](CFLCUGetAreaPointsRequest& m) { strcpy(m._areaId, "A1"); }),
-         "id=A1"},
+        {"points request",
+         req<CFLCUGetAreaPointsRequest>([](CFLCUGetAreaPointsRequest& m) { strcpy(m._areaId, "A1"); }), "id=A1"},
         {"relation fetch, no salt", req<CFLCUGetDeviceAreaRequest>(), "useless="},
         {"relation fetch", req<CFLCUGetDeviceAreaRequest>([](CFLCUGetDeviceAreaRequest& m) { strcpy(m._salt, "ab"); }),
          "useless=ab"},
@@ -202,8 +203,9 @@ TEST(PathPlan, PointListsFillByRunningIndex) {
     }
     // A group without its latitude leaves the index: the next group writes
     // the same entry. Codes above 127 read back into 8 bits.
-    body += "&nopassLogi=1&nopassLongitude=7&nopassLogi=4294967240&nopassLati=255&nopassLatitude=8"
-            "&nopassLogi=2&nopassLatitude=9";
+    body +=
+        "&nopassLogi=1&nopassLongitude=7&nopassLogi=4294967240&nopassLati=255&nopassLatitude=8"
+        "&nopassLogi=2&nopassLatitude=9";
     CFLCUModifyPathPlanRequest m;
     ASSERT_GT(read_request(m, body), 0);
     EXPECT_EQ(m._stLogiLati.chPreLogi, 'E');
@@ -260,8 +262,9 @@ TEST(VehicleAreaTails, DecodeEveryShape) {
     const Decode save = decode_tail<CFLCUSaveAreaInfoRequest>;
     const Decode relation = decode_tail<CFLCUSaveDevAreaRelationRequest>;
     const Decode sizeXml = decode_tail<CFLCUGetAreaInfoResponse>;
-    const std::string twelve = "type=1&id=A1&attribute=&name=Yard&speed=60&carLimit=0&count=5&Radius=0.000000&"
-                               "startTime=&endtime=&OverSpeedTime=0&AreaAttr=0&";
+    const std::string twelve =
+        "type=1&id=A1&attribute=&name=Yard&speed=60&carLimit=0&count=5&Radius=0.000000&"
+        "startTime=&endtime=&OverSpeedTime=0&AreaAttr=0&";
     struct Case {
         const char* what;
         Decode decode;
@@ -285,10 +288,11 @@ TEST(VehicleAreaTails, DecodeEveryShape) {
         {"relation, negative len", relation, "count=1", -1, true, -1, "old", 3, "="},
         // In place, thirteen pairs: the data keeps "&", "=" and blanks.
         {"save", save, twelve + "data=x&y=z", kWhole, false, 0, "x&y=z", 5, ""},
-        {"save, short body", save, "type=1&count=2&data= a&b ", kWhole, false, 0, " a&b ", 2, "type|1|count|2|data| a&b "},
+        {"save, short body", save, "type=1&count=2&data= a&b ", kWhole, false, 0, " a&b ", 2,
+         "type|1|count|2|data| a&b "},
         {"save, count above the data", save, "count=9&data=ab", kWhole, false, 0, "ab", 2, "count|9|data|ab"},
-        {"save, thirteenth pair is not data", save, "a=1&a=1&a=1&a=1&a=1&a=1&a=1&a=1&a=1&a=1&a=1&a=1&x=y&data=z", kWhole,
-         true, 0, "", 0, ""},
+        {"save, thirteenth pair is not data", save, "a=1&a=1&a=1&a=1&a=1&a=1&a=1&a=1&a=1&a=1&a=1&a=1&x=y&data=z",
+         kWhole, true, 0, "", 0, ""},
         {"save, len 0", save, "", 0, true, 0, "", 0, "="},
         {"save, negative len", save, "count=1", -1, true, -1, "old", 3, "="},
         // A private copy: every pair trimmed, "xml" to the end.
@@ -464,8 +468,7 @@ TEST(VehicleAreaAnswers, TinyXmlBodies) {
     strcpy(del._salt, "ab");
     strcpy(del._areaId, "7");
     f = serialized(del);
-    EXPECT_EQ(f, response_frame(kXml, asynch("cuDeleteAreaInfo"),
-                                xml_body("  <useless>ab</useless>\n  <id>7</id>\n")));
+    EXPECT_EQ(f, response_frame(kXml, asynch("cuDeleteAreaInfo"), xml_body("  <useless>ab</useless>\n  <id>7</id>\n")));
     CFLCUDeleteAreaInfoResponse* d = read_back<CFLCUDeleteAreaInfoResponse>(f);
     ASSERT_NE(d, nullptr);
     EXPECT_STREQ(d->_salt, "ab");
@@ -485,8 +488,8 @@ TEST(VehicleAreaAnswers, TinyXmlBodies) {
         {"delete answer, long salt", [] { return new CFLCUDeleteAreaInfoResponse; },
          "  <id>" + std::string(1100, 'i') + "</id>\n  <useless>abcd</useless>\n", 1, std::string(1023, 'i'), "abc"},
         {"path plan answer without salt", [] { return new CFLCUModifyPathPlanResponse; }, "", -1, "", ""},
-        {"relation answer", [] { return new CFLCUModifyDevAreaRelationResponse; }, "  <useless>xy</useless>\n", 1,
-         "", "xy"},
+        {"relation answer", [] { return new CFLCUModifyDevAreaRelationResponse; }, "  <useless>xy</useless>\n", 1, "",
+         "xy"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -16,8 +16,8 @@ namespace {
 using namespace cu_test;
 
 TEST(VideoTag, FramesBothWays) {
-    const std::string id63(63, 'd'), subject127(127, 's'), text255(255, 't'), c1(255, '1'), c2(255, '2'),
-        c3(255, '3'), key127(127, 'k');
+    const std::string id63(63, 'd'), subject127(127, 's'), text255(255, 't'), c1(255, '1'), c2(255, '2'), c3(255, '3'),
+        key127(127, 'k');
     const FrameCase cases[] = {
         {"new save", req<CFLCUSaveVideoTagRequest>(), kOctet,
          "type=0&id=0&department=&devid=&cameraid=&tagTypeId=0&source=0&recordType=0&videoTime=0&createTime=0&"

@@ -93,8 +93,7 @@ TEST(DmsRequests, BodiesBothWays) {
              m._userSession = 4294967295u;
          }),
          "id=1&session=4294967295"},
-        {"new tracker", req<CFLCUConIntelliTraclerRequest>(),
-         "id=&channelno=0&object=0&left=0&top=0&right=0&bottom=0"},
+        {"new tracker", req<CFLCUConIntelliTraclerRequest>(), "id=&channelno=0&object=0&left=0&top=0&right=0&bottom=0"},
         {"tracker, signed channel and object", req<CFLCUConIntelliTraclerRequest>([](CFLCUConIntelliTraclerRequest& m) {
              strcpy(m._deviceId, "dev");
              m._channel = -1;
@@ -118,7 +117,8 @@ TEST(DmsRequests, AppendBehindTheHostsText) {
         {"grant", req<CFLGrantClientRequest>(), "pre=1&" + grantBody("", kZeroGrantNumbers, "0", "0", "0", "0")},
         {"cancel", req<CFLCancelGrantRequest>(), "pre=1&session=0&clientid=0&cameraid="},
         {"check", req<CFLCheckGrantRequest>(), "pre=1&id=0&session=0"},
-        {"tracker", req<CFLCUConIntelliTraclerRequest>(), "pre=1&id=&channelno=0&object=0&left=0&top=0&right=0&bottom=0"},
+        {"tracker", req<CFLCUConIntelliTraclerRequest>(),
+         "pre=1&id=&channelno=0&object=0&left=0&top=0&right=0&bottom=0"},
     };
     for (const RequestCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -150,16 +150,16 @@ TEST(DmsRequests, ClientReadersCutAndStopAtAnEmptyPair) {
     std::string f = request("dmsDeleteClient", "");
     EXPECT_EQ(read_frame(empty, f), (int)f.size());
     EXPECT_EQ(empty._sessionId, 5u);
-    EXPECT_EQ(read_frame(empty, request("dmsDeleteClient", "session=1").substr(0, f.size() + 3)), -1)
-        << "a short body";
+    EXPECT_EQ(read_frame(empty, request("dmsDeleteClient", "session=1").substr(0, f.size() + 3)), -1) << "a short body";
 }
 
 TEST(DmsRequests, GrantReaderTakesFlagTextsWithinTheArrays) {
     CFLGrantClientRequest m;
     memset(m._ptzChannel, 1, sizeof m._ptzChannel);
     memset(m._videoChannel, 9, sizeof m._videoChannel);
-    std::string body = "ptzChannel=1x0&configChannel=" + std::string(3000, '1') + "&alarmChannel=" +
-                       std::string(300, 'a') + "&videoChannel=0&diskspace=300&level=257&id=" + std::string(70, 'd');
+    std::string body = "ptzChannel=1x0&configChannel=" + std::string(3000, '1') +
+                       "&alarmChannel=" + std::string(300, 'a') +
+                       "&videoChannel=0&diskspace=300&level=257&id=" + std::string(70, 'd');
     ASSERT_GT(read_frame(m, request("dmsGrantClient", body)), 0);
     EXPECT_EQ(m._ptzChannel[0], 1);
     EXPECT_EQ(m._ptzChannel[1], 1) << "any character but \"0\" sets the flag";
@@ -205,12 +205,11 @@ TEST(DmsAnswers, AddAnswerBothWays) {
     strcpy(m._DmzIp3, "ip3");
     m._DmzPort4 = 4;
     std::string f = serialized(m);
-    const std::string want =
-        answer("dmsAddClient",
-               "  <ip>10.0.0.1</ip>\n  <port>65535</port>\n  <devip>dmz</devip>\n"
-               "  <devport>2</devport>\n  <prot>255</prot>\n  <session>4294967295</session>\n"
-               "  <clientid>7</clientid>\n  <token>9</token>\n  <ip2></ip2>\n  <port2>0</port2>\n"
-               "  <ip3>ip3</ip3>\n  <port3>0</port3>\n  <ip4></ip4>\n  <port4>4</port4>\n");
+    const std::string want = answer("dmsAddClient",
+                                    "  <ip>10.0.0.1</ip>\n  <port>65535</port>\n  <devip>dmz</devip>\n"
+                                    "  <devport>2</devport>\n  <prot>255</prot>\n  <session>4294967295</session>\n"
+                                    "  <clientid>7</clientid>\n  <token>9</token>\n  <ip2></ip2>\n  <port2>0</port2>\n"
+                                    "  <ip3>ip3</ip3>\n  <port3>0</port3>\n  <ip4></ip4>\n  <port4>4</port4>\n");
     EXPECT_TRUE(sameText(f, want));
     std::unique_ptr<CFLAddDMSClientResponse> back(read_back<CFLAddDMSClientResponse>(f));
     ASSERT_NE(back, nullptr);
@@ -218,8 +217,9 @@ TEST(DmsAnswers, AddAnswerBothWays) {
 }
 
 TEST(DmsAnswers, AddAnswerReadsSessionFirstAndNeedsSixElements) {
-    const std::string required = "  <session>5</session>\n  <ip>a</ip>\n  <port>70000</port>\n  <devip>b</devip>\n"
-                                 "  <devport>2</devport>\n";
+    const std::string required =
+        "  <session>5</session>\n  <ip>a</ip>\n  <port>70000</port>\n  <devip>b</devip>\n"
+        "  <devport>2</devport>\n";
     struct Case {
         const char* name;
         std::string children;
@@ -232,11 +232,12 @@ TEST(DmsAnswers, AddAnswerReadsSessionFirstAndNeedsSixElements) {
     } cases[] = {
         {"no prot: -1, the earlier fields stored", required, 0, 5, 4464, 8, 6, "old"},
         {"no token: read, the token kept", required + "  <prot>300</prot>\n", 1, 5, 4464, 44, 6, "old"},
-        {"an empty ip2 keeps its field", required + "  <prot>1</prot>\n  <token>10</token>\n  <ip2></ip2>\n", 1, 5, 4464,
-         1, 10, "old"},
+        {"an empty ip2 keeps its field", required + "  <prot>1</prot>\n  <token>10</token>\n  <ip2></ip2>\n", 1, 5,
+         4464, 1, 10, "old"},
         {"optional elements in any order", "  <ip2>x</ip2>\n" + required + "  <prot>1</prot>\n", 1, 5, 4464, 1, 6, "x"},
-        {"no session: -1 at once", "  <ip>a</ip>\n  <port>1</port>\n  <devip>b</devip>\n  <devport>2</devport>\n"
-                                   "  <prot>1</prot>\n",
+        {"no session: -1 at once",
+         "  <ip>a</ip>\n  <port>1</port>\n  <devip>b</devip>\n  <devport>2</devport>\n"
+         "  <prot>1</prot>\n",
          0, 1, 3, 8, 6, "old"},
     };
     for (const Case& c : cases) {
@@ -260,11 +261,11 @@ TEST(DmsAnswers, AddAnswerReadsSessionFirstAndNeedsSixElements) {
     }
 
     CFLAddDMSClientResponse longIp;
-    ASSERT_GT(read_frame(longIp, answer("dmsAddClient", "  <session>5</session>\n  <ip>" + std::string(1100, 'i') +
-                                                            "</ip>\n  <port>1</port>\n  <devip>" +
-                                                            std::string(70, 'd') +
-                                                            "</devip>\n  <devport>2</devport>\n  <prot>1</prot>\n")),
-              0);
+    ASSERT_GT(
+        read_frame(longIp, answer("dmsAddClient", "  <session>5</session>\n  <ip>" + std::string(1100, 'i') +
+                                                      "</ip>\n  <port>1</port>\n  <devip>" + std::string(70, 'd') +
+                                                      "</devip>\n  <devport>2</devport>\n  <prot>1</prot>\n")),
+        0);
     EXPECT_EQ(strlen(longIp._ip), 1023u);
     EXPECT_EQ(strlen(longIp._DmzIp), 63u);
     CFLAddDMSClientResponse empty;

@@ -94,7 +94,8 @@ TEST(DmsDocuments, SaltOnlyRequestsAndAnswers) {
         std::string doc = xml_body("  <useless>ab</useless>\n");
         bool request = m->getType() == 1;
         // The requests send the URL the caller set: none in a new message.
-        std::string want = request ? request_frame("", kXml, asynch(c.op), doc) : response_frame(kXml, asynch(c.op), doc);
+        std::string want =
+            request ? request_frame("", kXml, asynch(c.op), doc) : response_frame(kXml, asynch(c.op), doc);
         EXPECT_EQ(serialized(*m), want);
         if (request) {
             strcpy(dynamic_cast<HTTPCommon&>(*m).url, "http://x/y");
@@ -179,8 +180,8 @@ TEST(MdsDocuments, NoticeRoundTripsAndMissingParts) {
     } cases[] = {
         {"no other", "<xml><MDS count='3'><MDSList dbid='1'/></MDS></xml>", 0, "old", 3, 1, 0},
         {"no MDS", "<xml><other ip='n' port='2'/></xml>", 0, "n", 9, 0, 0},
-        {"a user name of 100 characters", "<xml><MDS><MDSList username='" + std::string(100, 'u') + "'/></MDS></xml>", 0,
-         "old", 0, 1, 63},
+        {"a user name of 100 characters", "<xml><MDS><MDSList username='" + std::string(100, 'u') + "'/></MDS></xml>",
+         0, "old", 0, 1, 63},
         {"no xml root", "<MDS count='3'/>", -1, "old", 9, 0, 0},
         {"no document", "xml", -1, "old", 9, 0, 0},
         {"an empty body: no document", "", -1, "old", 9, 0, 0},

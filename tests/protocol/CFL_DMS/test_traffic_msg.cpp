@@ -54,9 +54,9 @@ TEST(TrafficMsg, DecoderCases) {
         {"type=1&count=5&data=a&b=c", 1, "a&b=c"},
         {"count=9&data=x=y", -1, "x=y"},
         {" type = 7&count=20&data= sp ", 7, " sp "},  // keys trimmed, values not
-        {"type&count=1&data=q", -1, "q"},              // a pair without "="
-        {"count=2&data=abcd", -1, "ab"},               // at most the announced count
-        {"data=abc", -1, ""},                          // no count: none announced
+        {"type&count=1&data=q", -1, "q"},             // a pair without "="
+        {"count=2&data=abcd", -1, "ab"},              // at most the announced count
+        {"data=abc", -1, ""},                         // no count: none announced
         {"t", -1, ""},
     };
     for (auto& c : cases) {
@@ -115,8 +115,9 @@ TEST(TrafficMsg, HeadsAndShapes) {
     b.setData(payload.data(), (uint32)payload.size());
     ASSERT_EQ(b.encode(), 0);
     ASSERT_EQ(b.attachLargeBody(b._encodeBuf, b._encodeLen), 0);
-    EXPECT_EQ(serialized(b), request_frame("http://h:1/BatchSetDevProp", "text/xml", asynch("BatchSetDevProp"), "")
-                                 .replace(58, 1, "9008"))
+    EXPECT_EQ(
+        serialized(b),
+        request_frame("http://h:1/BatchSetDevProp", "text/xml", asynch("BatchSetDevProp"), "").replace(58, 1, "9008"))
         << "the head announces the attached body";
 
     std::string big = "HTTP/1.1 200 OK\r\nContent-Length: 9000\r\n" + asynch("FlowState") + "\r\nab";

@@ -12,9 +12,7 @@
 
 namespace {
 
-std::string encoded(CFLNotifyPtsListRequest& m) {
-    return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen());
-}
+std::string encoded(CFLNotifyPtsListRequest& m) { return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen()); }
 
 std::string data_of(CFLNotifyPtsListRequest& m) { return m.getData() ? std::string(m.getData()) : "<null>"; }
 
@@ -60,9 +58,9 @@ TEST(NotifyPtsList, DecodeCases) {
         // The document is the raw rest of the body: "&" and "=" stay in it.
         {"size=5&xml=ab&cd", 5, "ab&cd"},
         {"size=9&xml=<a b=\"1\"/>", 9, "<a b=\"1\"/>"},
-        {"xml=<PTSLIST/>", 0, "<PTSLIST/>"},        // no size: the length stays 0
-        {"size=100&xml=abc", 3, "abc"},             // never longer than the data received
-        {"size=6", 0, ""},                          // a one-pair body is read whole; no data
+        {"xml=<PTSLIST/>", 0, "<PTSLIST/>"},  // no size: the length stays 0
+        {"size=100&xml=abc", 3, "abc"},       // never longer than the data received
+        {"size=6", 0, ""},                    // a one-pair body is read whole; no data
         {"size=4&xml=", 0, ""},
         {" size = 4 & xml = \n<x/>\r\n", 4, "<x/>"},  // blanks around keys and values
         {"junk&size=3&other=1&xml=abcdef", 3, "abcdef"},

@@ -49,8 +49,7 @@ void fill(CFLNotifyPtsPictureInfoRequest& m) {
     strcpy(m.optOrg, "org-o");
     strcpy(m.opteUser, "user");
     strcpy(m.optNote, "note");
-    char* paths[] = {m.img0Path, m.img1Path, m.img2Path, m.img3Path,
-                     m.img4Path, m.img5Path, m.img6Path, m.img7Path};
+    char* paths[] = {m.img0Path, m.img1Path, m.img2Path, m.img3Path, m.img4Path, m.img5Path, m.img6Path, m.img7Path};
     for (int i = 0; i < 8; ++i) sprintf(paths[i], "/p/%d.jpg", i);
     strcpy(m.imgPlatePath, "/p/plate.jpg");
     m.carLog = 11;

@@ -43,8 +43,7 @@ TEST(LoginPts, RequestBothWays) {
 
     // Any order, blanks, and values longer than the fields.
     std::string longName(80, 'u');
-    r = read_back<CFLLoginPtsRequest>(request_frame("http://10.0.0.5:9000/funLoginPts", kOctet,
-                                                    asynch("funLoginPts"),
+    r = read_back<CFLLoginPtsRequest>(request_frame("http://10.0.0.5:9000/funLoginPts", kOctet, asynch("funLoginPts"),
                                                     " password = pw &username=" + longName));
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(std::string(r->_username), longName.substr(0, 63));
@@ -73,9 +72,9 @@ TEST(LoginPts, ResponseNeedsAllThreeElements) {
         int ok;
         uint32 heartbeat;
     } cases[] = {
-        {"  <sessionkey>5</sessionkey>\n  <heartbeat>30</heartbeat>\n", 0, 30},  // no useless
-        {"  <heartbeat>30</heartbeat>\n  <useless />\n", 0, 0},                  // no sessionkey
-        {"  <sessionkey>5</sessionkey>\n  <useless />\n", 0, 0},                 // no heartbeat
+        {"  <sessionkey>5</sessionkey>\n  <heartbeat>30</heartbeat>\n", 0, 30},              // no useless
+        {"  <heartbeat>30</heartbeat>\n  <useless />\n", 0, 0},                              // no sessionkey
+        {"  <sessionkey>5</sessionkey>\n  <useless />\n", 0, 0},                             // no heartbeat
         {"  <sessionkey>5</sessionkey>\n  <heartbeat></heartbeat>\n  <useless />\n", 1, 0},  // empty: kept
     };
     for (const Case& c : cases) {
@@ -122,8 +121,8 @@ TEST(EasHeartbeat, RequestBothWays) {
     m._sessionkey = 77;
     m._seconds = 95;
     std::string f = serialized(m);
-    EXPECT_EQ(f, request_frame("http://:0/easHeartbeat", kOctet, asynch("easHeartbeat"),
-                               "easId=0&sessionkey=77&expires=95"));
+    EXPECT_EQ(
+        f, request_frame("http://:0/easHeartbeat", kOctet, asynch("easHeartbeat"), "easId=0&sessionkey=77&expires=95"));
     CFLEASHeartBeatRequest* r = read_back<CFLEASHeartBeatRequest>(f);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->_easId, 0u);
@@ -158,9 +157,9 @@ TEST(EasHeartbeat, ResponseNeedsAllFourElements) {
     EXPECT_EQ(r->_expires, 4u);
     delete r;
 
-    std::string noTime = response_frame(
-        kXml, asynch("easHeartbeat"),
-        xml_body("  <easId>1</easId>\n  <sessionkey>2</sessionkey>\n  <expires>4</expires>\n"));
+    std::string noTime =
+        response_frame(kXml, asynch("easHeartbeat"),
+                       xml_body("  <easId>1</easId>\n  <sessionkey>2</sessionkey>\n  <expires>4</expires>\n"));
     CFLEASHeartBeatResponse res;
     EXPECT_EQ(res.deserialize(&noTime[0], (int)noTime.size()), -1);
 }

@@ -113,9 +113,10 @@ TEST(StartAlarmRecord, ReadingDefaultsAndEdges) {
         SCOPED_TRACE(rest);
         CFLFUNStartAlarmRecordRequest m;
         strcpy(m.m_extendStr, "held");
-        std::string info = "<RecInfo><PlanId>1</PlanId><PreRecord>2</PreRecord><RecTime>3</RecTime><Device>D</Device>"
-                           "<Channel>4</Channel><Stream>5</Stream><StreamId>6</StreamId><PreDown>7</PreDown>" +
-                           std::string(rest) + "</RecInfo>";
+        std::string info =
+            "<RecInfo><PlanId>1</PlanId><PreRecord>2</PreRecord><RecTime>3</RecTime><Device>D</Device>"
+            "<Channel>4</Channel><Stream>5</Stream><StreamId>6</StreamId><PreDown>7</PreDown>" +
+            std::string(rest) + "</RecInfo>";
         ASSERT_EQ(decodeText(m, envelope("<RecList>" + info + "</RecList>" + msgNoExtend)), 0);
         ASSERT_EQ(m.m_recList.size(), 1u);
         EXPECT_EQ(m.m_recList.front()._location, 1);
@@ -138,8 +139,10 @@ TEST(StartAlarmRecord, ReadingDefaultsAndEdges) {
 
     // A missing required value fails with the records read before kept.
     CFLFUNStartAlarmRecordRequest broken;
-    EXPECT_EQ(decodeText(broken, envelope("<RecList>" + std::string(kRecInfo1) + "<RecInfo><PlanId>1</PlanId>"
-                                          "</RecInfo></RecList>" + kMsg)),
+    EXPECT_EQ(decodeText(broken, envelope("<RecList>" + std::string(kRecInfo1) +
+                                          "<RecInfo><PlanId>1</PlanId>"
+                                          "</RecInfo></RecList>" +
+                                          kMsg)),
               -2);
     EXPECT_EQ(broken.m_recList.size(), 1u);
     EXPECT_EQ(decodeText(broken, envelope("<RecList/>")), -2) << "no \"Msg\"";

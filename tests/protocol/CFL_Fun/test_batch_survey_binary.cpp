@@ -121,7 +121,8 @@ TEST(BatchSurveyBinary, SaltAnswer) {
     CFLFUNBatchSurveyBinaryResponse m;
     EXPECT_EQ(serialized(m),
               response_frame("text/xml", asynch("BatchSurveyBinary"), xml_body("  <useless></useless>\n")));
-    std::string five = response_frame("text/xml", asynch("BatchSurveyBinary"), xml_body("  <useless>abcde</useless>\n"));
+    std::string five =
+        response_frame("text/xml", asynch("BatchSurveyBinary"), xml_body("  <useless>abcde</useless>\n"));
     CFLFUNBatchSurveyBinaryResponse in;
     EXPECT_EQ(in.deserialize(&five[0], (int)five.size()), (int)five.size());
     EXPECT_STREQ(in._salt, "abc");

@@ -43,8 +43,8 @@ TEST(AddCamera, ResponseOptionalAndRequiredElements) {
                                             xml_body("  <url>rtsp://x</url>\n  <registerAddr></registerAddr>\n"
                                                      "  <md5></md5>\n  <cameraSessionId>77</cameraSessionId>\n"
                                                      "  <useless></useless>\n")));
-    std::string minimal = response_frame(kXml, asynch("addCamera"),
-                                         xml_body("  <url>u</url>\n  <cameraSessionId>5</cameraSessionId>\n"));
+    std::string minimal =
+        response_frame(kXml, asynch("addCamera"), xml_body("  <url>u</url>\n  <cameraSessionId>5</cameraSessionId>\n"));
     CFLAddCameraResponse in;
     EXPECT_GT(in.deserialize(&minimal[0], (int)minimal.size()), 0);
     EXPECT_EQ(in._cameraSessionId, 5u);
@@ -73,7 +73,8 @@ TEST(AddClient, DefaultsWideIdsAndSalt) {
 
     CFLAddClientResponse r;
     r._token = 9;
-    std::string noToken = response_frame(kXml, asynch("addClient"), xml_body("  <clientSessionId>3</clientSessionId>\n"));
+    std::string noToken =
+        response_frame(kXml, asynch("addClient"), xml_body("  <clientSessionId>3</clientSessionId>\n"));
     EXPECT_GT(r.deserialize(&noToken[0], (int)noToken.size()), 0);
     EXPECT_EQ(r._clientSessionId, 3u);
     EXPECT_EQ(r._token, 9u);

@@ -22,8 +22,7 @@ using namespace fun_cases;
 
 TEST(ChnRightRedirect, RequestBodiesBothWays) {
     const BodyCase cases[] = {
-        {"getChnRight, new", [] { return new CFLGetChnRightRequest; },
-         "type=0&unitId=0&channelno=0&id=&userId=0"},
+        {"getChnRight, new", [] { return new CFLGetChnRightRequest; }, "type=0&unitId=0&channelno=0&id=&userId=0"},
         {"getChnRight, filled",
          [] {
              auto* m = new CFLGetChnRightRequest;
@@ -84,9 +83,10 @@ TEST(ChnRightRedirect, ChannelRightAnswer) {
     m._rights = 0x8000000000000001ull;
     strcpy(m._salt, "abc");
     std::string f = serialized(m);
-    EXPECT_EQ(f, answer("getChnRight", "  <time>4294967295</time>\n  <level>3</level>\n"
-                                       "  <statusRight>9223372036854775809</statusRight>\n"
-                                       "  <useless>abc</useless>\n"));
+    EXPECT_EQ(f, answer("getChnRight",
+                        "  <time>4294967295</time>\n  <level>3</level>\n"
+                        "  <statusRight>9223372036854775809</statusRight>\n"
+                        "  <useless>abc</useless>\n"));
     std::unique_ptr<CFLGetChnRightResponse> back(read_back<CFLGetChnRightResponse>(f));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->_rights, 0x8000000000000001ull) << "bit 63 is kept, not saturated";
@@ -280,12 +280,31 @@ TEST(ChnRightRedirect, DevStateDecodeCutsInPlace) {
         const char* data;   // null: none held
         uint32_t len;
     } cases[] = {
-        {"count beyond the data: the length is what came", "count=5&data=a&b", std::string("count\0" "5\0data\0a&b", 16),
+        {"count beyond the data: the length is what came", "count=5&data=a&b",
+         std::string("count\0"
+                     "5\0data\0a&b",
+                     16),
          "a&b", 3},
-        {"count within the data", "count=2&data=abcdef", std::string("count\0" "2\0data\0abcdef", 19), "abcdef", 2},
-        {"keys are trimmed, values not", " count =3&data= v ", std::string(" count \0" "3\0data\0 v ", 18), " v ", 3},
-        {"data first: count is the rest", "data=xy&count=1", std::string("data\0xy\0count\0" "1", 15), "xy", 1},
-        {"count alone: no data", "count=9", std::string("count\0" "9", 7), nullptr, 0},
+        {"count within the data", "count=2&data=abcdef",
+         std::string("count\0"
+                     "2\0data\0abcdef",
+                     19),
+         "abcdef", 2},
+        {"keys are trimmed, values not", " count =3&data= v ",
+         std::string(" count \0"
+                     "3\0data\0 v ",
+                     18),
+         " v ", 3},
+        {"data first: count is the rest", "data=xy&count=1",
+         std::string("data\0xy\0count\0"
+                     "1",
+                     15),
+         "xy", 1},
+        {"count alone: no data", "count=9",
+         std::string("count\0"
+                     "9",
+                     7),
+         nullptr, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -57,8 +57,8 @@ TEST(Dactylogram, BodiesBothWays) {
     };
     expectBodiesBothWays(cases);
 
-    std::unique_ptr<CFLCheckDactylogramResponse> back(read_back<CFLCheckDactylogramResponse>(
-        answer("CheckDactylogram", "  <state>4294967295</state>\n")));
+    std::unique_ptr<CFLCheckDactylogramResponse> back(
+        read_back<CFLCheckDactylogramResponse>(answer("CheckDactylogram", "  <state>4294967295</state>\n")));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->m_state, -1);
 
@@ -78,7 +78,8 @@ TEST(Dactylogram, LongValuesAreCutInsideTheirValue) {
         std::function<CFLMessage*()> make;
         std::string body;
     } cases[] = {
-        {"rid of 400", [] { return getRequest(std::string(400, 'r'), "d"); }, "rid=" + std::string(378, 'r') + "&did=d"},
+        {"rid of 400", [] { return getRequest(std::string(400, 'r'), "d"); },
+         "rid=" + std::string(378, 'r') + "&did=d"},
         {"rid of 378 fits whole", [] { return getRequest(std::string(378, 'r'), "d"); },
          "rid=" + std::string(378, 'r') + "&did=d"},
         {"did of 400", [] { return getRequest("r", std::string(400, 'd')); }, "rid=r&did=" + std::string(379, 'd')},

@@ -232,8 +232,8 @@ TEST(DevStreamShare, DocumentsTravelBehindTheirHeads) {
     CFLDevStreamInfoNotifyRequest notice;
     strcpy(notice._destIp, "10.1.1.1");
     notice._destPort = 8000;
-    EXPECT_EQ(serialized(notice), request_frame("http://10.1.1.1:8000/devStreamNotify", kOctet,
-                                                asynch("devStreamNotify"), ""));
+    EXPECT_EQ(serialized(notice),
+              request_frame("http://10.1.1.1:8000/devStreamNotify", kOctet, asynch("devStreamNotify"), ""));
     CFLFunShareVideoRequest share;
     strcpy(share._destIp, "10.1.1.1");
     EXPECT_EQ(serialized(share), request_frame("", kXml, asynch("funShareVideo"), "")) << "no URL of its own";

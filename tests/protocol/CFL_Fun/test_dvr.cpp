@@ -122,8 +122,7 @@ TEST(AddDvr, ReaderRules) {
         {"the JSON text is trimmed", "jsonString= \t{} \r\n", false, "{}"},
         {"an empty JSON text", "needCheckDevSN=0&jsonString=", false, ""},
         {"no JSON key keeps none", "needCheckDevSN=1", true, nullptr},
-        {"the JSON text runs to the end, keys and all", "jsonString=a&needCheckDevSN=1", false,
-         "a&needCheckDevSN=1"},
+        {"the JSON text runs to the end, keys and all", "jsonString=a&needCheckDevSN=1", false, "a&needCheckDevSN=1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -341,8 +340,7 @@ TEST(Dvr, Answers) {
 TEST(AddDvrVolume, HeadWithTheCallersBody) {
     CFLAddDvrVolumeRequest none;
     std::string f = serialized(none);
-    EXPECT_EQ(f, request_frame("", "", asynch("addDvrVolume"), ""))
-        << "empty URL, no Content-Type line, no body";
+    EXPECT_EQ(f, request_frame("", "", asynch("addDvrVolume"), "")) << "empty URL, no Content-Type line, no body";
 
     CFLAddDvrVolumeRequest own;
     strcpy(own.url, "http://h:1/addDvrVolume");

@@ -199,8 +199,9 @@ TEST(IscsiPlayback, AnswerWritesInOrderAndReadsTokenFirst) {
     m._prot = 2;
     strcpy(m._url, "rtsp://h/p");
     m._token = -1;
-    const std::string all = "  <session>1</session>\n  <prot>2</prot>\n  <url>rtsp://h/p</url>\n"
-                            "  <token>4294967295</token>\n";
+    const std::string all =
+        "  <session>1</session>\n  <prot>2</prot>\n  <url>rtsp://h/p</url>\n"
+        "  <token>4294967295</token>\n";
     EXPECT_EQ(serialized(m), response_frame(kXml, asynch("issciTimePlayback"), xml_body(all)));
     CFLIscsiPlaybackByTimeResponse in;
     ASSERT_GT(read_frame(in, serialized(m)), 0);
@@ -285,8 +286,8 @@ TEST(IscsiRunningRecords, ReaderEdges) {
         {"no records", "<ISCSI count='3'/>", true, 0, 3},
         {"no count: it stays", "<ISCSI><ISCSIList/></ISCSI>", true, 1, 9},
         {"negative count", "<ISCSI count='-1'><ISCSIList devid='a'/></ISCSI>", true, 1, -1},
-        {"texts cut to their fields", "<ISCSI><ISCSIList filename='" + longName + "' channelno='70000'/></ISCSI>",
-         true, 1, 9},
+        {"texts cut to their fields", "<ISCSI><ISCSIList filename='" + longName + "' channelno='70000'/></ISCSI>", true,
+         1, 9},
         {"no ISCSI root", "<Other/>", false, 0, 9},
         {"no document", "ISCSI", false, 0, 9},
         {"empty body", "", false, 0, 9},

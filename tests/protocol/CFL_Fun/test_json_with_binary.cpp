@@ -87,8 +87,8 @@ std::string payloadOf(const Record& r) {
 }
 
 TEST(JsonWithBinary, NewBlockCalcRoundsUpToBlocksUpTo7168) {
-    const int cases[][2] = {{1, 512},       {511, 512},   {512, 512}, {513, 1024}, {1024, 1024}, {6657, 7168},
-                            {7168, 7168},   {7169, 7169}, {100000, 100000}, {0, 0}, {-5, -5}};
+    const int cases[][2] = {{1, 512},     {511, 512},   {512, 512},       {513, 1024}, {1024, 1024}, {6657, 7168},
+                            {7168, 7168}, {7169, 7169}, {100000, 100000}, {0, 0},      {-5, -5}};
     for (auto& c : cases) EXPECT_EQ(newBlockCalc(c[0]), c[1]) << c[0];
 }
 
@@ -105,9 +105,9 @@ TEST(JsonWithBinary, StandardFrameIsTheHeadThenThePartsWithNothingBetween) {
     ASSERT_EQ(j.size(), 100u);
     std::string body = "--" + kDefault + kJsonHead + j + "--" + kDefault + kBinHead + bin + "--" + kDefault + "--";
     ASSERT_EQ(body.size(), 284u);
-    std::string want = request_frame("http://127.0.0.1:9000/generalJsonWithBinaryStandard",
-                                     "multipart/form-data; boundary=" + kDefault,
-                                     asynch("generalJsonWithBinaryStandard"), body);
+    std::string want =
+        request_frame("http://127.0.0.1:9000/generalJsonWithBinaryStandard",
+                      "multipart/form-data; boundary=" + kDefault, asynch("generalJsonWithBinaryStandard"), body);
     EXPECT_EQ(frameOf(m), want);
     EXPECT_EQ(m.contentLength, 284);
     EXPECT_EQ(m.getEncodeBuf()[m.getEncodeLen()], 0);
@@ -341,8 +341,10 @@ TEST(JsonWithBinary, NonStandardReaderCases) {
         std::vector<std::string> parts;
         bool json;
     } cases[] = {
-        {"well formed", j + "Bx\r\nContent-Type: image/png\r\n" + std::string("PNG\0\r\n", 6) + "B--",
-         {std::string("PNG\0\r\n", 6)}, true},
+        {"well formed",
+         j + "Bx\r\nContent-Type: image/png\r\n" + std::string("PNG\0\r\n", 6) + "B--",
+         {std::string("PNG\0\r\n", 6)},
+         true},
         {"payload from behind the type line", "BContent-Type: a\r\n\r\nxy\r\nB--", {"\r\nxy\r\n"}, false},
         {"delimiters with --", "--" + j + "--B--", {}, false},
         {"closing delimiter without --", j + "B\r\nContent-Type: a\r\nlost\r\nB", {}, true},
@@ -366,10 +368,8 @@ TEST(JsonWithBinary, NonStandardReaderCodes) {
         std::string body;
         int code;
     } cases[] = {
-        {"B\r\nContent-Type: t\r\nxB--", 0},
-        {"xB\r\nContent-Type: t\r\nxB--", -2},
-        {"B\r\nContent-Type: t\r\nx", -3},
-        {"B\r\n\r\nxyzB--", -4},
+        {"B\r\nContent-Type: t\r\nxB--", 0}, {"xB\r\nContent-Type: t\r\nxB--", -2},
+        {"B\r\nContent-Type: t\r\nx", -3},   {"B\r\n\r\nxyzB--", -4},
         {"B\r\nContent-Type: tB--", -4},
     };
     for (const Case& c : cases) {

@@ -272,13 +272,25 @@ TEST(Matrix, FourDecodersReadTheSameBodies) {
         uint32 startClient;  // 99 before
         int32 controlType;   // 99 before
     } rows[] = {
-        {"a start body, & in its task", "clientid=3&matrixId=m1&output=5&task=a&b=c", {"a&b=c"}, {"a&b=c"}, {""},
-         {""}, 3, 99},
+        {"a start body, & in its task",
+         "clientid=3&matrixId=m1&output=5&task=a&b=c",
+         {"a&b=c"},
+         {"a&b=c"},
+         {""},
+         {""},
+         3,
+         99},
         {"count beyond the data", "count=7&data=a&b=c", {""}, {""}, {"a&b=c"}, {"a&b=c"}, 99, 99},
         {"count below the data", "count=1&data=abc", {""}, {""}, {"a"}, {"abc"}, 99, 99},
         {"a pair behind the task", "type=5&task=x&type=9", {"x"}, {"x&type=9"}, {""}, {""}, 99, 5},
-        {"a NUL in the data", std::string("count=5&data=a\0bcd", 18), {""}, {""}, {std::string("a\0bcd", 5)}, {"a"},
-         99, 99},
+        {"a NUL in the data",
+         std::string("count=5&data=a\0bcd", 18),
+         {""},
+         {""},
+         {std::string("a\0bcd", 5)},
+         {"a"},
+         99,
+         99},
         {"no key", "foo=bar", {""}, {""}, {""}, {""}, 99, 99},
         {"empty", "", {""}, {""}, {""}, {""}, 99, 99},
     };
@@ -438,9 +450,8 @@ TEST(Matrix, Answers) {
          "controlMatrix", "  <id>new</id>\n", false,
          [](CFLMessage& m) { EXPECT_EQ(dynamic_cast<CFLMatrixControlResponse&>(m)._EncodeID, "old"); }},
         {"close without useless", [] { return new CFLMatrixCloseResponse; }, "closeMatrix", "", false, nullptr},
-        {"config, six characters of salt", [] { return new CFLFunGetTVWallConfigResponse; },
-         "getTVWallConfigInfoVMS", "  <useless>abcdef</useless>\n", true,
-         [](CFLMessage& m) { EXPECT_STREQ(m._salt, "abc"); }},
+        {"config, six characters of salt", [] { return new CFLFunGetTVWallConfigResponse; }, "getTVWallConfigInfoVMS",
+         "  <useless>abcdef</useless>\n", true, [](CFLMessage& m) { EXPECT_STREQ(m._salt, "abc"); }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

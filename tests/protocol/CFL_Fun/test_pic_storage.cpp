@@ -87,8 +87,8 @@ TEST(PicStorage, RequestBodiesBothWays) {
 TEST(PicStorage, ReadersCutTextsAndCompareKeysWithCase) {
     CFLUpdatePlanStorageRequest update;
     update._ullStarttime = 9;
-    ASSERT_GT(read_frame(update, request("funUpdateStoragePlan", "weekday=" + std::string(20, 'w') +
-                                                                     "&starttime=1&endtime=5000000000&")),
+    ASSERT_GT(read_frame(update, request("funUpdateStoragePlan",
+                                         "weekday=" + std::string(20, 'w') + "&starttime=1&endtime=5000000000&")),
               0);
     EXPECT_EQ(std::string(update._szWeekday), std::string(13, 'w'));
     EXPECT_EQ(update._ullStarttime, 9u) << "\"starttime\" is not \"startTime\"";

@@ -134,8 +134,9 @@ TEST(Playback, AnswersBothWays) {
     strcpy(s._rtspUrl, "rtsp://h/p&q");
     s._prot = 255;
     s._sessionId = 4294967295u;
-    EXPECT_EQ(serialized(s), answer("startPlayback", "  <url>rtsp://h/p&amp;q</url>\n  <prot>255</prot>\n"
-                                                     "  <session>4294967295</session>\n  <token>0</token>\n"));
+    EXPECT_EQ(serialized(s), answer("startPlayback",
+                                    "  <url>rtsp://h/p&amp;q</url>\n  <prot>255</prot>\n"
+                                    "  <session>4294967295</session>\n  <token>0</token>\n"));
     CFLTimePlayResponse t;
     strcpy(t._md5Token, "m5");
     EXPECT_EQ(serialized(t), answer("startTimePlayback",
@@ -143,8 +144,9 @@ TEST(Playback, AnswersBothWays) {
                                     "  <registerAddr></registerAddr>\n  <md5Token>m5</md5Token>\n"));
     CFLDomainPlayResponse d;
     d._token = 3;
-    EXPECT_EQ(serialized(d), answer("startDomainPlayback", "  <session>0</session>\n  <url></url>\n"
-                                                           "  <token>3</token>\n  <prot>0</prot>\n"));
+    EXPECT_EQ(serialized(d), answer("startDomainPlayback",
+                                    "  <session>0</session>\n  <url></url>\n"
+                                    "  <token>3</token>\n  <prot>0</prot>\n"));
     CFLStartPlaybackResponse sBack;
     ASSERT_GT(read_frame(sBack, serialized(s)), 0);
     EXPECT_STREQ(sBack._rtspUrl, "rtsp://h/p&q");
@@ -183,8 +185,8 @@ TEST(Playback, AnswerReadingOrdersAndRequiredElements) {
         bool accepted;
         std::function<void(CFLMessage&)> check;
     } cases[] = {
-        {"start without token", start, "startPlayback",
-         "  <url>u</url>\n  <prot>258</prot>\n  <session>1</session>\n", true,
+        {"start without token", start, "startPlayback", "  <url>u</url>\n  <prot>258</prot>\n  <session>1</session>\n",
+         true,
          [](CFLMessage& m) {
              auto& r = dynamic_cast<CFLStartPlaybackResponse&>(m);
              EXPECT_STREQ(r._rtspUrl, "u");
@@ -231,8 +233,7 @@ TEST(Playback, AnswerReadingOrdersAndRequiredElements) {
          }},
         {"stop without useless", [] { return new CFLStopPlaybackResponse; }, "stopPlayback", "", false, nullptr},
         {"stop, six characters of salt", [] { return new CFLStopPlaybackResponse; }, "stopPlayback",
-         "  <useless>abcdef</useless>\n", true,
-         [](CFLMessage& m) { EXPECT_STREQ(m._salt, "abc"); }},
+         "  <useless>abcdef</useless>\n", true, [](CFLMessage& m) { EXPECT_STREQ(m._salt, "abc"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

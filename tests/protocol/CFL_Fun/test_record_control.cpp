@@ -109,8 +109,9 @@ TEST(RecordControl, ReaderNarrowsAndReadsWholePlanIds) {
     EXPECT_EQ(start._planId, 9223372036854775808ull);
 
     CFLStartRecordResponse res;
-    ASSERT_GT(read_frame(res, answer("startRecord", "  <id>18446744073709551614</id>\n  <type>1</type>\n"
-                                                    "  <cameraid>C</cameraid>\n")),
+    ASSERT_GT(read_frame(res, answer("startRecord",
+                                     "  <id>18446744073709551614</id>\n  <type>1</type>\n"
+                                     "  <cameraid>C</cameraid>\n")),
               0);
     EXPECT_EQ(res._planId, 18446744073709551614ull);
 
@@ -196,13 +197,15 @@ TEST(RecordControl, AnswersAndTheirRequiredElements) {
     s._planId = 18446744073709551615ull;
     s._recType = 2;
     strcpy(s._cameraId, "C1");
-    EXPECT_EQ(serialized(s), answer("startRecord", "  <id>18446744073709551615</id>\n  <type>2</type>\n"
-                                                   "  <cameraid>C1</cameraid>\n  <alarmTime>0</alarmTime>\n"));
+    EXPECT_EQ(serialized(s), answer("startRecord",
+                                    "  <id>18446744073709551615</id>\n  <type>2</type>\n"
+                                    "  <cameraid>C1</cameraid>\n  <alarmTime>0</alarmTime>\n"));
     CFLDeleteRecordResponse d;
     d._ssId = -1;
     strcpy(d._fileName, "f");
-    EXPECT_EQ(serialized(d), answer("deleteRecord", "  <id>0</id>\n  <ssId>4294967295</ssId>\n  <handle>0</handle>\n"
-                                                    "  <diskid></diskid>\n  <filename>f</filename>\n"));
+    EXPECT_EQ(serialized(d), answer("deleteRecord",
+                                    "  <id>0</id>\n  <ssId>4294967295</ssId>\n  <handle>0</handle>\n"
+                                    "  <diskid></diskid>\n  <filename>f</filename>\n"));
     CFLDeleteRecordResponse dBack;
     ASSERT_GT(read_frame(dBack, serialized(d)), 0);
     EXPECT_EQ(dBack._ssId, -1);
@@ -223,8 +226,7 @@ TEST(RecordControl, AnswersAndTheirRequiredElements) {
         {"delete whole", [] { return new CFLDeleteRecordResponse; },
          answer("deleteRecord", del + "  <filename>f</filename>\n"), true},
         {"stop without useless", [] { return new CFLStopRecordResponse; }, answer("stopRecord", ""), true},
-        {"not xml", [] { return new CFLStopRecordResponse; }, response_frame(kXml, asynch("stopRecord"), "x"),
-         false},
+        {"not xml", [] { return new CFLStopRecordResponse; }, response_frame(kXml, asynch("stopRecord"), "x"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -114,7 +114,8 @@ TEST(RecordPlanFile, NoticeReadsItsCodesIdAndTimes) {
     CFLFunRecordFileNotifyRequest m;
     ASSERT_GT(read_frame(m, request("funRecordFileNotify",
                                     "recordDBID=-5&planId=18446744073709551615&begintime=9223372036854775808&"
-                                    "AlarmID=A1&AlarmID=&AlarmID=" + std::string(70, 'a') + "&alarmTime=5000000000")),
+                                    "AlarmID=A1&AlarmID=&AlarmID=" +
+                                        std::string(70, 'a') + "&alarmTime=5000000000")),
               0);
     EXPECT_EQ(m._dbid, -5);
     EXPECT_EQ(m._planId, 18446744073709551615ull);
@@ -184,14 +185,16 @@ TEST(RecordPlanFile, NoticeAnswer) {
 
     CFLFunRecordFileNotifyResponse in;
     in._dbIndex = 7;
-    ASSERT_GT(read_frame(in, answer("funRecordFileNotify", "  <isPreSSRecord>0</isPreSSRecord>\n"
-                                                            "  <recordDBID>12</recordDBID>\n  <useless>x</useless>\n")),
+    ASSERT_GT(read_frame(in, answer("funRecordFileNotify",
+                                    "  <isPreSSRecord>0</isPreSSRecord>\n"
+                                    "  <recordDBID>12</recordDBID>\n  <useless>x</useless>\n")),
               0);
     EXPECT_EQ(in._dbIndex, 7) << "no \"dbId\": unchanged";
     EXPECT_EQ(in._dbid, 12);
 
-    EXPECT_EQ(read_frame(in, answer("funRecordFileNotify", "  <isPreSSRecord>1</isPreSSRecord>\n"
-                                                            "  <recordDBID>13</recordDBID>\n")),
+    EXPECT_EQ(read_frame(in, answer("funRecordFileNotify",
+                                    "  <isPreSSRecord>1</isPreSSRecord>\n"
+                                    "  <recordDBID>13</recordDBID>\n")),
               -1);
     EXPECT_EQ(in._isPreSSRecord, 1) << "read before the failure";
     EXPECT_EQ(in._dbid, 12) << "converted only once \"useless\" was found";

@@ -53,9 +53,8 @@ TEST(RecordStatus, RequestCarriesTheSaltItDoesNotRead) {
     CFLGetRecordStatusRequest in;
     ASSERT_GT(read_frame(in, serialized(salted)), 0);
     EXPECT_STREQ(in._salt, "") << "the salt is not read";
-    ASSERT_GT(read_frame(in, request("getRecordStatus", "devport=65537&channelPort=65538&url=" +
-                                                            std::string(1500, 'u'))),
-              0);
+    ASSERT_GT(
+        read_frame(in, request("getRecordStatus", "devport=65537&channelPort=65538&url=" + std::string(1500, 'u'))), 0);
     EXPECT_EQ(in._devPort, 1);
     EXPECT_EQ(in._channelPort, 2);
     EXPECT_EQ(strlen(in._rtspUrl), 1023u);
@@ -91,8 +90,10 @@ TEST(RecordStatusPlus, DocumentBothWays) {
     m._camaraIDList = {"C1", std::string(63, 'c')};
     ASSERT_EQ(m.encode(), 0);
     std::string doc(m._encodebuf, (size_t)m._encodelen);
-    EXPECT_EQ(doc, std::string(kDecl) + "<Record type=\"1\" day=\"20240105\" count=\"2\"><list camaraID=\"C1\"/>"
-                                        "<list camaraID=\"" + std::string(63, 'c') + "\"/></Record>");
+    EXPECT_EQ(doc, std::string(kDecl) +
+                       "<Record type=\"1\" day=\"20240105\" count=\"2\"><list camaraID=\"C1\"/>"
+                       "<list camaraID=\"" +
+                       std::string(63, 'c') + "\"/></Record>");
 
     CFLFunGetRecordStatusPlusRequest back;
     back._camaraIDList = {"held"};
@@ -100,8 +101,8 @@ TEST(RecordStatusPlus, DocumentBothWays) {
     ASSERT_EQ(decode(back, doc), 0);
     EXPECT_EQ(back._type, 1);
     EXPECT_STREQ(back._date, "20240105");
-    EXPECT_EQ(back._camaraIDList, (std::list<std::string>{"held", "C1", std::string(63, 'c'), "C1",
-                                                         std::string(63, 'c')}))
+    EXPECT_EQ(back._camaraIDList,
+              (std::list<std::string>{"held", "C1", std::string(63, 'c'), "C1", std::string(63, 'c')}))
         << "appended at every decode; 63-character ids whole";
 
     CFLFunGetRecordStatusPlusRequest none;

@@ -211,7 +211,8 @@ TEST(SpecialServices, PoliceSurveyHeadAndAnswer) {
     m._destPort = 1;
     m.setData("x", 1);
     strcpy(m.getBody(), "left by the caller");
-    EXPECT_EQ(serialized(m), request_frame("http://h:1/NotifyPoliceSurvery", kOctet, asynch("NotifyPoliceSurvery"), ""));
+    EXPECT_EQ(serialized(m),
+              request_frame("http://h:1/NotifyPoliceSurvery", kOctet, asynch("NotifyPoliceSurvery"), ""));
     EXPECT_EQ(m.getBody()[0], 0) << "the inline body is emptied";
 
     encoded(m);

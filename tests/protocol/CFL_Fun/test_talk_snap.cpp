@@ -190,8 +190,7 @@ TEST(SnapRecord, EncodedAndDecoded) {
         std::string record;
         int decoded;  // what decode() of the record gives
     } cases[] = {
-        {"a 3-byte picture", 1, 1, 3, "ABC",
-         bytes({0x0C, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0}) + "ABC", 0},
+        {"a 3-byte picture", 1, 1, 3, "ABC", bytes({0x0C, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 3, 0, 0, 0}) + "ABC", 0},
         {"no picture data, a length set", 2, 0xFFFFFFFF, 5, nullptr,
          bytes({0x0C, 0, 0, 0, 2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 5, 0, 0, 0}), -4},
         {"no picture", 0, 1, 0, nullptr, bytes({0x0C, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}), 0},
@@ -232,8 +231,7 @@ TEST(SnapRecord, DecodeErrors) {
     } cases[] = {
         {"3 bytes", bytes({1, 2, 3}), -2},
         {"a header length beyond the record", bytes({13, 0, 0, 0}) + std::string(12, '\0'), -3},
-        {"a picture length beyond the record",
-         header12 + bytes({1, 0, 0, 0, 1, 0, 0, 0, 10, 0, 0, 0}) + "ABCD", -4},
+        {"a picture length beyond the record", header12 + bytes({1, 0, 0, 0, 1, 0, 0, 0, 10, 0, 0, 0}) + "ABCD", -4},
         {"4 bytes whose header fits", bytes({0, 0, 0, 0}), -2},
         {"15 bytes whose header fits", bytes({11, 0, 0, 0}) + std::string(11, '\x7F'), -2},
         {"a negative header length", bytes({0xFF, 0xFF, 0xFF, 0xFF}) + std::string(12, '\0'), 0},

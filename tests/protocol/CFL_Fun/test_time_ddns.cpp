@@ -63,7 +63,8 @@ TEST(TimeDdns, TextsAreCutAtTheirWidths) {
     EXPECT_STREQ(t._salt, "abc");
 
     CFLSyncTimeRequest s;
-    ASSERT_GT(read_frame(s, request("syncTime", "ip=" + std::string(80, 'i') + "&_source=" + std::string(300, 's'))), 0);
+    ASSERT_GT(read_frame(s, request("syncTime", "ip=" + std::string(80, 'i') + "&_source=" + std::string(300, 's'))),
+              0);
     EXPECT_EQ(std::string(s._ip), std::string(63, 'i'));
     EXPECT_EQ(std::string(s._source), std::string(255, 's'));
 }
@@ -73,7 +74,8 @@ TEST(TimeDdns, SyncTimeAnswer) {
     m._step = -1;
     strcpy(m._devId, "dev1");
     strcpy(m._source, "a<b");
-    EXPECT_EQ(body_of(m), xml_body("  <step>4294967295</step>\n  <_devId>dev1</_devId>\n  <_source>a&lt;b</_source>\n"));
+    EXPECT_EQ(body_of(m),
+              xml_body("  <step>4294967295</step>\n  <_devId>dev1</_devId>\n  <_source>a&lt;b</_source>\n"));
     std::unique_ptr<CFLSyncTimeResponse> back(read_back<CFLSyncTimeResponse>(serialized(m)));
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->_step, -1);

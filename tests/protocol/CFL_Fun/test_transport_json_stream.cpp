@@ -14,9 +14,9 @@ TEST(TransportJsonStream, RequestBothWays) {
     CFLTransportJsonStreamRequest m;
     strcpy(m._destIp, "127.0.0.1");
     m._destPort = 9000;
-    EXPECT_EQ(serialized(m), request_frame("http://127.0.0.1:9000/TransportJsonStream", kOctet,
-                                           asynch("TransportJsonStream"),
-                                           "clientId=0&channelId=0&deviceId=&cameraId=&content="));
+    EXPECT_EQ(serialized(m),
+              request_frame("http://127.0.0.1:9000/TransportJsonStream", kOctet, asynch("TransportJsonStream"),
+                            "clientId=0&channelId=0&deviceId=&cameraId=&content="));
 
     m.clientId = 4000000000u;
     m.channelId = -5;
@@ -26,8 +26,8 @@ TEST(TransportJsonStream, RequestBothWays) {
     strcpy(m.content, json.c_str());
     std::string body = "clientId=4000000000&channelId=-5&deviceId=dev&cameraId=cam&content=" + json;
     std::string frame = serialized(m);
-    EXPECT_EQ(frame, request_frame("http://127.0.0.1:9000/TransportJsonStream", kOctet,
-                                   asynch("TransportJsonStream"), body));
+    EXPECT_EQ(frame,
+              request_frame("http://127.0.0.1:9000/TransportJsonStream", kOctet, asynch("TransportJsonStream"), body));
 
     CFLTransportJsonStreamRequest* in = read_back<CFLTransportJsonStreamRequest>(frame);
     ASSERT_NE(in, nullptr);

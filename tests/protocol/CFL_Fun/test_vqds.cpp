@@ -44,9 +44,8 @@ TEST(VQDS, TaskDocumentsBothWays) {
     task._task.id = -7;
     task._task.residentTime = 60;
     task._task.channelVec = {"c1", "a&b"};
-    task._task.diagItemVec = {{DIAGITEM_SUPPORT_FUNC_TYPE_LOSS, -10, 20},
-                              {DIAGITEM_DIAGVALIDATE, 0, 2147483647},
-                              {(VQD_ITEM_TYPE)12, 1, 2}};
+    task._task.diagItemVec = {
+        {DIAGITEM_SUPPORT_FUNC_TYPE_LOSS, -10, 20}, {DIAGITEM_DIAGVALIDATE, 0, 2147483647}, {(VQD_ITEM_TYPE)12, 1, 2}};
     const std::string doc = kDoc +
                             "<OperationType type=\"1\" />\n"
                             "<DiagnoseTask>\n"
@@ -96,7 +95,8 @@ TEST(VQDS, TaskDecoderNeedsItsElements) {
          [](const CFLFunVQDSTaskRequest& m) {
              EXPECT_EQ(m._task.id, 3);
              EXPECT_EQ(m._task.residentTime, 4);
-             EXPECT_EQ(m._task.channelVec, (std::vector<std::string>{"c1", ""})) << "a code without \"code\" is skipped";
+             EXPECT_EQ(m._task.channelVec, (std::vector<std::string>{"c1", ""}))
+                 << "a code without \"code\" is skipped";
              ASSERT_EQ(m._task.diagItemVec.size(), 2u);
              EXPECT_EQ(m._task.diagItemVec[0].item, DIAGITEM_SUPPORT_FUNC_TYPE_NOISE);
              EXPECT_EQ(m._task.diagItemVec[0].warnValue, 0);
@@ -183,8 +183,8 @@ TEST(VQDS, ReportDocumentsBothWays) {
     EXPECT_EQ(m._result[0].channel, "c1");
     EXPECT_EQ(m._result[0].time, -5);
     EXPECT_EQ(m._result[0].resultMap, (std::map<VQD_ITEM_TYPE, int32>{{DIAGITEM_SUPPORT_FUNC_TYPE_MOTION, 0},
-                                                                       {DIAGITEM_SUPPORT_FUNC_TYPE_NOISE, 3},
-                                                                       {DIAGITEM_SUPPORT_FUNC_TYPE_CLARITY, 1}}))
+                                                                      {DIAGITEM_SUPPORT_FUNC_TYPE_NOISE, 3},
+                                                                      {DIAGITEM_SUPPORT_FUNC_TYPE_CLARITY, 1}}))
         << "a later value of an item wins; a bare one is item 0, value 0";
     EXPECT_EQ(m._result[1].channel, "") << "no result inherits the one before";
     EXPECT_EQ(m._result[1].time, 0);

@@ -99,9 +99,10 @@ TEST(McdDevList, TextWidthsAndOddDocuments) {
 
     // A foreign sibling after the first devInfo (and after the first
     // resTag) is one more record with empty fields.
-    ASSERT_EQ(back.decode("<devList><devNum>x</devNum><devInfo id=\"a\" resnum=\"2\"><resTag id=\"r\"/><note/></devInfo>"
-                          "<other/></devList>"),
-              0);
+    ASSERT_EQ(
+        back.decode("<devList><devNum>x</devNum><devInfo id=\"a\" resnum=\"2\"><resTag id=\"r\"/><note/></devInfo>"
+                    "<other/></devList>"),
+        0);
     EXPECT_EQ(back._devNum, 0) << "not a number";
     ASSERT_EQ(back._devVec.size(), 2u);
     EXPECT_EQ(back._devVec[0].devRes.size(), 2u);
@@ -272,9 +273,14 @@ TEST(PesChannelIds, ReceivedDocuments) {
         Map map;
     } cases[] = {
         {"a later entry wins",
-         "<root><Data scsChnID=\"c\" platformChnId=\"1\"/><Data scsChnID=\"c\" platformChnId=\"2\"/></root>", 0, "",
+         "<root><Data scsChnID=\"c\" platformChnId=\"1\"/><Data scsChnID=\"c\" platformChnId=\"2\"/></root>",
+         0,
+         "",
          {{"c", "2"}}},
-        {"no attributes, a foreign sibling", "<root><_devId>d</_devId><Data/><x scsChnID=\"k\"/></root>", 0, "d",
+        {"no attributes, a foreign sibling",
+         "<root><_devId>d</_devId><Data/><x scsChnID=\"k\"/></root>",
+         0,
+         "d",
          {{"", ""}, {"k", ""}}},
         {"no root", "<other><_devId>d</_devId><Data scsChnID=\"c\"/></other>", 0, "", {}},
         {"not XML: nothing changed", "<root", -1, "old", {{"old", "1"}}},

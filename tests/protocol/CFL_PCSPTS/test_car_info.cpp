@@ -12,7 +12,8 @@ namespace {
 
 // The text with every occurrence of secret replaced, for assertion output.
 std::string hidden(std::string s, const std::string& secret) {
-    for (size_t p = s.find(secret); p != std::string::npos; p = s.find(secret, p)) s.replace(p, secret.size(), "<hidden>");
+    for (size_t p = s.find(secret); p != std::string::npos; p = s.find(secret, p))
+        s.replace(p, secret.size(), "<hidden>");
     return s;
 }
 
@@ -176,8 +177,8 @@ TEST(StopCarInfo, RequestAndResponseCarryTheSalt) {
     EXPECT_STREQ(r->_salt, "ab");
     delete r;
 
-    std::string longSalt = request_frame("http://h:1/cuStopCarInfo", kOctet, asynch("cuStopCarInfo"),
-                                         "useless=0123456789&session=9");
+    std::string longSalt =
+        request_frame("http://h:1/cuStopCarInfo", kOctet, asynch("cuStopCarInfo"), "useless=0123456789&session=9");
     r = read_back<CFLCUStopCarInfoRequest>(longSalt);
     ASSERT_NE(r, nullptr);
     EXPECT_STREQ(r->_salt, "012");

@@ -169,8 +169,7 @@ TEST(DevTrafficFlow, ReaderLanes) {
         {"10", ten, 8, 8},  // further elements ignored; the count kept to the lanes read
         {"3", two, 2, 2},   // more promised than sent
         {"1", two, 2, 1},   // fewer promised than sent: all are read
-        {"-4", two, 2, 0},
-        {"0", "", 0, 0},
+        {"-4", two, 2, 0}, {"0", "", 0, 0},
     };
     for (auto& c : cases) {
         CFLDevTrafficFlowRequest in;
@@ -209,8 +208,7 @@ TEST(DevTrafficFlow, RequiredElements) {
          "c7"},
         {decl + "<DevTrafficFlow>\n\t<direct>1</direct>\n\t<trafficLaneNum>1</trafficLaneNum>\n</DevTrafficFlow>\n",
          "old"},
-        {decl + "<DevTrafficFlow>\n\t<channelId>c8</channelId>\n\t<direct>1</direct>\n" + lanes +
-             "</DevTrafficFlow>\n",
+        {decl + "<DevTrafficFlow>\n\t<channelId>c8</channelId>\n\t<direct>1</direct>\n" + lanes + "</DevTrafficFlow>\n",
          "c8"},
         {decl + "<Other>\n\t<channelId>c9</channelId>\n\t<direct>1</direct>\n\t<trafficLaneNum>1</trafficLaneNum>\n" +
              lanes + "</Other>\n",
@@ -302,7 +300,7 @@ struct Sample {
 };
 
 const cfl::PugiAttr<Sample> kSample[] = {
-    {"name", &Sample::name}, {"count", &Sample::count}, {"big", &Sample::big},
+    {"name", &Sample::name},   {"count", &Sample::count}, {"big", &Sample::big},
     {"small", &Sample::small}, {"on", &Sample::on},       {"ratio", &Sample::ratio},
 };
 
@@ -327,8 +325,9 @@ TEST(PugiCodec, AttributeTableBothWays) {
     memset(&back, 0, sizeof back);
     back.ratio = 9;
     qrn::pugi::xml_document in;
-    ASSERT_TRUE(cfl::loadDocument(in, "<s name=\"abcdefgh\" count=\"4000000000\" big=\"18000000000000000000\" "
-                                      "small=\"-7\" on=\"true\" />",
+    ASSERT_TRUE(cfl::loadDocument(in,
+                                  "<s name=\"abcdefgh\" count=\"4000000000\" big=\"18000000000000000000\" "
+                                  "small=\"-7\" on=\"true\" />",
                                   1000));
     cfl::readAttributes(in.child("s"), back, kSample);
     EXPECT_STREQ(back.name, "abcdefg") << "text cut to the width less one";

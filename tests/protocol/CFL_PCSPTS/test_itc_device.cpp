@@ -15,7 +15,6 @@
 namespace {
 
 
-
 std::string frame_of(const char* op, const std::string& body) {
     return request_frame(std::string("http://10.0.0.2:7100/") + op, kOctet, asynch(op), body);
 }
@@ -97,8 +96,8 @@ TEST(AddItcDevice, FilledRecordBothWays) {
     std::string f = serialized(m);
     ASSERT_FALSE(f.empty());
     std::string body = inline_body(m);
-    EXPECT_EQ(body.rfind("port=4294967295&devtype=0&id=itc1&name=gate&username=u&userpsw=p&ip=10.1.1.1&chnlname=c0&", 0),
-              0u);
+    EXPECT_EQ(
+        body.rfind("port=4294967295&devtype=0&id=itc1&name=gate&username=u&userpsw=p&ip=10.1.1.1&chnlname=c0&", 0), 0u);
     EXPECT_NE(body.find("&chnlname=c63&channelno=&"), std::string::npos);
     EXPECT_NE(body.find("&bPause=0&bPause=1&bPause=0&"), std::string::npos);
     EXPECT_NE(body.find("&smallmin=73&model=0&provider=0&channelnum=2&minSpeed=0&maxSpeed=120&"), std::string::npos);

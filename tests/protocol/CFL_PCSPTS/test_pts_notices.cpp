@@ -16,8 +16,8 @@ TEST(PtsWorkNotify, RequestKeepsTheAmpersandOfItsOnePair) {
     m._destPort = 8000;
     m._nWork = 3;
     std::string f = serialized(m);
-    EXPECT_EQ(f, request_frame("http://10.1.1.1:8000/funPtsWorkNotify", kOctet, asynch("funPtsWorkNotify"),
-                               "workNotify=3&"));
+    EXPECT_EQ(
+        f, request_frame("http://10.1.1.1:8000/funPtsWorkNotify", kOctet, asynch("funPtsWorkNotify"), "workNotify=3&"));
     EXPECT_EQ(m.contentLength, 13);
     EXPECT_EQ(serialized(m), f) << "a second serialize writes the same frame";
 
@@ -113,8 +113,8 @@ TEST(PtsRtpToPts, ResponseBothWaysAndRequiredElements) {
     EXPECT_EQ(b.deserialize(&noResult[0], (int)noResult.size()), -1);
     EXPECT_STREQ(b._CaremaId, "");
 
-    std::string emptyId = response_frame(kXml, asynch("funPtsRtpToPts"),
-                                         xml_body("  <result>1</result>\n  <cameraid></cameraid>\n"));
+    std::string emptyId =
+        response_frame(kXml, asynch("funPtsRtpToPts"), xml_body("  <result>1</result>\n  <cameraid></cameraid>\n"));
     CPtsRtpToPtsRes c;
     strcpy(c._CaremaId, "kept");
     EXPECT_EQ(c.deserialize(&emptyId[0], (int)emptyId.size()), (int)emptyId.size());

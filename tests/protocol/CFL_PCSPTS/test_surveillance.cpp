@@ -18,7 +18,6 @@
 namespace {
 
 
-
 // ---- the shared splitter -------------------------------------------------------
 
 struct Pair {
@@ -47,9 +46,14 @@ TEST(TwoStepSplit, LeadingPairsThenTheRestWhole) {
         {"no limit", "a=1&b=2&c=3", 0, {{"a", "1"}, {"b", "2"}, {"c", "3"}}},
         {"pair without = skipped", "a=1&junk&c=3", 3, {{"a", "1"}, {"c", "3"}}},
         {"& at the start makes the rest last", "a=1&&b=2&c=3", 5, {{"a", "1"}, {"&b", "2&c=3"}}},
-        {"NUL before the next & makes the rest last", std::string("a=1&b=2\0&c=3", 12), 5,
+        {"NUL before the next & makes the rest last",
+         std::string("a=1&b=2\0&c=3", 12),
+         5,
          {{"a", "1"}, {"b", std::string("2\0&c=3", 6)}}},
-        {"NUL bytes in the last value", std::string("n=3&data=\0&\0", 12), 2, {{"n", "3"}, {"data", std::string("\0&\0", 3)}}},
+        {"NUL bytes in the last value",
+         std::string("n=3&data=\0&\0", 12),
+         2,
+         {{"n", "3"}, {"data", std::string("\0&\0", 3)}}},
         {"empty body", "", 5, {}},
         {"fewer pairs than the limit", "a=1", 5, {{"a", "1"}}},
     };
@@ -82,8 +86,10 @@ TEST(TwoStepDecoder, PayloadLengthNeverExceedsTheBytesReceived) {
         uint32_t len = 0;
         char* buf = nullptr;
         int bufLen = 0;
-        EXPECT_EQ(cfl::TwoStepDecoder(2).val("count", len).payload("data", data, len, c.copy).decode(
-                      c.body.data(), (int)c.body.size(), buf, bufLen),
+        EXPECT_EQ(cfl::TwoStepDecoder(2)
+                      .val("count", len)
+                      .payload("data", data, len, c.copy)
+                      .decode(c.body.data(), (int)c.body.size(), buf, bufLen),
                   0)
             << c.name;
         EXPECT_EQ(len, c.len) << c.name;
@@ -101,7 +107,10 @@ TEST(TwoStepDecoder, RefusesBadInputAndReadsItsOwnBuffer) {
     char* buf = nullptr;
     int bufLen = 0;
     auto dec = [&](const char* body, int n) {
-        return cfl::TwoStepDecoder(2).val("count", len).payload("data", data, len, cfl::RawCopy::Bytes).decode(body, n, buf, bufLen);
+        return cfl::TwoStepDecoder(2)
+            .val("count", len)
+            .payload("data", data, len, cfl::RawCopy::Bytes)
+            .decode(body, n, buf, bufLen);
     };
     EXPECT_EQ(dec(nullptr, 3), -1);
     EXPECT_EQ(dec("count=1&data=x", -1), -1);
@@ -221,7 +230,8 @@ TEST(BatchSurvey, HeadOnlyFrameAndShapes) {
     CFLFUNBatchSurveyRequest m;
     strcpy(m._destIp, "127.0.0.1");
     m._destPort = 9000;
-    EXPECT_EQ(serialized(m), request_frame("http://127.0.0.1:9000/funBatchSurvey", kOctet, asynch("funBatchSurvey"), ""));
+    EXPECT_EQ(serialized(m),
+              request_frame("http://127.0.0.1:9000/funBatchSurvey", kOctet, asynch("funBatchSurvey"), ""));
 
     // Content-Length 20000 with a few inline bytes: accepted, the body follows
     // as the large body; Content-Length 100 with 40 bytes: not yet complete.
@@ -343,14 +353,14 @@ const struct {
     const char* key;
     bool text;
 } kSurKeys[] = {
-    {"optSurvet", true},     {"surveyId", false},     {"optOrg", true},        {"captureOrg", true},
-    {"opteUser", true},      {"optAlart", false},     {"optLevel", false},     {"optState", false},
-    {"carType", false},      {"carTypeName", true},   {"carNum", true},        {"carNumColor", false},
-    {"carLicenName", true},  {"carNumType", false},   {"carnoTypeName", true}, {"carColor", false},
-    {"carPower", true},      {"carLen", false},       {"frameNo", true},       {"bckColor", false},
-    {"optType", false},      {"beginDate", false},    {"endDate", false},      {"identify", true},
-    {"ownName", true},       {"ownAddr", true},       {"ownPhone", true},      {"optNote", true},
-    {"orderlyPhone", true},  {"linkMan", true},       {"linkmanPhone", true},  {"oriUrl", true},
+    {"optSurvet", true},    {"surveyId", false},   {"optOrg", true},        {"captureOrg", true},
+    {"opteUser", true},     {"optAlart", false},   {"optLevel", false},     {"optState", false},
+    {"carType", false},     {"carTypeName", true}, {"carNum", true},        {"carNumColor", false},
+    {"carLicenName", true}, {"carNumType", false}, {"carnoTypeName", true}, {"carColor", false},
+    {"carPower", true},     {"carLen", false},     {"frameNo", true},       {"bckColor", false},
+    {"optType", false},     {"beginDate", false},  {"endDate", false},      {"identify", true},
+    {"ownName", true},      {"ownAddr", true},     {"ownPhone", true},      {"optNote", true},
+    {"orderlyPhone", true}, {"linkMan", true},     {"linkmanPhone", true},  {"oriUrl", true},
 };
 
 // A body with every key: texts "t<i>", numbers i (the dates beyond 32 bits).
@@ -399,8 +409,8 @@ void check_single_sur(const char* op) {
     // Any order, blanks, repeated keys (the last wins), unknown keys; an
     // "oriUrl" of 1023 characters (a 1030-character pair) read whole.
     std::string url(1023, 'u');
-    std::string mixed = " oriUrl = " + url + " &carLen=9&zzz=1&carLen= 12&linkMan=" + std::string(20, 'L') +
-                        "&optNote=a=b";
+    std::string mixed =
+        " oriUrl = " + url + " &carLen=9&zzz=1&carLen= 12&linkMan=" + std::string(20, 'L') + "&optNote=a=b";
     T* q = read_back<T>(request_frame("http://a:1/x", kOctet, asynch(op), mixed));
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(std::string(q->_oriUrl), url);

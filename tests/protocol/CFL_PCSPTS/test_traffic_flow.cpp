@@ -56,8 +56,8 @@ TEST(TrafficFlow, RequestReaderNarrowsAndCuts) {
     } cases[] = {
         {"type=70000&interval=70000", "", "", 4464, 4464, 0},
         {" direct = 12345 &time= -9 ", "", "123", 0, 0, -9},
-        {"channelid=" + longId + "&unknown=1&junk", "ccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc", "", 0,
-         0, 0},
+        {"channelid=" + longId + "&unknown=1&junk", "ccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc",
+         "", 0, 0, 0},
         {"type=1&type=2&interval=abc", "", "", 0, 2, 0},
     };
     for (auto& c : cases) {

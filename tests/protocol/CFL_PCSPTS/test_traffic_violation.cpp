@@ -116,8 +116,8 @@ TEST(WriteTrafficViolation, RequestReaderCutsAtWidths) {
     std::string note(300, 'n');
     std::string name(600, 'd');
     CFLWriteTrafficViolationRequest in;
-    std::string body = "optNote=" + note + "&devName=" + name + "&carNum=" + std::string(40, 'k') +
-                       "&junk&type=1&type=2&dataType=3";
+    std::string body =
+        "optNote=" + note + "&devName=" + name + "&carNum=" + std::string(40, 'k') + "&junk&type=1&type=2&dataType=3";
     std::string fr = request_frame(kWriteUrl, kOctet, asynch("DARUWriteTrafficViolation"), body);
     EXPECT_EQ(in.deserialize(&fr[0], (int)fr.size()), (int)fr.size());
     EXPECT_EQ(std::string(in._optNote), note.substr(0, 254));

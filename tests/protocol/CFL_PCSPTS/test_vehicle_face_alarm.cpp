@@ -207,7 +207,8 @@ TEST(FaceAlarmRequest, HeadOnlyFramesAndLargeShape) {
     fill(src, "dev", "1.1.1.1", "2.2.2.2");
     src.setJsonData("{\"x\":\"&\"}", 9);
     std::string body = encoded(src);
-    std::string frame = request_frame("http://h:1/CU_FaceRecognitionAlarm", kOctet, asynch("CU_FaceRecognitionAlarm"), body);
+    std::string frame =
+        request_frame("http://h:1/CU_FaceRecognitionAlarm", kOctet, asynch("CU_FaceRecognitionAlarm"), body);
     int used = 0;
     CFLMessage* msg = CFLMessage::createPDUFromStream(&frame[0], (int)frame.size(), used);
     CFLCUFaceRecognitionAlarmRequest* r = dynamic_cast<CFLCUFaceRecognitionAlarmRequest*>(msg);

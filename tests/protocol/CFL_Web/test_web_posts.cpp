@@ -71,8 +71,16 @@ char* textOf(CFLMessageRequest* m) {
 template <class Req, class Res>
 PostCase post(uint32 code, const char* name, const char* path, std::string empty, std::string typical, int room,
               char* (*text)(CFLMessageRequest*), std::string negative) {
-    return {&protocolPduRequestFatcory<Req>, &protocolPduResponseFatcory<Res>, code, name, path, text, empty, typical,
-            room, negative};
+    return {&protocolPduRequestFatcory<Req>,
+            &protocolPduResponseFatcory<Res>,
+            code,
+            name,
+            path,
+            text,
+            empty,
+            typical,
+            room,
+            negative};
 }
 // The negative bodies of the "%u" posts.
 const std::string kMinus = "4294967295";
@@ -104,8 +112,8 @@ const std::vector<PostCase>& postCases() {
             365, "deleteOrganization", "/admin/cascade_deleteOrg.action", sdo, sdo7, 0,
             &textOf<&CFLWebDeleteOrganizationRequest::_orgCode>, sdom),
         post<CFLWebChangeOrgSortRequest, CFLWebChangeOrgSortResponse>(
-            380, "notifyWebChangeOrgSort", "/admin/cascade_updateResourceSort.action", "domainId=0&sessionId=0&info=",
-            "domainId=3&sessionId=7&info=" + kDoc, 1024, nullptr,
+            380, "notifyWebChangeOrgSort", "/admin/cascade_updateResourceSort.action",
+            "domainId=0&sessionId=0&info=", "domainId=3&sessionId=7&info=" + kDoc, 1024, nullptr,
             "domainId=" + kMinus + "&sessionId=" + kMinus + "&info="),
         // devices and channels
         post<CFLWebAddAllDeviceRequest, CFLWebAddAllDeviceResponse>(
@@ -143,9 +151,9 @@ const std::vector<PostCase>& postCases() {
         post<CFLWeb_ModifyUserChnRequest, CFLWeb_ModifyUserChnResponse>(
             2063, "Web_ModifyUserChn", "/admin/userchncascade_modifyUserChn.action", dsx, dsx7, 1024, nullptr, dsxm),
         post<CFLWeb_DeleteUserChnRequest, CFLWeb_DeleteUserChnResponse>(
-            2064, "Web_DeleteUserChn", "/admin/userchncascade_deleteUserChn.action", "domainId=0&sessionId=0&userids=",
-            "domainId=3&sessionId=7&userids=A1", 0, &textOf<&CFLWeb_DeleteUserChnRequest::_userIds>,
-            "domainId=-1&sessionId=-1&userids="),
+            2064, "Web_DeleteUserChn", "/admin/userchncascade_deleteUserChn.action",
+            "domainId=0&sessionId=0&userids=", "domainId=3&sessionId=7&userids=A1", 0,
+            &textOf<&CFLWeb_DeleteUserChnRequest::_userIds>, "domainId=-1&sessionId=-1&userids="),
         // the picture service's twins of the cascade posts
         post<CFLWebPcsAddOrganizationRequest, CFLWebPcsAddOrganizationResponse>(
             2229, "pcsAddOrganization", "/admin/access_addOrg.action", dsx, dsx7, 1024, nullptr, dsxm),
@@ -156,8 +164,8 @@ const std::vector<PostCase>& postCases() {
         post<CFLWebPcsDeleteOrganizationRequest, CFLWebPcsDeleteOrganizationResponse>(
             2232, "pcsDeleteOrganization", "/admin/access_deleteOrg.action", sdo, sdo7, 0,
             &textOf<&CFLWebPcsDeleteOrganizationRequest::_orgCode>, sdom),
-        post<CFLWebPcsAddDeviceRequest, CFLWebPcsAddDeviceResponse>(
-            2233, "pcsAddDevice", "/admin/access_addDev.action", dsox, dsox7, 4224, nullptr, dsoxm),
+        post<CFLWebPcsAddDeviceRequest, CFLWebPcsAddDeviceResponse>(2233, "pcsAddDevice", "/admin/access_addDev.action",
+                                                                    dsox, dsox7, 4224, nullptr, dsoxm),
         post<CFLWebPcsModifyDeviceRequest, CFLWebPcsModifyDeviceResponse>(
             2234, "pcsModifyDevice", "/admin/access_modifyDev.action", dsox, dsox7, 4224, nullptr, dsoxm),
         post<CFLWebPcsDeleteDeviceRequest, CFLWebPcsDeleteDeviceResponse>(
@@ -165,9 +173,9 @@ const std::vector<PostCase>& postCases() {
             &textOf<&CFLWebPcsDeleteDeviceRequest::_deviceCode>, dsdm),
         // notifications: the trial room posts "sessionId" alone; the patrol
         // refresh and the web URL are heads with the port in their URL
-        post<CFLWebTrialStateRequest, CFLWebTrialStateResponse>(
-            378, "vokTrialRoomPrebook_cmsNotify", "/itc/vok/vokTrialRoomPrebook_cmsNotify.action", sj, sj7, 1024,
-            nullptr, sjm),
+        post<CFLWebTrialStateRequest, CFLWebTrialStateResponse>(378, "vokTrialRoomPrebook_cmsNotify",
+                                                                "/itc/vok/vokTrialRoomPrebook_cmsNotify.action", sj,
+                                                                sj7, 1024, nullptr, sjm),
         post<CFLWebPatrolMsgUpdateRequest, CFLWebPatrolMsgUpdateResponse>(
             2040, "cuPatrolMsgUpdate", ":8080/customize-patrol/reflash.action?type=0&act=0", "", "", 0, nullptr, ""),
         post<CFLWebUrlRequest, CFLWebUrlResponse>(2271, "webUrl", ":8080/", "", "", 0, nullptr, ""),
@@ -338,8 +346,8 @@ TEST(WebPosts, HeadAnnouncesTheAttachedBody) {
     m.contentType = 5;
     m.contentLength = 3;
     ASSERT_EQ(m.serialize(), 0);
-    std::string head = request_frame("http://10.0.0.1/admin/cascade_modifyOrg.action", kForm,
-                                     asynch("modifyOrganization"), "");
+    std::string head =
+        request_frame("http://10.0.0.1/admin/cascade_modifyOrg.action", kForm, asynch("modifyOrganization"), "");
     head.replace(head.find("Content-Length: 0"), 17, "Content-Length: " + std::to_string(m.getEncodeLen()));
     EXPECT_EQ(m.contentLength, m.getEncodeLen());
     EXPECT_EQ(std::string(m.getString(), (size_t)(m.getLength() - m.contentLength)), head);
@@ -501,8 +509,9 @@ TEST(WebPosts, ReadersAcceptWholeBodiesUpTo8192Bytes) {
     for (const Shape& s : shapes) {
         SCOPED_TRACE(s.request ? "request" : "answer");
         auto frame = [&](size_t announced, size_t sent) {
-            std::string f = s.request ? request_frame("http://10.0.0.1/a", kForm, asynch("x"), std::string(announced, 'b'))
-                                      : response_frame("", asynch("x"), std::string(announced, 'b'));
+            std::string f = s.request
+                                ? request_frame("http://10.0.0.1/a", kForm, asynch("x"), std::string(announced, 'b'))
+                                : response_frame("", asynch("x"), std::string(announced, 'b'));
             return f.substr(0, f.size() - announced + sent);
         };
         std::string shortBody = frame(10, 5), exact = frame(8192, 8192), above = frame(8193, 8193);
@@ -518,8 +527,8 @@ TEST(WebPosts, ReadersAcceptWholeBodiesUpTo8192Bytes) {
     EXPECT_EQ(headAnswer.getBodyLen(), 8192);
     EXPECT_EQ(headAnswer.getBody()[8191], 'b');
     // A request's reader keeps none of its fields.
-    std::string f = request_frame("http://10.0.0.1/a", kForm, asynch("changeChannelOwer"),
-                                  "domainId=3&sessionId=7&channelId=9");
+    std::string f =
+        request_frame("http://10.0.0.1/a", kForm, asynch("changeChannelOwer"), "domainId=3&sessionId=7&channelId=9");
     CFLWebChangeChnOwerRequest fresh;
     EXPECT_EQ(fresh.deserialize(&f[0], (int)f.size()), (int)f.size());
     EXPECT_EQ(fresh._domainId, 0);

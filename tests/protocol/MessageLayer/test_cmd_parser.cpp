@@ -146,9 +146,10 @@ TEST_F(CmdParserTest, LargeBodyOverFivePiecesThenTheNextFrame) {
 
 TEST_F(CmdParserTest, BodyOfExactly8192IsDeliveredWithoutWaiting) {
     const std::string body = pattern(8192);
-    std::string plain = "POST http://127.0.0.1:9000/heartbeat HTTP/1.1\r\nContent-Length: 8192\r\n"
-                        "Content-Type: application/octet-stream\r\n" +
-                        layertest::asynchLine("heartbeat", 4) + "\r\n" + body;
+    std::string plain =
+        "POST http://127.0.0.1:9000/heartbeat HTTP/1.1\r\nContent-Length: 8192\r\n"
+        "Content-Type: application/octet-stream\r\n" +
+        layertest::asynchLine("heartbeat", 4) + "\r\n" + body;
     struct Case {
         const char* name;
         std::string frame;
@@ -199,7 +200,7 @@ TEST_F(CmdParserTest, ReceiveBufferFollowsTheTraffic) {
     CFLCmdParser empty;
     struct {
         int need, size;
-    } sizes[] = {{100, 16384}, {16383, 16384}, {16384, 32768}, {20000, 32768},
+    } sizes[] = {{100, 16384},     {16383, 16384},   {16384, 32768},  {20000, 32768},
                  {131071, 131072}, {131072, 147456}, {140000, 147456}};
     for (const auto& s : sizes) EXPECT_EQ(Access::sizeFor(empty, s.need), s.size) << s.need;
 }
@@ -247,13 +248,12 @@ TEST_F(CmdParserTest, UnreadableBytesStayUntilTheBufferIsFull) {
 }
 
 TEST_F(CmdParserTest, RefusedFramesAreDroppedAndTheNextFrameIsRead) {
-    std::string brokenXml = layertest::rawFrame("HTTP/1.1 200 OK", "Content-Type: text/xml\r\n" +
-                                                                       layertest::asynchLine("heartbeat", 1),
-                                                "<?xml version=\"1.0\" ?><body><expires>1</nope>");
-    std::string plainTooLong = layertest::rawFrame("POST http://127.0.0.1:9000/heartbeat HTTP/1.1",
-                                                   "Content-Type: application/octet-stream\r\n" +
-                                                       layertest::asynchLine("heartbeat", 2),
-                                                   pattern(9000));
+    std::string brokenXml =
+        layertest::rawFrame("HTTP/1.1 200 OK", "Content-Type: text/xml\r\n" + layertest::asynchLine("heartbeat", 1),
+                            "<?xml version=\"1.0\" ?><body><expires>1</nope>");
+    std::string plainTooLong = layertest::rawFrame(
+        "POST http://127.0.0.1:9000/heartbeat HTTP/1.1",
+        "Content-Type: application/octet-stream\r\n" + layertest::asynchLine("heartbeat", 2), pattern(9000));
     struct Case {
         const char* name;
         std::string stream;
@@ -261,7 +261,9 @@ TEST_F(CmdParserTest, RefusedFramesAreDroppedAndTheNextFrameIsRead) {
         int error;
     } cases[] = {
         {"complete small frame", brokenXml + heartbeatFrame(9), {}, Pdu_Error_Parse_Failed},
-        {"large frame of a class without large bodies", plainTooLong + heartbeatFrame(9), {300, 5000, 8500},
+        {"large frame of a class without large bodies",
+         plainTooLong + heartbeatFrame(9),
+         {300, 5000, 8500},
          Pdu_Error_Parse_Failed},
     };
     for (const Case& c : cases) {

@@ -277,8 +277,8 @@ TEST_F(EngineTest, HandlersDeleteOtherLayersFromInsideCallbacks) {
         c.load()->SetTimer(1, 0, 0);
         sleepMs(30);
 
-        ASSERT_EQ(send(a, heartbeat(7)), 0);  // the answer deletes B
-        a->SetTimer(10, 10, 1);               // the first report deletes C
+        ASSERT_EQ(send(a, heartbeat(7)), 0);            // the answer deletes B
+        a->SetTimer(10, 10, 1);                         // the first report deletes C
         CMessageLayer::SendUserData(a->ID(), nullptr);  // deletes D
         ASSERT_TRUE(eventually([&] { return !b.load() && !c.load() && !d.load(); }));
         size_t bEvents = rb.events().size(), cEvents = rc.events().size();
@@ -315,9 +315,13 @@ TEST_F(EngineTest, LayersComeAndGoWhileTheReceiverPollsThem) {
                     if (l->Connect("127.0.0.1", server.port, 1000) == 0) {
                         for (uint32 i = 0; i < 5; ++i) send(l, heartbeat(i));
                         switch (rng() % 3) {  // delete at once, soon, or after the answers
-                        case 0: break;
-                        case 1: sleepMs(2); break;
-                        default: r.waitCount("message", 5, 500);
+                            case 0:
+                                break;
+                            case 1:
+                                sleepMs(2);
+                                break;
+                            default:
+                                r.waitCount("message", 5, 500);
                         }
                         answered += (int)r.count("message");
                         CMessageLayer::SendUserData(l->ID(), &r);
