@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test:
+# Installs what is missing, checks the layout of the sources
+# (scripts/format.sh --check), then builds and runs every test:
 #   1. all suites under AddressSanitizer and UndefinedBehaviorSanitizer,
 #   2. the threaded suites under ThreadSanitizer,
 #   3. the fuzz targets for a bounded time each (when clang is present),
@@ -34,6 +35,11 @@ ctest_total() {
   line=$(grep -E '^[0-9]+% tests passed' "$log" | tail -n 1)
   totals+=("$name $(sed -E 's/^[0-9]+% tests passed, ([0-9]+) tests failed out of ([0-9]+)$/\2 tests, \1 failed/' <<<"$line"), $((SECONDS - since)) s")
 }
+
+echo "== format"
+stage=format t=$SECONDS
+scripts/format.sh --check
+totals+=("format: every source as .clang-format lays it out, $((SECONDS - t)) s")
 
 echo "== ASan+UBSan build"
 stage=ASan+UBSan t=$SECONDS

@@ -36,12 +36,12 @@ if [ "$major" != "$want_major" ]; then
 fi
 
 cd "$root"
-changed=()
-while IFS= read -r -d '' f; do
-  if ! "$tool" --style=file "$f" | cmp -s - "$f"; then
-    changed+=("$f")
-  fi
-done < <(git ls-files -z -- '*.h' '*.cpp')
+# The files the style would change, found in parallel (FERRIN_JOBS or the
+# number of processors at once), listed in git's order.
+jobs=${FERRIN_JOBS:-$(nproc)}
+mapfile -t changed < <(git ls-files -z -- '*.h' '*.cpp' |
+  xargs -0 -n 16 -P "$jobs" sh -c 'for f; do "$0" --style=file "$f" | cmp -s - "$f" || echo "$f"; done' "$tool" |
+  sort)
 
 if [ "$mode" = check ]; then
   [ ${#changed[@]} -eq 0 ] && exit 0
