@@ -29,6 +29,35 @@ std::vector<long long> gaps(const std::vector<Clock::time_point>& at) {
     return out;
 }
 
+// Listens with a receive buffer of 4 KiB (so that the unit's answers soon
+// fill the socket), registers the unit's PCS there and accepts its
+// connection: the connection, or -1.
+int acceptPcsThatReadsSlowly(layertest::Fd& listener) {
+    int port = 0;
+    listener.reset(layertest::rawListen(&port));
+    if (listener.get() < 0) return -1;
+    int small = 4096;
+    setsockopt(listener.get(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    char ip[] = "127.0.0.1";
+    if (EAS_RegisterPCS(ip, port, 501) != 0) return -1;
+    return layertest::rawAccept(listener.get(), kWaitMs);
+}
+
+// The frames of 100 PTS lists (sequences 0 to 99) that a PCS pushes in one
+// write.
+std::string ptsListBatch() {
+    CFLNotifyPtsListRequest list;
+    const char body[] = "size=10&xml=";
+    list.setBody(body, (int)strlen(body));
+    list.contentLength = (int)strlen(body);
+    std::string batch;
+    for (int i = 0; i < 100; ++i) {
+        list._sequence = (uint32)i;
+        batch += layertest::frameBytes(list);
+    }
+    return batch;
+}
+
 typedef UnitTest PcsRoad;
 // Tests that wait for the unit's fixed 10 s retry.
 typedef UnitTest SlowPcsRoad;
@@ -334,25 +363,10 @@ TEST_F(PcsRoad, PcsThatStopsReadingIsClosedAndConnectedAgain) {
 // thousands of answers that 4 MiB of frames would be) until the connection
 // is cut off as one that reads nothing.
 TEST_F(PcsRoad, PcsThatNeverReadsCannotMakeTheUnitHoldMoreThanAFewMiB) {
-    int port = 0;
-    layertest::Fd listener(layertest::rawListen(&port));
-    ASSERT_GE(listener.get(), 0);
-    int small = 4096;
-    setsockopt(listener.get(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    char ip[] = "127.0.0.1";
-    ASSERT_EQ(EAS_RegisterPCS(ip, port, 501), 0);
-    layertest::Fd peer(layertest::rawAccept(listener.get(), kWaitMs));
+    layertest::Fd listener;
+    layertest::Fd peer(acceptPcsThatReadsSlowly(listener));
     ASSERT_GE(peer.get(), 0);
-
-    CFLNotifyPtsListRequest list;
-    const char body[] = "size=10&xml=";
-    list.setBody(body, (int)strlen(body));
-    list.contentLength = (int)strlen(body);
-    std::string batch;
-    for (int i = 0; i < 100; ++i) {
-        list._sequence = (uint32)i;
-        batch += layertest::frameBytes(list);
-    }
+    const std::string batch = ptsListBatch();
     const size_t answerSize = sizeof(CFLNotifyPtsListResponse);
     int peak = 0;
     bool offline = false;
@@ -378,25 +392,10 @@ TEST_F(PcsRoad, PcsThatNeverReadsCannotMakeTheUnitHoldMoreThanAFewMiB) {
 // taking sends, ended the checks, and the unit held its pending answers for
 // as long as the PCS sent nothing more).
 TEST_F(PcsRoad, PcsThatReadsALittleThenNothingIsStillCutOff) {
-    int port = 0;
-    layertest::Fd listener(layertest::rawListen(&port));
-    ASSERT_GE(listener.get(), 0);
-    int small = 4096;
-    setsockopt(listener.get(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
-    char ip[] = "127.0.0.1";
-    ASSERT_EQ(EAS_RegisterPCS(ip, port, 501), 0);
-    layertest::Fd peer(layertest::rawAccept(listener.get(), kWaitMs));
+    layertest::Fd listener;
+    layertest::Fd peer(acceptPcsThatReadsSlowly(listener));
     ASSERT_GE(peer.get(), 0);
-
-    CFLNotifyPtsListRequest list;
-    const char body[] = "size=10&xml=";
-    list.setBody(body, (int)strlen(body));
-    list.contentLength = (int)strlen(body);
-    std::string batch;
-    for (int i = 0; i < 100; ++i) {
-        list._sequence = (uint32)i;
-        batch += layertest::frameBytes(list);
-    }
+    const std::string batch = ptsListBatch();
     auto offline = [&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_OFFLINE) > 0; };
     // Until the unit holds answers up to its memory limit (8 MiB of answers
     // of 23,696 counted bytes: 354), and one batch more, whose answers are
