@@ -12,6 +12,7 @@
 #include "DBase64.h"
 #include "HTTP/HttpProtocol.h"
 #include "protocol/Convert64.h"
+#include "protocol/codec/CFL_CodecCommon.h"
 
 namespace {
 
@@ -45,8 +46,11 @@ const int kDecBadFormat = -9;
 
 const int kMaxPassword = 63;
 
-// Parses the len bytes at text as JSON into jdata, keeping comments.
+// Parses the len bytes at text as JSON into jdata, keeping comments. A text
+// nested deeper than the cap does not parse (jsoncpp's reader, its writers
+// and the delete of a document recurse once per level).
 bool parseJson(qrn::Json::Value& jdata, const char* text, size_t len) {
+    if (!cfl::jsonWithinDepth(text, len)) return false;
     qrn::Json::CharReaderBuilder builder;
     builder["collectComments"] = true;
     std::unique_ptr<qrn::Json::CharReader> reader(builder.newCharReader());

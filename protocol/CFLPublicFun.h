@@ -48,6 +48,7 @@ FERRIN_API int ProtocolCompress(std::string& strData, int& nContentCompressType,
 //     one byte longer than nContentBefCompressLength says, -5 for a damaged
 //     or truncated stream.
 //   type >= 2: 0 and jdata untouched.
+// JSON nested deeper than 256 levels of arrays and objects does not parse.
 // A null pBody gives -1. Running out of memory gives -3 (-1 when it happens
 // inside the Base64 step). On failure jdata is as the JSON reader left it.
 // The work buffers are bounded by what the body can stand for, never only

@@ -156,6 +156,8 @@ int encodeEnvelope(M& m) {
 // Loads the parameter text and hands the document to decode_params().
 template <class M>
 int readParams(M& m, const std::string& text) {
+    // Nested deeper than the cap: a text that does not load.
+    if (!cfl::xmlWithinDepth(text.data(), text.size())) return -2;
     try {
         CTCXml doc;
         doc.loadString(text);

@@ -167,9 +167,10 @@ public:
     XmlHelper();
     ~XmlHelper() override;
 
-    // Parses the NUL-terminated text: 0, or -1 on a parse error (the helper
-    // then has no root: lookups give defaults and appends fail) or a null
-    // body (helper unchanged).
+    // Parses the NUL-terminated text: 0, or -1 on a parse error (also for a
+    // text nested deeper than 256 levels; the helper then has no root:
+    // lookups give defaults and appends fail) or a null body (helper
+    // unchanged).
     int FromStream(char* body) override;
     // Prints the document into the bodyLen bytes at body without a NUL (the
     // caller passes a zero-filled buffer or uses the result as the length).

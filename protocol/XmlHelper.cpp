@@ -132,6 +132,13 @@ int XmlHelper::FromStream(char* body) {
 int XmlHelper::FromStream(const char* body, int len) {
     if (body == nullptr || len < 0) return -1;
     size_t n = strnlen(body, (size_t)len);
+    // A text nested deeper than the cap does not parse, as in every body
+    // style (pugixml itself does not recurse); the document is left empty.
+    if (!cfl::xmlWithinDepth(body, n)) {
+        doc.reset();
+        xmlroot = xml::xml_node();
+        return -1;
+    }
     xml::xml_parse_result r = doc.load_buffer(body, n, kParseOptions, xml::encoding_utf8);
     if (!r) {
         xmlroot = xml::xml_node();

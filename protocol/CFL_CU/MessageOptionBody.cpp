@@ -2,6 +2,7 @@
 
 #include <string.h>
 
+#include "protocol/codec/CFL_CodecCommon.h"
 #include "pugixmlqrn/pugiassist.h"
 #include "qrn_libs.h"
 
@@ -100,6 +101,8 @@ int MessageOptionBody::fromStream(const char* buffer, int len) {
 int MessageOptionBody::parse(const char* text, size_t len) {
     try {
         xml::xml_document doc;
+        // Nested deeper than the cap: no document, as in every body style.
+        if (!cfl::xmlWithinDepth(text, len)) return 0;
         if (!doc.load_buffer(text, len, kParseOptions, xml::encoding_utf8)) return 0;
         xml::xml_node root = doc.first_child();
         std::string option = root.name();

@@ -36,9 +36,10 @@ public:
     // child element of the root gives one parameter (its name and the value
     // of its first text or CDATA child, "" without one; a repeated name keeps
     // the later value; nested elements are not descended into). When it does
-    // not parse, no parameters remain and the option name is kept. Returns 0
-    // in both cases (callers detect a failed parse by the empty map), or -1
-    // for a null buffer (parameters emptied).
+    // not parse (also when it nests deeper than 256 levels), no parameters
+    // remain and the option name is kept. Returns 0 in both cases (callers
+    // detect a failed parse by the empty map), or -1 for a null buffer
+    // (parameters emptied).
     int fromStream(const char* buffer);
     // The same over at most len bytes at buffer (a NUL ends the text
     // earlier), for received bodies that need not be terminated; -1 also for

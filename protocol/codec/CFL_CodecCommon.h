@@ -201,6 +201,37 @@ inline std::string listItemText(const std::string& v) { return std::string(v.c_s
 // what is found at 0.
 int findBytes(const char* data, int len, const char* what, int whatLen);
 
+// ---- nesting of received documents ----------------------------------------------
+
+// Deepest nesting a document from a peer may have: elements within
+// elements (XML), arrays and objects within each other (JSON). TinyXML and
+// jsoncpp parse one level per call of a recursive function, and their
+// deletes of a parsed tree recurse the same way, so a deeper document would
+// end the receiving thread with a stack overflow. A deeper document is a
+// parse failure, before any parser sees it, in every document parser fed
+// with a peer's bytes (pugixml's too), so that a document reads the same in
+// every body style.
+const int kMaxDocumentDepth = 256;
+
+// Whether the len bytes of XML at text nest their elements at most
+// kMaxDocumentDepth deep (a null text: true). The scan builds nothing: a
+// start tag opens a level, an end tag closes one (never below the document
+// level), and an empty-element tag "<a/>", a comment "<!--...-->", a CDATA
+// section "<![CDATA[...]]>", a declaration or processing instruction
+// "<?...>" and a "<!...>" such as a DOCTYPE open none. A start tag ends at
+// its first ">" outside quoted attribute values; "<?" and "<!" end at their
+// first ">", as TinyXML ends them. So it never counts fewer levels than
+// TinyXML would parse; it counts more than a document holds only when the
+// document is malformed or markup follows a ">" inside a processing
+// instruction or a DOCTYPE.
+bool xmlWithinDepth(const char* text, size_t len);
+
+// The same for the len bytes of JSON at text: "[" and "{" open a level and
+// "]" and "}" close one, outside strings (a backslash escapes the
+// character behind it) and outside comments ("/*...*/" and "//" to the end
+// of the line, which the library's JSON reader takes).
+bool jsonWithinDepth(const char* text, size_t len);
+
 // ---- little-endian fields of binary records ------------------------------------
 
 // A 16- or 32-bit number at p, least significant byte first, whatever the

@@ -64,8 +64,13 @@ int ctcLoad(const char* text, int len, const std::function<int(CTCXml& doc)>& re
             int minLen) {
     if (!ctcAccepts(text, len, minLen)) return -1;
     return ctcCatch(style, [&]() {
+        size_t n = strnlen(text, (size_t)len);
+        // A text nested deeper than the cap fails as a text CTCXml cannot
+        // parse (its parser, pugixml's, does not recurse; the cap holds in
+        // every body style).
+        if (!xmlWithinDepth(text, n)) throw std::string("CTCXml: parse error: nested too deep");
         CTCXml doc;
-        doc.loadString(std::string(text, strnlen(text, (size_t)len)));
+        doc.loadString(std::string(text, n));
         return read(doc);
     });
 }

@@ -132,7 +132,8 @@ int ctcEncodeBody(HTTPCommon& frame, const std::function<int(CTCXml& doc)>& buil
 // or negative). -1, nothing read, for a null text, a len below minLen (0:
 // only negative lengths are refused) or above kMaxPeerAllocation; the
 // style's result when loading or reading throws (what read stored before
-// stays).
+// stays). A text nested deeper than kMaxDocumentDepth fails as a text
+// CTCXml cannot parse.
 int ctcLoad(const char* text, int len, const std::function<int(CTCXml& doc)>& read,
             const CtcErrorStyle& style = kCtcFail, int minLen = 0);
 // Whether ctcLoad() takes these arguments: a text, a len from minLen (and 0)

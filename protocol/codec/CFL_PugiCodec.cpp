@@ -117,6 +117,12 @@ bool loadDocument(xml::xml_document& doc, const char* text, int len, BlankText b
             return true;
         }
     }
+    // pugixml does not recurse, but the cap on nesting holds in every body
+    // style. A refused text leaves the document empty, as a failed load.
+    if (!xmlWithinDepth(text, n)) {
+        doc.reset();
+        return false;
+    }
     return (bool)doc.load_buffer(text, n, kPugiParseOptions, xml::encoding_utf8);
 }
 

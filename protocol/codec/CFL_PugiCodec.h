@@ -455,8 +455,9 @@ enum class BlankText { Refuse, EmptyDocument };
 
 // Parses the len bytes at text (a NUL ends the text earlier) as a UTF-8
 // document with the default options. true on success; false for a parse
-// error, a null text or a negative len. A blank text as blank says (doc
-// then holds no node).
+// error, a text nested deeper than kMaxDocumentDepth (doc is then empty), a
+// null text or a negative len. A blank text as blank says (doc then holds
+// no node).
 bool loadDocument(qrn::pugi::xml_document& doc, const char* text, int len, BlankText blank = BlankText::Refuse);
 
 // loadDocument over the frame's inline body.

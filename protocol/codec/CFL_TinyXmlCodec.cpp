@@ -148,6 +148,11 @@ static const char* first_text(const TiXmlElement* e) {
 
 bool parseTinyXml(TiXmlDocument& doc, const char* text, int len) {
     size_t n = text && len > 0 ? strnlen(text, (size_t)len) : 0;
+    // TinyXML's parse and its delete of the tree recurse once per level.
+    if (!xmlWithinDepth(text, n)) {
+        doc.SetError(TiXmlBase::TIXML_ERROR, nullptr, nullptr, TIXML_ENCODING_UTF8);
+        return false;
+    }
     std::vector<char> copy(n + 64, 0);
     if (n) memcpy(copy.data(), text, n);
     doc.Parse(copy.data(), nullptr, TIXML_ENCODING_UTF8);

@@ -31,7 +31,8 @@ namespace cfl {
 // Parses the text of (pointer, length) (it ends earlier at a NUL) into doc.
 // TinyXML's entity reader can step a few bytes past the terminator of what
 // it parses, so it is given a copy with NUL padding behind the text. Returns
-// false on a parse error (doc.ErrorDesc() tells it).
+// false on a parse error (doc.ErrorDesc() tells it), also for a text nested
+// deeper than kMaxDocumentDepth, which TinyXML never sees.
 bool parseTinyXml(TiXmlDocument& doc, const char* text, int len);
 
 // Builds a document with root "body" and one element per field, printed with

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "protocol/codec/CFL_CtcCodec.h"
+#include "protocol/CFL_CU/CFL_CU_GetServerList.h"
 #include "protocol/CFL_Fun/CFL_Fun_Common.h"
 #include "protocol/CFL_Message.h"
+#include "support/nesting.h"
 
 namespace {
 
@@ -462,4 +464,16 @@ TEST(CtcCodec, InlineFramesBothWays) {
     list.assign(200, _PersonInfo{});
     EXPECT_EQ(cfl::ctcWriteInline(big, 1, build), -1);
     EXPECT_EQ(big.getLength(), 0) << "no frame written";
+}
+
+// A server list read through CTCXml (the "DMS" list of the server-list
+// answer) whose one server holds levels - 2 more levels.
+TEST(CtcCodec, DocumentNestedDeeperThan256LevelsIsRefusedUnloaded) {
+    for (const DepthCase& c : kDepthCases) {
+        SCOPED_TRACE(c.levels);
+        std::string text = "<DMSList><DMS Id=\"7\">" + nested(c.levels - 2) + "</DMS></DMSList>";
+        CFLCUGetServerListResponse m;
+        EXPECT_EQ(m.decode(text.data(), (int)text.size(), 4), c.accepted ? 0 : -1);
+        EXPECT_EQ(m._serverMap.count("7"), c.accepted ? 1u : 0u);
+    }
 }

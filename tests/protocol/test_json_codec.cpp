@@ -14,6 +14,7 @@
 #include "protocol/CFL_Web/CFL_Web_GeneralJsonTransport.h"
 #include "protocol/Convert64.h"
 #include "support/frames.h"
+#include "support/nesting.h"
 
 namespace {
 
@@ -109,6 +110,39 @@ CFLGeneralJsonTransportResponse* received(const std::string& compressLines) {
     std::string f = "HTTP/1.1 200 OK\r\nContent-Length: 9000\r\nContent-Type: application/json\r\n" + compressLines +
                     asynch("generalJsonTransport") + "\r\n";
     return read_back<CFLGeneralJsonTransportResponse>(f);
+}
+
+// Plain JSON decoded by the general JSON answer: 256 levels of arrays and
+// objects are read, a deeper text is refused and the document kept. What
+// opens no level: brackets in strings (escaped quotes inside) and comments;
+// what must not hide levels: an escaped backslash before a closing quote, a
+// comment ended by a CR.
+TEST(JsonCodec, DocumentNestedDeeperThan256LevelsIsRefusedUnparsed) {
+    struct Case {
+        std::string name;
+        std::string text;
+        bool accepted;
+    };
+    const std::string opens = repeated("[{", 150);
+    std::vector<Case> cases = {
+        {"objects", nested(256, "1", "{\"k\":", "}"), true},
+        {"objects, 257", nested(257, "1", "{\"k\":", "}"), false},
+        {"strings", nestedJson(256, "\"" + opens + "\\\"" + opens + "\""), true},
+        {"comments", nestedJson(256, "/* " + opens + " */ 1 // " + opens + "\n"), true},
+        {"escaped backslash", nestedJson(256, "\"\\\\\",[1]"), false},
+        {"comment ended by CR", nestedJson(256, "// x\r[1]"), false},
+    };
+    for (const DepthCase& c : kDepthCases)
+        cases.push_back({std::to_string(c.levels), nestedJson(c.levels), c.accepted});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFLGeneralJsonTransportResponse* r = received("");
+        ASSERT_NE(r, nullptr);
+        r->content = "before";
+        EXPECT_EQ(r->decode(c.text.data(), (int)c.text.size()), c.accepted ? 0 : -1);
+        EXPECT_EQ(r->content == qrn::Json::Value("before"), !c.accepted);
+        delete r;
+    }
 }
 
 TEST(JsonCodec, DecodeFollowsTheReceivedHeaders) {

@@ -9,6 +9,7 @@
 
 #include "CTCXml.h"
 #include "support/frames.h"
+#include "support/nesting.h"
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/CFL_LargeMessage.h"
 
@@ -255,6 +256,8 @@ TEST(LargeMessage, BrokenParameterDocuments) {
         {"empty document", "paramsLen=0&paramsData=" + tail, 0},
         {"a value missing", "paramsData=<Params><p1>9</p1><p3>q</p3></Params>" + tail, 9},
         {"a value not a number", "paramsData=<Params><p1>1</p1><p2>x</p2></Params>" + tail, 1},
+        {"nested deeper than 256 levels",
+         "paramsData=<Params><p1>5</p1><p2>6</p2><p3>q</p3>" + nested(256) + "</Params>" + tail, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "protocol/CFL_CU/CFL_CU_DomainInfo.h"
 #include "protocol/codec/CFL_PugiCodec.h"
 #include "protocol/codec/CFL_CodecCommon.h"
+#include "support/nesting.h"
 
 namespace xml = qrn::pugi;
 
@@ -285,4 +287,17 @@ TEST(PugiCodec, BlankTextsLoadAsEmptyDocumentsOnRequest) {
     EXPECT_FALSE(cfl::loadDocument(doc, nullptr, 0, cfl::BlankText::EmptyDocument));
     EXPECT_FALSE(cfl::loadDocument(doc, "", -1, cfl::BlankText::EmptyDocument));
     EXPECT_TRUE(cfl::loadDocument(doc, "  <a/>", 2, cfl::BlankText::EmptyDocument)) << "blank within its length";
+}
+
+// A server list read through pugixml (the domain answer's "CMS" list) whose
+// one server holds levels - 2 more levels. pugixml does not recurse, but the
+// cap holds in every body style.
+TEST(PugiCodec, DocumentNestedDeeperThan256LevelsIsRefusedUnparsed) {
+    for (const DepthCase& c : kDepthCases) {
+        SCOPED_TRACE(c.levels);
+        std::string text = "<CMSList><CMS Id=\"7\">" + nested(c.levels - 2) + "</CMS></CMSList>";
+        CFLCUGetDomainInfoResponse m;
+        EXPECT_EQ(m.decode(text.data(), (int)text.size()), c.accepted ? 0 : -2);
+        EXPECT_EQ(m._serverList, c.accepted ? listDomainCMSInfo{7} : listDomainCMSInfo());
+    }
 }

@@ -1,13 +1,16 @@
-// TinyXML attribute tables.
+// TinyXML attribute tables, and the cap on the nesting of a received
+// TinyXML document.
 #include <gtest/gtest.h>
 #include <stdint.h>
 #include <string.h>
 
 #include <string>
 
+#include "protocol/CFL_CU/CFL_CU_GetOrgByID.h"
 #include "protocol/codec/CFL_PugiCodec.h"
 #include "protocol/codec/CFL_TinyXmlAttributes.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
+#include "support/nesting.h"
 
 namespace {
 
@@ -76,6 +79,53 @@ TEST(TinyXmlCodec, AttributeTableBothWays) {
     EXPECT_EQ(kept.id, 4294967295u);
     EXPECT_EQ(kept.port, 7);
     EXPECT_EQ(kept.note, "kept");
+}
+
+// The organisation document "<orgxml>inner</orgxml><vrpi/>" behind prefix,
+// read by the organisation answer (any length, a TinyXML document): its
+// result, -1 when the text does not parse. "orgxml" is the first level.
+int readOrganisation(const std::string& inner, const std::string& prefix = "<?xml version=\"1.0\"?>") {
+    std::string text = prefix + "<orgxml>" + inner + "</orgxml><vrpi/>";
+    CFLCUGetOrgByIDResponse m;
+    return m.dencode(&text[0], (int)text.size());
+}
+
+TEST(TinyXmlCodec, DocumentNestedDeeperThan256LevelsIsRefusedUnparsed) {
+    for (const DepthCase& c : kDepthCases) {
+        SCOPED_TRACE(c.levels);
+        EXPECT_EQ(readOrganisation(nested(c.levels - 1)), c.accepted ? 0 : -1);
+    }
+}
+
+// What opens no level, and markup TinyXML reads as elements however it is
+// surrounded: the levels counted are never fewer than TinyXML parses.
+TEST(TinyXmlCodec, NestingIsCountedAsTinyXmlParses) {
+    const std::string opens = repeated("<a>", 300);
+    struct Case {
+        const char* name;
+        std::string inner;
+        std::string prefix;
+        int rc;
+    } cases[] = {
+        // 256 levels with 300 more of what does not nest.
+        {"comment", nested(255, "<!--" + opens + "-->"), "", 0},
+        {"CDATA", nested(255, "<![CDATA[" + opens + "]]>"), "", 0},
+        {"processing instructions", nested(255, repeated("<?pi x?>", 300)), "", 0},
+        {"DOCTYPE", nested(255), "<!DOCTYPE orgxml>", 0},
+        {"empty elements quoting '>' and '/>'", nested(255, repeated("<e a=\">\" b='/>'/><e/>", 300)), "", 0},
+        {"start tags quoting '/>'", nested(255, "", "<a x=\"/>\">"), "", 0},
+        // 257 levels for TinyXML, some behind markup that could hide them.
+        {"start tags quoting '/>', 257 levels", nested(256, "", "<a x=\"/>\">"), "", -1},
+        {"end tags above the document level", nested(256), repeated("</x>", 300), -1},
+        {"'<' and a quote that start no tag", "< \">" + nested(256), "", -1},
+        {"a name led by ':' and a quote", "<: \">" + nested(256), "", -1},
+        {"'<?' ends at its first '>'", "<?x >" + nested(256) + "?>", "", -1},
+        {"'<!' ends at its first '>'", "<!x \">" + nested(256) + "\">", "", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readOrganisation(c.inner, c.prefix), c.rc);
+    }
 }
 
 }  // namespace

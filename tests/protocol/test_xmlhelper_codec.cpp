@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/frames.h"
+#include "support/nesting.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
@@ -332,4 +333,23 @@ TEST(OptionBodyCarriage, WritesReadsAndRefuses) {
     ASSERT_EQ(cfl::encodeOptionBody(empty, buf, len), 0);
     EXPECT_EQ(buf, nullptr);
     EXPECT_EQ(len, 0);
+}
+
+// The two pugixml readers of this file over "<body><id>7</id>...</body>"
+// whose body holds levels - 1 more levels: XmlHelper (-1, no root) and the
+// option body (no parameters). pugixml does not recurse, but the cap holds
+// in every body style.
+TEST(XmlHelperCodec, DocumentNestedDeeperThan256LevelsIsRefusedUnparsed) {
+    for (const DepthCase& c : kDepthCases) {
+        SCOPED_TRACE(c.levels);
+        std::string text = "<body><id>7</id>" + nested(c.levels - 1) + "</body>";
+        XmlHelper helper;
+        EXPECT_EQ(helper.FromStream(text.data(), (int)text.size()), c.accepted ? 0 : -1);
+        EXPECT_EQ(helper.GetParamAsInt("id"), c.accepted ? 7 : 0);
+        MessageOptionBody option;
+        option.SetOption("kept");
+        EXPECT_EQ(option.fromStream(text.data(), (int)text.size()), 0);
+        EXPECT_STREQ(option.GetParam("id"), c.accepted ? "7" : "");
+        EXPECT_STREQ(option.GetOption(), c.accepted ? "body" : "kept");
+    }
 }
