@@ -375,12 +375,10 @@ TEST(FieldLists, InitRequestClearsTheListAndStoresOperationAndPost) {
     g._destPort = 1;
     strcpy(g.id, "a");
     ASSERT_EQ(cfl::writeForm<PlanReqPairs>(g, 128, cfl::UrlKind::Question, cfl::LastPair::WithAmp), 0);
-    char op[64];
-    g.operationIntToStr(op, sizeof op);
-    EXPECT_EQ(std::string(g.url), std::string("http://h:1/") + op + "?");
+    EXPECT_STREQ(g.url, "http://h:1/funConfigWay?");
     EXPECT_EQ(inline_body(g), "id=a&channelno=0&note=&");
     ASSERT_EQ(cfl::writeForm<PlanReqPairs>(g, 128, cfl::UrlKind::Plain), 0);
-    EXPECT_EQ(std::string(g.url), std::string("http://h:1/") + op);
+    EXPECT_STREQ(g.url, "http://h:1/funConfigWay");
     EXPECT_EQ(inline_body(g), "id=a&channelno=0&note=");
 }
 

@@ -10,13 +10,11 @@
 #include <string>
 
 #include "support/frames.h"
+#include "support/operation_rows.h"
 
-// The operation name of m ("cuLogin", ...).
-inline std::string op_name(CFLMessage& m) {
-    char name[64];
-    m.operationIntToStr(name, sizeof name);
-    return name;
-}
+// The operation name of m's code ("cuLogin", ...) as the operation table
+// lists it (support/operation_rows.h), not as the library looks it up.
+inline std::string op_name(const CFLMessage& m) { return operation_name(m._operation); }
 
 // A maker of a request of class T addressed to h:1, its fields set by fill.
 template <class T>

@@ -473,11 +473,12 @@ TEST(InterrogationRecord, SaltAnswers) {
     answers.emplace_back(new CFLCUSaveInterrogationInfoResponse);
     answers.emplace_back(new CFLCUSavePartInterrogationInfoResponse);
     const uint32 codes[] = {2092, 2236, 2007, 2093};
+    const char* const names[] = {"CU_AllInterrogationInfo", "saveInterrogationEx", "interrogationInfo",
+                                 "CU_PartInterrogationInfo"};
     for (size_t i = 0; i < answers.size(); ++i) {
         CFLMessageResponse& a = *answers[i];
         EXPECT_EQ(a._operation, codes[i]);
-        char name[64];
-        a.operationIntToStr(name, sizeof name);
+        const char* name = names[i];
         SCOPED_TRACE(name);
         strcpy(a._salt, "s1");
         std::string body = xml_body("  <useless>s1</useless>\n");

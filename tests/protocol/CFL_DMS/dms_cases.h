@@ -40,9 +40,8 @@ void expectRequestsBothWays(const RequestCase (&cases)[N]) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<CFLMessageRequest> m(c.make());
         std::string f = serialized(*m);
-        char op[64];
-        m->operationIntToStr(op, sizeof op);
-        EXPECT_TRUE(sameText(f, request_frame(std::string("http://h:1/") + op, kOctet, asynch(op), c.body)));
+        std::string op = op_name(*m);
+        EXPECT_TRUE(sameText(f, request_frame("http://h:1/" + op, kOctet, asynch(op), c.body)));
         EXPECT_TRUE(sameText(serialized(*m), f)) << "a second serialize() gives the same frame";
         int used = 0;
         std::unique_ptr<CFLMessage> back(CFLMessage::createPDUFromStream(&f[0], (int)f.size(), used));
