@@ -175,8 +175,9 @@ FERRIN_API int EAS_Init(const SDK_Config& config);
 // installed. It lets go of the unit's hold on the receiver engine: the
 // engine is shared, so it goes on running for a host that holds it too
 // (one StartEngine of the host's own, not yet stopped), and the host's own
-// connection layers keep sending and receiving. 0; -1 (nothing happens)
-// from inside a callback.
+// connection layers keep sending and receiving. Connects in progress (to a
+// PCS or PTS that answers none) are given up, not waited for. 0; -1
+// (nothing happens) from inside a callback.
 FERRIN_API int EAS_Clean();
 // Stores the PCS address, port and the unit's own server id; the unit
 // connects and registers on its own; a later call replaces the PCS. The

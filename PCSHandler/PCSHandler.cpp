@@ -184,6 +184,16 @@ bool CPCSHandler::IsPcsConnected() {
     return m_pMsgLayer != nullptr && m_pMsgLayer->IsConnected();
 }
 
+// While the worker is inside its connect, the connection object stays (the
+// worker alone replaces it); the lock keeps it from being replaced between
+// the look and the close.
+void CPCSHandler::StopConnecting() {
+    m_connect.GiveUp([this] {
+        qrn::DMutexGuard guard(&m_mtxLayer);
+        if (m_pMsgLayer != nullptr) m_pMsgLayer->Close();
+    });
+}
+
 int CPCSHandler::HandleUnRegisterToPcs() {
     qrn::DMutexGuard guard(&m_mtxLayer);
     if (m_pMsgLayer == nullptr) return -1;
@@ -253,8 +263,9 @@ void CPCSHandler::ApplyPendingRegistration() {
 int CPCSHandler::ConnecttoPcs() {
     CMessageLayer* layer = m_pMsgLayer;
     // An address that can never be connected was reported when it was given.
-    if (layer == nullptr || layer->IsConnected() || !m_bUsable) return -1;
+    if (layer == nullptr || layer->IsConnected() || !m_bUsable || !m_connect.Begin()) return -1;
     int result = layer->Connect(m_pcsIp, m_pcsPort, kConnectTimeoutMs);
+    m_connect.End();
     if (result < 0) {
         char buf[128];
         const char* reason = EasReasonText(errno, buf, sizeof buf);

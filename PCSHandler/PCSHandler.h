@@ -91,6 +91,11 @@ public:
     bool IsPcsOnLine();
     // True when there is a connection object and it is connected. Any thread.
     bool IsPcsConnected();
+    // The unit stops: gives up the PCS worker's connect in progress, if
+    // any, and makes no further one; returns once the worker has left the
+    // connect. A host thread other than the worker, never inside a host
+    // callback.
+    void StopConnecting();
 
     // The process-wide callback pairs, each stored as one unit; outside a
     // host callback the setters return once no report uses the old pair
@@ -145,6 +150,8 @@ protected:
     int m_iPendingPort;
     int m_iPendingServerId;
     bool m_bPendingUsable;
+    // The PCS worker's connects, given up by StopConnecting().
+    CEasConnectAttempt m_connect;
     // Receiver thread: a 2xx answer was taken on the current connection.
     bool m_bRegistered;
 

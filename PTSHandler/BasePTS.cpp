@@ -100,7 +100,11 @@ CBasePTS::CBasePTS(int enginId, int svrId, const char* ip, const char* ipy, int 
 }
 
 CBasePTS::~CBasePTS() {
-    delete m_pMsgLayer;  // first: waits for a poll in progress
+    m_connect.GiveUp([this] {
+        if (m_pMsgLayer != nullptr) m_pMsgLayer->Close();
+    });
+    if (m_connector.joinable()) m_connector.join();
+    delete m_pMsgLayer;  // waits for a poll in progress
     m_pMsgLayer = nullptr;
     ReleasePending();
     delete m_pItsPicInfo;
@@ -132,10 +136,11 @@ int CBasePTS::GetPESOperation(uint32 operation) {
 // sees the flag and is skipped, or is counted before Retire() looks.
 void CBasePTS::Retire() {
     __atomic_store_n(&m_bRetired, true, __ATOMIC_SEQ_CST);
+    m_connect.Stop();
     if (!CEasCallbackScope::Active()) {
         while (__atomic_load_n(&m_iReporting, __ATOMIC_SEQ_CST) > 0) QB_OS::sleep(1);
     }
-    if (m_pMsgLayer != nullptr) m_pMsgLayer->Close();
+    if (m_pMsgLayer != nullptr) m_pMsgLayer->Close();  // also gives up a connect in progress
 }
 
 bool CBasePTS::BeginReport() {
@@ -156,14 +161,34 @@ void CBasePTS::ReportService(int status) {
 // ---- the PTS worker ----------------------------------------------------------------------
 
 int CBasePTS::HeartBeat() {
-    if (EasRefreshDue(m_begintime, CPTSHandle::iPtsRefreshTime)) ConnectToPts();
+    if (m_connect.Busy()) return 1;  // the check after the attempt's end
+    if (EasRefreshDue(m_begintime, CPTSHandle::iPtsRefreshTime)) StartConnect();
     return 1;
 }
 
-int CBasePTS::ConnectToPts() {
-    if (m_pMsgLayer == nullptr || m_pMsgLayer->IsConnected() || IsRetired()) return -1;
+bool CBasePTS::CanConnect() {
     // Addresses that can never be connected were reported when they were given.
-    if (!m_bIpUsable && !m_bIpyUsable) return -1;
+    return m_pMsgLayer != nullptr && !m_pMsgLayer->IsConnected() && !m_connect.Stopped() &&
+           (m_bIpUsable || m_bIpyUsable);
+}
+
+void CBasePTS::StartConnect() {
+    if (!CanConnect()) return;
+    if (m_connector.joinable()) m_connector.join();  // the attempt before, ended
+    if (!m_connect.Begin()) return;
+    try {
+        m_connector = std::thread([this] {
+            ConnectToPts();
+            m_connect.End();
+        });
+    } catch (...) {
+        m_connect.End();
+        EAS_LOG(4, "Connect to PTS[%s : %d] failed: no thread for the attempt", m_szPtsIp, m_iPort);
+    }
+}
+
+int CBasePTS::ConnectToPts() {
+    if (!CanConnect()) return -1;
     int result = -1;
     char why[192] = "";
     char buf[128];
@@ -172,7 +197,7 @@ int CBasePTS::ConnectToPts() {
         if (result == 0) return LoginAfterConnect();
         snprintf(why, sizeof why, "%s", EasReasonText(errno, buf, sizeof buf));
     }
-    if (m_bIpyUsable && !IsRetired()) {
+    if (m_bIpyUsable && !m_connect.Stopped()) {
         result = m_pMsgLayer->Connect(m_szPtsIpy, m_iPort, kConnectTimeoutMs);
         if (result == 0) return LoginAfterConnect();
         size_t used = strlen(why);
@@ -185,7 +210,7 @@ int CBasePTS::ConnectToPts() {
 
 // A PTS retired while it was connecting is closed again instead of logged in.
 int CBasePTS::LoginAfterConnect() {
-    if (IsRetired()) {
+    if (m_connect.Stopped()) {
         m_pMsgLayer->Close();
         return -1;
     }

@@ -7,19 +7,24 @@
 // the host's picture callback. It is the handler of its own client
 // connection; the PTS handler (CPTSHandle) owns it.
 //
-// Threads: the PTS worker runs HeartBeat (refresh check, blocking connects,
-// the first login) without any lock of the PTS handler held; the receiver
-// thread runs every message, timer and close event, relogins and heartbeats,
-// and so every host report. The pending-request map has a lock of its own.
+// Threads: the PTS worker runs HeartBeat (the refresh check) without any
+// lock of the PTS handler held; a check that finds the connection down
+// hands the attempt (blocking connects, the first login) to a thread of its
+// own, which ends with it, so that PTS servers that answer no connect hold
+// up neither the other PTS servers nor the worker. The receiver thread runs
+// every message, timer and close event, relogins and heartbeats, and so
+// every host report. The pending-request map has a lock of its own.
 // Retire() may come from any thread, also from inside a host callback of
-// this object: it silences the object and closes its connection; the PTS
-// handler deletes the object later on the PTS worker.
+// this object: it silences the object, gives up its connect attempt and
+// closes its connection; the PTS handler deletes the object later on the
+// PTS worker.
 #ifndef BASEPTS_H
 #define BASEPTS_H
 
 #include <time.h>
 
 #include <map>
+#include <thread>
 
 #include "../zuvodirurad_standin/DMutex.h"
 #include "../Ferrin.h"
@@ -41,15 +46,18 @@ public:
     // never be connected (EasAddressProblem) is logged once, here, with the
     // reason, and never tried. pPTSHandle is not owned.
     CBasePTS(int enginId, int svrId, const char* ip, const char* ipy, int port, CPTSHandle* pPTSHandle);
-    // Deletes the connection first (waits for a poll in progress; no
-    // callback reaches this object afterwards), then releases the pending
-    // requests and frees the picture record. Not from this object's own
-    // callbacks.
+    // Gives up the connect attempt in progress and waits for its thread to
+    // end, deletes the connection (waits for a poll in progress; no callback
+    // reaches this object afterwards), then releases the pending requests
+    // and frees the picture record. Not from this object's own callbacks,
+    // nor from another host callback once it started a connect attempt (the
+    // attempt's end needs the poll lock).
     ~CBasePTS() override;
 
-    // PTS worker: the refresh check; connects and logs in when more than the
-    // PTS refresh interval has passed since the last check and the
-    // connection is down. 1.
+    // PTS worker: the refresh check; when more than the PTS refresh interval
+    // has passed since the last check and the connection is down, starts
+    // the attempt's thread, which connects and logs in. While an attempt is
+    // in progress no check is made. 1, at once.
     int HeartBeat();
 
     // Receiver thread; each returns 0.
@@ -100,6 +108,11 @@ protected:
     // The unit operation (EAS_CMD_TYPE) of a platform operation code.
     static int GetPESOperation(uint32 operation);
 
+    // Whether a connect attempt may be made: a connection object that is
+    // not connected, a usable address, attempts not stopped.
+    bool CanConnect();
+    // PTS worker: starts the attempt's thread when CanConnect().
+    void StartConnect();
     int ConnectToPts();
     int LoginAfterConnect();
     int HandleLoginPts();
@@ -143,6 +156,8 @@ protected:
     ItsPictureInfo* m_pItsPicInfo;  // owned, reused for every picture
     qrn::DMutex m_mtxmapPdu;        // guards m_mapPdu
     ReqPduMap m_mapPdu;
+    CEasConnectAttempt m_connect;  // stopped by Retire() and the destructor
+    std::thread m_connector;       // the attempt's thread (PTS worker, destructor)
 
     int m_iReporting;  // reports in progress; atomic accesses only
     bool m_bRetired;   // atomic accesses only

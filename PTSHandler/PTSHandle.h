@@ -14,7 +14,10 @@
 // deletes retired objects at the start of its next pass, outside the lock.
 // So a callback may add and delete PTS servers, its own included, and no
 // object is freed while one of its callbacks runs or while the worker uses
-// it. The refresh pass works on a snapshot of the map taken under the lock.
+// it. The refresh pass works on a snapshot of the map taken under the lock
+// and waits for no connect: each PTS object connects on a thread of its own
+// (CBasePTS), so one that answers no connect delays no other, and a PTS
+// object being deleted gives its connect up.
 #ifndef PTSHANDLE_H
 #define PTSHANDLE_H
 
@@ -36,9 +39,9 @@ typedef std::map<uint32, CBasePTS*> PTSCommMap;
 class CPTSHandle : public IPlateChain {
 public:
     CPTSHandle();
-    // Deletes every PTS object, live or retired (each deletes its
-    // connection first), then the chain leaves the registry. Stop the
-    // worker first.
+    // Deletes every PTS object, live or retired (each gives up its connect
+    // in progress and deletes its connection first), then the chain leaves
+    // the registry. Stop the worker first.
     ~CPTSHandle() override;
 
     // Nothing is queued on this chain by the unit; an item is ignored. 0.

@@ -45,6 +45,10 @@ int CEasThreadManager::CreateThreadModel() {
 }
 
 int CEasThreadManager::DestroyThreadModel() {
+    // A PCS worker held in a connect would hold the stop up to its time-out.
+    // (The PTS worker waits for no connect; the PTS objects give theirs up
+    // when the PTS handler deletes them.)
+    if (m_pPCSHandler != nullptr) static_cast<CPCSHandler*>(m_pPCSHandler)->StopConnecting();
     Stop();  // joins the workers: no refresh check or work item runs afterwards
     m_vecHandler.clear();
     delete m_pPCSHandler;

@@ -5,7 +5,8 @@
 // the PCS handler as work chain 1 ("PCSHandler") and the PTS handler as work
 // chain 2 ("PTSHandler"), and gives each chain one worker thread.
 // DestroyThreadModel takes it all down again in an order that keeps
-// callbacks away from destroyed objects: workers first (joined), then the
+// callbacks away from destroyed objects, without waiting for a connect in
+// progress (each is given up): workers first (joined), then the
 // handlers with their connections (each deletion waits for a poll in
 // progress), then the work-item and picture-record pools, and the unit's
 // hold on the receiver engine last (its thread stops unless the host holds

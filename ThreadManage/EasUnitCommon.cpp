@@ -81,6 +81,16 @@ const char* EasReasonText(int err, char* buf, size_t size) {
 
 // ---- sending and the stall checks ------------------------------------------------------
 
+// Both flags are sequentially consistent: either the attempt's Begin() sees
+// the stop, or this sees the attempt busy and closes until it has ended.
+void CEasConnectAttempt::GiveUp(const std::function<void()>& close) {
+    Stop();
+    while (Busy()) {
+        close();
+        QB_OS::sleep(1);
+    }
+}
+
 int EasSendWaiting(CMessageLayer* layer, CFLMessage* msg) {
     typedef std::chrono::steady_clock Clock;
     int result = EasSend(layer, msg);

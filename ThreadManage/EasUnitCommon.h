@@ -4,7 +4,8 @@
 // work items from the pool, the answer status test, the call of a host
 // callback and the gate of every report, the check of the addresses the host
 // gives, and the unit's client connections with their limits on what they
-// keep unwritten and the watch that closes one whose peer reads nothing.
+// keep unwritten, the watch that closes one whose peer reads nothing and
+// the connect attempts that another thread gives up.
 #ifndef EASUNITCOMMON_H
 #define EASUNITCOMMON_H
 
@@ -13,6 +14,7 @@
 #include <time.h>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <new>
 
@@ -190,6 +192,42 @@ const long kEasStallTimer = 1005;
 // limits refuse: past the checks above, by which time a peer that reads
 // nothing has been cut off.
 const int kEasSendWaitMs = kEasStallCheckMs * (kEasStallChecks + 1);
+
+// The connect attempts of one client connection: made on one thread, given
+// up from another when the connection object goes or the unit stops, so
+// that nobody waits for a connect's time-out (5000 ms, twice with a second
+// address). Begin() and End() bracket an attempt (its connects and what
+// follows them) on the thread that makes it, or Begin() on the thread that
+// hands the attempt to another which calls End().
+class CEasConnectAttempt {
+public:
+    CEasConnectAttempt() : m_busy(false), m_stopped(false) {}
+    // false (and no attempt) once Stop() was called.
+    bool Begin() {
+        __atomic_store_n(&m_busy, true, __ATOMIC_SEQ_CST);
+        if (!Stopped()) return true;
+        End();
+        return false;
+    }
+    void End() { __atomic_store_n(&m_busy, false, __ATOMIC_SEQ_CST); }
+    // Whether an attempt has begun and not ended.
+    bool Busy() const { return __atomic_load_n(&m_busy, __ATOMIC_SEQ_CST); }
+    // No attempt begins from now on; the one in progress makes no further
+    // connect (it asks Stopped() before each). Any thread, also inside a
+    // host callback; waits for nothing.
+    void Stop() { __atomic_store_n(&m_stopped, true, __ATOMIC_SEQ_CST); }
+    bool Stopped() const { return __atomic_load_n(&m_stopped, __ATOMIC_SEQ_CST); }
+    // Stop(), then closes the connection with close() every millisecond
+    // until the attempt in progress has ended: a close gives up the connect
+    // in progress (CMessageLayer::Close), and one that came just before the
+    // attempt's connect began is made again. Not on the attempt's thread,
+    // nor inside a host callback (the attempt's end needs the poll lock).
+    void GiveUp(const std::function<void()>& close);
+
+private:
+    bool m_busy;     // atomic accesses only
+    bool m_stopped;  // atomic accesses only
+};
 
 // A client connection for handler (see EasSend); null when out of memory.
 inline CMessageLayer* EasNewConnection(IMessageHandler* handler) {

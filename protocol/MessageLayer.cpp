@@ -16,11 +16,11 @@
 // ---- the engine's process-wide state --------------------------------------------
 //
 // Lock order: g_engine_mtx (StartEngine and StopEngine only) first, then
-// g_thread_mtx (the poll lock) before g_layer_mtx, g_ud_mtx and g_vec_mtx,
-// which are never held together; a layer's own map locks innermost. Every
-// handler callback runs with the poll lock held, and a handler may delete a
-// layer or queue user data from inside one: the locks are recursive, so the
-// deletion takes the poll lock again.
+// g_thread_mtx (the poll lock) before g_layer_mtx, g_ud_mtx, g_vec_mtx and
+// g_connect_mtx, which are never held together; a layer's own map locks
+// innermost. Every handler callback runs with the poll lock held, and a
+// handler may delete a layer or queue user data from inside one: the locks
+// are recursive, so the deletion takes the poll lock again.
 
 std::map<uint32, CMessageLayer*> g_layer_map;
 std::deque<UserDataInfo> g_ud_vec;
@@ -43,11 +43,15 @@ int g_engine_holds = 0;
 bool engineRunning() { return __atomic_load_n(&g_engine_holds, __ATOMIC_ACQUIRE) > 0; }
 
 // Clients inside Connect() whose new connection has not been reported
-// closed; under the poll lock. The transport polls a new connection from the
-// moment it made it, before Connect() returns: a close report that comes in
-// that time takes the client out of this set, and Connect() then leaves the
-// layer unconnected instead of marking a dead connection connected.
+// closed nor given up by Close(); under g_connect_mtx. The transport polls a
+// new connection from the moment it made it, before Connect() returns: a
+// close report that comes in that time takes the client out of this set
+// (under the poll lock as well, which Connect() holds when it looks), and
+// so does a Close() from another thread, which then closes the transport
+// object, ending its wait. Connect() then leaves the layer unconnected
+// instead of marking a dead connection connected.
 std::set<const CMessageLayer*> g_connecting;
+qrn::DMutex g_connect_mtx;
 
 // Sleep between poll cycles and when there is nothing to poll, in ms.
 const int kIdleSleepMs = 10;
@@ -235,6 +239,7 @@ int CMessageLayer::Connect(const char* ip, int port, int timeout) {
         m_client->Close();
         setConnected(false);
         if (m_parser != nullptr) m_parser->reset();
+        qrn::DMutexGuard connecting(&g_connect_mtx);
         try {
             g_connecting.insert(this);
         } catch (...) {
@@ -248,8 +253,11 @@ int CMessageLayer::Connect(const char* ip, int port, int timeout) {
     int reason = errno;
     m_client->SetSelectTimeout(0, 0);
     // Published under the poll lock, so that a close report is either seen
-    // here or comes afterwards and clears the flag.
+    // here or comes afterwards and clears the flag, and under the set's lock,
+    // so that a Close() either gives the connect up here or finds the layer
+    // connected.
     qrn::DMutexGuard poll(&g_thread_mtx);
+    qrn::DMutexGuard connecting(&g_connect_mtx);
     bool closedMeanwhile = g_connecting.erase(this) == 0;
     if (result < 0 || closedMeanwhile) {
         errno = result < 0 ? reason : ECONNRESET;
@@ -280,8 +288,20 @@ CMessageLayer* CMessageLayer::NewConnect(const PeerInfo* new_connect, IMessageHa
 }
 
 int CMessageLayer::Close() {
-    if (!__atomic_exchange_n(&m_connected, false, __ATOMIC_ACQ_REL)) return 0;
-    if (m_TPObject == nullptr) return 0;
+    bool connected = __atomic_exchange_n(&m_connected, false, __ATOMIC_ACQ_REL);
+    if (!connected && m_client != nullptr) {
+        bool giveUp;
+        {
+            qrn::DMutexGuard connecting(&g_connect_mtx);
+            giveUp = g_connecting.erase(this) != 0;
+            // Or its Connect() has just published the connection.
+            if (!giveUp) connected = __atomic_exchange_n(&m_connected, false, __ATOMIC_ACQ_REL);
+        }
+        // Ends the transport's wait (or closes what it has just made):
+        // Connect() fails.
+        if (giveUp) m_client->Close();
+    }
+    if (!connected || m_TPObject == nullptr) return 0;
     if (m_listenLayer != nullptr && m_conn_id > 0) {
         m_server->CloseConnection(m_conn_id);
         qrn::DMutexGuard beans(&m_listenLayer->m_bean_mtx);
@@ -486,7 +506,10 @@ int CMessageLayer::onClose(int, int connId) {
             m_beans.erase(it);
         }
     }
-    if (layer->m_mode == CLIENT) g_connecting.erase(layer);
+    if (layer->m_mode == CLIENT) {
+        qrn::DMutexGuard connecting(&g_connect_mtx);
+        g_connecting.erase(layer);
+    }
     layer->setConnected(false);
     layer->releasePending();
     if (layer->m_handler != nullptr) layer->m_handler->onClose(layer);  // may delete an accepted layer

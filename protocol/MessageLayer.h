@@ -149,11 +149,13 @@ public:
     // closed first and its unwritten messages released; the cutter starts
     // empty. The receiver polls the new connection from the moment the
     // transport made it, so its messages and its close may be reported
-    // before Connect() returns. 0, or -1 when there is no client object, the
-    // connect failed, or the new connection was reported closed meanwhile
-    // (the layer then stays unconnected); after a failed connect errno holds
-    // the reason the transport left (ECONNRESET for a connection closed
-    // meanwhile).
+    // before Connect() returns. A Close() from another thread gives the
+    // connect up at once. 0, or -1 when there is no client object, the
+    // connect failed, or the new connection was reported closed or given up
+    // meanwhile (the layer then stays unconnected); after a failed connect
+    // errno holds the reason the transport left (ECANCELED for a connect
+    // given up in its wait, ECONNRESET for a connection closed or given up
+    // right after the transport made it).
     int Connect(const char* ip, int port, int timeout);
     // Listening server only: listens on ip:port. 0, or -1.
     int Listen(const char* ip, int port);
@@ -163,7 +165,9 @@ public:
     // any other layer or when out of memory.
     CMessageLayer* NewConnect(const PeerInfo* new_connect, IMessageHandler* handler);
     // Closes the connection silently (no onClose) and releases the messages
-    // not yet written. 0; a second Close does nothing.
+    // not yet written; on a client whose Connect() is in progress on another
+    // thread, gives that connect up (it returns -1 at once). 0; a second
+    // Close does nothing.
     int Close();
     // Sends msg as one frame (header and inline body, or header and large
     // body) and holds a reference to it until the transport has written it.

@@ -7,6 +7,7 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <time.h>
 #include <unistd.h>
@@ -76,21 +77,29 @@ void setBufferSizes(int fd, int sndBuf, int rcvBuf) {
     if (rcvBuf > 0) setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &rcvBuf, sizeof rcvBuf);
 }
 
-// Waits up to ms for a non-blocking connect on fd to finish; true when it
-// succeeded, else errno tells why (ETIMEDOUT when it did not finish).
-bool waitConnected(int fd, int64_t ms) {
+// Waits up to ms for a non-blocking connect on fd to finish, or until
+// wakeFd becomes readable; true when it succeeded, else errno tells why
+// (ETIMEDOUT when it did not finish, ECANCELED when woken).
+bool waitConnected(int fd, int wakeFd, int64_t ms) {
     const int64_t deadline = monotonicUs() + ms * 1000;
     for (;;) {
         int64_t left = (deadline - monotonicUs()) / 1000;
         if (left < 0) left = 0;
-        pollfd p;
-        p.fd = fd;
-        p.events = POLLOUT;
-        p.revents = 0;
-        int rc = ::poll(&p, 1, static_cast<int>(left > INT_MAX ? INT_MAX : left));
+        pollfd p[2];
+        p[0].fd = fd;
+        p[0].events = POLLOUT;
+        p[0].revents = 0;
+        p[1].fd = wakeFd;
+        p[1].events = POLLIN;
+        p[1].revents = 0;
+        int rc = ::poll(p, 2, static_cast<int>(left > INT_MAX ? INT_MAX : left));
         if (rc < 0 && errno == EINTR) continue;
         if (rc == 0) errno = ETIMEDOUT;
         if (rc <= 0) return false;
+        if (p[1].revents != 0) {
+            errno = ECANCELED;
+            return false;
+        }
         int err = 0;
         socklen_t len = sizeof err;
         if (getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0) return false;
@@ -169,6 +178,7 @@ private:
     void discard(Conn& c, bool report);
     void reap();
     void reapUnlessPolling();
+    void wakeConnect();
     bool acceptPass();
     bool readPass();
     void deliverAcksAndCloses();
@@ -194,6 +204,9 @@ private:
     int m_sndBuf = 0;
     int m_rcvBuf = 0;
     bool m_polling = false;
+    // The wake-up of the Connect() waiting now (an eventfd it owns), -1
+    // when none waits: Close() and a later Connect() signal it.
+    int m_connectWakeFd = -1;
     int64_t m_busySinceUs = 0;  // start of the current run of 0 results, or 0
     char m_readBuf[kReadSize];
     // Work lists of Poll() (Poll() only), kept from pass to pass so that a
@@ -306,10 +319,25 @@ void TPCore::reap() {
     }
 }
 
+// Under m_mutex: the waiting Connect() returns at once.
+void TPCore::wakeConnect() {
+    if (m_connectWakeFd < 0) return;
+    const uint64_t one = 1;
+    ssize_t n = ::write(m_connectWakeFd, &one, sizeof one);
+    (void)n;  // a counter that is already set wakes it all the same
+}
+
 int TPCore::connect(const char* ip, int port) {
     addrinfo* ai = ip && port > 0 && port <= 65535 ? numericAddress(ip, port, false) : nullptr;
     if (!ai) {
         errno = EINVAL;  // not a numeric address, or no port
+        return -1;
+    }
+    const int wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wakeFd < 0) {
+        const int reason = errno;
+        freeaddrinfo(ai);
+        errno = reason;
         return -1;
     }
     unsigned gen;
@@ -319,6 +347,8 @@ int TPCore::connect(const char* ip, int port) {
         Guard g(m_mutex);
         ++m_gen;
         gen = m_gen;
+        wakeConnect();  // an earlier Connect() still waiting is overtaken
+        m_connectWakeFd = wakeFd;
         if (Conn* old = findOpen(0)) discard(*old, false);
         reapUnlessPolling();
         for (size_t i = 0; i < m_closes.size();)
@@ -335,19 +365,17 @@ int TPCore::connect(const char* ip, int port) {
     if (ok) {
         setBufferSizes(fd, sndBuf, rcvBuf);
         int rc = ::connect(fd, ai->ai_addr, ai->ai_addrlen);
-        ok = rc == 0 || (errno == EINPROGRESS && waitConnected(fd, waitMs));
+        ok = rc == 0 || (errno == EINPROGRESS && waitConnected(fd, wakeFd, waitMs));
     }
-    const int reason = errno;
+    int reason = errno;
     freeaddrinfo(ai);
-    if (!ok) {
+    Guard g(m_mutex);
+    if (m_connectWakeFd == wakeFd) m_connectWakeFd = -1;
+    ::close(wakeFd);
+    if (gen != m_gen) reason = ECANCELED;  // Close() or a later Connect() came meanwhile
+    if (!ok || gen != m_gen) {
         if (fd >= 0) ::close(fd);
         errno = reason;
-        return -1;
-    }
-    Guard g(m_mutex);
-    if (gen != m_gen) {  // Close() or a later Connect() came meanwhile
-        ::close(fd);
-        errno = ECANCELED;
         return -1;
     }
     try {
@@ -431,6 +459,7 @@ int TPCore::send(int connId, const char* data, int len) {
 int TPCore::close() {
     Guard g(m_mutex);
     ++m_gen;
+    wakeConnect();
     for (auto& c : m_conns) discard(*c, false);
     reapUnlessPolling();
     if (m_server && m_listenFd >= 0) {

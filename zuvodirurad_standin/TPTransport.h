@@ -162,11 +162,13 @@ public:
     // Closes any previous connection silently (a pending onClose of it is
     // dropped), then connects to ip:port (numeric IPv4/IPv6 text only, no
     // name lookup), blocking for at most the select time-out without holding
-    // the object's lock. 0 on success, -1 on failure, time-out, or when
-    // Close() or another Connect() overtook it meanwhile; errno then tells
-    // why (the socket's error, ETIMEDOUT, EINVAL for an address that is not
-    // numeric or a port outside 1..65535, ECANCELED when overtaken). Needs no
-    // Close() after the peer closed the previous connection.
+    // the object's lock. A Close() or another Connect() from another thread
+    // overtakes it: the wait ends at once. 0 on success, -1 on failure,
+    // time-out, or when overtaken; errno then tells why (the socket's error,
+    // ETIMEDOUT, EINVAL for an address that is not numeric or a port outside
+    // 1..65535, ECANCELED when overtaken, or the error that kept it from
+    // making the wake-up of its wait, an eventfd held while it waits). Needs
+    // no Close() after the peer closed the previous connection.
     int Connect(const char* ip, int port) override;
 };
 
