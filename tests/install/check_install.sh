@@ -14,7 +14,9 @@
 #      class and its named members, built with -fsanitize=undefined), with
 #      the failing headers first on their include path too; checks that they
 #      do not link TinyXML or zlib;
-#   4. through pkg-config: builds and runs the host together with every
+#   4. through pkg-config, with nothing on its search path but ferrin.pc,
+#      jsoncpp.pc and pugixml.pc (a host machine needs no TinyXML or zlib
+#      development package): builds and runs the host together with every
 #      installed header in the older include form <protocol/...>;
 #   5. builds the installed examples (share/ferrin/examples) and runs the
 #      DAV unit's demo against its loopback PCS and PTS;
@@ -140,15 +142,27 @@ needed=$(readelf -d "$tmp/fp/host")
 grep -E 'NEEDED.*(libtinyxml|libz\.)' <<<"$needed" && fail "the find_package host links TinyXML or zlib"
 
 # 4. The host through pkg-config, with every installed header in the older
-# include form.
+# include form. pkg-config searches only the installed lib/pkgconfig/ (which
+# holds ferrin.pc alone) and a folder with links to this machine's jsoncpp.pc
+# and pugixml.pc: what a host machine has that installed the library and the
+# development packages of the two libraries the message headers include.
 step "host through pkg-config"
 {
   echo "// Every installed header, in the older include form."
   (cd "$inc" && find . -name '*.h' | sed 's|^\./||' | sort | sed 's|.*|#include <&>|')
 } >"$tmp/all_headers.cpp"
-export PKG_CONFIG_PATH=$lib/pkgconfig${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}
-pc=$("$pkg_config" --cflags --libs ferrin) || fail "pkg-config --cflags --libs ferrin"
-libdir=$("$pkg_config" --variable=libdir ferrin)
+[ "$(ls "$lib/pkgconfig")" = ferrin.pc ] || fail "lib/pkgconfig holds more than ferrin.pc: $(ls "$lib/pkgconfig")"
+mkdir -p "$tmp/pc-deps"
+for m in jsoncpp pugixml; do
+  dir=$("$pkg_config" --variable=pcfiledir "$m") || fail "pkg-config does not find $m"
+  ln -s "$dir/$m.pc" "$tmp/pc-deps/$m.pc"
+done
+host_pc() { env -u PKG_CONFIG_PATH PKG_CONFIG_LIBDIR="$lib/pkgconfig:$tmp/pc-deps" "$pkg_config" "$@"; }
+host_pc --exists tinyxml && fail "pkg-config still finds tinyxml.pc"
+host_pc --exists zlib && fail "pkg-config still finds zlib.pc"
+pc=$(host_pc --cflags --libs ferrin 2>"$log") \
+  || fail "pkg-config --cflags --libs ferrin with only ferrin.pc, jsoncpp.pc and pugixml.pc"
+libdir=$(host_pc --variable=libdir ferrin)
 # shellcheck disable=SC2086
 run "$cxx" -std=c++17 -Wall -Wextra $flags "$here/host.cpp" "$tmp/all_headers.cpp" $pc \
   -Wl,-rpath,"$libdir" -o "$tmp/pc_host"
