@@ -16,6 +16,7 @@
 #include "protocol/CFL_Fun/CFL_Fun_UnregisterFromBls.h"
 #include "protocol/CFL_Message.h"
 #include "protocol/CFL_PCSPTS/CFL_CU_DpAlarm.h"
+#include "protocol/CFL_PCSPTS/detail/CFL_CU_DpAlarmFill.h"
 #include "protocol/codec/CFL_CodecCommon.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "DBase64.h"
 #include "HTTP/HttpProtocol.h"
 #include "protocol/Convert64.h"
+#include "protocol/detail/CFL_UnCompressText.h"
 
 namespace {
 

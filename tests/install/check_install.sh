@@ -11,9 +11,10 @@
 #      "Utils/ThreadBase.h" must never replace the library's);
 #   3. through find_package(ferrin): builds and runs the small host
 #      (host.cpp) and the exports probe (gen_exports_probe.sh: every exported
-#      class and its named members, built with -fsanitize=undefined), with
-#      the failing headers first on their include path too; checks that they
-#      do not link TinyXML or zlib;
+#      class and its named members, built with -fsanitize=undefined, and a
+#      reference to every public member and every function the installed
+#      headers declare, which must link), with the failing headers first on
+#      their include path too; checks that they do not link TinyXML or zlib;
 #   4. through pkg-config, with nothing on its search path but ferrin.pc,
 #      jsoncpp.pc and pugixml.pc (a host machine needs no TinyXML or zlib
 #      development package): builds and runs the host together with every
@@ -128,7 +129,7 @@ echo "$(wc -l <"$tmp/headers") headers compile alone"
 # 3. The hosts through the CMake package.
 step "exports probe and host through find_package"
 run "$here/gen_exports_probe.sh" "$prefix/include" "$tmp/probe"
-echo "exports probe over $(cat "$log") exported classes"
+echo "exports probe over $(cat "$log")"
 run cmake -S "$here/find_package" -B "$tmp/fp" -G "$generator" -DCMAKE_MAKE_PROGRAM="$make_program" \
   -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_PREFIX_PATH="$prefix" \
   -DHOST_SHADOW_DIR="$shadow" -DHOST_PROBE_DIR="$tmp/probe"
