@@ -18,6 +18,10 @@
 #ifndef FERRIN_H
 #define FERRIN_H
 
+#ifndef __cplusplus
+#error "Ferrin.h is a C++ header (its records are passed by reference): compile the host as C++17 or later"
+#endif
+
 #include "FerrinVersion.h"
 #include "QB_API/QB_Export.h"
 

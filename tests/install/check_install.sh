@@ -8,7 +8,9 @@
 #   2. compiles every installed header alone, as <ferrin/...> with nothing
 #      but <prefix>/include on the include path and, before it, a folder of
 #      headers named like the library's that all fail (a host's own
-#      "Utils/ThreadBase.h" must never replace the library's);
+#      "Utils/ThreadBase.h" must never replace the library's); and Ferrin.h
+#      with the C compiler, which must stop at its #error saying that it is
+#      a C++ header;
 #   3. through find_package(ferrin): builds and runs the small host
 #      (host.cpp) and the exports probe (gen_exports_probe.sh: every exported
 #      class and its named members, built with -fsanitize=undefined, and a
@@ -25,13 +27,13 @@
 #      pkg-config: not found with a reason naming it; an error only with
 #      REQUIRED.
 #
-#   check_install.sh BUILD_DIR CXX "SANITIZER_FLAGS" GENERATOR MAKE_PROGRAM PKG_CONFIG SOURCE_DIR
+#   check_install.sh BUILD_DIR CXX "SANITIZER_FLAGS" GENERATOR MAKE_PROGRAM PKG_CONFIG SOURCE_DIR CC
 #
 # The hosts get the sanitizer flags the library was built with, since an
 # instrumented library only runs in an instrumented program. FERRIN_JOBS
 # caps the parallel compiles (default: the number of processors).
 set -euo pipefail
-build=$1 cxx=$2 flags=$3 generator=$4 make_program=$5 pkg_config=$6 source=$7
+build=$1 cxx=$2 flags=$3 generator=$4 make_program=$5 pkg_config=$6 source=$7 cc=$8
 here=$(cd "$(dirname "$0")" && pwd)
 jobs=${FERRIN_JOBS:-$(nproc)}
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/ferrin-install.XXXXXX")
@@ -125,6 +127,13 @@ xargs -P "$jobs" -I{} sh -c 'echo "#include <{}>" | "$cxx" -std=c++17 -Wall -Wex
     -I"$shadow" -I"$prefix/include" $dep_flags -x c++ - >"$0/{}.log" 2>&1 || { echo "{}:"; cat "$0/{}.log"; exit 255; }' \
   "$tmp/alone" <"$tmp/headers" >"$log" 2>&1 || fail "an installed header does not compile alone, warning-free"
 echo "$(wc -l <"$tmp/headers") headers compile alone"
+# A C compiler is told first that the unit's interface is C++.
+echo "#include <ferrin/Ferrin.h>" >"$tmp/c_host.c"
+if "$cc" -fsyntax-only -I"$prefix/include" "$tmp/c_host.c" >"$log" 2>&1; then
+  fail "Ferrin.h compiles as C"
+fi
+first=$(grep -m 1 'error:' "$log" || true)
+[[ $first == *"Ferrin.h is a C++ header"* ]] || fail "the C compiler's first error is not the #error of Ferrin.h"
 
 # 3. The hosts through the CMake package.
 step "exports probe and host through find_package"
