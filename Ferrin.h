@@ -40,10 +40,11 @@
 //     qrn::DPrintLog::instance()->SetLevel(level);      // default 0: all
 // The unit's levels: 4 for events (connections made, lost or refused,
 // registration and login sent and answered, heartbeats, messages received,
-// a full alarm queue), 6 for the two refused answers (the PCS refuses the
-// registration, a PTS refuses the login) and for the line of every alarm
-// sent. So SetLevel(5) keeps only the level-6 lines and SetLevel(7) silences
-// the unit. The file argument is the source file's path below the source
+// a full alarm queue), 6 for the refusals (the PCS refuses the
+// registration, a PTS refuses the login, a PCS or PTS address or port that
+// can never be connected) and for the line of every alarm sent. So
+// SetLevel(5) keeps only the level-6 lines and SetLevel(7) silences the
+// unit. The file argument is the source file's path below the source
 // root ("PCSHandler/PCSHandler.cpp"), never a path of the building machine.
 // Nothing in the library writes log files, and no password is ever logged.
 // The log and its settings are shared with everything in the process that
