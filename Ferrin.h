@@ -180,8 +180,9 @@ FERRIN_API int EAS_Init(const SDK_Config& config);
 // installed. It lets go of the unit's hold on the receiver engine: the
 // engine is shared, so it goes on running for a host that holds it too
 // (one StartEngine of the host's own, not yet stopped), and the host's own
-// connection layers keep sending and receiving. 0; -1 (nothing happens)
-// from inside a callback.
+// connection layers keep sending and receiving. It waits for a callback in
+// progress, so the host must not hold anything a callback waits for. 0; -1
+// (nothing happens) from inside a callback.
 FERRIN_API int EAS_Clean();
 // Stores the PCS address, port and the unit's own server id; the unit
 // connects and registers on its own; a later call replaces the PCS. The
@@ -195,10 +196,15 @@ FERRIN_API int EAS_RegisterPCS(char* pcsIP, int port, int easServerId);
 // are taken like those of EAS_RegisterPCS: one that can never be connected
 // is logged once and never tried (the other, if usable, still is). The new
 // engine id (1 or more), or -1 when the unit is not started or an address
-// is not terminated within its field.
+// is not terminated within its field. A PTS it replaces is deleted as by
+// EAS_DeletePTS, with the same wait.
 FERRIN_API int EAS_AddPTS(const PtsInfo& ptsInfo);
 // Deletes the PTS with this server id. -1 when the unit is not started,
-// else 0 (also when no PTS matched).
+// else 0 (also when no PTS matched). Called outside a callback, it returns
+// only after a picture or service callback in progress for that PTS has
+// returned, and none follows (it waits for that callback, so the host must
+// not hold anything the callback waits for). Called from inside a callback,
+// it does not wait.
 FERRIN_API int EAS_DeletePTS(int ptsServerid);
 // Queues an alarm for the PCS (nothing for a null record). -1 when the unit
 // is not started, else 0.
