@@ -18,6 +18,10 @@
 #ifndef FERRIN_H
 #define FERRIN_H
 
+#ifndef __cplusplus
+#error "Ferrin.h is a C++ header (its records are passed by reference): compile the host as C++17 or later"
+#endif
+
 #include "FerrinVersion.h"
 #include "QB_API/QB_Export.h"
 
@@ -36,10 +40,11 @@
 //     qrn::DPrintLog::instance()->SetLevel(level);      // default 0: all
 // The unit's levels: 4 for events (connections made, lost or refused,
 // registration and login sent and answered, heartbeats, messages received,
-// a full alarm queue), 6 for the two refused answers (the PCS refuses the
-// registration, a PTS refuses the login) and for the line of every alarm
-// sent. So SetLevel(5) keeps only the level-6 lines and SetLevel(7) silences
-// the unit. The file argument is the source file's path below the source
+// a full alarm queue), 6 for the refusals (the PCS refuses the
+// registration, a PTS refuses the login, a PCS or PTS address or port that
+// can never be connected) and for the line of every alarm sent. So
+// SetLevel(5) keeps only the level-6 lines and SetLevel(7) silences the
+// unit. The file argument is the source file's path below the source
 // root ("PCSHandler/PCSHandler.cpp"), never a path of the building machine.
 // Nothing in the library writes log files, and no password is ever logged.
 // The log and its settings are shared with everything in the process that
@@ -176,8 +181,9 @@ FERRIN_API int EAS_Init(const SDK_Config& config);
 // engine is shared, so it goes on running for a host that holds it too
 // (one StartEngine of the host's own, not yet stopped), and the host's own
 // connection layers keep sending and receiving. Connects in progress (to a
-// PCS or PTS that answers none) are given up, not waited for. 0; -1
-// (nothing happens) from inside a callback.
+// PCS or PTS that answers none) are given up, not waited for; a callback
+// in progress is waited for, so the host must not hold anything a callback
+// waits for. 0; -1 (nothing happens) from inside a callback.
 FERRIN_API int EAS_Clean();
 // Stores the PCS address, port and the unit's own server id; the unit
 // connects and registers on its own; a later call replaces the PCS. The
@@ -191,10 +197,15 @@ FERRIN_API int EAS_RegisterPCS(char* pcsIP, int port, int easServerId);
 // are taken like those of EAS_RegisterPCS: one that can never be connected
 // is logged once and never tried (the other, if usable, still is). The new
 // engine id (1 or more), or -1 when the unit is not started or an address
-// is not terminated within its field.
+// is not terminated within its field. A PTS it replaces is deleted as by
+// EAS_DeletePTS, with the same wait.
 FERRIN_API int EAS_AddPTS(const PtsInfo& ptsInfo);
 // Deletes the PTS with this server id. -1 when the unit is not started,
-// else 0 (also when no PTS matched).
+// else 0 (also when no PTS matched). Called outside a callback, it returns
+// only after a picture or service callback in progress for that PTS has
+// returned, and none follows (it waits for that callback, so the host must
+// not hold anything the callback waits for). Called from inside a callback,
+// it does not wait.
 FERRIN_API int EAS_DeletePTS(int ptsServerid);
 // Queues an alarm for the PCS (nothing for a null record). -1 when the unit
 // is not started, else 0.

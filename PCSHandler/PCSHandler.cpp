@@ -16,6 +16,7 @@
 #include "protocol/CFL_Fun/CFL_Fun_UnregisterFromBls.h"
 #include "protocol/CFL_Message.h"
 #include "protocol/CFL_PCSPTS/CFL_CU_DpAlarm.h"
+#include "protocol/CFL_PCSPTS/detail/CFL_CU_DpAlarmFill.h"
 #include "protocol/codec/CFL_CodecCommon.h"
 
 namespace {
@@ -119,7 +120,7 @@ int CPCSHandler::RegisterPcs(const char* pcsIP, int port, int easServerId) {
     if (pcsIP == nullptr || strnlen(pcsIP, sizeof m_szPendingIp) >= sizeof m_szPendingIp) return -1;
     const char* problem = EasAddressProblem(pcsIP, port);
     if (problem != nullptr)
-        EAS_LOG(4, "PCS[%s : %d] can never be connected: %s; no connect until another address is registered", pcsIP,
+        EAS_LOG(6, "PCS[%s : %d] can never be connected: %s; no connect until another address is registered", pcsIP,
                 port, problem);
     qrn::DMutexGuard guard(&m_mtxPending);
     cfl::copyText(m_szPendingIp, pcsIP);

@@ -82,11 +82,11 @@ CBasePTS::CBasePTS(int enginId, int svrId, const char* ip, const char* ipy, int 
     cfl::copyText(m_szPtsIpy, ipy, (int)sizeof m_szPtsIpy);
     const char* problem = EasAddressProblem(m_szPtsIp, m_iPort);
     m_bIpUsable = problem == nullptr;
-    if (!m_bIpUsable) EAS_LOG(4, "PTS[%s : %d] can never be connected: %s", m_szPtsIp, m_iPort, problem);
+    if (!m_bIpUsable) EAS_LOG(6, "PTS[%s : %d] can never be connected: %s", m_szPtsIp, m_iPort, problem);
     if (m_szPtsIpy[0] != 0) {
         problem = EasAddressProblem(m_szPtsIpy, m_iPort);
         m_bIpyUsable = problem == nullptr;
-        if (!m_bIpyUsable) EAS_LOG(4, "PTS[%s : %d] can never be connected: %s", m_szPtsIpy, m_iPort, problem);
+        if (!m_bIpyUsable) EAS_LOG(6, "PTS[%s : %d] can never be connected: %s", m_szPtsIpy, m_iPort, problem);
     }
     {
         Account& a = account();

@@ -67,7 +67,11 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ferrinConfig.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/ferrin)
 
 # ferrin.pc: the prefix is found from the file's own folder (${pcfiledir});
-# folders configured as absolute paths stay absolute.
+# folders configured as absolute paths stay absolute. It requires jsoncpp
+# and pugixml, whose headers the message headers include. Only the shared
+# library is installed, and it links TinyXML and zlib itself: the file names
+# neither (no Requires.private), so a host builds without their development
+# packages, as with the CMake package.
 if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}")
   set(FERRIN_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
 else()

@@ -13,6 +13,7 @@
 #include "HTTP/HttpProtocol.h"
 #include "protocol/Convert64.h"
 #include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/detail/CFL_UnCompressText.h"
 
 namespace {
 

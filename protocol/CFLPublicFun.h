@@ -56,14 +56,6 @@ FERRIN_API int ProtocolCompress(std::string& strData, int& nContentCompressType,
 FERRIN_API int ProtocolUnCompress(qrn::Json::Value& jdata, const char* pBody, int bodyLen, int nContentCompressType,
                                   int nContentBefCompressLength, int nContentBefBase64Length);
 
-// The text step of ProtocolUnCompress, for bodies that are not JSON as a
-// whole: text becomes the body's text (type <= 0: the body as it is, within
-// bodyLen and its first NUL as above; type 1: the inflated bytes). The same
-// bounds and negative results as ProtocolUnCompress; 1, with text
-// untouched, for a type of 2 or more (a form this library does not unpack).
-int ProtocolUnCompressText(std::string& text, const char* pBody, int bodyLen, int nContentCompressType,
-                           int nContentBefCompressLength, int nContentBefBase64Length);
-
 // Password encoding.
 //
 // THIS IS A REVERSIBLE ENCODING, NOT PROTECTION. It keeps a password from

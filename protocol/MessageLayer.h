@@ -192,16 +192,16 @@ public:
     // default, means none): SendMsg then returns -2.
     void SetMaxSendBufferSize(int size);
     // True while that limit is reached, so that SendMsg refuses with -2.
-    FERRIN_LOCAL bool SendLimitReached();
+    bool SendLimitReached();
     // Memory the sends not yet written hold: for each, its message object
     // (counted as the message and frame records every message that can be
     // sent is made of, a lower bound for the classes that add fields) and
     // the large-body buffers it owns.
-    FERRIN_LOCAL size_t PendingMemory();
+    size_t PendingMemory();
     // The send id of the oldest send not yet written, in *id: false when
     // every send has been written. The transport writes a connection's sends
     // in order, so a change of this id means that the peer took bytes.
-    FERRIN_LOCAL bool OldestPendingSend(int* id);
+    bool OldestPendingSend(int* id);
     // Limit on queued sends per connection in the transport (num > 0).
     void SetMaxDataQueueLength(int num);
     // Socket send and receive buffer sizes (each applied when > 0).

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include <tinyxml.h>
+#include "protocol/CFL_Fun/detail/CFL_Fun_HexKey.h"
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"

@@ -6,6 +6,7 @@
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
+#include "protocol/CFL_PCSPTS/detail/CFL_CU_DpAlarmFill.h"
 #include "protocol/detail/CFL_AlarmFields.h"
 #include "protocol/detail/CFL_Factory.h"
 

@@ -4,8 +4,6 @@
 
 #include "../CFL_SaltMessages.h"
 
-struct AlarmInfo;
-
 // URL-form body of 41 pairs in the order of the fields below (keys beside
 // them); numbers travel as "%u". The whole inline body is rebuilt by every
 // serialize(), which returns -1 when the pairs do not fit it. The reader
@@ -58,12 +56,5 @@ public:
     CFLCUDpAlarmResponse();
     ~CFLCUDpAlarmResponse() override;
 };
-
-// Fills a new request from the host's alarm record: every field the record
-// shares with the request (texts cut to the record's and the request's
-// widths, the storage id and alarm time to their low 32 bits), status 1 and
-// device type 6; the request's other fields keep their constructor values.
-// Returns 0. For the DAV unit; not exported.
-int FillDpAlarmRequest(const AlarmInfo& info, CFLCUDpAlarmRequest& req);
 
 #endif

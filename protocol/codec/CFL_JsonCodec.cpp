@@ -1,6 +1,7 @@
 #include "protocol/codec/CFL_JsonCodec.h"
 
 #include "protocol/CFLPublicFun.h"
+#include "protocol/detail/CFL_UnCompressText.h"
 
 namespace cfl {
 

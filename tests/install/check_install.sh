@@ -8,13 +8,18 @@
 #   2. compiles every installed header alone, as <ferrin/...> with nothing
 #      but <prefix>/include on the include path and, before it, a folder of
 #      headers named like the library's that all fail (a host's own
-#      "Utils/ThreadBase.h" must never replace the library's);
+#      "Utils/ThreadBase.h" must never replace the library's); and Ferrin.h
+#      with the C compiler, which must stop at its #error saying that it is
+#      a C++ header;
 #   3. through find_package(ferrin): builds and runs the small host
 #      (host.cpp) and the exports probe (gen_exports_probe.sh: every exported
-#      class and its named members, built with -fsanitize=undefined), with
-#      the failing headers first on their include path too; checks that they
-#      do not link TinyXML or zlib;
-#   4. through pkg-config: builds and runs the host together with every
+#      class and its named members, built with -fsanitize=undefined, and a
+#      reference to every public member and every function the installed
+#      headers declare, which must link), with the failing headers first on
+#      their include path too; checks that they do not link TinyXML or zlib;
+#   4. through pkg-config, with nothing on its search path but ferrin.pc,
+#      jsoncpp.pc and pugixml.pc (a host machine needs no TinyXML or zlib
+#      development package): builds and runs the host together with every
 #      installed header in the older include form <protocol/...>;
 #   5. builds the installed examples (share/ferrin/examples) and runs the
 #      DAV unit's demo against its loopback PCS and PTS;
@@ -22,13 +27,13 @@
 #      pkg-config: not found with a reason naming it; an error only with
 #      REQUIRED.
 #
-#   check_install.sh BUILD_DIR CXX "SANITIZER_FLAGS" GENERATOR MAKE_PROGRAM PKG_CONFIG SOURCE_DIR
+#   check_install.sh BUILD_DIR CXX "SANITIZER_FLAGS" GENERATOR MAKE_PROGRAM PKG_CONFIG SOURCE_DIR CC
 #
 # The hosts get the sanitizer flags the library was built with, since an
 # instrumented library only runs in an instrumented program. FERRIN_JOBS
 # caps the parallel compiles (default: the number of processors).
 set -euo pipefail
-build=$1 cxx=$2 flags=$3 generator=$4 make_program=$5 pkg_config=$6 source=$7
+build=$1 cxx=$2 flags=$3 generator=$4 make_program=$5 pkg_config=$6 source=$7 cc=$8
 here=$(cd "$(dirname "$0")" && pwd)
 jobs=${FERRIN_JOBS:-$(nproc)}
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/ferrin-install.XXXXXX")
@@ -122,11 +127,18 @@ xargs -P "$jobs" -I{} sh -c 'echo "#include <{}>" | "$cxx" -std=c++17 -Wall -Wex
     -I"$shadow" -I"$prefix/include" $dep_flags -x c++ - >"$0/{}.log" 2>&1 || { echo "{}:"; cat "$0/{}.log"; exit 255; }' \
   "$tmp/alone" <"$tmp/headers" >"$log" 2>&1 || fail "an installed header does not compile alone, warning-free"
 echo "$(wc -l <"$tmp/headers") headers compile alone"
+# A C compiler is told first that the unit's interface is C++.
+echo "#include <ferrin/Ferrin.h>" >"$tmp/c_host.c"
+if "$cc" -fsyntax-only -I"$prefix/include" "$tmp/c_host.c" >"$log" 2>&1; then
+  fail "Ferrin.h compiles as C"
+fi
+first=$(grep -m 1 'error:' "$log" || true)
+[[ $first == *"Ferrin.h is a C++ header"* ]] || fail "the C compiler's first error is not the #error of Ferrin.h"
 
 # 3. The hosts through the CMake package.
 step "exports probe and host through find_package"
 run "$here/gen_exports_probe.sh" "$prefix/include" "$tmp/probe"
-echo "exports probe over $(cat "$log") exported classes"
+echo "exports probe over $(cat "$log")"
 run cmake -S "$here/find_package" -B "$tmp/fp" -G "$generator" -DCMAKE_MAKE_PROGRAM="$make_program" \
   -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_PREFIX_PATH="$prefix" \
   -DHOST_SHADOW_DIR="$shadow" -DHOST_PROBE_DIR="$tmp/probe"
@@ -140,15 +152,27 @@ needed=$(readelf -d "$tmp/fp/host")
 grep -E 'NEEDED.*(libtinyxml|libz\.)' <<<"$needed" && fail "the find_package host links TinyXML or zlib"
 
 # 4. The host through pkg-config, with every installed header in the older
-# include form.
+# include form. pkg-config searches only the installed lib/pkgconfig/ (which
+# holds ferrin.pc alone) and a folder with links to this machine's jsoncpp.pc
+# and pugixml.pc: what a host machine has that installed the library and the
+# development packages of the two libraries the message headers include.
 step "host through pkg-config"
 {
   echo "// Every installed header, in the older include form."
   (cd "$inc" && find . -name '*.h' | sed 's|^\./||' | sort | sed 's|.*|#include <&>|')
 } >"$tmp/all_headers.cpp"
-export PKG_CONFIG_PATH=$lib/pkgconfig${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}
-pc=$("$pkg_config" --cflags --libs ferrin) || fail "pkg-config --cflags --libs ferrin"
-libdir=$("$pkg_config" --variable=libdir ferrin)
+[ "$(ls "$lib/pkgconfig")" = ferrin.pc ] || fail "lib/pkgconfig holds more than ferrin.pc: $(ls "$lib/pkgconfig")"
+mkdir -p "$tmp/pc-deps"
+for m in jsoncpp pugixml; do
+  dir=$("$pkg_config" --variable=pcfiledir "$m") || fail "pkg-config does not find $m"
+  ln -s "$dir/$m.pc" "$tmp/pc-deps/$m.pc"
+done
+host_pc() { env -u PKG_CONFIG_PATH PKG_CONFIG_LIBDIR="$lib/pkgconfig:$tmp/pc-deps" "$pkg_config" "$@"; }
+host_pc --exists tinyxml && fail "pkg-config still finds tinyxml.pc"
+host_pc --exists zlib && fail "pkg-config still finds zlib.pc"
+pc=$(host_pc --cflags --libs ferrin 2>"$log") \
+  || fail "pkg-config --cflags --libs ferrin with only ferrin.pc, jsoncpp.pc and pugixml.pc"
+libdir=$(host_pc --variable=libdir ferrin)
 # shellcheck disable=SC2086
 run "$cxx" -std=c++17 -Wall -Wextra $flags "$here/host.cpp" "$tmp/all_headers.cpp" $pc \
   -Wl,-rpath,"$libdir" -o "$tmp/pc_host"

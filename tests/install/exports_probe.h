@@ -18,12 +18,18 @@
 // (so they must link) but not made; an abstract class gets only its type
 // information checked (its members are reached through the classes that
 // derive from it).
+//
+// The references to every public member (gen_exports_probe.sh writes one a
+// member) go through call(), construct() and use(): they are compiled, so
+// they must link, but never made.
 #ifndef FERRIN_EXPORTS_PROBE_H
 #define FERRIN_EXPORTS_PROBE_H
 
+#include <stddef.h>
 #include <stdio.h>
 #include <string.h>
 
+#include <new>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -39,9 +45,11 @@ namespace probe {
 
 struct Totals {
     int classes = 0;
-    int run = 0;                  // message objects made and run
-    int typeinfos = 0;            // type information of classes and bases referenced
-    int calls = 0;                // member calls made at run time
+    int run = 0;         // message objects made and run
+    int typeinfos = 0;   // type information of classes and bases referenced
+    int calls = 0;       // member calls made at run time
+    int references = 0;  // members and functions referenced, never called
+    const volatile void* sink = nullptr;
     std::set<std::string> names;  // typeid names of the probed classes
 };
 inline Totals& totals() {
@@ -63,6 +71,60 @@ void typesOf(std::tr2::__reflection_typelist<B...>) {
     (typeOf<B>(), ...);
 }
 #endif
+
+// False, but not to the compiler: the branch of the references that are
+// never made.
+inline volatile bool never = false;
+
+// A value of type A for a call that is never made.
+inline void* slot() {
+    alignas(max_align_t) static char storage[256];
+    return storage;
+}
+template <class A>
+A&& arg() {
+    return static_cast<A&&>(*static_cast<typename std::remove_reference<A>::type*>(slot()));
+}
+
+// call<void(parameters)>(reach): compiles reach(a...) with one argument of
+// each parameter type, exactly (so that an overloaded member is reached by
+// the parameters of its declaration), in a branch never taken.
+template <class F>
+struct Call;
+template <class... A>
+struct Call<void(A...)> {
+    template <class L>
+    static void run(L& reach) {
+        if (never) reach(arg<A>()...);
+    }
+};
+template <class... A>
+struct Call<void(A..., ...)> {
+    template <class L>
+    static void run(L& reach) {
+        if (never) reach(arg<A>()...);
+    }
+};
+template <class F, class L>
+void call(L reach) {
+    Call<F>::run(reach);
+    ++totals().references;
+}
+
+// A constructor of T reached by a placement new (a call() makes it never);
+// nothing for an abstract class.
+template <class T, class... A>
+void construct(A&&... a) {
+    if constexpr (!std::is_abstract<T>::value) ::new (slot()) T(static_cast<A&&>(a)...);
+}
+
+// The address of a variable (a static data member), taken in a branch never
+// taken.
+template <class P>
+void use(P* p) {
+    if (never) totals().sink = (const volatile void*)p;
+    ++totals().references;
+}
 
 // call_<name>(p, 0, args...): p->T::name(args...) when T has such a member
 // that these arguments can call, made only when p is not null; returns
@@ -219,9 +281,9 @@ inline int finish() {
         }
     }
     printf(
-        "exports probe: %d exported classes (%d message objects run), %d type informations, %d member calls; "
-        "%d classes of the operation table, %d not probed\n",
-        t.classes, t.run, t.typeinfos, t.calls, tableClasses, missed);
+        "exports probe: %d exported classes (%d message objects run), %d type informations, %d member calls, "
+        "%d members and functions referenced; %d classes of the operation table, %d not probed\n",
+        t.classes, t.run, t.typeinfos, t.calls, t.references, tableClasses, missed);
     return missed == 0 && t.classes > 0 ? 0 : 1;
 }
 

@@ -6,6 +6,7 @@
 #include "protocol/CFL_Fun/CFL_Fun_LoginServer.h"
 #include "protocol/CFL_Fun/CFL_Fun_LogoutServer.h"
 #include "protocol/CFL_Fun/CFL_Fun_RegisterToBls.h"
+#include "protocol/CFL_Fun/detail/CFL_Fun_HexKey.h"
 #include "protocol/CFL_Fun/CFL_Fun_UnknownPacket.h"
 #include "protocol/CFL_Fun/CFL_Fun_UnregisterFromBls.h"
 

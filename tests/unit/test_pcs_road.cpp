@@ -615,7 +615,7 @@ TEST_F(PcsRoad, AddressThatCanNeverBeConnectedIsReportedOnceAndNeverTried) {
         char ip[64];
         strcpy(ip, c.ip);
         EXPECT_EQ(EAS_RegisterPCS(ip, c.port, 501), 0);
-        EXPECT_EQ(log.count(4, "PCS[" + std::string(c.ip) + " : " + std::to_string(c.port) +
+        EXPECT_EQ(log.count(6, "PCS[" + std::string(c.ip) + " : " + std::to_string(c.port) +
                                    "] can never be connected: " + c.reason +
                                    "; no connect until another address is registered"),
                   1);

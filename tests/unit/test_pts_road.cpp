@@ -289,14 +289,14 @@ TEST_F(PtsRoad, AddressThatCanNeverBeConnectedIsReportedOnceAndNeverTried) {
     const std::string port = std::to_string(pts->port());
     int id = EAS_AddPTS(ptsInfo(10, pts->port(), "localhost", "127.0.0.1"));
     ASSERT_GT(id, 0);
-    EXPECT_EQ(log.count(4, "PTS[localhost : " + port + "] can never be connected: not a numeric IPv4 or IPv6 address"),
+    EXPECT_EQ(log.count(6, "PTS[localhost : " + port + "] can never be connected: not a numeric IPv4 or IPv6 address"),
               1);
     ASSERT_TRUE(host.waitFor([&] { return host.countService(id, MSGTYPE_PTS_STATUS, SERVICE_ONLINE) == 1; }, kWaitMs));
 
     EXPECT_GT(EAS_AddPTS(ptsInfo(11, 70000, "127.0.0.1", "127.0.0.2")), 0);
     for (const char* ip : {"127.0.0.1", "127.0.0.2"}) {
         const std::string line = std::string("PTS[") + ip + " : 70000] can never be connected: port out of range";
-        EXPECT_EQ(log.count(4, line + " (1..65535)"), 1);
+        EXPECT_EQ(log.count(6, line + " (1..65535)"), 1);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1300));  // through a refresh check
     EXPECT_FALSE(log.anyContains("Connect to PTS[")) << "no connect was made";

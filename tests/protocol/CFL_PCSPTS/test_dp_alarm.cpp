@@ -6,6 +6,7 @@
 
 #include "Ferrin.h"
 #include "protocol/CFL_PCSPTS/CFL_CU_DpAlarm.h"
+#include "protocol/CFL_PCSPTS/detail/CFL_CU_DpAlarmFill.h"
 #include "support/frames.h"
 
 namespace {
