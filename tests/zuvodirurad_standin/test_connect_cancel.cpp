@@ -45,6 +45,8 @@ TEST_P(ConnectCancel, GivesUpTheWaitAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(By, ConnectCancel, ::testing::Values(Overtaker::Close, Overtaker::LaterConnect),
-                         [](const ::testing::TestParamInfo<Overtaker>& info) { return std::string(nameOf(info.param)); });
+                         [](const ::testing::TestParamInfo<Overtaker>& info) {
+                             return std::string(nameOf(info.param));
+                         });
 
 }  // namespace
