@@ -33,8 +33,8 @@ const int kWaitMs = 8000;
 // Checks that beats come every intervalMs of a repeat timer started when the
 // unit took the answer to the request the peer saw at start. A timer never
 // fires early, so the i-th beat (from 0) comes no earlier than i + 1
-// intervals after start, however loaded the machine: a shorter interval
-// fails. A late beat does not delay the ones after it, so the shortest gap
+// intervals after start (less 20 ms for rounding), however loaded the
+// machine: a shorter interval fails. A late beat does not delay the ones after it, so the shortest gap
 // (start to the first beat, then beat to beat) stays within one and a half
 // intervals unless the machine delayed every one of them: a longer interval
 // fails.
