@@ -140,9 +140,13 @@ TEST(BoundedText, SnprintfX) {
 }
 
 TEST(OS, SleepAndTime) {
+    // sleep(0) returns at once: a thousand of them take less than 100 ms,
+    // even where the machine takes the thread away for a while; a wait of
+    // even 0.1 ms each would not.
     auto t0 = std::chrono::steady_clock::now();
-    EXPECT_EQ(QB_OS::sleep(0), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(50));
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(QB_OS::sleep(0), 0);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count(),
+              100);
     uint64 w0 = QB_OS::get_time();
     t0 = std::chrono::steady_clock::now();
     QB_OS::sleep(30);

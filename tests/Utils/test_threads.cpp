@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -103,7 +104,8 @@ TEST(ThreadBase, NegativeRunEndsThread) {
     EXPECT_TRUE(t.isTerminated());
 }
 
-// A drive whose heartbeat result is fixed; counts calls and threads.
+// A drive whose heartbeat result is fixed; counts calls and threads, and
+// the calls that came less than 1 ms after the one before.
 class CountingDrive : public IThreadDrive {
 public:
     explicit CountingDrive(int result) : result_(result) {}
@@ -111,6 +113,9 @@ public:
         {
             std::lock_guard<std::mutex> lock(mu_);
             threads_.insert(threadId);
+            auto now = std::chrono::steady_clock::now();
+            if (beats_ > 0 && now - last_ < std::chrono::milliseconds(1)) ++quickBeats_;
+            last_ = now;
         }
         ++beats_;
         return result_;
@@ -128,6 +133,7 @@ public:
         return threads_.size();
     }
     std::atomic<int> beats_{0};
+    std::atomic<int> quickBeats_{0};
     uint64 startedBy_ = 0;
     uint64 stoppedBy_ = 0;
 
@@ -135,6 +141,7 @@ private:
     int result_;
     std::mutex mu_;
     std::set<uint64> threads_;
+    std::chrono::steady_clock::time_point last_;
 };
 
 TEST(ThreadImp, BusyDriveRunsWithoutPauseIdleDriveEvery5ms) {
@@ -144,14 +151,20 @@ TEST(ThreadImp, BusyDriveRunsWithoutPauseIdleDriveEvery5ms) {
     ASSERT_EQ(busyThread.Start(), 0);
     ASSERT_EQ(idleThread.Start(), 0);
     QB_OS::sleep(100);
+    bool ran = waitFor([&] { return idle.beats_ >= 3; });
     EXPECT_EQ(busyThread.Stop(), 0);
     EXPECT_EQ(idleThread.Stop(), 0);
+    EXPECT_TRUE(ran);
     // At least 5 ms between idle heartbeats, however long the machine made
-    // the 100 ms last.
+    // the wait last.
     int elapsed = (int)(QB_OS::get_time() - t0);
     EXPECT_LE(idle.beats_, elapsed / 5 + 1);
-    EXPECT_GE(idle.beats_, 3);
+    EXPECT_EQ(idle.quickBeats_, 0);
+    // The busy drive is called again at once: most of its heartbeats follow
+    // the one before within 1 ms, however often the machine took the thread
+    // away (a pause of 1 ms after each would leave none).
     EXPECT_GT(busy.beats_, 2 * idle.beats_);
+    EXPECT_GT(busy.quickBeats_, busy.beats_ / 2);
     // OnStart/OnStop run on the controlling thread.
     uint64 self = (uint64)pthread_self();
     EXPECT_EQ(busy.startedBy_, self);

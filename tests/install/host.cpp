@@ -94,19 +94,24 @@ static int helpers() {
     return 0;
 }
 
-// The unit's first log record through a sink of the host's own: the PCS
-// port below refuses every connect, and the unit logs the failure.
+// The level of the unit's record of a failed PCS connect.
+static const int kConnectFailedLevel = 6;
+
+// The unit's record of the failed connect, through a sink of the host's own:
+// the PCS port below refuses every connect, and the unit logs the failure.
+// Other records the unit writes before it are passed by.
 struct Capture {
     std::mutex mu;
+    std::string want;  // the text the record begins with
     bool got = false;
     std::string file;
     int level = 0;
 };
 
-static void sink(void* ctx, const char* file, int, const char*, const char*, int level, const char*) {
+static void sink(void* ctx, const char* file, int, const char*, const char*, int level, const char* msg) {
     Capture* c = static_cast<Capture*>(ctx);
     std::lock_guard<std::mutex> g(c->mu);
-    if (c->got) return;
+    if (c->got || msg == nullptr || strncmp(msg, c->want.c_str(), c->want.size()) != 0) return;
     c->got = true;
     c->file = file;
     c->level = level;
@@ -124,6 +129,7 @@ static int logging() {
         return fail("no loopback socket");
 
     Capture cap;
+    cap.want = "Connect to PCS[127.0.0.1 : " + std::to_string(ntohs(a.sin_port)) + "] failed";
     qrn::DPrintLog::instance()->SetSink(&sink, &cap);
     SDK_Config config = {0, 0, 0};
     if (EAS_Init(config) != 0) return fail("EAS_Init failed");
@@ -141,14 +147,17 @@ static int logging() {
     qrn::DPrintLog::instance()->SetSink(nullptr, nullptr);
     qrn::DPrintLog::instance()->SetLevel(0);
     ::close(fd);
-    if (!got) return fail("the unit logged nothing through the host's sink");
+    if (!got) return fail("the unit did not log the failed connect through the host's sink");
     // The file is named below the source root, never by a building machine's path.
     if (cap.file.empty() || cap.file[0] == '/' || cap.file.compare(0, 3, "../") == 0 ||
         cap.file.find(".cpp") == std::string::npos) {
         fprintf(stderr, "host: log record of file \"%s\"\n", cap.file.c_str());
         return 1;
     }
-    if (cap.level != 4) return fail("the failed connect is not an event of level 4");
+    if (cap.level != kConnectFailedLevel) {
+        fprintf(stderr, "host: the failed connect is logged at level %d, not %d\n", cap.level, kConnectFailedLevel);
+        return 1;
+    }
     return 0;
 }
 

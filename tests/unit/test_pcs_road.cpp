@@ -1,8 +1,6 @@
 // The unit and its PCS over loopback, through the exported functions:
 // registration, heartbeats, PTS lists and deletion notices, alarms, drops
 // and a change of PCS.
-#include <linux/sockios.h>
-#include <sys/ioctl.h>
 
 #include <algorithm>
 #include <string>
@@ -21,13 +19,6 @@
 
 namespace unittest {
 namespace {
-
-// Milliseconds between consecutive time points.
-std::vector<long long> gaps(const std::vector<Clock::time_point>& at) {
-    std::vector<long long> out;
-    for (size_t i = 1; i < at.size(); ++i) out.push_back(msBetween(at[i - 1], at[i]));
-    return out;
-}
 
 // Listens with a receive buffer of 4 KiB (so that the unit's answers soon
 // fill the socket), registers the unit's PCS there and accepts its
@@ -71,13 +62,7 @@ TEST_F(PcsRoad, RegistersAsDavUnitAndKeepsTheRegistrationAliveEveryTwoThirdsOfEx
         ASSERT_EQ(pcs->registrations.size(), 1u);
         EXPECT_EQ(pcs->registrations[0].type, 14);
         EXPECT_EQ(pcs->registrations[0].id, 501);
-        long long first = msBetween(pcs->registrations[0].at, pcs->heartbeats[0]);
-        EXPECT_GE(first, 1200);
-        EXPECT_LE(first, 2200);
-        for (long long gap : gaps(pcs->heartbeats)) {
-            EXPECT_GE(gap, 1200);
-            EXPECT_LE(gap, 2000);
-        }
+        expectBeatsEvery(pcs->registrations[0].at, pcs->heartbeats, 1333);
     });
     host.snapshot([&] { EXPECT_EQ(host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE), 1); });
     EXPECT_EQ(log.count(4, "Send Register msg to PCS!"), 1);
@@ -90,8 +75,7 @@ TEST_F(PcsRoad, RegistersAsDavUnitAndKeepsTheRegistrationAliveEveryTwoThirdsOfEx
 struct BeatCase {
     int expires;
     int answers;
-    size_t minBeats;  // in the 2100 ms after the online report
-    size_t maxBeats;
+    bool beats;  // a timer of two thirds of the lifetime runs
 };
 
 class PcsHeartbeatTimer : public UnitTest, public ::testing::WithParamInterface<BeatCase> {};
@@ -103,16 +87,20 @@ TEST_P(PcsHeartbeatTimer, FollowsTheAnswerExactlyOnce) {
         pcs->answerTimes = c.answers;
     });
     registerPcs();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-    pcs->snapshot([&] {
-        EXPECT_GE(pcs->heartbeats.size(), c.minBeats);
-        EXPECT_LE(pcs->heartbeats.size(), c.maxBeats);
-    });
+    if (c.beats) {
+        // A second timer would beat again within the first interval.
+        ASSERT_TRUE(pcs->waitFor([&] { return pcs->heartbeats.size() >= 2; }, kWaitMs));
+        pcs->snapshot([&] { expectBeatsEvery(pcs->registrations[0].at, pcs->heartbeats, 1333); });
+    } else {
+        // A 0 ms timer would beat at once and again and again.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+        pcs->snapshot([&] { EXPECT_TRUE(pcs->heartbeats.empty()); });
+    }
     host.snapshot([&] { EXPECT_EQ(host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_ONLINE), 1); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PcsHeartbeatTimer,
-                         ::testing::Values(BeatCase{0, 1, 0, 0}, BeatCase{-3, 1, 0, 0}, BeatCase{2, 2, 1, 1}),
+                         ::testing::Values(BeatCase{0, 1, false}, BeatCase{-3, 1, false}, BeatCase{2, 2, true}),
                          [](const ::testing::TestParamInfo<BeatCase>& info) {
                              const BeatCase& c = info.param;
                              return "Expires" + std::string(c.expires < 0 ? "Minus" : "") +
@@ -296,8 +284,11 @@ TEST_F(PcsRoad, AlarmWhileThePcsIsDownIsDroppedAndLaterAlarmsArrive) {
     AlarmInfo a;
     memset(&a, 0, sizeof a);
     a._type = 1;
-    EXPECT_EQ(EAS_SendAlarm2PCS(&a), 0);                          // no PCS connection yet
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the worker handles it meanwhile
+    EXPECT_EQ(EAS_SendAlarm2PCS(&a), 0);  // no PCS connection yet
+    IPlateChain* chain = IPlateChain::GetHandler(EAS_PCS_MODULE);
+    ASSERT_NE(chain, nullptr);
+    ASSERT_TRUE(layertest::eventually([&] { return chain->GetDequeSize() == 0; }, kWaitMs))
+        << "the alarm waits for no connection";
     registerPcs();
     a._type = 2;
     EXPECT_EQ(EAS_SendAlarm2PCS(&a), 0);
@@ -397,35 +388,30 @@ TEST_F(PcsRoad, PcsThatReadsALittleThenNothingIsStillCutOff) {
     ASSERT_GE(peer.get(), 0);
     const std::string batch = ptsListBatch();
     auto offline = [&] { return host.countService(-1, MSGTYPE_PCS_STATUS, SERVICE_OFFLINE) > 0; };
-    // Until the unit holds answers up to its memory limit (8 MiB of answers
-    // of 23,696 counted bytes: 354), and one batch more, whose answers are
-    // refused.
-    auto reached = [&] { return CFLMessage::GetCFLMsgCount() - baseline >= 350; };
+    // Each batch once the unit has answered the one before (it logs a line
+    // per list, after its answer), so that it never has more than one batch
+    // to answer: until it holds answers up to its memory limit (8 MiB of
+    // answers of 23,696 counted bytes: 354), and one batch more, whose
+    // answers are refused. The checks then run for 2 s from the first refused
+    // answer; the unit needs a fraction of that for two batches.
+    const std::string answered = "CPCSHandler::DealNotifyPtsList PrasePtsList[-1]!";
+    int sent = 0;
+    auto sendBatch = [&] {
+        if (!layertest::sendAll(peer.get(), batch)) return false;
+        sent += 100;
+        return layertest::eventually([&] { return log.count(4, answered) >= sent || host.waitFor(offline, 0); },
+                                     kWaitMs);
+    };
     bool atLimit = false;
-    for (int sent = 0; sent < 60000 && !atLimit && !host.waitFor(offline, 0); sent += 100) {
-        ASSERT_TRUE(layertest::sendAll(peer.get(), batch));
-        atLimit = reached();
-        // A slow build answers behind what was sent: wait for it at times.
-        for (int i = 0; i < 100 && !atLimit && sent % 5000 == 4900; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            atLimit = reached();
-        }
+    while (sent < 60000 && !atLimit && !host.waitFor(offline, 0)) {
+        ASSERT_TRUE(sendBatch());
+        atLimit = CFLMessage::GetCFLMsgCount() - baseline >= 350;
     }
-    ASSERT_TRUE(layertest::sendAll(peer.get(), batch));
-    // The unit has every request and has answered them all (within the
-    // checks' first two seconds); then one read of a few answers, and
-    // nothing more is read or sent.
-    for (int i = 0; i < 200; ++i) {
-        int unsent = 0;
-        if (ioctl(peer.get(), SIOCOUTQ, &unsent) != 0 || unsent == 0) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    // A build so slow that the unit took longer than the checks to answer
-    // what it was sent has cut the connection already, rightly: the case
-    // cannot be shown then.
-    if (host.waitFor(offline, 0)) GTEST_SKIP() << "the checks ended before the PCS could read";
     ASSERT_TRUE(atLimit) << "the unit's sends to the PCS were refused";
+    ASSERT_TRUE(sendBatch());
+    // The unit has every request and has answered them all; then one read
+    // of a few answers, and nothing more is read or sent.
+    ASSERT_FALSE(host.waitFor(offline, 0)) << "the connection was cut before the PCS read";
     std::string taken = layertest::recvFor(peer.get(), 300, 8192);
     EXPECT_FALSE(taken.empty());
     EXPECT_TRUE(host.waitFor(offline, 7000)) << "the connection to the PCS that stopped reading was closed";

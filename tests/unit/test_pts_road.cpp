@@ -27,19 +27,20 @@ TEST_F(PtsRoad, LogsInWithTheDefaultAccountAndSendsEasHeartbeats) {
         ASSERT_EQ(pts->logins.size(), 1u);
         EXPECT_EQ(pts->logins[0].user, "xgwv");
         EXPECT_TRUE(pts->logins[0].password == "jqx") << "the default password (not printed)";
+        std::vector<Clock::time_point> at;
         for (size_t i = 0; i < pts->beats.size(); ++i) {
             const EasBeat& b = pts->beats[i];
             EXPECT_EQ(b.easId, 0u);
             EXPECT_EQ(b.sessionkey, 77u);
+            // Whole seconds since the unit took the login answer: at most
+            // one more than the peer saw pass, and at least the whole
+            // seconds of the intervals the timer waited.
             long long sinceLogin = msBetween(pts->logins[0].at, b.at);
             EXPECT_LE((long long)b.seconds * 1000, sinceLogin + 1000) << "seconds since the login";
-            EXPECT_GE((long long)b.seconds * 1000 + 1000, sinceLogin);
-            if (i > 0) {
-                long long gap = msBetween(pts->beats[i - 1].at, b.at);
-                EXPECT_GE(gap, 1200);
-                EXPECT_LE(gap, 2000);
-            }
+            EXPECT_GE((long long)b.seconds, (long long)(i + 1) * 1333 / 1000);
+            at.push_back(b.at);
         }
+        expectBeatsEvery(pts->logins[0].at, at, 1333);
     });
     const std::string where = "127.0.0.1:" + std::to_string(pts->port());
     EXPECT_EQ(log.count(4, "Login to PTS  ip[127.0.0.1]!!!"), 1);
@@ -73,9 +74,9 @@ TEST_F(PtsRoad, HeartbeatTimerFollowsTheLoginAnswerExactlyOnce) {
     struct Case {
         uint32 heartbeat;
         int answers;
-        size_t maxBeats;  // in 2100 ms
+        bool beats;  // a timer of two thirds of the heartbeat runs
     };
-    const Case cases[] = {{2, 2, 1}, {0, 1, 0}};
+    const Case cases[] = {{2, 2, true}, {0, 1, false}};
     for (size_t i = 0; i < 2; ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE("case " + std::to_string(i));
@@ -86,13 +87,19 @@ TEST_F(PtsRoad, HeartbeatTimerFollowsTheLoginAnswerExactlyOnce) {
             peer->answerTimes = c.answers;
         });
         int id = addOnline(*peer, 20 + (int)i);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2100));
-        peer->snapshot([&] {
-            EXPECT_LE(peer->beats.size(), c.maxBeats);
-            if (c.maxBeats > 0) {
-                EXPECT_GE(peer->beats.size(), 1u);
-            }
-        });
+        if (c.beats) {
+            // A second timer would beat again within the first interval.
+            EXPECT_TRUE(peer->waitFor([&] { return peer->beats.size() >= 2; }, kWaitMs));
+            peer->snapshot([&] {
+                std::vector<Clock::time_point> at;
+                for (const EasBeat& b : peer->beats) at.push_back(b.at);
+                if (!peer->logins.empty()) expectBeatsEvery(peer->logins[0].at, at, 1333);
+            });
+        } else {
+            // A 0 ms timer would beat at once and again and again.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+            peer->snapshot([&] { EXPECT_TRUE(peer->beats.empty()); });
+        }
         host.snapshot([&] { EXPECT_EQ(host.countService(id, MSGTYPE_PTS_STATUS, SERVICE_ONLINE), 1); });
     }
     EXPECT_EQ(log.count(4, "error!BasePTS::PopRequest NULL! Operation=[8]"), 1) << "the repeated answer";

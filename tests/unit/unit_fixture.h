@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -28,6 +29,25 @@ using namespace loopback;
 
 // Time-out of a step that should happen within a second or two.
 const int kWaitMs = 8000;
+
+// Checks that beats come every intervalMs of a repeat timer started when the
+// unit took the answer to the request the peer saw at start. A timer never
+// fires early, so the i-th beat (from 0) comes no earlier than i + 1
+// intervals after start (less 20 ms for rounding), however loaded the
+// machine: a shorter interval fails. A late beat does not delay the ones after it, so the shortest gap
+// (start to the first beat, then beat to beat) stays within one and a half
+// intervals unless the machine delayed every one of them: a longer interval
+// fails.
+inline void expectBeatsEvery(Clock::time_point start, const std::vector<Clock::time_point>& beats,
+                             long long intervalMs) {
+    ASSERT_FALSE(beats.empty());
+    long long shortest = msBetween(start, beats[0]);
+    for (size_t i = 0; i < beats.size(); ++i) {
+        EXPECT_GE(msBetween(start, beats[i]), (long long)(i + 1) * intervalMs - 20) << "beat " << i;
+        if (i > 0) shortest = std::min(shortest, msBetween(beats[i - 1], beats[i]));
+    }
+    EXPECT_LE(shortest, intervalMs * 3 / 2) << "the shortest gap between beats";
+}
 
 // Every log line of the unit while installed.
 class LogCapture {

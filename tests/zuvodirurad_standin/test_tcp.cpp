@@ -165,6 +165,39 @@ void pollFor(std::initializer_list<ITPObject*> objs, int ms) {
         objs, [] { return false; }, ms);
 }
 
+// Polls one object and measures its runs of 0 results, each from the start
+// of its first pass. The object ends a run 100 ms after the end of that
+// first pass, so a run lasts at most that, its longest pass and a little,
+// however slow the machine made the passes.
+class RunMeter {
+public:
+    int poll(ITPObject& o) {
+        const Clock::time_point pass = Clock::now();
+        if (!m_inRun) {
+            m_start = pass;
+            m_longestPassMs = 0;
+        }
+        const int r = o.Poll();
+        m_longestPassMs = std::max(m_longestPassMs, msSince(pass));
+        m_inRun = r == 0;
+        if (m_inRun) {
+            ++zeros;
+            longestRunMs = std::max(longestRunMs, msSince(m_start));
+            beyondPassMs = std::max(beyondPassMs, msSince(m_start) - m_longestPassMs);
+        }
+        return r;
+    }
+
+    int zeros = 0;
+    long longestRunMs = 0;  // the longest run
+    long beyondPassMs = 0;  // the most a run lasted beyond its longest pass
+
+private:
+    Clock::time_point m_start;
+    long m_longestPassMs = 0;
+    bool m_inRun = false;
+};
+
 int freePort(int family = AF_INET) {
     int fd = socket(family, SOCK_STREAM, 0);
     if (fd < 0) return -1;
@@ -544,24 +577,38 @@ TEST_F(TcpTransport, ConnectIsBoundedByTheSelectTimeoutAndHoldsNoLock) {
     Client c;
     c.obj.SetSelectTimeout(0, 400000);
     int result = 0;
-    long elapsed = 0;
+    long elapsed = 0, reference = 0;
+    std::atomic<bool> started(false);
+    Clock::time_point connectEnd;
     std::thread t([&] {
+        started = true;
         const Clock::time_point t0 = Clock::now();
         result = c.obj.Connect("127.0.0.1", full.port);
+        connectEnd = Clock::now();
         elapsed = msSince(t0);
+        // A wait as long as the time-out on the same thread: how late the
+        // machine wakes it now.
+        const Clock::time_point r0 = Clock::now();
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        reference = msSince(r0);
     });
-    // While the connect waits, the object answers at once.
+    // While the connect waits, the object answers at once: the calls return
+    // before the connect does (they would wait for it if it held the lock).
+    while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const Clock::time_point t1 = Clock::now();
     EXPECT_EQ(c.obj.Poll(), 1);
     EXPECT_LT(c.obj.Send(0, "x", 1), 0);
     const long timer = c.obj.SchedureRepeatTimer(10, 10, 0);
     EXPECT_EQ(c.obj.CancelTimer(timer), 0);
-    EXPECT_LT(msSince(t1), 150) << "the connect holds no lock";
+    const Clock::time_point callsEnd = Clock::now();
     t.join();
+    EXPECT_TRUE(callsEnd < connectEnd) << "the connect holds no lock";
     EXPECT_EQ(result, -1);
     EXPECT_GE(elapsed, 350);
-    EXPECT_LT(elapsed, 1500);
+    // The time-out, and as long again as the machine took to wake the thread
+    // after an equal wait, and more: never the system's own connect
+    // time-out of minutes.
+    EXPECT_LT(elapsed, 1100 + reference);
     for (int fd : fillers) close(fd);
 }
 
@@ -609,29 +656,21 @@ TEST_F(TcpTransport, BusyConnectionIsServedAgainForAtMost100Ms) {
             if (send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL) < 0) break;
         }
     });
-    long longestRunMs = 0;
-    int zeros = 0, ones = 0;
-    Clock::time_point runStart;
-    bool inRun = false;
+    RunMeter runs;
+    int ones = 0;
     const Clock::time_point t0 = Clock::now();
-    while (msSince(t0) < 1000) {
-        if (!inRun) runStart = Clock::now();
-        if (s.Poll() == 0) {
-            ++zeros;
-            inRun = true;
-            longestRunMs = std::max(longestRunMs, msSince(runStart));
-        } else {
-            if (counter.bytes > 0) ++ones;
-            inRun = false;
-        }
+    // A second, and on until a run has lasted 80 ms (a writer the machine
+    // held back lets the socket run dry), for at most 5 s.
+    while (msSince(t0) < 1000 || (runs.longestRunMs < 80 && msSince(t0) < 5000)) {
+        if (runs.poll(s) != 0 && counter.bytes > 0) ++ones;
     }
     stop = true;
     shutdown(fd, SHUT_RDWR);
     writer.join();
     close(fd);
-    EXPECT_GT(zeros, 100);
-    EXPECT_GE(longestRunMs, 80) << "served again and again while data keeps coming";
-    EXPECT_LE(longestRunMs, 100 + 250) << "a run of zeros ends after 100 ms";
+    EXPECT_GT(runs.zeros, 100);
+    EXPECT_GE(runs.longestRunMs, 80) << "served again and again while data keeps coming";
+    EXPECT_LE(runs.beyondPassMs, 100 + 50) << "a run of zeros ends after 100 ms";
     EXPECT_GT(ones, 0);
 }
 
@@ -655,33 +694,20 @@ TEST_F(TcpTransport, LargeTransfersArriveIntactAndInOrder) {
         lastDown = s.obj.Send(conn, down.data() + off, static_cast<int>(std::min<size_t>(1000000, down.size() - off)));
         ASSERT_GE(lastDown, 0);
     }
-    int zeros = 0;
-    long longestRunMs = 0;
-    Clock::time_point runStart;
-    bool inRun = false;
+    RunMeter runs;
     const Clock::time_point t0 = Clock::now();
     while (s.rec.dataSize(conn) < up.size() || c.rec.dataSize(0) < down.size() || s.rec.lastAck(conn) != lastDown ||
            c.rec.lastAck(0) != lastUp) {
         ASSERT_LT(msSince(t0), 20000) << s.rec.dataSize(conn) << " " << c.rec.dataSize(0);
-        if (!inRun) runStart = Clock::now();
-        int r = s.obj.Poll();
-        if (r == 0) {
-            ++zeros;
-            inRun = true;
-            longestRunMs = std::max(longestRunMs, msSince(runStart));
-        } else {
-            inRun = false;
-        }
+        runs.poll(s.obj);
         c.obj.Poll();
     }
     EXPECT_TRUE(s.rec.data(conn) == up);
     EXPECT_TRUE(c.rec.data(0) == down);
     EXPECT_LE(s.rec.maxPiece, 65536);
     EXPECT_LE(c.rec.maxPiece, 65536);
-    EXPECT_GT(zeros, 0) << "a read of data asks to be polled again";
-    // A run of zeros ends after 100 ms; the slack covers the pass in progress
-    // on a slow (sanitizer) build.
-    EXPECT_LE(longestRunMs, 100 + 250);
+    EXPECT_GT(runs.zeros, 0) << "a read of data asks to be polled again";
+    EXPECT_LE(runs.beyondPassMs, 100 + 50) << "a run of zeros ends after 100 ms";
 }
 
 TEST_F(TcpTransport, DestructorDeletesTheMutexAndMakesNoCallback) {
@@ -773,7 +799,12 @@ TEST_F(TcpTransportTimers, RepeatCancelInsideAndScheduleInside) {
     b = c.obj.SchedureRepeatTimer(15, 40, 43);
     ASSERT_GE(a, 1);
     EXPECT_NE(a, b);
-    pollFor({&c.obj}, 300);
+    // Until b and the timer set inside have fired five times each: by then a
+    // would have fired some ten times had it not been cancelled at its third.
+    EXPECT_TRUE(pollUntil({&c.obj}, [&] {
+        return c.rec.timeoutsOf(static_cast<int>(b)) >= 5 && inner != 0 &&
+               c.rec.timeoutsOf(static_cast<int>(inner)) >= 5;
+    }));
     EXPECT_EQ(c.rec.timeoutsOf(static_cast<int>(a)), 3);
     EXPECT_GE(c.rec.timeoutsOf(static_cast<int>(b)), 5);
     EXPECT_GE(bFirstAfter, 40);
@@ -796,11 +827,16 @@ TEST_F(TcpTransportTimers, StallFiresOnceAndShortIntervals) {
     Client c;
     const long t = c.obj.SchedureRepeatTimer(10, 10, 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    c.obj.Poll();
+    const Clock::time_point firstPass = Clock::now();
     c.obj.Poll();
     EXPECT_EQ(c.rec.timeoutsOf(static_cast<int>(t)), 1) << "no burst after a stall";
-    pollFor({&c.obj}, 40);
-    EXPECT_GE(c.rec.timeoutsOf(static_cast<int>(t)), 2) << "rescheduled from then";
+    c.obj.Poll();
+    // Rescheduled from the pass that fired it: the next pass fires it again
+    // only when that pass began 10 ms before or more (a machine slow to
+    // poll again), never once for each interval missed.
+    EXPECT_LE(c.rec.timeoutsOf(static_cast<int>(t)), 1 + msSince(firstPass) / 10) << "no burst after a stall";
+    EXPECT_TRUE(pollUntil({&c.obj}, [&] { return c.rec.timeoutsOf(static_cast<int>(t)) >= 2; }))
+        << "rescheduled from then";
     c.obj.CancelTimer(t);
 
     // An interval of 0 or less counts as 1 ms: it repeats, at most once a pass.

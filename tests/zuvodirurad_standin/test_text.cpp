@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <limits.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <map>
@@ -265,13 +267,25 @@ TEST(Tick, Monotonic) {
     EXPECT_LT(b - a, 2000u);
 }
 
+// Init counts and Uninit never takes the count below 0. The sequence runs in
+// a process of its own (the binary started again for this test alone), so
+// the count starts where a fresh process starts it, whatever other tests did.
 TEST(BaseLib, Idempotent) {
-    int before = qrn::DBaseLib::RefCount();
-    qrn::DBaseLib::Init(nullptr);
-    qrn::DBaseLib::Uninit();
-    qrn::DBaseLib::Uninit();
-    qrn::DBaseLib::Uninit();
-    EXPECT_EQ(qrn::DBaseLib::RefCount(), before > 0 ? before - 2 < 0 ? 0 : before - 2 : 0);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::string counts = std::to_string(qrn::DBaseLib::RefCount());
+            auto step = [&counts](int (*call)()) {
+                call();
+                counts += " " + std::to_string(qrn::DBaseLib::RefCount());
+            };
+            step([] { return qrn::DBaseLib::Init(nullptr); });
+            step([] { return qrn::DBaseLib::Init(nullptr); });
+            for (int i = 0; i < 3; ++i) step(qrn::DBaseLib::Uninit);
+            fprintf(stderr, "counts %s.\n", counts.c_str());
+            exit(0);
+        },
+        testing::ExitedWithCode(0), "counts 0 1 2 1 0 0\\.");
 }
 
 }  // namespace

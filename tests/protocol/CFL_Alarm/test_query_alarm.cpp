@@ -46,11 +46,12 @@ TEST(QueryAlarm, RequestBodiesBothWays) {
 
     // Keys and values trimmed; other keys ignored; absent ones keep their field.
     CFLQueryAlarmRequest r;
+    r.m_maxCount = 7;
     std::string f = request("QueryAlarm", " Type = 9 &x=1& DeviceID = a b &MaxCount");
     EXPECT_EQ(fun_cases::read_frame(r, f), (int)f.size());
     EXPECT_EQ(r.m_type, 9u);
     EXPECT_EQ(r.m_deviceID, "a b");
-    EXPECT_EQ(r.m_maxCount, 100u);
+    EXPECT_EQ(r.m_maxCount, 7u);
     std::string shortBody = "POST / HTTP/1.1\r\nContent-Length: 20\r\n" + asynch("QueryAlarm") + "\r\nab";
     EXPECT_EQ(fun_cases::read_frame(r, shortBody), -1);
 }

@@ -43,10 +43,13 @@ TEST(ControlOut, RequestFramesBothWays) {
     }
 
     CFLCUControlOutRequest back;
+    back._clientId = 9;
+    back.m_type = 3;
     ASSERT_GT(read_request(back, "id=x&channelno=4294967295&command=4294967294"), 0);
     EXPECT_EQ(back._channel, -1);
     EXPECT_EQ(back._cmd, -2);
-    EXPECT_EQ(back.m_type, 0) << "an absent key leaves its field";
+    EXPECT_EQ(back._clientId, 9u) << "an absent key leaves its field";
+    EXPECT_EQ(back.m_type, 3);
 }
 
 TEST(ControlOut, AnswerLevelAndItsOptionalElements) {

@@ -142,11 +142,12 @@ TEST(BurnerRequests, ReadersCutTrimAndSplit) {
     const std::string s70(70, 'x'), s40(40, 'y'), s1100(1100, 'z');
 
     CFLCUControlDevBurnerRequest c;
+    c._endTime = 77;
     ASSERT_GT(read_body(c, " _deviceId = " + s70 + " &_controlType=4294967295&_startTime=-9000000000"), 0);
     EXPECT_EQ(std::string(c._deviceId), s70.substr(0, 63));
     EXPECT_EQ(c._controlType, -1);
     EXPECT_EQ(c._startTime, -9000000000LL);
-    EXPECT_EQ(c._endTime, -1) << "an absent key leaves its field";
+    EXPECT_EQ(c._endTime, 77) << "an absent key leaves its field";
     CFLCUControlDevBurnerRequest amp;
     ASSERT_GT(read_body(amp, "_controlType=5&&_emMode=3"), 0);
     EXPECT_EQ(amp._controlType, 5);

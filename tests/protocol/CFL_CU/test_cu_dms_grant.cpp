@@ -146,6 +146,7 @@ TEST(DmsGrant, GrantRequestReader) {
     CFLCUDeviceGrantRequest m;
     memset(m._ptzChannel, 7, sizeof m._ptzChannel);
     memset(m._alarmChannel, 7, sizeof m._alarmChannel);
+    memset(m._videoChannel, 7, sizeof m._videoChannel);
     ASSERT_GT(read_body(m,
                         "ptzChannel=1x0&alarmChannel=" + std::string(300, '1') +
                             "&level=258&diskspace=4294967295&id=" + std::string(70, 'd') + "&reserved=-1",
@@ -158,7 +159,8 @@ TEST(DmsGrant, GrantRequestReader) {
     EXPECT_EQ(m._diskFull, 255);
     EXPECT_EQ(std::string(m._dvrId), std::string(63, 'd'));
     EXPECT_EQ(m._reserved, 4294967295u);
-    EXPECT_EQ(m._videoChannel[0], 0) << "an absent key leaves its array";
+    EXPECT_EQ(m._videoChannel[0], 7) << "an absent key leaves its array";
+    EXPECT_EQ(m._videoChannel[2047], 7);
 }
 
 TEST(DmsGrant, Answers) {

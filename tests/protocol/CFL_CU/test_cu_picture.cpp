@@ -86,9 +86,10 @@ TEST(Picture, InfoRequestReadsItsDefaultBack) {
     CFLCUGetPicInfoRequest m;
     EXPECT_EQ(m._channelId, -1);
     m._channelId = 3;
+    m._endTime = 7;
     ASSERT_GT(cu_test::read_body(m, "id=D&channelno=4294967295", kOctet), 0);
     EXPECT_EQ(m._channelId, -1);
-    EXPECT_EQ(m._endTime, 0u) << "an absent key leaves its field";
+    EXPECT_EQ(m._endTime, 7u) << "an absent key leaves its field";
 }
 
 TEST(Picture, DownloadPathWrittenWholeReadThroughItsPairBuffer) {

@@ -207,8 +207,9 @@ TEST(Talk, StartAnswerReaders) {
     }
     {
         CFLCUStartBroadCastResponse m;
+        m._audioBit = 16;
         ASSERT_GT(read_body(m, xml_body(required + "  <audiobit />\n" + els({{"auSampleRate", "16000"}})), kXml), 0);
-        EXPECT_EQ(m._audioBit, 8) << "an element without text leaves its field";
+        EXPECT_EQ(m._audioBit, 16) << "an element without text leaves its field";
         EXPECT_EQ(m._sampleRate, 16000u);
     }
 

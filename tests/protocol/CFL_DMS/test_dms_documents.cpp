@@ -266,6 +266,7 @@ TEST(IscsiDocuments, NoticeRoundTripsAndMissingParts) {
     EXPECT_STREQ(other._devid, "old");
     EXPECT_EQ(other._count, 1u);
     EXPECT_EQ(other._storePlanList.size(), 1u);
+    strcpy(other._channelid, "old");
     ASSERT_EQ(decode(other, "<xml><other devid='" + std::string(70, 'd') + "'/></xml>"), 0);
     EXPECT_EQ(strlen(other._devid), 63u);
     EXPECT_EQ(other._channelid[0], 0) << "an absent attribute reads empty";

@@ -73,14 +73,15 @@ TEST(LoginPts, ResponseNeedsAllThreeElements) {
         uint32 heartbeat;
     } cases[] = {
         {"  <sessionkey>5</sessionkey>\n  <heartbeat>30</heartbeat>\n", 0, 30},              // no useless
-        {"  <heartbeat>30</heartbeat>\n  <useless />\n", 0, 0},                              // no sessionkey
-        {"  <sessionkey>5</sessionkey>\n  <useless />\n", 0, 0},                             // no heartbeat
-        {"  <sessionkey>5</sessionkey>\n  <heartbeat></heartbeat>\n  <useless />\n", 1, 0},  // empty: kept
+        {"  <heartbeat>30</heartbeat>\n  <useless />\n", 0, 7},                              // no sessionkey
+        {"  <sessionkey>5</sessionkey>\n  <useless />\n", 0, 7},                             // no heartbeat
+        {"  <sessionkey>5</sessionkey>\n  <heartbeat></heartbeat>\n  <useless />\n", 1, 7},  // empty: kept
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.children);
         std::string frame = response_frame(kXml, asynch("funLoginPts"), xml_body(c.children));
         CFLLoginPtsResponse res;
+        res._heartbeat = 7;  // what a refused or empty element must leave
         int used = res.deserialize(&frame[0], (int)frame.size());
         EXPECT_EQ(used > 0, c.ok == 1);
         if (c.ok) {

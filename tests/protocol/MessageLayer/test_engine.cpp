@@ -2,7 +2,10 @@
 // layers deleted from other threads and from inside callbacks while the
 // receiver polls.
 #include <gtest/gtest.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -177,12 +180,29 @@ TEST_F(EngineTest, BusyObjectIsPolledAgainBeforeTheOthers) {
     a->SetSocketBufferSize(0, 1 << 20);
     ASSERT_EQ(a->Connect("127.0.0.1", port, 1000), 0);
     Fd peer(rawAccept(listener.get()));
+    const size_t kFlood = 400000;
+    std::atomic<size_t> written(0);
     std::atomic<bool> flooded(false);
     std::thread flood([&] {
-        sendAll(peer.get(), std::string(400000, 'x'));
+        const std::string chunk(65536, 'x');
+        while (written < kFlood) {
+            ssize_t n = ::send(peer.get(), chunk.data(), std::min(chunk.size(), kFlood - written), MSG_NOSIGNAL);
+            if (n <= 0) break;
+            written += (size_t)n;
+        }
         flooded = true;
     });
-    sleepMs(100);  // let the bytes pile up at A
+    // The bytes pile up at A: more than two reads of 65536 bytes wait there
+    // (what the peer wrote less what its socket still holds), however long
+    // the machine takes to move them.
+    bool piled = eventually(
+        [&] {
+            size_t w = written;
+            int unsent = 0;
+            return ioctl(peer.get(), SIOCOUTQ, &unsent) == 0 && w > (size_t)unsent + 2 * 65536;
+        },
+        5000);
+    EXPECT_TRUE(piled);
     b->SetTimer(1000, 0, 2);
     receiver.run();  // A: a full read, so A again
     receiver.run();

@@ -284,14 +284,24 @@ TEST_F(LayerTest, TimersFireUntilCancelledAndReachTheLayerThatSetThem) {
     ASSERT_GT(t, 0);
     ASSERT_TRUE(client.waitCount("timeout", 3));
     layer->CancelTimer(t);
-    sleepMs(40);
-    size_t after = client.count("timeout");
-    sleepMs(60);
-    EXPECT_EQ(client.count("timeout"), after) << "no report after the cancel settled";
+    // A report under way when the cancel came may still arrive; one of a
+    // timer set after the cancel comes behind it. That timer, with the same
+    // interval, then measures how long t had to fire again.
+    TimerId mark = layer->SetTimer(15, 0, 8);
+    auto reportsOf = [&client](TimerId id) {
+        size_t n = 0;
+        for (const Event& e : client.of("timeout")) n += e.timer == id;
+        return n;
+    };
+    ASSERT_TRUE(eventually([&] { return reportsOf(mark) >= 1; }));
+    size_t after = reportsOf(t);
+    ASSERT_TRUE(eventually([&] { return reportsOf(mark) >= 5; }));
+    layer->CancelTimer(mark);
+    EXPECT_EQ(reportsOf(t), after) << "no report after the cancel settled";
     for (const Event& e : client.of("timeout")) {
         EXPECT_EQ(e.layer, layer);
-        EXPECT_EQ(e.timer, t);
-        EXPECT_EQ(e.context, 7);
+        EXPECT_TRUE(e.timer == t || e.timer == mark) << e.timer;
+        EXPECT_EQ(e.context, e.timer == mark ? 8 : 7);
     }
 
     ASSERT_EQ(layer->Connect("127.0.0.1", server.port, 1000), 0);
