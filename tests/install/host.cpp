@@ -95,7 +95,7 @@ static int helpers() {
 }
 
 // The level of the unit's record of a failed PCS connect.
-static const int kConnectFailedLevel = 6;
+static const int kConnectFailedLevel = 4;
 
 // The unit's record of the failed connect, through a sink of the host's own:
 // the PCS port below refuses every connect, and the unit logs the failure.
