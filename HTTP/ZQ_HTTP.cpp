@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "HTTP/ZQString.h"
+#include "HTTP/detail/FrameStart.h"
 #include "QB_API/QB_OS.h"
 #include "Utils/WordHash.h"
 
@@ -940,4 +941,60 @@ HTTPCommon* HTTPFactory::createPDUFromStream(char* data, int len, int& readlen, 
         record = nullptr;
     }
     return record;
+}
+
+// ---- where frames begin -----------------------------------------------------------
+
+namespace {
+
+const char kStatusVersion[] = "HTTP/1.1";
+
+// Where word of n characters ends right before blank, in the bytes from data
+// on, or null.
+const char* wordBefore(const char* data, const char* blank, const char* word, size_t n) {
+    return (size_t)(blank - data) >= n && memcmp(blank - n, word, n) == 0 ? blank - n : nullptr;
+}
+
+// The last characters of the first words of first lines (the verbs of the
+// table and the status version): a word before a blank that ends otherwise
+// is none of them.
+struct FirstWordEnds {
+    bool is[256] = {};
+    FirstWordEnds() {
+        for (const VerbTest& v : kVerbs) is[(unsigned char)v.verb[strlen(v.verb) - 1]] = true;
+        is[(unsigned char)kStatusVersion[sizeof(kStatusVersion) - 2]] = true;
+    }
+};
+
+}  // namespace
+
+const char* httpframe::findFrameStart(const char* data, size_t len) {
+    static const FirstWordEnds ends;
+    const char* end = data + len;
+    const char* line = data;  // the last line start before the blank at hand
+    const char* seen = data;  // where the search for line starts goes on
+    // The first word of a first line ends at a blank: the words that end at
+    // each blank, the longest first.
+    for (const char* blank = data; (blank = (const char*)memchr(blank, ' ', (size_t)(end - blank))) != nullptr;
+         ++blank) {
+        if (blank == data || !ends.is[(unsigned char)blank[-1]]) continue;
+        const char* lf = (const char*)memrchr(seen, '\n', (size_t)(blank - seen));
+        if (lf != nullptr) line = lf + 1;
+        seen = blank;
+        const char* first = wordBefore(data, blank, kStatusVersion, sizeof(kStatusVersion) - 1);
+        for (const VerbTest& v : kVerbs) {
+            const char* at = wordBefore(data, blank, v.verb, strlen(v.verb));
+            if (at != nullptr && (first == nullptr || at < first)) first = at;
+        }
+        if (first != nullptr && first - line < kLargeBody) return first;
+    }
+    return nullptr;
+}
+
+httpframe::HeadState httpframe::headState(const char* data, size_t len) {
+    if (headLength(data, len < (size_t)INT_MAX ? (int)len : INT_MAX) > 0) return kHeadComplete;
+    size_t text = len < (size_t)kHeadSize - 1 ? len : (size_t)kHeadSize - 1;
+    bool never = text == (size_t)kHeadSize - 1 || memchr(data, 0, text) != nullptr ||
+                 (len >= 4 && memcmp(data, "\r\n\r\n", 4) == 0);
+    return never ? kHeadUnreadable : kHeadIncomplete;
 }

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "DPrintLog.h"
 #include "HTTP/ZQ_HTTP.h"
 #include "protocol/CFL_Message.h"
 #include "protocol/CmdParser.h"
@@ -18,6 +19,10 @@
 #include "row_census.h"
 
 namespace {
+
+// The cutter logs each drop of bytes that hold no readable frame: such lines
+// only slow a run down.
+void discardLog(void*, const char*, int, const char*, const char*, int, const char*) {}
 
 class Listener : public ICmdListener {
 public:
@@ -53,6 +58,8 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     quietStdout();
+    static bool quietLog = (qrn::DPrintLog::instance()->SetSink(&discardLog, nullptr), true);
+    (void)quietLog;
     const int before = CFLMessage::GetCFLMsgCount();
     {
         Listener listener;

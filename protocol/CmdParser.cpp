@@ -5,8 +5,10 @@
 
 #include <new>
 
+#include "DPrintLog.h"
 #include "DTime.h"
 #include "HTTP/ZQ_HTTP.h"
+#include "HTTP/detail/FrameStart.h"
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/CFL_Message.h"
 
@@ -33,6 +35,8 @@ const int kComfortCount = 10;
 
 // Marks a cut count that createPDUFromStream left untouched.
 const int kUntouched = INT32_MIN;
+// The log level of a drop of received bytes (that of refused input).
+const int kDropLogLevel = 6;
 
 uint32_t elapsedSince(int tick) { return (uint32_t)qrn::DTime::GetTick() - (uint32_t)tick; }
 
@@ -69,6 +73,22 @@ bool refusedFrameExtent(char* data, int len, int& drop, int& skip) {
     drop = head + taken;
     skip = contentLength - taken;
     return true;
+}
+
+// Whether the bytes at data, which gave no message, may still become a frame
+// that is read: a head that more bytes may complete, or one that a message
+// class read (headRead) whose body has not fully arrived. A complete frame
+// that its class refused is dropped before this is asked; a complete head
+// that no class read has a first line that makes no message.
+bool awaitsMore(const char* data, int len, bool headRead) {
+    switch (httpframe::headState(data, (size_t)len)) {
+        case httpframe::kHeadIncomplete:
+            return true;
+        case httpframe::kHeadComplete:
+            return headRead;
+        default:
+            return false;
+    }
 }
 
 }  // namespace
@@ -223,8 +243,9 @@ void CFLCmdParser::parseInside(const char* data, int len) {
         int cut = kUntouched;
         CFLMessage* msg = CFLMessage::createPDUFromStream(cursor, remaining, cut);
         if (msg == nullptr) {
+            bool headRead = cut != kUntouched;  // by a message class
             int drop = 0, skip = 0;
-            if (cut != kUntouched && refusedFrameExtent(cursor, remaining, drop, skip)) {
+            if (headRead && refusedFrameExtent(cursor, remaining, drop, skip)) {
                 // A complete frame that its class refused: drop it, read on.
                 report(Pdu_Error_Parse_Failed);
                 if (_dataLen == 0) return;
@@ -232,6 +253,22 @@ void CFLCmdParser::parseInside(const char* data, int len) {
                 remaining -= drop;
                 _bodyLen = skip;
                 lastCut = drop;
+                continue;
+            }
+            const char* next = nullptr;
+            if (!awaitsMore(cursor, remaining, headRead))
+                next = httpframe::findFrameStart(cursor + 1, (size_t)remaining - 1);
+            if (next != nullptr) {
+                // No frame can be read from these bytes: drop them up to the
+                // next frame start and read on. Without one they wait.
+                int dropped = (int)(next - cursor);
+                qrn::DPrintLog::instance()->Log(__FILE__, __LINE__, __FUNCTION__, "", kDropLogLevel,
+                                                "No readable frame in %d received bytes: dropped up to the next frame",
+                                                dropped);
+                report(Pdu_Error_Parse_Failed);
+                if (_dataLen == 0) return;
+                cursor += dropped;
+                remaining -= dropped;
                 continue;
             }
             report((cut == kUntouched ? lastCut : cut) > 0 ? Pdu_Error_Parse_Failed : Pdu_Error_Buf_Lack);

@@ -22,8 +22,16 @@
 //     head whose Content-Length is not a plain decimal is refused by every
 //     class and dropped alone (its end cannot be known), and one announcing
 //     more than the int range is taken as too large (see above);
-//   - bytes that hold no readable head stay buffered until the limit above
-//     drops them.
+//   - bytes at the start of the buffer from which no frame can be read (the
+//     rest of a frame whose Content-Length was too short, a frame that a
+//     Content-Length too long cut short, a head longer than 2047 characters
+//     or with a NUL inside, a first line that makes no message) are dropped
+//     up to the next start of a first line (a request verb followed by a
+//     blank, or "HTTP/1.1 ") at a line start or less than 8192 bytes behind one,
+//     reported once (Pdu_Error_Parse_Failed and a log line at level 6), and
+//     the frames behind them are read. A frame whose head or body has not
+//     fully arrived is waited for. Only bytes in which no next frame start
+//     is found stay buffered until the limit above drops them.
 // No allocation failure aborts or throws: it becomes an error report.
 //
 // Threading: the cutter takes no lock. One thread at a time calls parse() and

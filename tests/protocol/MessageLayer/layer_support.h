@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <stdio.h>
 #include <string.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "HTTP/ZQ_HTTP.h"
+#include "protocol/CFL_EAS/CFL_Fun_NotifyPtsPictureInfo.h"
 #include "protocol/CFL_Fun/CFL_Fun_HeartBeat.h"
 #include "protocol/CFL_Fun/CFL_Fun_UnknownPacket.h"
 #include "protocol/CFL_Message.h"
@@ -257,6 +259,48 @@ inline std::string rawHead(long long contentLength, const std::string& op, uint3
 
 inline std::string asynchLine(const std::string& op, uint32 seq) {
     return "CFL_Asynch:operation=" + op + "&session=0&sequence=" + std::to_string(seq) + "&unit=UnKnown&id=0\r\n";
+}
+
+// A picture record frame ("funNotifyPtsPictureInfo") of sequence seq for the
+// plate carNum.
+inline std::string pictureFrame(uint32 seq, const std::string& carNum = "A12345") {
+    CFLNotifyPtsPictureInfoRequest m;
+    strcpy(m._destIp, "127.0.0.1");
+    m._destPort = 9000;
+    m._sequence = seq;
+    snprintf(m.carNum, sizeof m.carNum, "%s", carNum.c_str());
+    strcpy(m.devName, "north gate");
+    m.carSpeed = 62;
+    return frameBytes(m);
+}
+
+// A frame that no reader can take as it stands.
+struct BadFrame {
+    const char* kind;
+    std::string bytes;
+    // Its Content-Length takes the first bytes of the frame behind it as its
+    // own, so that the frame behind cannot be read either.
+    bool spoilsTheNextFrame;
+};
+
+// The four ways a peer's frame goes wrong, each made from frame (one with a
+// body): a Content-Length two short (a peer that counts two-byte UTF-8
+// characters as one byte each) or two long, a head longer than the
+// 2047-character head limit, and a NUL inside the head.
+inline std::vector<BadFrame> badFrames(const std::string& frame) {
+    const size_t blank = frame.find("\r\n\r\n");
+    const std::string head = frame.substr(0, blank + 2), body = frame.substr(blank + 4);
+    auto withLength = [&](size_t n) {
+        const size_t at = head.find("Content-Length: ") + 16;
+        return head.substr(0, at) + std::to_string(n) + head.substr(head.find("\r\n", at)) + "\r\n" + body;
+    };
+    auto withLine = [&](const std::string& line) { return head + line + "\r\n\r\n" + body; };
+    return {
+        {"Content-Length 2 short", withLength(body.size() - 2), false},
+        {"Content-Length 2 long", withLength(body.size() + 2), true},
+        {"head over 2047 characters", withLine("X-Pad: " + std::string(2100, 'p')), false},
+        {"NUL inside the head", withLine(std::string("X-Pad: a\0b", 10)), false},
+    };
 }
 
 // ---- a recording handler ---------------------------------------------------------------

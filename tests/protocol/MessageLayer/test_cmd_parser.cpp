@@ -2,11 +2,14 @@
 // TCP connection (each piece arrives whole, so the tests choose the cuts).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "DPrintLog.h"
 #include "layer_support.h"
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/CmdParser.h"
@@ -245,6 +248,92 @@ TEST_F(CmdParserTest, UnreadableBytesStayUntilTheBufferIsFull) {
     feed(std::string(131000, '\x01'));
     feed(heartbeatFrame(2));
     EXPECT_EQ(seqs(), (std::vector<uint32>{2})) << "a fresh buffer starts with the new piece";
+}
+
+// Counts the log lines written while it lives.
+class LogLines {
+public:
+    LogLines() { qrn::DPrintLog::instance()->SetSink(&LogLines::sink, this); }
+    ~LogLines() { qrn::DPrintLog::instance()->SetSink(nullptr, nullptr); }
+    int count() const { return m_count; }
+
+private:
+    static void sink(void* ctx, const char*, int, const char*, const char*, int, const char*) {
+        ++static_cast<LogLines*>(ctx)->m_count;
+    }
+    std::atomic<int> m_count{0};
+};
+
+// One frame that cannot be read, then pictures, fed in pieces of several
+// sizes (the larger ones behind it 320 pictures, more than the 128 KiB the
+// buffer holds): every picture behind it is cut, the first one as soon as it
+// is in, except the one a Content-Length too long runs into, which may be
+// lost; the bytes before the next frame are dropped and reported once, and
+// the buffer is never dropped whole.
+TEST_F(CmdParserTest, AFrameThatCannotBeReadCostsNoFrameBehindIt) {
+    const uint32 kBad = 9999;
+    const struct {
+        size_t piece;
+        uint32 pictures;
+    } feeds[] = {{1, 20}, {7, 40}, {4095, 320}, {8192, 320}, {65536, 320}};
+    std::vector<std::string> pictures;
+    for (uint32 s = 1; s <= 320; ++s) pictures.push_back(layertest::pictureFrame(s));
+    for (const layertest::BadFrame& bad : layertest::badFrames(layertest::pictureFrame(kBad))) {
+        for (const auto& f : feeds) {
+            SCOPED_TRACE(std::string(bad.kind) + ", pieces of " + std::to_string(f.piece));
+            std::string sent = bad.bytes;
+            for (uint32 i = 0; i < f.pictures; ++i) sent += pictures[i];
+            const std::string stream = pipe.through(sent);
+            ASSERT_EQ(stream.size(), sent.size());
+            fresh();
+            LogLines log;
+            std::vector<uint32> got;
+            auto feedRange = [&](size_t from, size_t to) {
+                for (size_t at = from; at < to; at += f.piece)
+                    parser->parse(stream.data() + at, (int)std::min(f.piece, to - at));
+                got.clear();
+                for (uint32 s : seqs())
+                    if (s != kBad) got.push_back(s);
+            };
+            const size_t firstEnd = bad.bytes.size() + pictures[0].size();
+            feedRange(0, firstEnd);
+            if (!bad.spoilsTheNextFrame) {
+                EXPECT_EQ(got, std::vector<uint32>{1}) << "the first picture is cut without more bytes";
+            }
+            feedRange(firstEnd, stream.size());
+            std::vector<uint32> all;
+            for (uint32 s = 1; s <= f.pictures; ++s) all.push_back(s);
+            if (bad.spoilsTheNextFrame && !got.empty() && got[0] != 1) all.erase(all.begin());
+            EXPECT_EQ(got, all);
+            EXPECT_EQ(log.count(), 1) << "the drop is logged once";
+            EXPECT_GE(rec.countErrors(Pdu_Error_Parse_Failed), 1);
+            EXPECT_EQ(rec.countErrors(Pdu_Error_Buf_Full), 0);
+            EXPECT_EQ(Access::dataLen(*parser), 0);
+        }
+    }
+}
+
+// A frame that has not fully arrived is waited for, also when its head or
+// its body holds words that begin frames (a "Via" header of "HTTP/1.1 ", a
+// body that quotes request lines): split at every position, it is delivered
+// once, when complete, and nothing is dropped.
+TEST_F(CmdParserTest, FrameNotFullyArrivedWaitsWhateverItHolds) {
+    const std::string op = "invalidOperation", url = "POST http://127.0.0.1:9000/" + op + " HTTP/1.1";
+    const std::string frames[] = {
+        layertest::rawFrame(url, "Via: HTTP/1.1 gate\r\n" + layertest::asynchLine(op, 1), "a=1"),
+        layertest::rawFrame(url, layertest::asynchLine(op, 1), "quoted: GET /x HTTP/1.1\r\nPOST /y HTTP/1.1"),
+    };
+    for (const std::string& f : frames) {
+        for (size_t k = 1; k < f.size(); ++k) {
+            fresh();
+            LogLines log;
+            feed(f.substr(0, k));
+            ASSERT_TRUE(rec.cuts.empty()) << "split at " << k;
+            feed(f.substr(k));
+            ASSERT_EQ(seqs(), (std::vector<uint32>{1})) << "split at " << k;
+            ASSERT_EQ(log.count(), 0) << "split at " << k;
+        }
+    }
 }
 
 TEST_F(CmdParserTest, RefusedFramesAreDroppedAndTheNextFrameIsRead) {
