@@ -126,6 +126,10 @@
 //   pair places    walkPairs with a PairPlace callback: where each pair
 //                  and its value lie in the text and whether the pair is the
 //                  last, for readers that point into a body (two-part texts)
+//   announced lengths
+//                  capToReceived: a peer's length or count cut to what was
+//                  received (CFL_PayloadCodec.h); TwoStepDecoder::payload
+//                  does so for its payloads
 //   Base64 payloads
 //                  setBase64 (an owned payload becomes the Base64 text of
 //                  the given bytes) and decodeBase64 (a received text back
