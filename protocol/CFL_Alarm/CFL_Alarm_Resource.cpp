@@ -8,6 +8,8 @@ struct ResourcePair {
     static constexpr int kLine = 384;  // the writer cuts a URL to 376 characters
     static constexpr int kPairBuf = 4224;
     static constexpr bool kAppend = true;
+    // The URL is written raw: it runs to the end of the body.
+    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("ResURL", &M::m_resURL);

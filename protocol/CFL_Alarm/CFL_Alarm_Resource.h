@@ -22,7 +22,7 @@ public:
     int serialize() override;
     int deserialize(char* data, int len) override;
 
-    std::string m_resURL;  // "ResURL", the whole trimmed value
+    std::string m_resURL;  // "ResURL", raw: the whole trimmed rest of the body
 };
 
 // Head-only answer: deserialize() takes a Content-Length of 8192 or more at

@@ -37,9 +37,12 @@ struct QueryPairs {
     }
 };
 
+// The file name is written raw as the last pair: it runs to the end of the
+// body.
 struct DeletePairs {
     static constexpr int kLine = 128;
     static constexpr int kPairBuf = 128;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("ssId", &M::ssId);

@@ -85,7 +85,7 @@ public:
     uint32 ssId;        // "ssId"
     char diskId[64];    // "diskid"
     uint32 fileHandle;  // "handle"
-    char filename[64];  // "name", the last pair
+    char filename[64];  // "name", the last pair, raw: read to the end of the body
 };
 
 class FERRIN_API CFLCuDelRecordResponse : public CFLSaltResponse {

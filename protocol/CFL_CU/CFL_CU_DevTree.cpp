@@ -5,6 +5,7 @@
 #include <string>
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 namespace {
@@ -66,17 +67,29 @@ int CFLCUGetDeviceTreeRequest::serialize() {
 }
 
 int CFLCUGetDeviceTreeRequest::deserialize(char* data, int len) {
+    // The ids this body filled, once it carries "count" or "devid": the
+    // count read never passes them.
+    bool listed = false;
+    size_t ids = 0;
     cfl::UrlFormReader r(*this, kDevTreeLine);
-    return cfl::readFields<DevTreePairs>(r, *this)
-        .val("count", _devCount)
-        .on("devid",
-            [this](const char* value) {
-                size_t n = idsToSend(_devCount);
-                if (n == 0) return;
-                std::string list(value, strnlen(value, kMaxDevList));
-                cfl::readList(list.c_str(), kDevIds, _devID, n);
-            })
-        .read(data, len, cfl::Shape::Plain);
+    int used = cfl::readFields<DevTreePairs>(r, *this)
+                   .on("count",
+                       [this, &listed](const char* value) {
+                           cfl::convertValue(value, _devCount);
+                           listed = true;
+                       })
+                   .on("devid",
+                       [this, &listed, &ids](const char* value) {
+                           listed = true;
+                           ids = 0;
+                           size_t n = idsToSend(_devCount);
+                           if (n == 0) return;
+                           std::string list(value, strnlen(value, kMaxDevList));
+                           ids = cfl::readList(list.c_str(), kDevIds, _devID, n);
+                       })
+                   .read(data, len, cfl::Shape::Plain);
+    if (used > 0 && listed) cfl::capToReceived(_devCount, ids);
+    return used;
 }
 
 CFLCUGetDeviceTreeResponse::CFLCUGetDeviceTreeResponse() : CFLHeadResponse(CFL_CU_GET_DEV_TREE) {}

@@ -35,7 +35,8 @@ public:
     // "devid" is split at "$" only when _devCount (as read so far: "count"
     // must come first) is above 0, into _devID[0], _devID[1], ... (each cut
     // at 63 characters) up to min(_devCount, 300) entries; entries beyond the
-    // pieces keep what they held.
+    // pieces keep what they held. A body with "count" or "devid" leaves
+    // _devCount at most the ids its "devid" filled (0 without one).
     int deserialize(char* data, int len) override;
 
     uint32 _userId;        // "id"

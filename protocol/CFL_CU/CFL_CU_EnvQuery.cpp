@@ -1,6 +1,9 @@
 #include "protocol/CFL_CU/CFL_CU_EnvQuery.h"
 
+#include <string.h>
+
 #include "protocol/codec/CFL_CtcCodec.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
@@ -27,7 +30,13 @@ const cfl::CtcRow<EnvInfo> kItemRows[] = {
     cfl::ctcValue("DataLen", &EnvInfo::_dataLen),
     cfl::ctcValue("Data", &EnvInfo::_data),
 };
-const cfl::CtcList<EnvInfo> kItems = cfl::CtcList<EnvInfo>("EnvInfo", kItemRows).in("EnvList");
+// Each item read keeps its "DataLen" within the text read.
+const cfl::CtcList<EnvInfo> kItems = cfl::CtcList<EnvInfo>("EnvInfo", kItemRows)
+                                         .in("EnvList")
+                                         .children(nullptr, [](CTCXml&, EnvInfo& item, cfl::RecordBudget&) {
+                                             cfl::capToReceived(item._dataLen, strnlen(item._data, sizeof item._data));
+                                             return 0;
+                                         });
 
 }  // namespace
 

@@ -40,7 +40,7 @@ public:
     struct EnvInfo {
         EnvInfo();
         int32 _dataType;   // "DataType"
-        int32 _dataLen;    // "DataLen"
+        int32 _dataLen;    // "DataLen": read as at most the length of the text
         char _data[1024];  // "Data"
     };
 
@@ -51,7 +51,8 @@ public:
     // "EnvList" for none). 0; throws as CTCXml does (encode() gives -1).
     int encode_params(CTCXml& xml) override;
     // Appends the items of "EnvList" to _envList, "Data" cut to 1023
-    // characters (none for an "EnvList" without "EnvInfo"). 0; -1 once the
+    // characters and "DataLen" to the length of that text (none for an
+    // "EnvList" without "EnvInfo"). 0; -1 once the
     // items would pass 64 MiB; throws as CTCXml does for a missing "EnvList"
     // or value (decode() gives -2), the items read before kept.
     int decode_params(CTCXml& xml) override;

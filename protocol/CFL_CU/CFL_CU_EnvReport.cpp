@@ -1,7 +1,10 @@
 #include "protocol/CFL_CU/CFL_CU_EnvReport.h"
 
+#include <string.h>
+
 #include "protocol/detail/CFL_Factory.h"
 #include "protocol/codec/CFL_Fields.h"
+#include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 namespace {
 
@@ -28,7 +31,11 @@ CFLCUEnvReportRequest::~CFLCUEnvReportRequest() {}
 
 int CFLCUEnvReportRequest::serialize() { return cfl::writeForm<ReportPairs>(*this); }
 
-int CFLCUEnvReportRequest::deserialize(char* data, int len) { return cfl::readForm<ReportPairs>(*this, data, len); }
+int CFLCUEnvReportRequest::deserialize(char* data, int len) {
+    int used = cfl::readForm<ReportPairs>(*this, data, len);
+    if (used > 0) cfl::capToReceived(_dataLen, strnlen(_data, sizeof _data));
+    return used;
+}
 
 CFLCUEnvReportResponse::CFLCUEnvReportResponse() : CFLSaltRequiredResponse(CFL_CU_ENV_REPORT) {}
 CFLCUEnvReportResponse::~CFLCUEnvReportResponse() {}

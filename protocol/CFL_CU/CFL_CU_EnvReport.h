@@ -28,7 +28,7 @@ public:
     int32 _devType;    // "devtype"
     int32 _subType;    // "subType"
     int32 _dataType;   // "dataType"
-    int32 _dataLen;    // "length" (not checked against the text)
+    int32 _dataLen;    // "length": read as at most the length of the text
     char _data[1024];  // "message", the last pair
     int64 _time;       // "time"
 };

@@ -63,11 +63,12 @@ public:
     // body (a repeat gives the same frame); each pair is cut to 127
     // characters, so at most 123 characters of the URL travel.
     int serialize() override;
-    // Pairs are read through a 128-byte buffer, keys and values trimmed.
+    // Pairs are read through a 128-byte buffer, keys and values trimmed;
+    // "url" takes the rest of the body, "&" and "=" included.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];  // "DeviceID"
-    char _ivsURL[1024];  // "url"
+    char _ivsURL[1024];  // "url", the last pair, raw
 };
 
 class FERRIN_API CFLGetIvsAlarmPicResponse : public CFLHeadResponse<cfl::Shape::Large2> {

@@ -19,10 +19,11 @@ struct SavePairs {
 // The two pairs and the content: the first two end at their "&".
 const int kSavePairs = 3;
 
-// The load request's pair: its reader keeps the first 511 bytes of a longer
-// pair.
+// The load request's pair, the file name written raw: its reader takes all
+// the rest of the body as the name.
 struct FilenamePair {
     static constexpr int kPairBuf = 512;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("filename", &M::_filename);

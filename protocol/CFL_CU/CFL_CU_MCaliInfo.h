@@ -70,8 +70,8 @@ public:
     CFLLoadMCaliInfoRequest();
     ~CFLLoadMCaliInfoRequest() override;
     int serialize() override;
-    // Pairs are cut to 511 bytes and trimmed; a body without "filename"
-    // leaves _filename.
+    // Pairs are cut to 511 bytes and trimmed; "filename" takes the rest of
+    // the body, "&" and "=" included; a body without it leaves _filename.
     int deserialize(char* data, int len) override;
 
     char _filename[256];  // "filename"

@@ -27,10 +27,12 @@ struct QueryPairs {
     }
 };
 
-// In wire order: the times signed, the picture address last.
+// In wire order: the times signed, the picture address last, written raw
+// (it runs to the end of the body).
 struct OperatePairs {
     static constexpr int kLine = 2176;
     static constexpr int kPairBuf = 2048;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("operationType", cfl::resetIfAbsent(&M::_operateType));

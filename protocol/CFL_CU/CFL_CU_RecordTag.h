@@ -149,7 +149,7 @@ public:
     char _content[256];                // "content"
     uint32 _ownerid;                   // "owner"
     uint64 _ownertime;                 // "ownerTime"
-    char _picURL[1024];                // "url", the last pair
+    char _picURL[1024];                // "url", the last pair, raw: read to the end of the body
     uint32 _roomId;                    // "roomId"
     char _chnName[256];                // "channelname"
     int32 _readStat;                   // "readstat"

@@ -7,11 +7,14 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// kLine: the line of the writer's first two pairs.
+// kLine: the line of the writer's first two pairs. The file name goes out
+// whole and raw as the last pair, and its reader takes all the rest of the
+// body as the name.
 struct SnapPairs {
     static constexpr int kLine = 128;
     static constexpr int kPairBuf = 1152;
     static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -36,10 +39,7 @@ int CFLCUSnapRequest::serialize() {
     return w.finish();
 }
 
-int CFLCUSnapRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, SnapPairs::kPairBuf);
-    return cfl::readFields<SnapPairs>(r, *this).rawTail("fileName").read(data, len, cfl::Shape::Plain);
-}
+int CFLCUSnapRequest::deserialize(char* data, int len) { return cfl::readForm<SnapPairs>(*this, data, len); }
 
 CFLCUSnapResponse::CFLCUSnapResponse() : CFLClientNameResponse(CFL_CU_SNAP_PIC) {}
 CFLCUSnapResponse::~CFLCUSnapResponse() {}

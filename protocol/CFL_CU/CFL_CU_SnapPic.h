@@ -23,9 +23,9 @@ public:
     // "id" and "channelno" each with its "&", then "fileName=" and the whole
     // name as it is.
     int serialize() override;
-    // Pairs are cut to 1151 characters but "fileName", which runs to the end
-    // of the body; keys and values are trimmed; "channelno" keeps its low 8
-    // bits.
+    // Pairs are cut to 1151 characters; "fileName" runs to the end of the
+    // body, "&" and "=" included; keys and values are trimmed; "channelno"
+    // keeps its low 8 bits.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];    // "id": device code

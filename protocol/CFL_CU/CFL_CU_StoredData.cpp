@@ -31,10 +31,13 @@ struct SaveTailPairs {
 // Seven pairs, the file and three pairs: the first ten end at their "&".
 const int kSavePairs = 11;
 
+// The file name is written raw as the last pair: it runs to the end of the
+// body.
 struct LoadPairs {
     static constexpr int kLine = 384;
     static constexpr int kPairBuf = 512;
     static constexpr bool kAppend = true;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);

@@ -87,7 +87,7 @@ public:
     int deserialize(char* data, int len) override;
 
     uint32 _clientId;     // "clientid"
-    char _filename[256];  // "filename"
+    char _filename[256];  // "filename", the last pair, raw: read to the end of the body
 };
 
 // The file as text: it travels as the large body (see CFLSizeXmlResponse).

@@ -25,9 +25,12 @@ struct DeletePairs {
     }
 };
 
+// The file name is written raw as the last pair: it runs to the end of the
+// body.
 struct AddPairs {
     static constexpr int kLine = 256;
     static constexpr int kPairBuf = 256;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);

@@ -49,7 +49,9 @@ public:
     uint32 _endTime;      // "endtime"
     uint32 _totalSize;    // "filesize"
     char _diskuuId[128];  // "diskid"
-    char _filename[256];  // "filename" (the 256-byte pair line keeps 246 characters)
+    // "filename", the last pair, raw: read to the end of the body (the
+    // 256-byte pair line and pair buffer keep 246 characters)
+    char _filename[256];
 };
 
 // The answer: the salt ("useless" required on reading).

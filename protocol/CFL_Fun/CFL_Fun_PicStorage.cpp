@@ -44,9 +44,12 @@ struct DeletePlanPairs {
     }
 };
 
+// The file path is written raw as the last pair: it runs to the end of the
+// body.
 struct PicInfoPairs {
     static constexpr int kLine = 4224;
     static constexpr int kPairBuf = 4224;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("time", &M::_time);

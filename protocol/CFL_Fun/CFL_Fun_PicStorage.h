@@ -97,7 +97,7 @@ public:
     uint32 _channelId;    // "channelno"
     uint32 _alarmType;    // "type"
     uint32 _fileSize;     // "size"
-    char _filePath[256];  // "filePath", the last pair
+    char _filePath[256];  // "filePath", the last pair, raw: read to the end of the body
 };
 
 class FERRIN_API CFLFunSavePicInfoResponse : public CFLSaltRequiredResponse {

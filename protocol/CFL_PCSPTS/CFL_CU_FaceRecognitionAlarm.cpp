@@ -88,6 +88,7 @@ int CFLCUFaceRecognitionAlarmRequest::decode(char* data, int len) {
     cfl::readFields<FaceAlarmPairs>(r, *this)
         .on("jsonData", [this, len](const char* v) { cfl::copyText(m_jsonData, len + 1, v); })
         .readBody(m_encodeBuf, len);
+    cfl::capToReceived(m_jsonLen, strlen(m_jsonData));
     return 0;
 }
 

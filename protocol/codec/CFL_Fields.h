@@ -118,9 +118,18 @@
 //                  hand-written readers (no text search past a body)
 //   binary tails   UrlFormReader::binaryTail: the bytes behind "key=" to the
 //                  end of the body by its length (NUL and "&" included)
+//   raw last values
+//                  kLast = LastPair::RawToEnd beside a URL-form list: readForm
+//                  takes the last entry's value to the end of the body ("&"
+//                  and "=" included); UrlFormReader::rawTail and
+//                  TwoStepDecoder::rawTail for the hand-written readers
 //   pair places    walkPairs with a PairPlace callback: where each pair
 //                  and its value lie in the text and whether the pair is the
 //                  last, for readers that point into a body (two-part texts)
+//   announced lengths
+//                  capToReceived: a peer's length or count cut to what was
+//                  received (CFL_PayloadCodec.h); TwoStepDecoder::payload
+//                  does so for its payloads
 //   Base64 payloads
 //                  setBase64 (an owned payload becomes the Base64 text of
 //                  the given bytes) and decodeBase64 (a received text back
@@ -677,8 +686,11 @@ void initResponse(Res& res, uint32_t operation) {
 }
 
 // How the last pair of a field list ends: without "&" (the rule), or with
-// it like every other pair (the few bodies that end with "&").
-enum class LastPair { NoAmp, WithAmp };
+// it like every other pair (the few bodies that end with "&"). RawToEnd is
+// written as NoAmp, for a last value that the writer puts there raw (a
+// document, a file name, a path or a URL): its reader (readForm) takes the
+// whole rest of the body as that value, "&" and "=" included.
+enum class LastPair { NoAmp, WithAmp, RawToEnd };
 
 }  // namespace cfl
 

@@ -1,5 +1,5 @@
 // The payloads and encode buffers a message owns: their lifecycle, copies
-// and Base64 texts.
+// and Base64 texts, and the lengths a peer announces for what it sends.
 //
 // Internal to the message sources (protocol/codec/).
 #ifndef CFL_PAYLOADCODEC_H
@@ -7,6 +7,8 @@
 
 #include <stddef.h>
 #include <stdint.h>
+
+#include <type_traits>
 
 #include "CFL_CodecCommon.h"
 
@@ -51,6 +53,17 @@ void freeBuffers(T*& data, N& len, More&... more) {
 // failed allocation (-1; 0 otherwise). The copy is made before the old
 // payload goes, so src may point into it.
 int setPayload(char*& data, uint32_t& len, const char* src, uint32_t n);
+
+// A length or count a peer announced for what the class then read itself
+// (a text, a list of ids), cut to what was received: the smaller of the two,
+// so a host that trusts it never reads past what it describes. A signed one
+// is taken as the unsigned value of its bits, as it travels ("%u"): a
+// negative announcement becomes the count received.
+template <class L>
+void capToReceived(L& announced, uint64_t received) {
+    static_assert(std::is_integral<L>::value, "a length is an integer");
+    if ((uint64_t)(std::make_unsigned_t<L>)announced > received) announced = (L)received;
+}
 
 // Base64 payloads of the two-step messages that carry binary attachments as
 // text (alarm data and pictures, tyre data, information blocks).

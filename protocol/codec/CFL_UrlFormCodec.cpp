@@ -134,7 +134,8 @@ enum class PairHand {
 // written (reading bytes just copied would wait for the copy's stores).
 // fn returns false to end the walk.
 template <PairHand kHand = PairHand::Copied, class Fn>
-void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const char* rawKey, Fn&& fn) {
+void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const char* rawKey, RawReach reach,
+                Fn&& fn) {
     if (text == nullptr || len <= 0 || pairBufSize == 1 || pairBufSize < 0) return;
     const char* nul = (const char*)memchr(text, 0, (size_t)len);
     if (nul) len = (int)(nul - text);
@@ -211,7 +212,9 @@ void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const
             key[keyLen] = 0;
             PairPlace at{start, start + eq + 1, end == len};
             if (rawKey != nullptr && strcmp(key, rawKey) == 0) {
-                std::string tail(text + at.valueOffset, (size_t)(len - at.valueOffset));
+                int tailEnd = len;
+                if (reach == RawReach::PairBuffer && len - start > pairBufSize - 1) tailEnd = start + pairBufSize - 1;
+                std::string tail(text + at.valueOffset, (size_t)(tailEnd - at.valueOffset));
                 char* value = trim == PairTrim::Both ? String::trim(&tail[0]) : &tail[0];
                 at.last = true;
                 fn(key, keyLen, pair + keyBegin, value, strlen(value), at);
@@ -228,7 +231,7 @@ void walk_pairs(const char* text, int len, int pairBufSize, PairTrim trim, const
 
 void walkPairs(const char* text, int len, int pairBufSize,
                const std::function<void(const char* key, const char* value)>& fn, PairTrim trim, const char* rawKey) {
-    walk_pairs(text, len, pairBufSize, trim, rawKey,
+    walk_pairs(text, len, pairBufSize, trim, rawKey, RawReach::Body,
                [&fn](const char* key, size_t, const char*, const char* value, size_t, const PairPlace&) {
                    fn(key, value);
                    return true;
@@ -238,7 +241,7 @@ void walkPairs(const char* text, int len, int pairBufSize,
 void walkPairs(const char* text, int len, int pairBufSize,
                const std::function<bool(const char* key, const char* value, const PairPlace& at)>& fn, PairTrim trim,
                const char* rawKey) {
-    walk_pairs(text, len, pairBufSize, trim, rawKey,
+    walk_pairs(text, len, pairBufSize, trim, rawKey, RawReach::Body,
                [&fn](const char* key, size_t, const char*, const char* value, size_t, const PairPlace& at) {
                    return fn(key, value, at);
                });
@@ -630,7 +633,7 @@ struct TableWalk {
 void readTablePairs(const char* text, int len, int pairBufSize, const UrlFormTable& table, void* object,
                     PairTrim trim) {
     TableWalk walk{table.rows.data(), table.rows.size(), static_cast<char*>(object), 0};
-    walk_pairs<PairHand::InText>(text, len, pairBufSize, trim, nullptr, walk);
+    walk_pairs<PairHand::InText>(text, len, pairBufSize, trim, nullptr, RawReach::Body, walk);
 }
 
 int UrlFormReader::readTable(const char* body, int len) {
@@ -640,7 +643,7 @@ int UrlFormReader::readTable(const char* body, int len) {
     }
     // A raw last value (a copy of the rest) needs the copying walk.
     TableWalk walk{m_table->rows.data(), m_table->rows.size(), m_object, 0};
-    walk_pairs(body, len, m_pairBufSize, m_trim, m_rawKey,
+    walk_pairs(body, len, m_pairBufSize, m_trim, m_rawKey, m_rawReach,
                [&walk](const char*, size_t keyLen, const char* key, char* value, size_t valueLen, const PairPlace&) {
                    return walk(key, keyLen, value, valueLen, value);
                });
@@ -659,7 +662,7 @@ int UrlFormReader::readBody(const char* body, int len) {
     m_next = 0;
     size_t tailKeyLen = m_tailKey ? strlen(m_tailKey) : 0;
     walk_pairs(
-        body, len, m_pairBufSize, m_trim, m_rawKey,
+        body, len, m_pairBufSize, m_trim, m_rawKey, m_rawReach,
         [&](const char*, size_t keyLen, const char* key, const char* value, size_t valueLen, const PairPlace& at) {
             if (m_tailKey) {
                 // The tail is looked for in the body itself: the walk's text

@@ -128,6 +128,13 @@ size_t readChannelText(const char* text, T (&flags)[N]) {
 // What the pair walker trims (blanks, tabs, CR, LF, backspace, form feed).
 enum class PairTrim { Both, KeyOnly };
 
+// How far the value of a raw last pair (UrlFormReader::rawTail) reaches: all
+// the rest of the body (a document), or the rest as far as the pair buffer
+// holds it, the pair cut there as every pair is (a file name, a path or a
+// URL whose reader's pair buffer the format states: LastPair::RawToEnd).
+// Either way an "&" or "=" inside does not end it.
+enum class RawReach { Body, PairBuffer };
+
 // Calls fn(key, value) for every pair of the text: pairs are separated by
 // "&" (an "&" right at the start of the rest makes the rest one last pair),
 // each is cut to pairBufSize - 1 characters (pairBufSize 0: not cut), split
@@ -507,9 +514,11 @@ public:
         m_trim = t;
         return *this;
     }
-    // The value of key runs to the end of the body (see walkPairs).
-    UrlFormReader& rawTail(const char* key) {
+    // The value of key runs to the end of the body (see walkPairs), or with
+    // RawReach::PairBuffer as far as the pair buffer holds it.
+    UrlFormReader& rawTail(const char* key, RawReach reach = RawReach::Body) {
         m_rawKey = key;
+        m_rawReach = reach;
         return *this;
     }
     // A binary last value: the first pair that begins with "key=" as it
@@ -633,6 +642,7 @@ private:
     int m_pairBufSize;
     PairTrim m_trim;
     const char* m_rawKey;
+    RawReach m_rawReach = RawReach::Body;
     const char* m_tailKey = nullptr;
     std::function<void(const char*, int)> m_tailFn;
     std::vector<Binding> m_bindings;
@@ -782,7 +792,7 @@ W& putListPairs(W& w, Msg& m, LastPair end) {
     eachField<List>(m, [&n](const char*, const auto&) { ++n; });
     int i = 0;
     eachField<List>(m, [&w, &i, n, end](const char* key, const auto& v) {
-        if (++i == n && end == LastPair::NoAmp) w.last();
+        if (++i == n && end != LastPair::WithAmp) w.last();
         putField(w, key, v);
     });
     return w;
@@ -915,6 +925,46 @@ const UrlFormTable& formTable() {
     return table;
 }
 
+// The knobs a list may state beside its entries (see "a list's own knobs"
+// below), with their defaults.
+namespace knob {
+template <class L, class = void>
+struct Cut : std::integral_constant<PairCut, PairCut::Every> {};
+template <class L>
+struct Cut<L, std::void_t<decltype(L::kCut)>> : std::integral_constant<PairCut, L::kCut> {};
+template <class L, class = void>
+struct Url : std::integral_constant<UrlKind, UrlKind::Plain> {};
+template <class L>
+struct Url<L, std::void_t<decltype(L::kUrl)>> : std::integral_constant<UrlKind, L::kUrl> {};
+template <class L, class = void>
+struct Last : std::integral_constant<LastPair, LastPair::NoAmp> {};
+template <class L>
+struct Last<L, std::void_t<decltype(L::kLast)>> : std::integral_constant<LastPair, L::kLast> {};
+template <class L, class = void>
+struct ShapeOf : std::integral_constant<Shape, Shape::Plain> {};
+template <class L>
+struct ShapeOf<L, std::void_t<decltype(L::kShape)>> : std::integral_constant<Shape, L::kShape> {};
+template <class L, class = void>
+struct InlineOfLarge : std::false_type {};
+template <class L>
+struct InlineOfLarge<L, std::void_t<decltype(L::kInlineOfLarge)>> : std::integral_constant<bool, L::kInlineOfLarge> {};
+template <class L, class = void>
+struct Append : std::false_type {};
+template <class L>
+struct Append<L, std::void_t<decltype(L::kAppend)>> : std::integral_constant<bool, L::kAppend> {};
+}  // namespace knob
+
+// The key of the list's last entry.
+template <class List, class Msg>
+const char* lastKey() {
+    static const char* const key = [] {
+        const char* last = nullptr;
+        List::template fields<Msg>([&last](const char* k, auto&&...) { last = k; });
+        return last;
+    }();
+    return key;
+}
+
 // A message's whole URL-form body from its list, for the classes whose
 // writer and reader differ only in their sizes: writeForm() replaces the
 // body with the pairs, each formatted in a line of lineSize bytes and cut by
@@ -924,7 +974,9 @@ const UrlFormTable& formTable() {
 // UrlFormWriter::finish()); readForm() reads a frame's pairs through a pair
 // buffer of pairBufSize bytes (the bytes used, or -1 / -2 as
 // UrlFormReader::read(); with readInlineOfLarge a frame that announces a
-// large body is read on from the inline bytes that came with it).
+// large body is read on from the inline bytes that came with it; a list's
+// kLast = LastPair::RawToEnd is taken by both forms of readForm, see
+// below).
 template <class List, class Msg>
 int writeForm(Msg& m, int lineSize, PairCut cut = PairCut::Every) {
     if constexpr (std::is_base_of<CFLMessageRequest, Msg>::value) {
@@ -946,6 +998,8 @@ int writeForm(Req& req, int lineSize, UrlKind url, LastPair end = LastPair::NoAm
 template <class List, class Msg>
 int readForm(Msg& m, int pairBufSize, char* data, int len, Shape shape = Shape::Plain, bool readInlineOfLarge = false) {
     UrlFormReader r(m, pairBufSize);
+    if constexpr (knob::Last<List>::value == LastPair::RawToEnd)
+        r.rawTail(lastKey<List, std::remove_cv_t<Msg>>(), RawReach::PairBuffer);
     if constexpr (kTableTakes<List, Msg>)
         r.rows(formTable<List, std::remove_cv_t<Msg>>(), &m);
     else
@@ -978,32 +1032,16 @@ int readForm(Msg& m, int pairBufSize, char* data, int len, Shape shape = Shape::
 // (Shape::Plain) and kInlineOfLarge (false): the arguments of the forms
 // above; kAppend (false): true writes the pairs behind the text the host put
 // into the body, as appendFields() does (with kLine and kLast).
-namespace knob {
-template <class L, class = void>
-struct Cut : std::integral_constant<PairCut, PairCut::Every> {};
-template <class L>
-struct Cut<L, std::void_t<decltype(L::kCut)>> : std::integral_constant<PairCut, L::kCut> {};
-template <class L, class = void>
-struct Url : std::integral_constant<UrlKind, UrlKind::Plain> {};
-template <class L>
-struct Url<L, std::void_t<decltype(L::kUrl)>> : std::integral_constant<UrlKind, L::kUrl> {};
-template <class L, class = void>
-struct Last : std::integral_constant<LastPair, LastPair::NoAmp> {};
-template <class L>
-struct Last<L, std::void_t<decltype(L::kLast)>> : std::integral_constant<LastPair, L::kLast> {};
-template <class L, class = void>
-struct ShapeOf : std::integral_constant<Shape, Shape::Plain> {};
-template <class L>
-struct ShapeOf<L, std::void_t<decltype(L::kShape)>> : std::integral_constant<Shape, L::kShape> {};
-template <class L, class = void>
-struct InlineOfLarge : std::false_type {};
-template <class L>
-struct InlineOfLarge<L, std::void_t<decltype(L::kInlineOfLarge)>> : std::integral_constant<bool, L::kInlineOfLarge> {};
-template <class L, class = void>
-struct Append : std::false_type {};
-template <class L>
-struct Append<L, std::void_t<decltype(L::kAppend)>> : std::integral_constant<bool, L::kAppend> {};
-}  // namespace knob
+//
+// kLast = LastPair::RawToEnd, for a list whose last entry is a document, a
+// file name, a path or a URL that the writer puts there raw: written as
+// NoAmp, and readForm (either form) reads the pair of that key, wherever it
+// stands, as the raw last value (UrlFormReader::rawTail with
+// RawReach::PairBuffer): its value is all the rest of the body, "&" and "="
+// included, trimmed, the pair cut to the pair buffer as any pair (and the
+// value to the member's width); no pair behind it is read. The bodies the
+// writer sends read back as before; a value holding "&" no longer loses its
+// end or sets the members whose keys its text holds.
 
 template <class List, class Msg>
 int writeForm(Msg& m) {

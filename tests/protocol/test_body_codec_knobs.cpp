@@ -994,6 +994,78 @@ TEST(FieldLists, TableReadsAsTheBoundList) {
 
 namespace {
 
+// A list whose last value, a path, its writer puts there raw: read by the
+// table (plain members) and bound (a modifier in the list).
+struct PathReq : Req {
+    uint32_t type = 0;
+    char name[8] = "";
+    char path[24] = "";
+};
+struct PathPairs {
+    static constexpr int kLine = 64;
+    static constexpr int kPairBuf = 28;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("type", &M::type), f("name", &M::name), f("path", &M::path);
+    }
+};
+struct BoundPathPairs : PathPairs {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("type", cfl::signedDecimal(&M::type)), f("name", &M::name), f("path", &M::path);
+    }
+};
+
+}  // namespace
+
+// kLast = RawToEnd: the last key's value is all the rest of the body, "&"
+// and "=" included, wherever the key stands, the pair still cut to the pair
+// buffer; the writer's bytes are those of NoAmp.
+TEST(FieldLists, RawLastValueRunsToTheEnd) {
+    static_assert(cfl::kTableTakes<PathPairs, PathReq>, "read by the table");
+    static_assert(!cfl::kTableTakes<BoundPathPairs, PathReq>, "read through bindings");
+    struct Case {
+        const char* what;
+        std::string body;
+        uint32_t type;
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"keys of the list inside", "type=1&name=n&path=/p/x&type=9&y=z.jpg", 1, "n", "/p/x&type=9&y=z.jpg"},
+        {"trimmed, \"=\" kept", "type=2&path= /a=b&c ", 2, "", "/a=b&c"},
+        {"first: it takes the rest", "path=/q&type=3&name=m", 0, "", "/q&type=3&name=m"},
+        {"the pair buffer still cuts it", "path=abcdefghijklmnopqrstuvwxyz&type=4", 0, "", "abcdefghijklmnopqrstuv"},
+        {"absent", "type=5&name=a&b", 5, "a", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string f = request_to(c.body);
+        PathReq tabled, bound;
+        ASSERT_EQ(cfl::readForm<PathPairs>(tabled, &f[0], (int)f.size()), (int)f.size());
+        ASSERT_EQ(cfl::readForm<BoundPathPairs>(bound, PathPairs::kPairBuf, &f[0], (int)f.size()), (int)f.size());
+        for (const PathReq* r : {&tabled, &bound}) {
+            EXPECT_EQ(r->type, c.type);
+            EXPECT_STREQ(r->name, c.name);
+            EXPECT_STREQ(r->path, c.path);
+        }
+    }
+
+    PathReq sent;
+    sent.type = 7;
+    strcpy(sent.path, "/p/x&type=9&y=z.jpg");
+    sent.write = [](Req& self) { return cfl::writeForm<PathPairs>(static_cast<PathReq&>(self)); };
+    ASSERT_EQ(sent.serialize(), 0);
+    EXPECT_EQ(body_of(sent), "type=7&name=&path=/p/x&type=9&y=z.jpg");
+    std::string f = frame_of(sent);
+    PathReq back;
+    ASSERT_GT(cfl::readForm<PathPairs>(back, &f[0], (int)f.size()), 0);
+    EXPECT_EQ(back.type, 7u);
+    EXPECT_STREQ(back.path, sent.path);
+}
+
+namespace {
+
 // Members of a record held in the message, of a record it points to, of an
 // array, and members declared in a base that does not lie at the start.
 struct Place {

@@ -142,6 +142,14 @@ TEST(AlarmServiceRequests, OtherReaders) {
     EXPECT_EQ(r.m_resURL, std::string(4223 - 7, 'x'));
 }
 
+// The resource URL is written raw: an "&" or "=" in it belongs to it, also a
+// second "ResURL=".
+TEST(AlarmServiceRequests, RawLastValues) {
+    expect_raw_last_value(raw_last_case<CFLGetResourceRequest>("GetResource", &CFLGetResourceRequest::m_resURL, "",
+                                                               "ResURL", "ResURL",
+                                                               [](CFLGetResourceRequest&) { return std::string(); }));
+}
+
 // ---- the server-information answer ------------------------------------------------
 
 TEST(GetServerInfoResponse, WritesUnitsAndHostsInOrder) {

@@ -150,13 +150,15 @@ TEST(Directory, DeviceTreeReader) {
         int32 count;
         std::vector<std::string> ids;  // entries 0..; the others keep "old"
     } cases[] = {
+        // The count is at most the ids the body filled.
         {"count=2&devid=a$b$c", 2, {"a", "b"}},
-        {"count=3&devid=a$b", 3, {"a", "b"}},
+        {"count=3&devid=a$b", 2, {"a", "b"}},
         {"count=2&devid=" + long70 + "$", 2, {long70.substr(0, 63), ""}},
-        {"devid=a$b&count=2", 2, {}},
+        {"devid=a$b&count=2", 0, {}},
         {"count=0&devid=a", 0, {}},
-        {"count=4294967295&devid=a", -1, {}},
-        {"count=2&devid=", 2, {}},
+        {"count=4294967295&devid=a", 0, {}},
+        {"count=2&devid=", 0, {}},
+        {"count=2", 0, {}},
         {" count = 1 & devid = a $b", 1, {"a "}},
     };
     for (auto& c : cases) {
@@ -176,6 +178,12 @@ TEST(Directory, DeviceTreeReader) {
     ASSERT_GT(read_body(all, body, kOctet), 0);
     EXPECT_STREQ(all._devID[0], "0");
     EXPECT_STREQ(all._devID[299], "299");
+    EXPECT_EQ(all._devCount, 300) << "never past the array";
+
+    CFLCUGetDeviceTreeRequest other;
+    other._devCount = 7;
+    ASSERT_GT(read_body(other, "id=1", kOctet), 0);
+    EXPECT_EQ(other._devCount, 7) << "a body without the list leaves the count";
 }
 
 TEST(Directory, BodiesThatDoNotFit) {

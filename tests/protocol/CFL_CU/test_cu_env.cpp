@@ -77,12 +77,12 @@ TEST(EnvRequests, BodiesBothWays) {
 TEST(EnvRequests, PairReader) {
     CFLCUEnvReportRequest r;
     r._dataType = 9;
-    EXPECT_GT(cutest::read_request(r, " id = e1 &devtype=4294967295&time=-8589934592&message= a&b=1 &length=3"), 0);
+    EXPECT_GT(cutest::read_request(r, " id = e1 &devtype=4294967295&time=-8589934592&message= abc&b=1 &length=2"), 0);
     EXPECT_STREQ(r._envId, "e1");
     EXPECT_EQ(r._devType, -1);
     EXPECT_EQ(r._time, -8589934592LL);
-    EXPECT_STREQ(r._data, "a") << "an \"&\" in the text ends its pair, the value trimmed";
-    EXPECT_EQ(r._dataLen, 3) << "the rest is read as further pairs";
+    EXPECT_STREQ(r._data, "abc") << "an \"&\" in the text ends its pair, the value trimmed";
+    EXPECT_EQ(r._dataLen, 2) << "the rest is read as further pairs";
     EXPECT_EQ(r._dataType, 9) << "an absent key keeps its field";
 
     CFLCUEnvReportRequest cut;
@@ -115,7 +115,7 @@ TEST(EnvQueryList, ItemsBothWays) {
     auto it = back._envList.begin();
     EXPECT_STREQ((it++)->_data, "old");
     EXPECT_EQ(it->_dataType, 1);
-    EXPECT_EQ(it->_dataLen, -1);
+    EXPECT_EQ(it->_dataLen, 7) << "a length past its text (here -1, all bits set) reads as the text's";
     EXPECT_STREQ(it->_data, "a & <b>");
     EXPECT_EQ((++it)->_dataType, -2);
 
@@ -149,6 +149,35 @@ TEST(EnvQueryList, ItemsBothWays) {
     CFLCUEnvQueryResponse longData;
     ASSERT_EQ(decode_params(longData, cases[1].inside), 0);
     EXPECT_EQ(longData._envList.front()._data, std::string(1023, 'd'));
+}
+
+// "length" and "DataLen" announce the data text: each reads as the smaller
+// of what it says and the text read (all bits set: the text's length).
+TEST(EnvRequests, AnnouncedLengthCutToTheText) {
+    struct Case {
+        const char* what;
+        std::string length;
+        std::string text;
+        int32 read;
+    } cases[] = {
+        {"longer than the text", "99", "abc", 3},
+        {"shorter: as sent", "2", "abc", 2},
+        {"all bits set", "4294967295", "abc", 3},
+        {"past the field", "5000", std::string(2000, 'd'), 1023},
+        {"no text", "4", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CFLCUEnvReportRequest report;
+        ASSERT_GT(cutest::read_request(report, "length=" + c.length + "&message=" + c.text), 0);
+        EXPECT_EQ(report._dataLen, c.read);
+        CFLCUEnvQueryResponse query;
+        ASSERT_EQ(decode_params(query, "<EnvList><EnvInfo><DataType>1</DataType><DataLen>" + c.length +
+                                           "</DataLen><Data>" + c.text + "</Data></EnvInfo></EnvList>"),
+                  0);
+        ASSERT_EQ(query._envList.size(), 1u);
+        EXPECT_EQ(query._envList.front()._dataLen, c.read);
+    }
 }
 
 TEST(EnvReportAnswer, Salt) {

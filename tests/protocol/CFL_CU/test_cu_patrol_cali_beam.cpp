@@ -546,7 +546,7 @@ TEST(CaliBeamRequests, Readers) {
     EXPECT_STREQ(notice._filename, "") << "\"filename\" is not \"_filename\"";
 
     CFLLoadMCaliInfoRequest load;
-    ASSERT_GT(read_request(load, " filename = a.xml &x=1"), 0);
+    ASSERT_GT(read_request(load, "x=1& filename = a.xml "), 0);
     EXPECT_STREQ(load._filename, "a.xml");
     ASSERT_GT(read_request(load, "filename=" + std::string(300, 'f')), 0);
     EXPECT_EQ(std::string(load._filename), std::string(255, 'f'));

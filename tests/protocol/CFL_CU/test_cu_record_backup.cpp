@@ -98,7 +98,7 @@ TEST(RecordBackup, RequestReaders) {
     EXPECT_EQ(query._endTime, 9u) << "an absent key leaves its field";
 
     CFLCuDelRecordRequest del;
-    ASSERT_GT(read_body(del, "name=" + std::string(80, 'n') + "&ssId=1&ssId=2&diskid= d1 ", kOctet), 0);
+    ASSERT_GT(read_body(del, "ssId=1&ssId=2&diskid= d1 &name=" + std::string(80, 'n'), kOctet), 0);
     EXPECT_EQ(del.filename, std::string(63, 'n'));
     EXPECT_EQ(del.ssId, 2u) << "a repeated key takes the second value";
     EXPECT_STREQ(del.diskId, "d1") << "values are trimmed";

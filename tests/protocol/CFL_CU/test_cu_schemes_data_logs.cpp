@@ -151,7 +151,7 @@ TEST(SchemeDataLogRequests, Readers) {
 
     // The load request trims the name; its pairs are cut to 511 bytes.
     CFLCULoadDataRequest load;
-    ASSERT_GT(read_request(load, "filename= a b &clientid=4"), 0);
+    ASSERT_GT(read_request(load, "clientid=4&filename= a b "), 0);
     EXPECT_STREQ(load._filename, "a b");
     EXPECT_EQ(load._clientId, 4u);
     ASSERT_GT(read_request(load, "filename=" + n300 + n300 + "&clientid=5"), 0);

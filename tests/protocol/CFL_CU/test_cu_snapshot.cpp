@@ -1,7 +1,8 @@
 // Snapshots: the snap request's raw last file name both ways (an "&" and
 // "=" in it, a name longer than the pair line), its reader's cuts and trims,
 // the client-name answer and the salt answer with "useless" missing or
-// empty, and the head-only backup request.
+// empty, and the head-only backup request; and the raw last values of the
+// client-unit requests whose writer ends with a file name, a path or a URL.
 #include <gtest/gtest.h>
 #include <string.h>
 
@@ -9,7 +10,12 @@
 
 #include "cu_frames.h"
 #include "cu_messages.h"
+#include "protocol/CFL_CU/CFL_CU_BackupRecord.h"
+#include "protocol/CFL_CU/CFL_CU_IVSAlarmPic.h"
+#include "protocol/CFL_CU/CFL_CU_MCaliInfo.h"
+#include "protocol/CFL_CU/CFL_CU_RecordTag.h"
 #include "protocol/CFL_CU/CFL_CU_SnapPic.h"
+#include "protocol/CFL_CU/CFL_CU_StoredData.h"
 
 namespace {
 
@@ -72,6 +78,42 @@ TEST(Snapshot, SnapRequestReader) {
     }
     CFLCUSnapRequest m;
     EXPECT_EQ(cu_test::read_body(m, "id=D1", kOctet, 9), -1) << "a short body";
+}
+
+// An "&" or "=" in such a last value belongs to it.
+TEST(RawLastValues, ClientUnitFileNamesPathsAndUrls) {
+    using std::string;
+    using std::to_string;
+    const RawLastCase cases[] = {
+        raw_last_case<CFLCUSnapRequest>(
+            "cuSnapPic", &CFLCUSnapRequest::_fileName, "id=D1&channelno=3&", "fileName", "id",
+            [](CFLCUSnapRequest& m) { return m._deviceId + ("," + to_string(m._channel)); }),
+        raw_last_case<CFLCULoadDataRequest>("cuLoadData", &CFLCULoadDataRequest::_filename, "clientid=4&", "filename",
+                                            "clientid", [](CFLCULoadDataRequest& m) { return to_string(m._clientId); }),
+        raw_last_case<CFLGetIvsAlarmPicRequest>("cuGetIVSAlarmPic", &CFLGetIvsAlarmPicRequest::_ivsURL, "DeviceID=d1&",
+                                                "url", "DeviceID",
+                                                [](CFLGetIvsAlarmPicRequest& m) { return string(m._deviceId); }),
+        raw_last_case<CFLCUOperateRecordTagRequest>(
+            "operateRecordTag", &CFLCUOperateRecordTagRequest::_picURL,
+            "operationType=1&id=2&cameraid=c&source=1&time=5&begintime=6&endtime=7&subject=s&content=t&owner=8&"
+            "ownerTime=9&roomId=10&channelname=n&readstat=11&ownername=o&codeName=k&trialRoom=r&",
+            "url", "id",
+            [](CFLCUOperateRecordTagRequest& m) {
+                return to_string((int)m._operateType) + "," + to_string(m._tagid) + "," + m._cameraId + "," +
+                       to_string((int)m._source) + "," + to_string(m._tagtime) + "," + to_string(m._begintime) + "," +
+                       to_string(m._endtime) + "," + m._subject + "," + m._content + "," + to_string(m._ownerid) + "," +
+                       to_string(m._ownertime) + "," + to_string(m._roomId) + "," + m._chnName + "," +
+                       to_string(m._readStat) + "," + m._ownerUserName + "," + m._codeName + "," + m._trialRoom;
+            }),
+        raw_last_case<CFLLoadMCaliInfoRequest>("LoadMCaliInfo", &CFLLoadMCaliInfoRequest::_filename, "", "filename",
+                                               "filename", [](CFLLoadMCaliInfoRequest&) { return string(); }),
+        raw_last_case<CFLCuDelRecordRequest>(
+            "cuDeleteRecord", &CFLCuDelRecordRequest::filename, "ssId=1&diskid=d1&handle=2&", "name", "ssId",
+            [](CFLCuDelRecordRequest& m) {
+                return to_string(m.ssId) + "," + m.diskId + "," + to_string(m.fileHandle);
+            }),
+    };
+    for (const RawLastCase& c : cases) expect_raw_last_value(c);
 }
 
 TEST(Snapshot, AnswerReaders) {

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "body_cases.h"
+#include "protocol/CFL_Fun/CFL_Fun_IscsiRecord.h"
 #include "protocol/CFL_Fun/CFL_Fun_PicStorage.h"
+#include "support/messages.h"
 
 namespace {
 
@@ -109,6 +111,31 @@ TEST(PicStorage, ReadersCutTextsAndCompareKeysWithCase) {
     shortBody.resize(shortBody.size() - 3);
     CFLDeletePlanStorageRequest plan;
     EXPECT_EQ(read_frame(plan, shortBody), -1);
+}
+
+// The function-server requests whose last pair is a path or a file name
+// written raw: an "&" or "=" in it belongs to it.
+TEST(RawLastValues, FunctionServerPathsAndFileNames) {
+    using std::to_string;
+    const RawLastCase cases[] = {
+        raw_last_case<CFLFunSavePicInfoRequest>("funPicInfo", &CFLFunSavePicInfoRequest::_filePath,
+                                                "time=1&id=d1&channelno=2&type=3&size=4&", "filePath", "type",
+                                                [](CFLFunSavePicInfoRequest& m) {
+                                                    return to_string(m._time) + "," + m._devId + "," +
+                                                           to_string(m._channelId) + "," + to_string(m._alarmType) +
+                                                           "," + to_string(m._fileSize);
+                                                }),
+        raw_last_case<CFLAddISCSIRecordNotifyRequest>(
+            "addIscsiRecord", &CFLAddISCSIRecordNotifyRequest::_filename,
+            "id=d1&channelno=2&streamtype=3&streamid=4&begintime=5&endtime=6&filesize=7&diskid=k&", "filename",
+            "streamid",
+            [](CFLAddISCSIRecordNotifyRequest& m) {
+                return std::string(m._deviceId) + "," + to_string(m._channel) + "," + to_string(m._streamType) + "," +
+                       to_string(m._streamId) + "," + to_string(m._beginTime) + "," + to_string(m._endTime) + "," +
+                       to_string(m._totalSize) + "," + m._diskuuId;
+            }),
+    };
+    for (const RawLastCase& c : cases) expect_raw_last_value(c);
 }
 
 TEST(PicStorage, AnswersNeedTheSalt) {

@@ -14,6 +14,7 @@
 #include "protocol/CFL_PCSPTS/CFL_FUN_SingleSurMod.h"
 #include "protocol/CFL_PCSPTS/CFL_FUN_SurveyComplete.h"
 #include "support/frames.h"
+#include "support/messages.h"
 
 namespace {
 
@@ -407,10 +408,11 @@ void check_single_sur(const char* op) {
     delete r;
 
     // Any order, blanks, repeated keys (the last wins), unknown keys; an
-    // "oriUrl" of 1023 characters (a 1030-character pair) read whole.
+    // "oriUrl" of 1023 characters (a 1030-character pair) read whole (it
+    // takes all the rest of the body, so it comes last).
     std::string url(1023, 'u');
     std::string mixed =
-        " oriUrl = " + url + " &carLen=9&zzz=1&carLen= 12&linkMan=" + std::string(20, 'L') + "&optNote=a=b";
+        "carLen=9&zzz=1&carLen= 12&linkMan=" + std::string(20, 'L') + "&optNote=a=b& oriUrl = " + url + " ";
     T* q = read_back<T>(request_frame("http://a:1/x", kOctet, asynch(op), mixed));
     ASSERT_NE(q, nullptr);
     EXPECT_EQ(std::string(q->_oriUrl), url);
@@ -423,6 +425,33 @@ void check_single_sur(const char* op) {
 TEST(SingleSur, TwinsWriteAndReadEveryKey) {
     check_single_sur<CFLFUNSingleSurAddRequest>("funSingleSurAdd");
     check_single_sur<CFLFUNSingleSurModRequest>("funSingleSurMod");
+}
+
+// Every member of an entry but "oriUrl", as one text.
+template <class T>
+std::string sur_fields(T& m) {
+    std::string text;
+    cfl::eachSingleSurField(m, [&text](const char* key, auto& field) {
+        if constexpr (std::is_array<std::remove_reference_t<decltype(field)>>::value)
+            text += std::string(key) + "=" + field + ",";
+        else
+            text += std::string(key) + "=" + std::to_string(field) + ",";
+    });
+    return text;
+}
+
+// "oriUrl" is written raw as the last pair: an "&" or "=" in it belongs to
+// it.
+TEST(SingleSur, RawLastUrl) {
+    std::string lead = full_sur_body();
+    lead.resize(lead.rfind("oriUrl="));
+    const RawLastCase cases[] = {
+        raw_last_case<CFLFUNSingleSurAddRequest>("funSingleSurAdd", &CFLFUNSingleSurAddRequest::_oriUrl, lead, "oriUrl",
+                                                 "carLen", sur_fields<CFLFUNSingleSurAddRequest>),
+        raw_last_case<CFLFUNSingleSurModRequest>("funSingleSurMod", &CFLFUNSingleSurModRequest::_oriUrl, lead, "oriUrl",
+                                                 "carLen", sur_fields<CFLFUNSingleSurModRequest>),
+    };
+    for (const RawLastCase& c : cases) expect_raw_last_value(c);
 }
 
 TEST(SingleSur, TwinsDifferInTheOrganisationWidth) {

@@ -172,13 +172,13 @@ TEST(FaceAlarmRequest, DecodeEdges) {
     EXPECT_EQ(r.getEncodeLen(), 1);
 
     // Keys are trimmed, values are not; "jsonData" takes the rest of the
-    // body wherever it stands, and "jsonLen" is taken as sent.
+    // body wherever it stands, and "jsonLen" is at most its length.
     std::string body = " id =dev & jsonLen=99&jsonData= {\"k\":1}&type=5&status=2";
     CFLCUFaceRecognitionAlarmRequest s;
     s.m_type = 7;
     ASSERT_EQ(s.decode(&body[0], (int)body.size()), 0);
     EXPECT_STREQ(s.m_deviceId, "dev ");
-    EXPECT_EQ(s.m_jsonLen, 99u);
+    EXPECT_EQ(s.m_jsonLen, 24u);
     EXPECT_STREQ(s.m_jsonData, " {\"k\":1}&type=5&status=2");
     EXPECT_EQ(s.m_type, 7);
 
@@ -192,6 +192,30 @@ TEST(FaceAlarmRequest, DecodeEdges) {
     EXPECT_STREQ(t.m_jsonData, "{}");
     EXPECT_EQ(t.m_jsonLen, 2u);
     EXPECT_STREQ(t.m_deviceId, "a");
+}
+
+// "jsonLen" announces the JSON text: it reads as the smaller of what it
+// says and the text received.
+TEST(FaceAlarmRequest, AnnouncedLengthCutToTheTextReceived) {
+    struct Case {
+        const char* body;
+        uint32 len;
+        const char* json;
+    } cases[] = {
+        {"jsonLen=99&jsonData={}", 2, "{}"},
+        {"jsonLen=1&jsonData={}", 1, "{}"},
+        {"jsonLen=4294967295&jsonData=abc", 3, "abc"},
+        {"jsonLen=5", 0, ""},
+        {"jsonData={}", 0, "{}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        std::string body = c.body;
+        CFLCUFaceRecognitionAlarmRequest m;
+        ASSERT_EQ(m.decode(&body[0], (int)body.size()), 0);
+        EXPECT_EQ(m.m_jsonLen, c.len);
+        EXPECT_STREQ(m.m_jsonData, c.json);
+    }
 }
 
 TEST(FaceAlarmRequest, HeadOnlyFramesAndLargeShape) {
