@@ -39,7 +39,8 @@ class TwiceAnsweringPts : public PtsPeer {
 protected:
     void onRequest(CMessageLayer* conn, CFLMessageRequest* req, char* body) override {
         PtsPeer::onRequest(conn, req, body);
-        if (dynamic_cast<CFLEASHeartBeatRequest*>(req) != nullptr) answer<CFLEASHeartBeatResponse>(conn, req, 200, "OK");
+        if (dynamic_cast<CFLEASHeartBeatRequest*>(req) != nullptr)
+            answer<CFLEASHeartBeatResponse>(conn, req, 200, "OK");
     }
 };
 
