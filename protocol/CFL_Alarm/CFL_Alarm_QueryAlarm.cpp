@@ -29,6 +29,15 @@ struct QueryPairs {
     }
 };
 
+// No pairs: the report closing's body is empty; the switch request's is
+// written by hand (Encode, Decode) and travels apart from its head.
+struct NoPairs {
+    static constexpr int kLine = kQueryLine;
+    static constexpr int kPairBuf = kQueryLine;
+    template <class M, class F>
+    static constexpr void fields(F&&) {}
+};
+
 // The head of a two-part text: the pairs, then "xml=", in a zeroed buffer of
 // 1024 bytes that replaces msg; the document (data, len) is kept as it is.
 int encodeHead(const std::function<void(cfl::PairFormatter&)>& pairs, char* data, uint32 len, char*& msg,
@@ -112,8 +121,7 @@ int CFLQueryAlarmResponse::Decode(char* text, int len) {
 // ---- switch -----------------------------------------------------------------
 
 CFLSetAlarmEnableRequest::CFLSetAlarmEnableRequest() : m_pData(nullptr), m_dataLen(0) {
-    _operation = CFL_SET_ALARM_ENABLE;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<NoPairs>(*this, CFL_SET_ALARM_ENABLE);
     cfl::noBuffers(m_pMsg, m_msgLen);
 }
 
@@ -166,15 +174,14 @@ CFLSetAlarmEnableResponse::~CFLSetAlarmEnableResponse() {}
 // ---- report closing -----------------------------------------------------------
 
 CFLNotifyReportAlarmCloseRequest::CFLNotifyReportAlarmCloseRequest() {
-    _operation = CFL_NOTIFY_REPORT_ALARM_CLOSE;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<NoPairs>(*this, CFL_NOTIFY_REPORT_ALARM_CLOSE);
 }
 CFLNotifyReportAlarmCloseRequest::~CFLNotifyReportAlarmCloseRequest() {}
 
-int CFLNotifyReportAlarmCloseRequest::serialize() { return cfl::UrlFormWriter(*this, kQueryLine).finish(); }
+int CFLNotifyReportAlarmCloseRequest::serialize() { return cfl::writeForm<NoPairs>(*this); }
 
 int CFLNotifyReportAlarmCloseRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, kQueryLine).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<NoPairs>(*this, data, len);
 }
 
 CFLNotifyReportAlarmCloseResponse::CFLNotifyReportAlarmCloseResponse()

@@ -6,11 +6,30 @@
 
 #include "protocol/CFL_Alarm/detail/CFL_Alarm_Body.h"
 #include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+namespace {
+
+// The request's body is written and read by hand (encode, decode), its
+// members set by its constructor.
+struct NoFields {
+    template <class M, class F>
+    static constexpr void fields(F&&) {}
+};
+
+// The answer needs the salt.
+struct SaltElement {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("useless", &M::_salt);
+    }
+};
+
+}  // namespace
 
 CFLReportAlarmRequest::CFLReportAlarmRequest()
     : m_unitType(0),
@@ -36,8 +55,7 @@ CFLReportAlarmRequest::CFLReportAlarmRequest()
       m_encodeBuf(nullptr),
       m_encodeLen(0),
       m_nIntervention(0) {
-    _operation = CFL_REPORT_ALARM;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<NoFields>(*this, CFL_REPORT_ALARM);
 }
 
 CFLReportAlarmRequest::~CFLReportAlarmRequest() { alarm_body::freeBuffers(alarm_body::buffersOf(*this)); }
@@ -56,6 +74,7 @@ void CFLReportAlarmRequest::setIVSPicData(const char* data, unsigned int len) {
     cfl::setBase64(m_ivsPicData, m_ivsPicDataLen, data, len);
 }
 
+// Hand-written: the linked-video records ("<name>_<i>" per record) have no alarm-body list entry.
 int CFLReportAlarmRequest::encode() {
     return alarm_body::encodeBody(alarm_body::buffersOf(*this), [this](cfl::PairFormatter& p) {
         p.text("AlarmID", m_alarmID.c_str())
@@ -196,7 +215,7 @@ CFLReportAlarmResponse::CFLReportAlarmResponse() : CFLSaltRequiredResponse(CFL_R
 CFLReportAlarmResponse::~CFLReportAlarmResponse() {}
 
 int CFLReportAlarmResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).salt(_salt, cfl::Presence::Required).read(data, len, cfl::Shape::Large2, true);
+    return cfl::readTinyXml<SaltElement>(*this, data, len, cfl::Presence::Required, cfl::Shape::Large2, true);
 }
 
 CFL_REQUEST_FACTORY(CFLReportAlarmRequest)

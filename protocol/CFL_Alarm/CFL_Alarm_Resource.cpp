@@ -1,4 +1,5 @@
 #include "protocol/CFL_Alarm/CFL_Alarm_Resource.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -16,6 +17,12 @@ struct ResourcePair {
     }
 };
 
+// The resource sent is the head alone.
+struct NoFields {
+    template <class M, class F>
+    static constexpr void fields(F&&) {}
+};
+
 }  // namespace
 
 CFLGetResourceRequest::CFLGetResourceRequest() { cfl::initRequest<ResourcePair>(*this, CFL_GET_RESOURCE); }
@@ -28,10 +35,7 @@ int CFLGetResourceRequest::deserialize(char* data, int len) { return cfl::readFo
 CFLGetResourceResponse::CFLGetResourceResponse() : CFLHeadResponse(CFL_GET_RESOURCE) {}
 CFLGetResourceResponse::~CFLGetResourceResponse() {}
 
-CFLSendResourceRequest::CFLSendResourceRequest() {
-    _operation = CFL_SEND_RESOURCE;
-    method = HTTP_METHOD_POST;
-}
+CFLSendResourceRequest::CFLSendResourceRequest() { cfl::initRequest<NoFields>(*this, CFL_SEND_RESOURCE); }
 CFLSendResourceRequest::~CFLSendResourceRequest() {}
 
 int CFLSendResourceRequest::serialize() {

@@ -5,6 +5,7 @@
 
 #include <new>
 #include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
@@ -26,6 +27,12 @@ struct ServerTypePair {
     static constexpr void fields(F&& f) {
         f("Type", &M::m_type);
     }
+};
+
+// The answer's body is written and read by hand below.
+struct NoFields {
+    template <class M, class F>
+    static constexpr void fields(F&&) {}
 };
 
 // Reads the addresses of one "ServerInfo" element into the map.
@@ -74,9 +81,12 @@ int CFLGetServerInfoRequest::deserialize(char* data, int len) {
     return cfl::readForm<ServerTypePair>(*this, data, len);
 }
 
-CFLGetServerInfoResponse::CFLGetServerInfoResponse() : m_type(0) { _operation = CFL_GET_SERVER_INFO; }
+CFLGetServerInfoResponse::CFLGetServerInfoResponse() : m_type(0) {
+    cfl::initResponse<NoFields>(*this, CFL_GET_SERVER_INFO);
+}
 CFLGetServerInfoResponse::~CFLGetServerInfoResponse() {}
 
+// Hand-written: each unit is a "ServerInfo" element with an attribute and "Address" children.
 int CFLGetServerInfoResponse::serialize() {
     try {
         cfl::TinyXmlWriter w(*this);

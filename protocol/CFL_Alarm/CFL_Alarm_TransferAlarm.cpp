@@ -58,6 +58,20 @@ struct TransferPairs {
     }
 };
 
+// The request's members are set by its constructor itself: the list above
+// takes entries of the alarm body that have nothing to clear.
+struct NoFields {
+    template <class M, class F>
+    static constexpr void fields(F&&) {}
+};
+
+struct TransferAnswer {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("AlarmID", &M::m_alarmID);
+    }
+};
+
 }  // namespace
 
 CFLTransferAlarmRequest::CFLTransferAlarmRequest()
@@ -87,8 +101,7 @@ CFLTransferAlarmRequest::CFLTransferAlarmRequest()
       m_ivsPicDataLen(0),
       m_encodeBuf(nullptr),
       m_encodeLen(0) {
-    _operation = CFL_CU_TRANSFER_ALARM;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<NoFields>(*this, CFL_CU_TRANSFER_ALARM);
 }
 
 CFLTransferAlarmRequest::~CFLTransferAlarmRequest() { alarm_body::freeBuffers(alarm_body::buffersOf(*this)); }
@@ -119,13 +132,15 @@ int CFLTransferAlarmRequest::decode(char* text, int len) {
     return alarm_body::decodeBody(text, len, alarm_body::buffersOf(*this), std::ref(read));
 }
 
-CFLTransferAlarmResponse::CFLTransferAlarmResponse() : m_alarmID() { _operation = CFL_CU_TRANSFER_ALARM; }
+CFLTransferAlarmResponse::CFLTransferAlarmResponse() {
+    cfl::initResponse<TransferAnswer>(*this, CFL_CU_TRANSFER_ALARM);
+}
 CFLTransferAlarmResponse::~CFLTransferAlarmResponse() {}
 
-int CFLTransferAlarmResponse::serialize() { return cfl::TinyXmlWriter(*this).text("AlarmID", m_alarmID).finish(); }
+int CFLTransferAlarmResponse::serialize() { return cfl::writeTinyXml<TransferAnswer>(*this); }
 
 int CFLTransferAlarmResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).val("AlarmID", m_alarmID).read(data, len, cfl::Shape::Large2, true);
+    return cfl::readTinyXml<TransferAnswer>(*this, data, len, cfl::Presence::Required, cfl::Shape::Large2, true);
 }
 
 CFL_REQUEST_FACTORY(CFLTransferAlarmRequest)

@@ -35,6 +35,12 @@ struct ClientAlarmPairs {
     }
 };
 
+// The tyre alarm's answer has no parameters.
+struct NoFields {
+    template <class M, class F>
+    static constexpr void fields(F&&) {}
+};
+
 }  // namespace
 
 // ---- tyre alarm ---------------------------------------------------------------
@@ -79,7 +85,7 @@ int CFLTyreAlarmRequest::decode(char* text, int len) {
         .decode(text, len, _encodeBuf, _encodeLen);
 }
 
-CFLTyreAlarmResponse::CFLTyreAlarmResponse() { _operation = CFL_TYRE_ALARM; }
+CFLTyreAlarmResponse::CFLTyreAlarmResponse() { cfl::initResponse<NoFields>(*this, CFL_TYRE_ALARM); }
 CFLTyreAlarmResponse::~CFLTyreAlarmResponse() {}
 
 int CFLTyreAlarmResponse::encode_params(CTCXml&) { return 0; }

@@ -1,5 +1,5 @@
 #include "protocol/CFL_PCSPTS/CFL_CU_CarInfo.h"
-#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -16,6 +16,17 @@ struct CarInfoPairs {
         f("cameraid", &M::_cameraId);
         f("type", &M::_type);
         f("streamtype", &M::_subStream);
+    }
+};
+
+// Every pair of the request, "msg1" too: the reader takes it wherever it
+// stands.
+struct CarInfoAllPairs {
+    static constexpr int kPairBuf = CarInfoPairs::kPairBuf;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        CarInfoPairs::fields<M>(f);
+        f("msg1", &M::_extraData);
     }
 };
 
@@ -44,12 +55,10 @@ struct CarInfoElements {
 
 }  // namespace
 
-CFLCUCarInfoRequest::CFLCUCarInfoRequest() {
-    cfl::initRequest<CarInfoPairs>(*this, CFL_CU_START_CAR_INFO);
-    _extraData[0] = 0;
-}
+CFLCUCarInfoRequest::CFLCUCarInfoRequest() { cfl::initRequest<CarInfoAllPairs>(*this, CFL_CU_START_CAR_INFO); }
 CFLCUCarInfoRequest::~CFLCUCarInfoRequest() {}
 
+// Hand-written: "msg1" goes behind the last pair, and only when it holds text.
 int CFLCUCarInfoRequest::serialize() {
     cfl::UrlFormWriter w(*this, CarInfoPairs::kLine);
     cfl::putFields<CarInfoPairs>(w, *this);
@@ -57,10 +66,7 @@ int CFLCUCarInfoRequest::serialize() {
     return w.finish();
 }
 
-int CFLCUCarInfoRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, CarInfoPairs::kPairBuf);
-    return cfl::readFields<CarInfoPairs>(r, *this).val("msg1", _extraData).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUCarInfoRequest::deserialize(char* data, int len) { return cfl::readForm<CarInfoAllPairs>(*this, data, len); }
 
 CFLCUCarInfoResponse::CFLCUCarInfoResponse() { cfl::initResponse<CarInfoElements>(*this, CFL_CU_START_CAR_INFO); }
 CFLCUCarInfoResponse::~CFLCUCarInfoResponse() {}

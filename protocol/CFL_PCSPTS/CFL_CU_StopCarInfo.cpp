@@ -1,21 +1,28 @@
 #include "protocol/CFL_PCSPTS/CFL_CU_StopCarInfo.h"
-#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+namespace {
 
-CFLCUStopCarInfoRequest::CFLCUStopCarInfoRequest() : _sessionId(0) {
-    _operation = CFL_CU_STOP_CAR_INFO;
-    method = HTTP_METHOD_POST;
-}
+// The session, then the salt as the last pair.
+struct StopPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("session", &M::_sessionId);
+        f("useless", &M::_salt);
+    }
+};
+
+}  // namespace
+
+CFLCUStopCarInfoRequest::CFLCUStopCarInfoRequest() { cfl::initRequest<StopPairs>(*this, CFL_CU_STOP_CAR_INFO); }
 CFLCUStopCarInfoRequest::~CFLCUStopCarInfoRequest() {}
 
-int CFLCUStopCarInfoRequest::serialize() {
-    return cfl::UrlFormWriter(*this, 128).u32("session", _sessionId).last().salt().finish();
-}
+int CFLCUStopCarInfoRequest::serialize() { return cfl::writeForm<StopPairs>(*this); }
 
-int CFLCUStopCarInfoRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, 128).val("session", _sessionId).salt(_salt).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUStopCarInfoRequest::deserialize(char* data, int len) { return cfl::readForm<StopPairs>(*this, data, len); }
 
 CFLCUStopCarInfoResponse::CFLCUStopCarInfoResponse() : CFLSaltRequiredResponse(CFL_CU_STOP_CAR_INFO) {}
 CFLCUStopCarInfoResponse::~CFLCUStopCarInfoResponse() {}

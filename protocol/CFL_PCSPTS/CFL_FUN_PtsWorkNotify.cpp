@@ -1,21 +1,28 @@
 #include "protocol/CFL_PCSPTS/CFL_FUN_PtsWorkNotify.h"
-#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+namespace {
 
-CFLFUNPtsWorkNotifyRequest::CFLFUNPtsWorkNotifyRequest() : _nWork(0) {
-    _operation = CFL_FUN_PTS_WORKNOTIFY;
-    method = HTTP_METHOD_POST;
-}
+// The one pair, sent with its "&".
+struct WorkPair {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("workNotify", &M::_nWork);
+    }
+};
+
+}  // namespace
+
+CFLFUNPtsWorkNotifyRequest::CFLFUNPtsWorkNotifyRequest() { cfl::initRequest<WorkPair>(*this, CFL_FUN_PTS_WORKNOTIFY); }
 CFLFUNPtsWorkNotifyRequest::~CFLFUNPtsWorkNotifyRequest() {}
 
-int CFLFUNPtsWorkNotifyRequest::serialize() {
-    return cfl::UrlFormWriter(*this, 4224).u32("workNotify", _nWork).finish();
-}
+int CFLFUNPtsWorkNotifyRequest::serialize() { return cfl::writeForm<WorkPair>(*this); }
 
-int CFLFUNPtsWorkNotifyRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, 4224).val("workNotify", _nWork).read(data, len, cfl::Shape::Plain);
-}
+int CFLFUNPtsWorkNotifyRequest::deserialize(char* data, int len) { return cfl::readForm<WorkPair>(*this, data, len); }
 
 CFLFUNPtsWorkNotifyResponse::CFLFUNPtsWorkNotifyResponse() : CFLSaltRequiredResponse(CFL_FUN_PTS_WORKNOTIFY) {}
 CFLFUNPtsWorkNotifyResponse::~CFLFUNPtsWorkNotifyResponse() {}

@@ -1,20 +1,31 @@
 #include "protocol/CFL_PCSPTS/CFL_FUN_RegDev_Complete.h"
-#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+namespace {
 
-CFLFUNRegDevCompleteRequest::CFLFUNRegDevCompleteRequest() : _nComplete(0) {
-    _operation = CFL_FUN_REGDEV_COMPLETE;
-    method = HTTP_METHOD_POST;
+// The one pair, sent with its "&".
+struct CompletePair {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 4224;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("complete", &M::_nComplete);
+    }
+};
+
+}  // namespace
+
+CFLFUNRegDevCompleteRequest::CFLFUNRegDevCompleteRequest() {
+    cfl::initRequest<CompletePair>(*this, CFL_FUN_REGDEV_COMPLETE);
 }
 CFLFUNRegDevCompleteRequest::~CFLFUNRegDevCompleteRequest() {}
 
-int CFLFUNRegDevCompleteRequest::serialize() {
-    return cfl::UrlFormWriter(*this, 128).u32("complete", _nComplete).finish();
-}
+int CFLFUNRegDevCompleteRequest::serialize() { return cfl::writeForm<CompletePair>(*this); }
 
 int CFLFUNRegDevCompleteRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, 4224).val("complete", _nComplete).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<CompletePair>(*this, data, len);
 }
 
 CFLFUNRegDevCompleteResponse::CFLFUNRegDevCompleteResponse() : CFLSaltRequiredResponse(CFL_FUN_REGDEV_COMPLETE) {}

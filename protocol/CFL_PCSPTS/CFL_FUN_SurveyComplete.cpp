@@ -1,20 +1,31 @@
 #include "protocol/CFL_PCSPTS/CFL_FUN_SurveyComplete.h"
-#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+namespace {
 
-CFLFUNSurveyCompleteRequest::CFLFUNSurveyCompleteRequest() : _nComplete(0) {
-    _operation = CFL_FUN_SURVEY_COMPLETE;
-    method = HTTP_METHOD_POST;
+// The one pair, sent with its "&".
+struct CompletePair {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 4224;
+    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("surComplete", &M::_nComplete);
+    }
+};
+
+}  // namespace
+
+CFLFUNSurveyCompleteRequest::CFLFUNSurveyCompleteRequest() {
+    cfl::initRequest<CompletePair>(*this, CFL_FUN_SURVEY_COMPLETE);
 }
 CFLFUNSurveyCompleteRequest::~CFLFUNSurveyCompleteRequest() {}
 
-int CFLFUNSurveyCompleteRequest::serialize() {
-    return cfl::UrlFormWriter(*this, 128).u32("surComplete", _nComplete).finish();
-}
+int CFLFUNSurveyCompleteRequest::serialize() { return cfl::writeForm<CompletePair>(*this); }
 
 int CFLFUNSurveyCompleteRequest::deserialize(char* buf, int len) {
-    return cfl::UrlFormReader(*this, 4224).val("surComplete", _nComplete).read(buf, len, cfl::Shape::Plain);
+    return cfl::readForm<CompletePair>(*this, buf, len);
 }
 
 CFLFUNSurveyCompleteResponse::CFLFUNSurveyCompleteResponse() : CFLSaltRequiredResponse(CFL_FUN_SURVEY_COMPLETE) {}

@@ -1,32 +1,29 @@
 #include "protocol/CFL_PCSPTS/CFL_FUN_Ways.h"
-#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+namespace {
 
-CFL_FUN_WayRequest::CFL_FUN_WayRequest() : _chnNum(0) {
-    _operation = CFL_FUN_WAY;
-    method = HTTP_METHOD_POST;
-    _devId[0] = 0;
-    _Ways[0] = 0;
-}
+// In wire order, "way" last; a line holds the widest "way" whole.
+struct WayPairs {
+    static constexpr int kLine = 8320;
+    static constexpr int kPairBuf = 8320;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("id", &M::_devId);
+        f("channelno", &M::_chnNum);
+        f("way", &M::_Ways);
+    }
+};
+
+}  // namespace
+
+CFL_FUN_WayRequest::CFL_FUN_WayRequest() { cfl::initRequest<WayPairs>(*this, CFL_FUN_WAY); }
 CFL_FUN_WayRequest::~CFL_FUN_WayRequest() {}
 
-int CFL_FUN_WayRequest::serialize() {
-    return cfl::UrlFormWriter(*this, 8320)
-        .text("id", _devId)
-        .u32("channelno", _chnNum)
-        .last()
-        .text("way", _Ways)
-        .finish();
-}
+int CFL_FUN_WayRequest::serialize() { return cfl::writeForm<WayPairs>(*this); }
 
-int CFL_FUN_WayRequest::deserialize(char* buf, int len) {
-    return cfl::UrlFormReader(*this, 8320)
-        .val("id", _devId)
-        .val("channelno", _chnNum)
-        .val("way", _Ways)
-        .read(buf, len, cfl::Shape::Plain);
-}
+int CFL_FUN_WayRequest::deserialize(char* buf, int len) { return cfl::readForm<WayPairs>(*this, buf, len); }
 
 CFL_FUN_WayResponse::CFL_FUN_WayResponse() : CFLSaltRequiredResponse(CFL_FUN_WAY) {}
 CFL_FUN_WayResponse::~CFL_FUN_WayResponse() {}

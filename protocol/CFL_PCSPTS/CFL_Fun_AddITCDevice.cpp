@@ -1,7 +1,6 @@
 #include "protocol/CFL_PCSPTS/CFL_Fun_AddITCDevice.h"
 
-#include <string.h>
-#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -9,7 +8,7 @@
 namespace {
 
 // The pairs in wire order, each per-channel array as a repeated key of all
-// 64 entries; the salt follows as the last pair.
+// 64 entries; the salt is the last pair.
 struct ItcPairs {
     static constexpr int kLine = 2176;  // the longest value is 255 characters: no pair is cut
     static constexpr int kPairBuf = 2176;
@@ -40,6 +39,14 @@ struct ItcPairs {
         f("maxSpeed", &M::_maxSpeed);
         f("bigminSpeed", &M::_bigminSpeed);
         f("bigmaxSpeed", &M::_bigmaxSpeed);
+        f("useless", &M::_salt);
+    }
+};
+
+struct ItcAnswer {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("session", &M::_sessionId);
     }
 };
 
@@ -48,24 +55,16 @@ struct ItcPairs {
 CFLAddITCDeviceRequset::CFLAddITCDeviceRequset() { cfl::initRequest<ItcPairs>(*this, CFL_FUN_ADD_ITCDEVICE); }
 CFLAddITCDeviceRequset::~CFLAddITCDeviceRequset() {}
 
-int CFLAddITCDeviceRequset::serialize() {
-    cfl::UrlFormWriter w(*this, ItcPairs::kLine);
-    return cfl::putFields<ItcPairs>(w, *this, cfl::LastPair::WithAmp).last().salt().finish();
-}
+int CFLAddITCDeviceRequset::serialize() { return cfl::writeForm<ItcPairs>(*this); }
 
-int CFLAddITCDeviceRequset::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, ItcPairs::kPairBuf);
-    return cfl::readFields<ItcPairs>(r, *this).salt(_salt).read(data, len, cfl::Shape::Plain);
-}
+int CFLAddITCDeviceRequset::deserialize(char* data, int len) { return cfl::readForm<ItcPairs>(*this, data, len); }
 
-CFLAddITCDeviceResponse::CFLAddITCDeviceResponse() : _sessionId(0) { _operation = CFL_FUN_ADD_ITCDEVICE; }
+CFLAddITCDeviceResponse::CFLAddITCDeviceResponse() { cfl::initResponse<ItcAnswer>(*this, CFL_FUN_ADD_ITCDEVICE); }
 CFLAddITCDeviceResponse::~CFLAddITCDeviceResponse() {}
 
-int CFLAddITCDeviceResponse::serialize() { return cfl::TinyXmlWriter(*this).u32("session", _sessionId).finish(); }
+int CFLAddITCDeviceResponse::serialize() { return cfl::writeTinyXml<ItcAnswer>(*this); }
 
-int CFLAddITCDeviceResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).val("session", _sessionId).read(data, len);
-}
+int CFLAddITCDeviceResponse::deserialize(char* data, int len) { return cfl::readTinyXml<ItcAnswer>(*this, data, len); }
 
 CFL_REQUEST_FACTORY(CFLAddITCDeviceRequset)
 CFL_RESPONSE_FACTORY(CFLAddITCDeviceResponse)

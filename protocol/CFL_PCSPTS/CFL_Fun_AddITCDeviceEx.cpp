@@ -4,6 +4,7 @@
 
 #include <string>
 #include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -54,6 +55,21 @@ std::string textOf(const char (&field)[W]) {
     return std::string(field, strnlen(field, W));
 }
 
+// The request's body is written and read by hand (encode, decode): its
+// channel keys "<name>_<i>" count up to the channel number, which no field
+// list carries; the constructor clears its members itself.
+struct NoFields {
+    template <class M, class F>
+    static constexpr void fields(F&&) {}
+};
+
+struct SessionAnswer {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("session", &M::m_sessionId);
+    }
+};
+
 }  // namespace
 
 CFLAddITCDeviceExRequset::CFLAddITCDeviceExRequset()
@@ -67,8 +83,7 @@ CFLAddITCDeviceExRequset::CFLAddITCDeviceExRequset()
       m_bigmaxSpeed(0),
       m_bigminSpeed(0),
       m_needSubScribe(0) {
-    _operation = CFL_FUN_ADD_ITCDEVICEEX;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<NoFields>(*this, CFL_FUN_ADD_ITCDEVICEEX);
     m_devId[0] = m_devname[0] = m_user[0] = m_password[0] = m_devIp[0] = 0;
     m_deviceSN[0] = m_binddevId[0] = 0;
     memset(m_chnName, 0, sizeof m_chnName);
@@ -171,13 +186,15 @@ int CFLAddITCDeviceExRequset::decode(const char* text, int len) {
     return 0;
 }
 
-CFLAddITCDeviceExResponse::CFLAddITCDeviceExResponse() : m_sessionId(0) { _operation = CFL_FUN_ADD_ITCDEVICEEX; }
+CFLAddITCDeviceExResponse::CFLAddITCDeviceExResponse() {
+    cfl::initResponse<SessionAnswer>(*this, CFL_FUN_ADD_ITCDEVICEEX);
+}
 CFLAddITCDeviceExResponse::~CFLAddITCDeviceExResponse() {}
 
-int CFLAddITCDeviceExResponse::serialize() { return cfl::TinyXmlWriter(*this).u32("session", m_sessionId).finish(); }
+int CFLAddITCDeviceExResponse::serialize() { return cfl::writeTinyXml<SessionAnswer>(*this); }
 
 int CFLAddITCDeviceExResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).val("session", m_sessionId).read(data, len);
+    return cfl::readTinyXml<SessionAnswer>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLAddITCDeviceExRequset)

@@ -1,21 +1,26 @@
 #include "protocol/CFL_PCSPTS/CFL_Fun_DelItcDevice.h"
-#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+namespace {
 
-CFLDeleteItcDeviceRequest::CFLDeleteItcDeviceRequest() : _sessionId(0) {
-    _operation = CFL_FUN_DEL_ITCDEVICE;
-    method = HTTP_METHOD_POST;
-}
+struct DeletePair {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("id", &M::_sessionId);
+    }
+};
+
+}  // namespace
+
+CFLDeleteItcDeviceRequest::CFLDeleteItcDeviceRequest() { cfl::initRequest<DeletePair>(*this, CFL_FUN_DEL_ITCDEVICE); }
 CFLDeleteItcDeviceRequest::~CFLDeleteItcDeviceRequest() {}
 
-int CFLDeleteItcDeviceRequest::serialize() {
-    return cfl::UrlFormWriter(*this, 128).last().u32("id", _sessionId).finish();
-}
+int CFLDeleteItcDeviceRequest::serialize() { return cfl::writeForm<DeletePair>(*this); }
 
-int CFLDeleteItcDeviceRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, 128).val("id", _sessionId).read(data, len, cfl::Shape::Plain);
-}
+int CFLDeleteItcDeviceRequest::deserialize(char* data, int len) { return cfl::readForm<DeletePair>(*this, data, len); }
 
 CFLDeleteItcDeviceResponse::CFLDeleteItcDeviceResponse() : CFLSaltRequiredResponse(CFL_FUN_DEL_ITCDEVICE) {}
 CFLDeleteItcDeviceResponse::~CFLDeleteItcDeviceResponse() {}

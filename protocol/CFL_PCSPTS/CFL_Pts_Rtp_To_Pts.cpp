@@ -1,5 +1,5 @@
 #include "protocol/CFL_PCSPTS/CFL_Pts_Rtp_To_Pts.h"
-#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -19,6 +19,15 @@ struct RtpToPtsPairs {
     }
 };
 
+// The answer's elements in wire order, each required.
+struct RtpToPtsAnswer {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("result", &M::_Result);
+        f("cameraid", &M::_CaremaId);
+    }
+};
+
 }  // namespace
 
 CPtsRtpToPtsReq::CPtsRtpToPtsReq() { cfl::initRequest<RtpToPtsPairs>(*this, CFL_PTS_RTP_TO_PTS); }
@@ -28,19 +37,12 @@ int CPtsRtpToPtsReq::serialize() { return cfl::writeForm<RtpToPtsPairs>(*this); 
 
 int CPtsRtpToPtsReq::deserialize(char* data, int len) { return cfl::readForm<RtpToPtsPairs>(*this, data, len); }
 
-CPtsRtpToPtsRes::CPtsRtpToPtsRes() : _Result(0) {
-    _operation = CFL_PTS_RTP_TO_PTS;
-    _CaremaId[0] = 0;
-}
+CPtsRtpToPtsRes::CPtsRtpToPtsRes() { cfl::initResponse<RtpToPtsAnswer>(*this, CFL_PTS_RTP_TO_PTS); }
 CPtsRtpToPtsRes::~CPtsRtpToPtsRes() {}
 
-int CPtsRtpToPtsRes::serialize() {
-    return cfl::TinyXmlWriter(*this).u32("result", _Result).text("cameraid", _CaremaId).finish();
-}
+int CPtsRtpToPtsRes::serialize() { return cfl::writeTinyXml<RtpToPtsAnswer>(*this); }
 
-int CPtsRtpToPtsRes::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).val("result", _Result).val("cameraid", _CaremaId).read(data, len);
-}
+int CPtsRtpToPtsRes::deserialize(char* data, int len) { return cfl::readTinyXml<RtpToPtsAnswer>(*this, data, len); }
 
 CFL_REQUEST_FACTORY(CPtsRtpToPtsReq)
 CFL_RESPONSE_FACTORY(CPtsRtpToPtsRes)

@@ -1,6 +1,7 @@
 #include "protocol/CFL_PCSPTS/CFL_ReportSpanTestInfo.h"
 
 #include <string.h>
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -52,6 +53,12 @@ struct SpanTestPairs {
     }
 };
 
+// The answer is its head alone.
+struct NoFields {
+    template <class M, class F>
+    static constexpr void fields(F&&) {}
+};
+
 }  // namespace
 
 CFLReportSpanTestInfoRequest::CFLReportSpanTestInfoRequest() {
@@ -66,7 +73,7 @@ int CFLReportSpanTestInfoRequest::deserialize(char* data, int len) {
 }
 
 CFLReportSpanTestInfoResponse::CFLReportSpanTestInfoResponse() {
-    _operation = CFL_REPORT_SPAN_TEST_INFO;
+    cfl::initResponse<NoFields>(*this, CFL_REPORT_SPAN_TEST_INFO);
     method = HTTP_METHOD_POST;
 }
 CFLReportSpanTestInfoResponse::~CFLReportSpanTestInfoResponse() {}

@@ -4,6 +4,7 @@
 
 #include <string>
 #include "protocol/codec/CFL_CodecCommon.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
@@ -27,6 +28,21 @@ struct FlowPairs {
     }
 };
 
+// The subscription's body is written and read by hand through UrlHelper
+// (its "%d" pairs and GetParamAsInt readings); the constructor clears its
+// members itself.
+struct NoFields {
+    template <class M, class F>
+    static constexpr void fields(F&&) {}
+};
+
+struct SubscribeAnswer {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("result", &M::_result);
+    }
+};
+
 }  // namespace
 
 CFLTrafficFlowRequest::CFLTrafficFlowRequest() { cfl::initRequest<FlowPairs>(*this, CFL_TRAFFIC_FLOW); }
@@ -42,8 +58,7 @@ CFLTrafficFlowResponse::CFLTrafficFlowResponse() : CFLSaltRequiredResponse(CFL_T
 CFLTrafficFlowResponse::~CFLTrafficFlowResponse() {}
 
 CFLSubscribeTrafficFlowRequest::CFLSubscribeTrafficFlowRequest() : _subscribeFlag(0), _type(0) {
-    _operation = CFL_SUSCRIBE_TRAFFIC_FLOW;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<NoFields>(*this, CFL_SUSCRIBE_TRAFFIC_FLOW);
 }
 CFLSubscribeTrafficFlowRequest::~CFLSubscribeTrafficFlowRequest() {}
 
@@ -70,18 +85,16 @@ int CFLSubscribeTrafficFlowRequest::deserialize(char* data, int len) {
     return used;
 }
 
-CFLSubscribeTrafficFlowResponse::CFLSubscribeTrafficFlowResponse() : _result(0) {
-    _operation = CFL_SUSCRIBE_TRAFFIC_FLOW;
+CFLSubscribeTrafficFlowResponse::CFLSubscribeTrafficFlowResponse() {
+    cfl::initResponse<SubscribeAnswer>(*this, CFL_SUSCRIBE_TRAFFIC_FLOW);
     method = HTTP_METHOD_POST;
 }
 CFLSubscribeTrafficFlowResponse::~CFLSubscribeTrafficFlowResponse() {}
 
-int CFLSubscribeTrafficFlowResponse::serialize() {
-    return cfl::TinyXmlWriter(*this).u32("result", (uint32)_result).finish();
-}
+int CFLSubscribeTrafficFlowResponse::serialize() { return cfl::writeTinyXml<SubscribeAnswer>(*this); }
 
 int CFLSubscribeTrafficFlowResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).val("result", _result).read(data, len);
+    return cfl::readTinyXml<SubscribeAnswer>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLTrafficFlowRequest)
