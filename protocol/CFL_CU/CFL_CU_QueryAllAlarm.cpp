@@ -69,6 +69,7 @@ struct CountPairs {
 
 // Both requests: the pairs inline, or announced whole when the sender
 // attached the body encode() built as the large body.
+// Hand-written: writeUrlHelper takes no overflow rule (BodyOverflow::Attached).
 template <class List, class Req>
 int writeRequest(Req& req) {
     cfl::UrlHelperWriter w(req);
@@ -81,12 +82,14 @@ int readRequest(Req& req, char* data, int len) {
     return cfl::readUrlHelper<List>(req, data, len, cfl::Shape::Large1, true);
 }
 
+// Hand-written: no list form prints a UrlHelper body into a buffer of its own.
 template <class List, class Req>
 int encodeRequest(Req& req) {
     cfl::UrlHelperWriter w;
     return cfl::putFields<List>(w, req).print(req._encodeBuf) < 0 ? -1 : 0;
 }
 
+// Hand-written: no list form reads a UrlHelper body held apart from the frame.
 template <class List, class Req>
 int decodeRequest(Req& req, const char* text, int len) {
     cfl::UrlHelperReader r(req);
