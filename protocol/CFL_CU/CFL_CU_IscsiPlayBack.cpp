@@ -7,9 +7,6 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// Work line and pair buffer of the stop request.
-const int kStopLine = 128;
-
 // The start request's pairs in wire order.
 struct StartPairs {
     static constexpr int kLine = 256;
@@ -24,6 +21,18 @@ struct StartPairs {
         f("streamtype", &M::_streamType);
         f("size", &M::_totalsize);
         f("diskid", &M::_diskuuid);
+    }
+};
+
+// The stop request's pairs in wire order, the salt last.
+struct StopPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("session", &M::_sessionId);
+        f("useless", &M::_salt);
     }
 };
 
@@ -55,14 +64,14 @@ int CFLCUIscsiPlaybackByTimeResponse::deserialize(char* data, int len) {
 
 // ---- cuStopIscsiPlayback ----
 
-CFLCUStopIscsiPlayBackRequest::CFLCUStopIscsiPlayBackRequest() : _sessionId(0) {
-    _operation = CFL_CU_STOP_ISCSI_PLAYBACK;
-    method = HTTP_METHOD_POST;
+CFLCUStopIscsiPlayBackRequest::CFLCUStopIscsiPlayBackRequest() {
+    cfl::initRequest<StopPairs>(*this, CFL_CU_STOP_ISCSI_PLAYBACK);
 }
 CFLCUStopIscsiPlayBackRequest::~CFLCUStopIscsiPlayBackRequest() {}
 
+// Hand-written: the salt goes out cut to three characters (UrlFormWriter::salt), a list entry writes the whole member.
 int CFLCUStopIscsiPlayBackRequest::serialize() {
-    return cfl::UrlFormWriter(*this, kStopLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly)
+    return cfl::UrlFormWriter(*this, StopPairs::kLine, cfl::UrlKind::Plain, StopPairs::kCut)
         .u32("session", _sessionId)
         .last()
         .salt()
@@ -70,10 +79,7 @@ int CFLCUStopIscsiPlayBackRequest::serialize() {
 }
 
 int CFLCUStopIscsiPlayBackRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, kStopLine)
-        .val("session", _sessionId)
-        .salt(_salt)
-        .read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<StopPairs>(*this, data, len);
 }
 
 CFLCUStopIscsiPlayBackResponse::CFLCUStopIscsiPlayBackResponse() : CFLSaltResponse(CFL_CU_STOP_ISCSI_PLAYBACK) {}

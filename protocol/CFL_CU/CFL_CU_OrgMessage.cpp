@@ -1,4 +1,5 @@
 #include "protocol/CFL_CU/CFL_CU_OrgMessage.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 namespace {
@@ -25,10 +26,9 @@ struct OrgPairs {
 
 }  // namespace
 
-CFLCUOrgMessageRequest::CFLCUOrgMessageRequest() : pDBinfo(new DB_Org_Info_Protocol_Ex()), _regionOpt(0), _op(0) {
-    _operation = CFL_CU_ORG_MESSAGE;
+CFLCUOrgMessageRequest::CFLCUOrgMessageRequest() : pDBinfo(new DB_Org_Info_Protocol_Ex()) {
+    cfl::initRequest<OrgPairs>(*this, CFL_CU_ORG_MESSAGE);
     _unit = UNIT_OP_CLIENT;
-    method = HTTP_METHOD_POST;
 }
 
 CFLCUOrgMessageRequest::~CFLCUOrgMessageRequest() {

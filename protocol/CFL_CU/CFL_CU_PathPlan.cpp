@@ -105,6 +105,7 @@ struct PathPlanReader {
 
 }  // namespace
 
+// Hand-written: a point is four pairs, and a list of points fills one running index, which no list entry carries.
 CFLCUModifyPathPlanRequest::CFLCUModifyPathPlanRequest() {
     cfl::eachField<PathPlanPairs>(*this, [](const auto&, auto& v) { memset(&v, 0, sizeof v); });
     _operation = CFL_CU_MODIFY_PATH_PLAN;

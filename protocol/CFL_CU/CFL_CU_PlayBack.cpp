@@ -65,23 +65,43 @@ struct TimePairs {
     }
 };
 
-// The time answer's flags as they are written...
-struct TimeFlagsWritten {
+// The start answer's elements as they are written...
+struct StartAnswerWritten {
     template <class M, class F>
     static constexpr void fields(F&& f) {
+        cfl::PlaybackStreamWritten::fields<M>(f);
+        f("isMinRoute", &M::_isMinRoute);
+    }
+};
+
+// ...and as they are read: "isMinRoute" optional.
+struct StartAnswerRead {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        cfl::PlaybackStreamRead::fields<M>(f);
+        f("isMinRoute", &M::_isMinRoute, cfl::Presence::Optional);
+    }
+};
+
+// The time answer's elements as they are written...
+struct TimeAnswerWritten {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        cfl::PlaybackStreamWritten::fields<M>(f);
         f("isFromDeviceGetStream", &M::_isFromDeviceGetStream);
         f("isMinRoute", &M::_isMinRoute);
         f("isDirectMedia", &M::_isDirectMedia);
     }
 };
 
-// ...and as they are read, all optional.
-struct TimeFlagsRead {
+// ...and as they are read: the flags optional.
+struct TimeAnswerRead {
     template <class M, class F>
     static constexpr void fields(F&& f) {
-        f("isMinRoute", &M::_isMinRoute);
-        f("isFromDeviceGetStream", &M::_isFromDeviceGetStream);
-        f("isDirectMedia", &M::_isDirectMedia);
+        cfl::PlaybackStreamRead::fields<M>(f);
+        f("isMinRoute", &M::_isMinRoute, cfl::Presence::Optional);
+        f("isFromDeviceGetStream", &M::_isFromDeviceGetStream, cfl::Presence::Optional);
+        f("isDirectMedia", &M::_isDirectMedia, cfl::Presence::Optional);
     }
 };
 
@@ -98,21 +118,15 @@ int CFLCUStartPlayBackRequest::deserialize(char* data, int len) {
     return cfl::readUrlHelper<FilePairs>(*this, data, len);
 }
 
-CFLCUStartPlayBackResponse::CFLCUStartPlayBackResponse() : _isMinRoute(0) {
-    cfl::initResponse<cfl::PlaybackStreamWritten>(*this, CFL_CU_START_PLAYBACK);
+CFLCUStartPlayBackResponse::CFLCUStartPlayBackResponse() {
+    cfl::initResponse<StartAnswerWritten>(*this, CFL_CU_START_PLAYBACK);
 }
 CFLCUStartPlayBackResponse::~CFLCUStartPlayBackResponse() {}
 
-int CFLCUStartPlayBackResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::putElements<cfl::PlaybackStreamWritten>(w, *this).u32("isMinRoute", (uint32)_isMinRoute).finish();
-}
+int CFLCUStartPlayBackResponse::serialize() { return cfl::writeTinyXml<StartAnswerWritten>(*this); }
 
 int CFLCUStartPlayBackResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<cfl::PlaybackStreamRead>(r, *this)
-        .val("isMinRoute", _isMinRoute, cfl::Presence::Optional)
-        .read(data, len);
+    return cfl::readTinyXml<StartAnswerRead>(*this, data, len);
 }
 
 // ---- cuStopPlayBack ----
@@ -137,21 +151,14 @@ int CFLCUTimePlayRequest::serialize() { return cfl::writeForm<TimePairs>(*this);
 int CFLCUTimePlayRequest::deserialize(char* data, int len) { return cfl::readForm<TimePairs>(*this, data, len); }
 
 CFLCUTimePlayResponse::CFLCUTimePlayResponse() {
-    cfl::initResponse<cfl::PlaybackStreamWritten>(*this, CFL_CU_START_TIME_PLAYBACK);
-    cfl::clearFields<TimeFlagsWritten>(*this);
+    cfl::initResponse<TimeAnswerWritten>(*this, CFL_CU_START_TIME_PLAYBACK);
 }
 CFLCUTimePlayResponse::~CFLCUTimePlayResponse() {}
 
-int CFLCUTimePlayResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    cfl::putElements<cfl::PlaybackStreamWritten>(w, *this);
-    return cfl::putElements<TimeFlagsWritten>(w, *this).finish();
-}
+int CFLCUTimePlayResponse::serialize() { return cfl::writeTinyXml<TimeAnswerWritten>(*this); }
 
 int CFLCUTimePlayResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    cfl::readElements<cfl::PlaybackStreamRead>(r, *this);
-    return cfl::readElements<TimeFlagsRead>(r, *this, cfl::Presence::Optional).read(data, len);
+    return cfl::readTinyXml<TimeAnswerRead>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUStartPlayBackRequest)

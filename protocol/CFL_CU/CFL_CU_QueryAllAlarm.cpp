@@ -67,8 +67,17 @@ struct CountPairs {
     }
 };
 
+// The count answer's one element.
+struct CountElement {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("count", &M::_count);
+    }
+};
+
 // Both requests: the pairs inline, or announced whole when the sender
 // attached the body encode() built as the large body.
+// Hand-written: writeUrlHelper takes no overflow rule (BodyOverflow::Attached).
 template <class List, class Req>
 int writeRequest(Req& req) {
     cfl::UrlHelperWriter w(req);
@@ -81,12 +90,14 @@ int readRequest(Req& req, char* data, int len) {
     return cfl::readUrlHelper<List>(req, data, len, cfl::Shape::Large1, true);
 }
 
+// Hand-written: no list form prints a UrlHelper body into a buffer of its own.
 template <class List, class Req>
 int encodeRequest(Req& req) {
     cfl::UrlHelperWriter w;
     return cfl::putFields<List>(w, req).print(req._encodeBuf) < 0 ? -1 : 0;
 }
 
+// Hand-written: no list form reads a UrlHelper body held apart from the frame.
 template <class List, class Req>
 int decodeRequest(Req& req, const char* text, int len) {
     cfl::UrlHelperReader r(req);
@@ -124,15 +135,19 @@ int CFLCUQueryAllAlarmCountRequest::decode(const char* text, int len) {
     return decodeRequest<CountPairs>(*this, text, len);
 }
 
-CFLCUQueryAllAlarmCountResponse::CFLCUQueryAllAlarmCountResponse() : _count(0) {
-    _operation = CFL_CU_QUERY_ALL_ALARM_COUNT;
+CFLCUQueryAllAlarmCountResponse::CFLCUQueryAllAlarmCountResponse() {
+    cfl::initResponse<CountElement>(*this, CFL_CU_QUERY_ALL_ALARM_COUNT);
 }
 CFLCUQueryAllAlarmCountResponse::~CFLCUQueryAllAlarmCountResponse() {}
 
-int CFLCUQueryAllAlarmCountResponse::serialize() { return cfl::XmlHelperWriter(*this).i32("count", _count).finish(); }
+int CFLCUQueryAllAlarmCountResponse::serialize() {
+    cfl::XmlHelperWriter w(*this);
+    return cfl::writeFields<CountElement>(w, *this);
+}
 
 int CFLCUQueryAllAlarmCountResponse::deserialize(char* data, int len) {
-    return cfl::XmlHelperReader(*this).val("count", _count).read(data, len, cfl::Shape::Large2, true);
+    cfl::XmlHelperReader r(*this);
+    return cfl::readFields<CountElement>(r, *this).read(data, len, cfl::Shape::Large2, true);
 }
 
 CFL_REQUEST_FACTORY(CFLCUQueryAllAlarmRequest)

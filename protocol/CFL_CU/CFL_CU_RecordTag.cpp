@@ -165,6 +165,7 @@ CFLCUOperateRecordTagResponse::~CFLCUOperateRecordTagResponse() {}
 
 int CFLCUOperateRecordTagResponse::serialize() { return cfl::writeTinyXml<OperateAnswerElements>(*this); }
 
+// Hand-written: the operation is stored only once the whole answer is read (a list stores each element as found).
 int CFLCUOperateRecordTagResponse::deserialize(char* data, int len) {
     // The operation is kept aside until "result" has been found.
     OSTREL_OPERATE_TYPE operation = UNKOWN_OPERATE_TYPE;

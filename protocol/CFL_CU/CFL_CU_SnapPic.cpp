@@ -1,19 +1,17 @@
 #include "protocol/CFL_CU/CFL_CU_SnapPic.h"
 
-#include <string.h>
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// kLine: the line of the writer's first two pairs. The file name goes out
-// whole and raw as the last pair, and its reader takes all the rest of the
-// body as the name.
+// Every pair goes out whole (a line as long as the inline body): the file
+// name raw as the last pair, and its reader takes all the rest of the body
+// as the name.
 struct SnapPairs {
-    static constexpr int kLine = 128;
+    static constexpr int kLine = cfl::kInlineBody;
     static constexpr int kPairBuf = 1152;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
     template <class M, class F>
     static constexpr void fields(F&& f) {
@@ -30,14 +28,7 @@ struct SnapPairs {
 CFLCUSnapRequest::CFLCUSnapRequest() { cfl::initRequest<SnapPairs>(*this, CFL_CU_SNAP_PIC); }
 CFLCUSnapRequest::~CFLCUSnapRequest() {}
 
-// The file name is not formatted through the line: it goes out whole, as
-// the last pair, without "&".
-int CFLCUSnapRequest::serialize() {
-    cfl::UrlFormWriter w(*this, SnapPairs::kLine, cfl::UrlKind::Plain, SnapPairs::kCut);
-    w.text("id", _deviceId).u32("channelno", _channel).last();
-    w.pairs().rawPair("fileName", _fileName, strnlen(_fileName, sizeof _fileName));
-    return w.finish();
-}
+int CFLCUSnapRequest::serialize() { return cfl::writeForm<SnapPairs>(*this); }
 
 int CFLCUSnapRequest::deserialize(char* data, int len) { return cfl::readForm<SnapPairs>(*this, data, len); }
 

@@ -1,6 +1,5 @@
 #include "protocol/CFL_CU/CFL_CU_Video.h"
 
-#include <string.h>
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
@@ -8,11 +7,10 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// The video request's fixed pairs in wire order; "msg1" may follow them.
-// Their work line and their reader's pair buffer.
+// The video request's fixed pairs in wire order and their work line; "msg1"
+// may follow them.
 struct VideoPairs {
     static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 128;
     static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
     template <class M, class F>
     static constexpr void fields(F&& f) {
@@ -29,7 +27,30 @@ struct VideoPairs {
     }
 };
 
-// The answer's required elements as they are written...
+// The request as it is read: the fixed pairs and "msg1".
+struct VideoReadPairs {
+    static constexpr int kPairBuf = 128;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        VideoPairs::fields<M>(f);
+        f("msg1", &M::_extraData);
+    }
+};
+
+// The answer's last elements, optional, written and read in this order
+// behind the required ones.
+struct AnswerOptional {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("trackID", &M::_trackID, cfl::Presence::Optional);
+        f("isFromDeviceGetStream", &M::_isFromDeviceGetStream, cfl::Presence::Optional);
+        f("isMinRoute", &M::_isMinRoute, cfl::Presence::Optional);
+        f("isDirectMedia", &M::_isDirectMedia, cfl::Presence::Optional);
+        f("domainType", &M::_domainType, cfl::Presence::Optional);
+    }
+};
+
+// The answer's elements as they are written...
 struct AnswerWritten {
     template <class M, class F>
     static constexpr void fields(F&& f) {
@@ -47,10 +68,11 @@ struct AnswerWritten {
         f("manufacturer", &M::_manufacturer);
         f("username", &M::_userName);
         f("password", &M::_password);
+        AnswerOptional::fields<M>(f);
     }
 };
 
-// ...and as they are read.
+// ...and as they are read: the required ones in an order of their own.
 struct AnswerRead {
     template <class M, class F>
     static constexpr void fields(F&& f) {
@@ -68,18 +90,7 @@ struct AnswerRead {
         f("manufacturer", &M::_manufacturer);
         f("username", &M::_userName);
         f("password", &M::_password);
-    }
-};
-
-// The answer's last elements, written and read in this order; optional.
-struct AnswerOptional {
-    template <class M, class F>
-    static constexpr void fields(F&& f) {
-        f("trackID", &M::_trackID);
-        f("isFromDeviceGetStream", &M::_isFromDeviceGetStream);
-        f("isMinRoute", &M::_isMinRoute);
-        f("isDirectMedia", &M::_isDirectMedia);
-        f("domainType", &M::_domainType);
+        AnswerOptional::fields<M>(f);
     }
 };
 
@@ -100,12 +111,12 @@ struct StopPairs {
 // ---- cuRequestVideo ----
 
 CFLCUVideoRequest::CFLCUVideoRequest() {
-    cfl::initRequest<VideoPairs>(*this, CFL_CU_REQUEST_VIDEO);
-    memset(_extraData, 0, sizeof _extraData);
+    cfl::initRequest<VideoReadPairs>(*this, CFL_CU_REQUEST_VIDEO);
     _trackID = 701;
 }
 CFLCUVideoRequest::~CFLCUVideoRequest() {}
 
+// Hand-written: "msg1" follows the last pair only when it is set (a list's optional entry may not stand last).
 int CFLCUVideoRequest::serialize() {
     cfl::UrlFormWriter w(*this, VideoPairs::kLine, cfl::UrlKind::Plain, VideoPairs::kCut);
     cfl::putFields<VideoPairs>(w, *this);
@@ -113,29 +124,14 @@ int CFLCUVideoRequest::serialize() {
     return w.finish();
 }
 
-int CFLCUVideoRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, VideoPairs::kPairBuf);
-    return cfl::readFields<VideoPairs>(r, *this).val("msg1", _extraData).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUVideoRequest::deserialize(char* data, int len) { return cfl::readForm<VideoReadPairs>(*this, data, len); }
 
-CFLCUVideoResponse::CFLCUVideoResponse() {
-    cfl::clearFields<AnswerWritten>(*this);
-    cfl::clearFields<AnswerOptional>(*this);
-    _operation = CFL_CU_REQUEST_VIDEO;
-}
+CFLCUVideoResponse::CFLCUVideoResponse() { cfl::initResponse<AnswerWritten>(*this, CFL_CU_REQUEST_VIDEO); }
 CFLCUVideoResponse::~CFLCUVideoResponse() {}
 
-int CFLCUVideoResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    cfl::putElements<AnswerWritten>(w, *this);
-    return cfl::putElements<AnswerOptional>(w, *this).finish();
-}
+int CFLCUVideoResponse::serialize() { return cfl::writeTinyXml<AnswerWritten>(*this); }
 
-int CFLCUVideoResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    cfl::readElements<AnswerRead>(r, *this);
-    return cfl::readElements<AnswerOptional>(r, *this, cfl::Presence::Optional).read(data, len);
-}
+int CFLCUVideoResponse::deserialize(char* data, int len) { return cfl::readTinyXml<AnswerRead>(*this, data, len); }
 
 // ---- cuStopVideo ----
 

@@ -100,7 +100,10 @@ int32 CFLVorlanPicInPicRequest::decode(char* text, int32 len) {
         .decodeCopy(text, (int)strnlen(text, (size_t)len));
 }
 
-CFLVorlanPicInPicResponse::CFLVorlanPicInPicResponse() : state(-1) { _operation = CFL_VORLAN_PIC_IN_PIC; }
+CFLVorlanPicInPicResponse::CFLVorlanPicInPicResponse() {
+    cfl::initResponse<StatePair>(*this, CFL_VORLAN_PIC_IN_PIC);
+    state = -1;
+}
 CFLVorlanPicInPicResponse::~CFLVorlanPicInPicResponse() {}
 
 int CFLVorlanPicInPicResponse::serialize() { return cfl::writeUrlHelper<StatePair>(*this); }
