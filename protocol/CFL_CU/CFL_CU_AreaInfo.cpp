@@ -46,7 +46,7 @@ struct IdElement {
     }
 };
 
-// The delete answer's elements, both optional.
+// The delete answer's elements, both optional (read; the writer is below).
 struct DeleteAnswerElements {
     template <class M, class F>
     static constexpr void fields(F&& f) {
@@ -151,7 +151,8 @@ CFLCUDeleteAreaInfoResponse::CFLCUDeleteAreaInfoResponse() {
 }
 CFLCUDeleteAreaInfoResponse::~CFLCUDeleteAreaInfoResponse() {}
 
-int CFLCUDeleteAreaInfoResponse::serialize() { return cfl::writeTinyXml<DeleteAnswerElements>(*this); }
+// Hand-written: the salt goes out cut to three characters (TinyXmlWriter::salt), as no list entry writes it.
+int CFLCUDeleteAreaInfoResponse::serialize() { return cfl::TinyXmlWriter(*this).salt().text("id", _areaId).finish(); }
 
 int CFLCUDeleteAreaInfoResponse::deserialize(char* data, int len) {
     return cfl::readTinyXml<DeleteAnswerElements>(*this, data, len, cfl::Presence::Optional);
