@@ -1,11 +1,9 @@
 #include "protocol/CFL_CU/CFL_AllCardInfo.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
-CFLAllCardInfoRequest::CFLAllCardInfoRequest() {
-    _operation = CFL_ALL_CARD_INFO;
-    method = HTTP_METHOD_POST;
-}
+CFLAllCardInfoRequest::CFLAllCardInfoRequest() { cfl::initRequest<cfl::NoFields>(*this, CFL_ALL_CARD_INFO); }
 CFLAllCardInfoRequest::~CFLAllCardInfoRequest() {}
 
 int CFLAllCardInfoRequest::serialize() {

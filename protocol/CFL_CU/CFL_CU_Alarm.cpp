@@ -6,6 +6,7 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_AlarmFields.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
 namespace {
 
@@ -69,6 +70,18 @@ struct ConfirmPairs {
 };
 
 // In wire order, the last one without "&".
+struct OsdAlarmPairs {
+    static constexpr int kLine = 4224;
+    static constexpr int kPairBuf = 4224;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("channelno", &M::_channel);
+        f("id", &M::_deviceId);
+        f("message", &M::_message);
+    }
+};
+
+// In wire order, the last one without "&".
 struct SystemAlarmPairs {
     static constexpr int kLine = 4224;
     static constexpr int kPairBuf = 4224;
@@ -121,7 +134,9 @@ int CFLCUAlarmUpdateConfirmRequest::deserialize(char* data, int len) {
     return cfl::readForm<ConfirmPairs>(*this, data, len);
 }
 
-CFLCUAlarmUpdateConfirmResponse::CFLCUAlarmUpdateConfirmResponse() { _operation = CFL_CU_ALARM_UPDATE_CONFIRM; }
+CFLCUAlarmUpdateConfirmResponse::CFLCUAlarmUpdateConfirmResponse() {
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CU_ALARM_UPDATE_CONFIRM);
+}
 CFLCUAlarmUpdateConfirmResponse::~CFLCUAlarmUpdateConfirmResponse() {}
 
 int CFLCUAlarmUpdateConfirmResponse::serialize() { return cfl::writeHead(*this); }
@@ -146,29 +161,12 @@ CFLCUSystemAlarmResponse::~CFLCUSystemAlarmResponse() {}
 
 // ---- cuOsdAlarm ----
 
-CFLCUOSDAlarmRequest::CFLCUOSDAlarmRequest() : _channel(0) {
-    _operation = CFL_CU_OSD_ALARM;
-    method = HTTP_METHOD_POST;
-    _deviceId[0] = _message[0] = 0;
-}
+CFLCUOSDAlarmRequest::CFLCUOSDAlarmRequest() { cfl::initRequest<OsdAlarmPairs>(*this, CFL_CU_OSD_ALARM); }
 CFLCUOSDAlarmRequest::~CFLCUOSDAlarmRequest() {}
 
-int CFLCUOSDAlarmRequest::serialize() {
-    return cfl::UrlFormWriter(*this, 4224)
-        .u32("channelno", _channel)
-        .text("id", _deviceId)
-        .last()
-        .text("message", _message)
-        .finish();
-}
+int CFLCUOSDAlarmRequest::serialize() { return cfl::writeForm<OsdAlarmPairs>(*this); }
 
-int CFLCUOSDAlarmRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, 4224)
-        .val("channelno", _channel)
-        .val("id", _deviceId)
-        .val("message", _message)
-        .read(data, len, cfl::Shape::Plain);
-}
+int CFLCUOSDAlarmRequest::deserialize(char* data, int len) { return cfl::readForm<OsdAlarmPairs>(*this, data, len); }
 
 CFLCUOSDAlarmResponse::CFLCUOSDAlarmResponse() : CFLSaltRequiredResponse(CFL_CU_OSD_ALARM) {}
 CFLCUOSDAlarmResponse::~CFLCUOSDAlarmResponse() {}

@@ -5,6 +5,7 @@
 #include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/CFL_CU/detail/CFL_CU_ParamBlock.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 // The pairs of the two UrlHelper requests in wire order, for writing and
@@ -36,8 +37,7 @@ struct StatusPairs {
 
 CFLCUSetAlarmHostRequest::CFLCUSetAlarmHostRequest() : _userId(0), _type(0), _startTime(0), _endTime(0) {
     memset(_deviceId, 0, sizeof _deviceId);
-    _operation = CFL_CU_SET_ALARM_HOST;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_SET_ALARM_HOST);
 }
 CFLCUSetAlarmHostRequest::~CFLCUSetAlarmHostRequest() {}
 

@@ -3,6 +3,7 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 struct IdPair {
@@ -47,7 +48,9 @@ CFLCUAlarmTypeQueryRequest::~CFLCUAlarmTypeQueryRequest() {}
 CFLCUAlarmTypeQueryResponse::AlarmType::AlarmType()
     : id(0), name(), devicetype(), category(0), basetypes(), remark(), sysflag(0) {}
 
-CFLCUAlarmTypeQueryResponse::CFLCUAlarmTypeQueryResponse() { _operation = CFL_ALARM_TYPE_QUERY; }
+CFLCUAlarmTypeQueryResponse::CFLCUAlarmTypeQueryResponse() {
+    cfl::initResponse<cfl::NoFields>(*this, CFL_ALARM_TYPE_QUERY);
+}
 CFLCUAlarmTypeQueryResponse::~CFLCUAlarmTypeQueryResponse() {}
 
 int CFLCUAlarmTypeQueryResponse::encode_params(CTCXml& xml) {
@@ -72,7 +75,9 @@ int CFLCUDatetimeTemplateQueryRequest::deserialize(char* data, int len) {
 
 CFLCUDatetimeTemplateQueryResponse::DatetimeTemplate::DatetimeTemplate() : id(0), name(), remark(), flag() {}
 
-CFLCUDatetimeTemplateQueryResponse::CFLCUDatetimeTemplateQueryResponse() { _operation = CFL_DATETIME_TEMP_QUERY; }
+CFLCUDatetimeTemplateQueryResponse::CFLCUDatetimeTemplateQueryResponse() {
+    cfl::initResponse<cfl::NoFields>(*this, CFL_DATETIME_TEMP_QUERY);
+}
 CFLCUDatetimeTemplateQueryResponse::~CFLCUDatetimeTemplateQueryResponse() {}
 
 int CFLCUDatetimeTemplateQueryResponse::encode_params(CTCXml& xml) {
@@ -87,7 +92,9 @@ int CFLCUDatetimeTemplateQueryResponse::decode_params(CTCXml& xml) { return kTem
 CFLCUChnAlarmTypeQueryRequest::CFLCUChnAlarmTypeQueryRequest() : CFLSaltShapedRequest(CFL_CU_CHN_ALARM_TYPE_QUERY) {}
 CFLCUChnAlarmTypeQueryRequest::~CFLCUChnAlarmTypeQueryRequest() {}
 
-CFLCUChnAlarmTypeQueryResponse::CFLCUChnAlarmTypeQueryResponse() { _operation = CFL_CU_CHN_ALARM_TYPE_QUERY; }
+CFLCUChnAlarmTypeQueryResponse::CFLCUChnAlarmTypeQueryResponse() {
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CU_CHN_ALARM_TYPE_QUERY);
+}
 CFLCUChnAlarmTypeQueryResponse::~CFLCUChnAlarmTypeQueryResponse() {}
 
 int CFLCUChnAlarmTypeQueryResponse::serialize() { return CFLLargeMessageResponse::serialize(); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/codec/CFL_XmlHelperCodec.h"
 
 namespace {
@@ -15,8 +16,7 @@ const size_t kMaxId = 255;
 }  // namespace
 
 CFLAllDeviceStatusRequest::CFLAllDeviceStatusRequest() {
-    _operation = CFL_ALL_DEVICE_STATUS;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_ALL_DEVICE_STATUS);
 }
 CFLAllDeviceStatusRequest::~CFLAllDeviceStatusRequest() {}
 

@@ -1,11 +1,9 @@
 #include "protocol/CFL_CU/CFL_CU_AllUserExtInfo.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
-CFLAllUserExtInfoRequest::CFLAllUserExtInfoRequest() {
-    _operation = CFL_ALL_USER_EXT_INFO;
-    method = HTTP_METHOD_POST;
-}
+CFLAllUserExtInfoRequest::CFLAllUserExtInfoRequest() { cfl::initRequest<cfl::NoFields>(*this, CFL_ALL_USER_EXT_INFO); }
 CFLAllUserExtInfoRequest::~CFLAllUserExtInfoRequest() {}
 
 int CFLAllUserExtInfoRequest::serialize() {

@@ -38,6 +38,23 @@ struct PointsIdPair : IdPair {
     static constexpr int kPairBuf = 512;
 };
 
+// The save answer's element.
+struct IdElement {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("id", &M::_areaId);
+    }
+};
+
+// The delete answer's elements, both optional (read; the writer is below).
+struct DeleteAnswerElements {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("useless", &M::_salt);
+        f("id", &M::_areaId);
+    }
+};
+
 // The save body's pairs in wire order (not the declared order), before the
 // raw "data".
 struct SavePairs {
@@ -107,16 +124,13 @@ int32 CFLCUSaveAreaInfoRequest::decode(char* text, int32 len) {
         .decodeInPlace(text, len);
 }
 
-CFLCUSaveAreaInfoResponse::CFLCUSaveAreaInfoResponse() {
-    _areaId[0] = 0;
-    _operation = CFL_CU_SAVE_AREA_INFO;
-}
+CFLCUSaveAreaInfoResponse::CFLCUSaveAreaInfoResponse() { cfl::initResponse<IdElement>(*this, CFL_CU_SAVE_AREA_INFO); }
 CFLCUSaveAreaInfoResponse::~CFLCUSaveAreaInfoResponse() {}
 
-int CFLCUSaveAreaInfoResponse::serialize() { return cfl::TinyXmlWriter(*this).text("id", _areaId).finish(); }
+int CFLCUSaveAreaInfoResponse::serialize() { return cfl::writeTinyXml<IdElement>(*this); }
 
 int CFLCUSaveAreaInfoResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).val("id", _areaId).read(data, len);
+    return cfl::readTinyXml<IdElement>(*this, data, len);
 }
 
 // ---- cuDeleteAreaInfo ----
@@ -133,15 +147,15 @@ int CFLCUDeleteAreaInfoRequest::deserialize(char* data, int len) {
 }
 
 CFLCUDeleteAreaInfoResponse::CFLCUDeleteAreaInfoResponse() {
-    _areaId[0] = 0;
-    _operation = CFL_CU_DELETE_AREA_INFO;
+    cfl::initResponse<DeleteAnswerElements>(*this, CFL_CU_DELETE_AREA_INFO);
 }
 CFLCUDeleteAreaInfoResponse::~CFLCUDeleteAreaInfoResponse() {}
 
+// Hand-written: the salt goes out cut to three characters (TinyXmlWriter::salt), as no list entry writes it.
 int CFLCUDeleteAreaInfoResponse::serialize() { return cfl::TinyXmlWriter(*this).salt().text("id", _areaId).finish(); }
 
 int CFLCUDeleteAreaInfoResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).salt(_salt).val("id", _areaId, cfl::Presence::Optional).read(data, len);
+    return cfl::readTinyXml<DeleteAnswerElements>(*this, data, len, cfl::Presence::Optional);
 }
 
 // ---- cuGetAreaPoints ----

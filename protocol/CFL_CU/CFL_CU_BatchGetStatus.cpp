@@ -6,6 +6,7 @@
 #include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ int decodeBatch(char* text, int len, uint32& dataLen, char*& data, char*& buf, i
 // ---- the request ----
 
 CFLCUBatchGetStatusRequest::CFLCUBatchGetStatusRequest() {
-    _operation = CFL_BATCH_GET_STATUS;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_BATCH_GET_STATUS);
     cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
@@ -61,7 +61,7 @@ int32 CFLCUBatchGetStatusRequest::decode(char* buf, int len) {
 // ---- the answer ----
 
 CFLCUBatchGetStatusResponse::CFLCUBatchGetStatusResponse() {
-    _operation = CFL_BATCH_GET_STATUS;
+    cfl::initResponse<cfl::NoFields>(*this, CFL_BATCH_GET_STATUS);
     cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 

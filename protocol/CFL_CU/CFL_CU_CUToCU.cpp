@@ -10,6 +10,7 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/codec/CFL_XmlHelperCodec.h"
 
 namespace {
@@ -95,8 +96,7 @@ M* cloneRelay(M& m) {
 }  // namespace
 
 CFLCUToCURequest::CFLCUToCURequest() : _fromCameraID(), _toCameraID(), _grade(0), _impl(new MessageOptionBody) {
-    _operation = CFL_CU_CU_TO_CU;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_CU_TO_CU);
 }
 CFLCUToCURequest::~CFLCUToCURequest() { delete _impl; }
 
@@ -116,7 +116,7 @@ CFLCUToCURequest* CFLCUToCURequest::cloneParam() { return cloneRelay(*this); }
 void CFLCUToCURequest::getAllParam(std::map<std::string, std::string>& params) { _impl->GetAllParam(params); }
 
 CFLCUToCUResponse::CFLCUToCUResponse() : _fromCameraID(), _toCameraID(), _impl(new MessageOptionBody) {
-    _operation = CFL_CU_CU_TO_CU;
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CU_CU_TO_CU);
 }
 CFLCUToCUResponse::~CFLCUToCUResponse() { delete _impl; }
 

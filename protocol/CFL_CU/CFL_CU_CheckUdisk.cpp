@@ -1,40 +1,48 @@
 #include "protocol/CFL_CU/CFL_CU_CheckUdisk.h"
-
-#include <string.h>
-#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 namespace {
 
-// Work line of the pair, and the reader's pair buffer.
-const int kLine = 128;
+// The one pair, formatted in its work line and read through a pair buffer
+// of the same size.
+struct UdiskPair {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("id", &M::_uDiskId);
+    }
+};
+
+struct StatusElement {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("status", &M::_status);
+    }
+};
 
 }  // namespace
 
-CFLCUCheckUdiskIdRequest::CFLCUCheckUdiskIdRequest() {
-    _operation = CFL_CU_CHECK_UDISK;
-    method = HTTP_METHOD_POST;
-    memset(_uDiskId, 0, sizeof _uDiskId);
-}
+CFLCUCheckUdiskIdRequest::CFLCUCheckUdiskIdRequest() { cfl::initRequest<UdiskPair>(*this, CFL_CU_CHECK_UDISK); }
 CFLCUCheckUdiskIdRequest::~CFLCUCheckUdiskIdRequest() {}
 
-int CFLCUCheckUdiskIdRequest::serialize() {
-    return cfl::UrlFormWriter(*this, kLine).last().text("id", _uDiskId).finish();
-}
+int CFLCUCheckUdiskIdRequest::serialize() { return cfl::writeForm<UdiskPair>(*this); }
 
-int CFLCUCheckUdiskIdRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, kLine).val("id", _uDiskId).read(data, len, cfl::Shape::Plain);
-}
+int CFLCUCheckUdiskIdRequest::deserialize(char* data, int len) { return cfl::readForm<UdiskPair>(*this, data, len); }
 
-CFLCUCheckUdiskIdResponse::CFLCUCheckUdiskIdResponse() : _status(-1) { _operation = CFL_CU_CHECK_UDISK; }
+CFLCUCheckUdiskIdResponse::CFLCUCheckUdiskIdResponse() {
+    cfl::initResponse<StatusElement>(*this, CFL_CU_CHECK_UDISK);
+    _status = -1;
+}
 CFLCUCheckUdiskIdResponse::~CFLCUCheckUdiskIdResponse() {}
 
-int CFLCUCheckUdiskIdResponse::serialize() { return cfl::TinyXmlWriter(*this).u32("status", (uint32)_status).finish(); }
+int CFLCUCheckUdiskIdResponse::serialize() { return cfl::writeTinyXml<StatusElement>(*this); }
 
 int CFLCUCheckUdiskIdResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).val("status", _status).read(data, len);
+    return cfl::readTinyXml<StatusElement>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUCheckUdiskIdRequest)

@@ -62,6 +62,7 @@ int CFLCULoadCruiseRequest::deserialize(char* data, int len) { return cfl::readF
 CFLCULoadCruiseResponse::CFLCULoadCruiseResponse() { cfl::initResponse<XmlPair>(*this, CFL_CU_LOAD_CRUISE); }
 CFLCULoadCruiseResponse::~CFLCULoadCruiseResponse() {}
 
+// Hand-written: the content type is kept as set, and "xml" reaches the body's end past the pair buffer.
 int CFLCULoadCruiseResponse::serialize() {
     cfl::UrlFormWriter w(*this, kXmlLine, cfl::PairCut::LastOnly);
     return cfl::putFields<XmlPair>(w, *this).finish(cfl::kKeepContentType);

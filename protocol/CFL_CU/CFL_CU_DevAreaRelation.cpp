@@ -6,6 +6,7 @@
 #include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
 namespace {
 // The relation body: "count", then "data" with all the rest.
@@ -23,8 +24,7 @@ CFLCUGetDeviceAreaResponse::~CFLCUGetDeviceAreaResponse() {}
 // ---- the relation data requests ----
 
 CFLCUDevAreaRelationDataRequest::CFLCUDevAreaRelationDataRequest(uint32 operation) {
-    _operation = operation;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, operation);
     cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 

@@ -7,6 +7,7 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 using cfl::Presence;
@@ -127,7 +128,7 @@ int CFLCUGetDevBurnerInfoRequest::deserialize(char* data, int len) {
 }
 
 CFLCUGetDevBurnerInfoResponse::CFLCUGetDevBurnerInfoResponse() {
-    _operation = CFL_CU_GET_DEV_BURNER_INFO;
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CU_GET_DEV_BURNER_INFO);
     cfl::noBuffers(_data, _dataLen);
 }
 CFLCUGetDevBurnerInfoResponse::~CFLCUGetDevBurnerInfoResponse() { cfl::freeBuffers(_data, _dataLen); }
@@ -163,8 +164,7 @@ CFLCUSetDevBurnerInfoRequest::CFLCUSetDevBurnerInfoRequest()
     memset(_relatedMan, 0, sizeof _relatedMan);
     memset(_diskNo, 0, sizeof _diskNo);
     memset(_password, 0, sizeof _password);
-    _operation = CFL_CU_SET_DEV_BURNER_INFO;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_SET_DEV_BURNER_INFO);
     cfl::noBuffers(_data, _dataLen);
 }
 CFLCUSetDevBurnerInfoRequest::~CFLCUSetDevBurnerInfoRequest() { cfl::freeBuffers(_data, _dataLen); }

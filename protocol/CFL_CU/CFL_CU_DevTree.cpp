@@ -8,6 +8,7 @@
 #include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 // Pair line and pair buffer of the device-tree request.
@@ -58,6 +59,7 @@ CFLCUGetDeviceTreeRequest::CFLCUGetDeviceTreeRequest() {
 }
 CFLCUGetDeviceTreeRequest::~CFLCUGetDeviceTreeRequest() {}
 
+// Hand-written: "count" is the number of ids "devid" joins, and a reading splits no more than it says.
 int CFLCUGetDeviceTreeRequest::serialize() {
     std::string ids;
     size_t written = cfl::joinList(ids, kDevIds, _devID, idsToSend(_devCount));
@@ -106,8 +108,7 @@ CFLCUGetOrgTreeResponse::CFLCUGetOrgTreeResponse() : CFLHeadResponse(CFL_CU_GET_
 CFLCUGetOrgTreeResponse::~CFLCUGetOrgTreeResponse() {}
 
 CFLCUGetDeviceTreeExRequest::CFLCUGetDeviceTreeExRequest() {
-    _operation = CFL_CU_GET_DEV_TREE_EX;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_GET_DEV_TREE_EX);
 }
 CFLCUGetDeviceTreeExRequest::~CFLCUGetDeviceTreeExRequest() {}
 

@@ -1,6 +1,5 @@
 #include "protocol/CFL_CU/CFL_CU_DeviceControl.h"
 #include "protocol/codec/CFL_Fields.h"
-#include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
@@ -44,6 +43,13 @@ struct SyncTimePairs {
     }
 };
 
+struct TimeElement {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("time", &M::m_serverTime);
+    }
+};
+
 }  // namespace
 
 // ---- cuResetDevice ----
@@ -83,14 +89,12 @@ int CFLCUSyncTimeRequest::serialize() { return cfl::writeForm<SyncTimePairs>(*th
 
 int CFLCUSyncTimeRequest::deserialize(char* data, int len) { return cfl::readForm<SyncTimePairs>(*this, data, len); }
 
-CFLCUSyncTimeResponse::CFLCUSyncTimeResponse() : m_serverTime(0) { _operation = CFL_CU_SYNC_TIME; }
+CFLCUSyncTimeResponse::CFLCUSyncTimeResponse() { cfl::initResponse<TimeElement>(*this, CFL_CU_SYNC_TIME); }
 CFLCUSyncTimeResponse::~CFLCUSyncTimeResponse() {}
 
-int CFLCUSyncTimeResponse::serialize() { return cfl::TinyXmlWriter(*this).u32("time", m_serverTime).finish(); }
+int CFLCUSyncTimeResponse::serialize() { return cfl::writeTinyXml<TimeElement>(*this); }
 
-int CFLCUSyncTimeResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).val("time", m_serverTime).read(data, len);
-}
+int CFLCUSyncTimeResponse::deserialize(char* data, int len) { return cfl::readTinyXml<TimeElement>(*this, data, len); }
 
 CFL_REQUEST_FACTORY(CFLCUResetDeviceRequest)
 CFL_RESPONSE_FACTORY(CFLCUResetDeviceResponse)

@@ -9,6 +9,7 @@
 #include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/codec/CFL_PugiCodec.h"
 #include "protocol/codec/CFL_TinyXmlAttributes.h"
 
@@ -87,9 +88,8 @@ bool deviceText(int32 op, const DEV_FULL_CHANNEL_INFO& info, std::string& text, 
 }  // namespace
 
 CFLCUDeviceModifyMessageRequest::CFLCUDeviceModifyMessageRequest() : _op(0) {
-    _operation = CFL_CU_DEVICE_MODIFY_MESSAGE;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_DEVICE_MODIFY_MESSAGE);
     _unit = UNIT_OP_CLIENT;
-    method = HTTP_METHOD_POST;
     cfl::noBuffers(_encodeBuf, _encodeLen);
 }
 

@@ -4,6 +4,7 @@
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 // The pairs in wire order.
@@ -28,6 +29,13 @@ struct StatusPairs {
     }
 };
 
+struct StatusElement {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("status", &M::_status);
+    }
+};
+
 }  // namespace
 
 // ---- cuGetDeviceStatus ----
@@ -43,18 +51,16 @@ int CFLCUGetDeviceStatusRequest::deserialize(char* data, int len) {
     return cfl::readForm<GetStatusPairs>(*this, data, len);
 }
 
-CFLCUGetDeviceStatusResponse::CFLCUGetDeviceStatusResponse() : _status(0) {
+CFLCUGetDeviceStatusResponse::CFLCUGetDeviceStatusResponse() {
+    cfl::initResponse<StatusElement>(*this, CFL_CU_GET_DEVICE_STATUS);
     _deviceId[0] = 0;
-    _operation = CFL_CU_GET_DEVICE_STATUS;
 }
 CFLCUGetDeviceStatusResponse::~CFLCUGetDeviceStatusResponse() {}
 
-int CFLCUGetDeviceStatusResponse::serialize() {
-    return cfl::TinyXmlWriter(*this).u32("status", (uint32)_status).finish();
-}
+int CFLCUGetDeviceStatusResponse::serialize() { return cfl::writeTinyXml<StatusElement>(*this); }
 
 int CFLCUGetDeviceStatusResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).val("status", _status).read(data, len);
+    return cfl::readTinyXml<StatusElement>(*this, data, len);
 }
 
 // ---- cuDeviceStatus ----
@@ -72,8 +78,7 @@ CFLCUDeviceStatusResponse::~CFLCUDeviceStatusResponse() {}
 // ---- cuDeviceStatusVolume ----
 
 CFLCUDeviceStatusVolumeRequest::CFLCUDeviceStatusVolumeRequest() {
-    _operation = CFL_CU_DEVICE_STATUS_VOLUME;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_DEVICE_STATUS_VOLUME);
 }
 CFLCUDeviceStatusVolumeRequest::~CFLCUDeviceStatusVolumeRequest() {}
 

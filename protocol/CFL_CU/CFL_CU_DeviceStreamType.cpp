@@ -1,47 +1,52 @@
 #include "protocol/CFL_CU/CFL_CU_DeviceStreamType.h"
-
-#include <string.h>
-#include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
 
 namespace {
 
-// Work line of the request's pair and its reader's pair buffer.
-const int kLine = 128;
+// The one pair, formatted in its work line and read through a pair buffer
+// of the same size.
+struct DevicePair {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("id", &M::_deviceId);
+    }
+};
+
+struct StreamTypeElement {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("streamtype", &M::_streamType);
+    }
+};
 
 }  // namespace
 
 CFLCUGetDeviceStreamTypeRequest::CFLCUGetDeviceStreamTypeRequest() {
-    memset(_deviceId, 0, sizeof _deviceId);
-    _operation = CFL_CU_GET_DEVICE_STREAM_TYPE;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<DevicePair>(*this, CFL_CU_GET_DEVICE_STREAM_TYPE);
 }
 CFLCUGetDeviceStreamTypeRequest::~CFLCUGetDeviceStreamTypeRequest() {}
 
-int CFLCUGetDeviceStreamTypeRequest::serialize() {
-    return cfl::UrlFormWriter(*this, kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly)
-        .last()
-        .text("id", _deviceId)
-        .finish();
-}
+int CFLCUGetDeviceStreamTypeRequest::serialize() { return cfl::writeForm<DevicePair>(*this); }
 
 int CFLCUGetDeviceStreamTypeRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, kLine).val("id", _deviceId).read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<DevicePair>(*this, data, len);
 }
 
-CFLCUGetDeviceStreamTypeResponse::CFLCUGetDeviceStreamTypeResponse() : _streamType(0) {
-    _operation = CFL_CU_GET_DEVICE_STREAM_TYPE;
+CFLCUGetDeviceStreamTypeResponse::CFLCUGetDeviceStreamTypeResponse() {
+    cfl::initResponse<StreamTypeElement>(*this, CFL_CU_GET_DEVICE_STREAM_TYPE);
 }
 CFLCUGetDeviceStreamTypeResponse::~CFLCUGetDeviceStreamTypeResponse() {}
 
-int CFLCUGetDeviceStreamTypeResponse::serialize() {
-    return cfl::TinyXmlWriter(*this).u32("streamtype", (uint32)_streamType).finish();
-}
+int CFLCUGetDeviceStreamTypeResponse::serialize() { return cfl::writeTinyXml<StreamTypeElement>(*this); }
 
 int CFLCUGetDeviceStreamTypeResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).val("streamtype", _streamType).read(data, len);
+    return cfl::readTinyXml<StreamTypeElement>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUGetDeviceStreamTypeRequest)

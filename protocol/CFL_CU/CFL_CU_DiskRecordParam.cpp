@@ -3,6 +3,7 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ int CFLCUDiskRecordParamRequest::deserialize(char* data, int len) {
     return cfl::readForm<ParamPairs>(*this, data, len);
 }
 
-CFLCUDiskRecordParamResponse::CFLCUDiskRecordParamResponse() { _operation = CFL_CU_DISK_RECORD_PARAM; }
+CFLCUDiskRecordParamResponse::CFLCUDiskRecordParamResponse() {
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CU_DISK_RECORD_PARAM);
+}
 CFLCUDiskRecordParamResponse::~CFLCUDiskRecordParamResponse() {}
 
 int CFLCUDiskRecordParamResponse::serialize() { return cfl::writeHead(*this); }

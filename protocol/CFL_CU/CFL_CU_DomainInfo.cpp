@@ -7,6 +7,7 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/codec/CFL_PugiCodec.h"
 #include "protocol/detail/CFL_ServerListCodec.h"
 
@@ -51,8 +52,7 @@ const char* adsServerName(int type) {
 // ---- cuGetDomainADSInfos ----
 
 CFLCUGetDomainInfoRequest::CFLCUGetDomainInfoRequest() {
-    _operation = CFL_CU_GET_DOMAIN_ADS_INFOS;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_GET_DOMAIN_ADS_INFOS);
 }
 CFLCUGetDomainInfoRequest::~CFLCUGetDomainInfoRequest() {}
 
@@ -101,8 +101,7 @@ int CFLCUGetDomainADSByIdResponse::decode(const char* xml, int len, int type) {
 // ---- CUGetAllDomainInfo ----
 
 CFLCUGetAllDomainInfoRequest::CFLCUGetAllDomainInfoRequest() {
-    _operation = CFL_CU_GET_ALL_DOMAIN_INFO;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_GET_ALL_DOMAIN_INFO);
 }
 CFLCUGetAllDomainInfoRequest::~CFLCUGetAllDomainInfoRequest() {}
 
@@ -114,7 +113,7 @@ int CFLCUGetAllDomainInfoRequest::deserialize(char* data, int len) {
 
 CFLCUGetAllDomainInfoResponse::CFLCUGetAllDomainInfoResponse() {
     memset(xml, 0, sizeof xml);
-    _operation = CFL_CU_GET_ALL_DOMAIN_INFO;
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CU_GET_ALL_DOMAIN_INFO);
 }
 CFLCUGetAllDomainInfoResponse::~CFLCUGetAllDomainInfoResponse() {}
 

@@ -2,6 +2,7 @@
 
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 namespace {
@@ -69,7 +70,7 @@ int CFLCUGetDoorAuthRequest::deserialize(char* data, int len) { return cfl::read
 CFLCUGetDoorAuthResponse::DoorAuthInfo::DoorAuthInfo()
     : _tgId(0), _tgName(), _subName(), _weekDay(0), _beginTime(), _endTime(), _holidayStatus(0) {}
 
-CFLCUGetDoorAuthResponse::CFLCUGetDoorAuthResponse() { _operation = CFL_CU_GET_DOOR_AUTH; }
+CFLCUGetDoorAuthResponse::CFLCUGetDoorAuthResponse() { cfl::initResponse<cfl::NoFields>(*this, CFL_CU_GET_DOOR_AUTH); }
 CFLCUGetDoorAuthResponse::~CFLCUGetDoorAuthResponse() {}
 
 int CFLCUGetDoorAuthResponse::encode_params(CTCXml& xml) {

@@ -4,11 +4,11 @@
 
 #include "protocol/CFL_CU/detail/CFL_CU_ParamBlock.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
 CFLCUDoorProgramRequest::CFLCUDoorProgramRequest() : _userId(0), _type(0), _startTime(0), _endTime(0) {
     memset(_deviceId, 0, sizeof _deviceId);
-    _operation = CFL_CU_DOOR_PROGRAM;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_DOOR_PROGRAM);
 }
 CFLCUDoorProgramRequest::~CFLCUDoorProgramRequest() {}
 

@@ -1,35 +1,38 @@
 #include "protocol/CFL_CU/CFL_CU_DownLoadLogoPic.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
 namespace {
 
-// Work line of the pair, and the reader's pair buffer.
-const int kLine = 128;
+// The one pair, behind a URL that ends in "?", formatted in its work line
+// and read through a pair buffer of the same size.
+struct LogoPair {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("m_lastUpdateTime", &M::m_lastUpdateTime);
+    }
+};
 
 }  // namespace
 
-CFLCUDownLoadLogoPicRequest::CFLCUDownLoadLogoPicRequest() : m_lastUpdateTime(0) {
-    _operation = CFL_DOWN_LOAD_LOGO_PIC;
-    method = HTTP_METHOD_GET;
+CFLCUDownLoadLogoPicRequest::CFLCUDownLoadLogoPicRequest() {
+    cfl::initRequest<LogoPair>(*this, CFL_DOWN_LOAD_LOGO_PIC, HTTP_METHOD_GET);
 }
 CFLCUDownLoadLogoPicRequest::~CFLCUDownLoadLogoPicRequest() {}
 
-int CFLCUDownLoadLogoPicRequest::serialize() {
-    return cfl::UrlFormWriter(*this, kLine, cfl::UrlKind::Question)
-        .last()
-        .u32("m_lastUpdateTime", m_lastUpdateTime)
-        .finish();
-}
+int CFLCUDownLoadLogoPicRequest::serialize() { return cfl::writeForm<LogoPair>(*this); }
 
-int CFLCUDownLoadLogoPicRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, kLine)
-        .val("m_lastUpdateTime", m_lastUpdateTime)
-        .read(data, len, cfl::Shape::Plain);
-}
+int CFLCUDownLoadLogoPicRequest::deserialize(char* data, int len) { return cfl::readForm<LogoPair>(*this, data, len); }
 
-CFLCUDownLoadLogoPicResponse::CFLCUDownLoadLogoPicResponse() { _operation = CFL_DOWN_LOAD_LOGO_PIC; }
+CFLCUDownLoadLogoPicResponse::CFLCUDownLoadLogoPicResponse() {
+    cfl::initResponse<cfl::NoFields>(*this, CFL_DOWN_LOAD_LOGO_PIC);
+}
 CFLCUDownLoadLogoPicResponse::~CFLCUDownLoadLogoPicResponse() {}
 
 int CFLCUDownLoadLogoPicResponse::serialize() { return cfl::writeHead(*this); }

@@ -3,6 +3,7 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/codec/CFL_XmlHelperCodec.h"
 
 namespace {
@@ -20,10 +21,7 @@ struct EmapElements {
 
 }  // namespace
 
-CFLCUGetEmapInfoRequest::CFLCUGetEmapInfoRequest() {
-    _operation = CFL_GET_EMAP_INFO;
-    method = HTTP_METHOD_POST;
-}
+CFLCUGetEmapInfoRequest::CFLCUGetEmapInfoRequest() { cfl::initRequest<cfl::NoFields>(*this, CFL_GET_EMAP_INFO); }
 CFLCUGetEmapInfoRequest::~CFLCUGetEmapInfoRequest() {}
 
 int CFLCUGetEmapInfoRequest::serialize() {

@@ -6,6 +6,7 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 using cfl::Presence;
@@ -67,7 +68,7 @@ int CFLCUGetEncodePlanRequest::deserialize(char* data, int len) {
 
 CFLCUGetEncodePlanResponse::CFLCUGetEncodePlanResponse() : _bitRate(0) {
     memset(_devId, 0, sizeof _devId);
-    _operation = CFL_CU_GET_ENCODE_PLAN;
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CU_GET_ENCODE_PLAN);
 }
 CFLCUGetEncodePlanResponse::~CFLCUGetEncodePlanResponse() {}
 

@@ -5,6 +5,7 @@
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 namespace {
@@ -49,7 +50,7 @@ int CFLCUEnvQueryRequest::deserialize(char* data, int len) { return cfl::readFor
 
 CFLCUEnvQueryResponse::EnvInfo::EnvInfo() : _dataType(0), _dataLen(0), _data() {}
 
-CFLCUEnvQueryResponse::CFLCUEnvQueryResponse() { _operation = CFL_CU_ENV_QUERY; }
+CFLCUEnvQueryResponse::CFLCUEnvQueryResponse() { cfl::initResponse<cfl::NoFields>(*this, CFL_CU_ENV_QUERY); }
 CFLCUEnvQueryResponse::~CFLCUEnvQueryResponse() {}
 
 int CFLCUEnvQueryResponse::encode_params(CTCXml& xml) {

@@ -7,6 +7,7 @@
 #include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/codec/CFL_PugiCodec.h"
 #include "protocol/codec/CFL_XmlHelperCodec.h"
 
@@ -197,7 +198,9 @@ int CFLGetLabelByFormCodeRequest::deserialize(char* data, int len) {
     return cfl::readUrlHelper<FormCodePairs>(*this, data, len);
 }
 
-CFLGetLabelByFormCodeResponse::CFLGetLabelByFormCodeResponse() { _operation = CFL_CU_GETLABELBYFORMCODE; }
+CFLGetLabelByFormCodeResponse::CFLGetLabelByFormCodeResponse() {
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CU_GETLABELBYFORMCODE);
+}
 CFLGetLabelByFormCodeResponse::~CFLGetLabelByFormCodeResponse() {}
 
 int CFLGetLabelByFormCodeResponse::serialize() {

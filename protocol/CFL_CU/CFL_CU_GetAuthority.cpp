@@ -4,6 +4,7 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/codec/CFL_XmlHelperCodec.h"
 
 namespace {
@@ -34,7 +35,7 @@ int CFLCUGetAuthorityRequest::deserialize(char* data, int len) {
 }
 
 CFLCUGetAuthorityResponse::CFLCUGetAuthorityResponse() : _msgOptBody(new MessageOptionBody) {
-    _operation = CFL_GET_USER_AUTHORITY;
+    cfl::initResponse<cfl::NoFields>(*this, CFL_GET_USER_AUTHORITY);
 }
 CFLCUGetAuthorityResponse::~CFLCUGetAuthorityResponse() { delete _msgOptBody; }
 

@@ -7,12 +7,12 @@
 #include "protocol/CFL_CU/detail/CFL_CU_DevStatusReader.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
 CFLCUGetDeviceByChannelIDRequest::CFLCUGetDeviceByChannelIDRequest() {
     memset(devicesid, 0, sizeof devicesid);
     memset(channelid, 0, sizeof channelid);
-    _operation = CFL_CU_GET_DEVICE_BY_CHANNEL_ID;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_GET_DEVICE_BY_CHANNEL_ID);
 }
 CFLCUGetDeviceByChannelIDRequest::~CFLCUGetDeviceByChannelIDRequest() {}
 

@@ -3,6 +3,7 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/codec/CFL_XmlHelperCodec.h"
 
 namespace {
@@ -25,7 +26,9 @@ int CFLCUGetLeaderIdsRequest::deserialize(char* data, int len) {
     return cfl::readUrlHelper<UserPairs>(*this, data, len);
 }
 
-CFLCUGetLeaderIdsResponse::CFLCUGetLeaderIdsResponse() : _isLeader(0) { _operation = CFL_CU_GET_LEAD_IDS; }
+CFLCUGetLeaderIdsResponse::CFLCUGetLeaderIdsResponse() : _isLeader(0) {
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CU_GET_LEAD_IDS);
+}
 CFLCUGetLeaderIdsResponse::~CFLCUGetLeaderIdsResponse() {}
 
 int CFLCUGetLeaderIdsResponse::serialize() {

@@ -7,6 +7,7 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/codec/CFL_XmlHelperCodec.h"
 
 namespace {
@@ -34,7 +35,7 @@ int CFLCUGetMenuRightRequest::deserialize(char* data, int len) {
     return cfl::readUrlHelper<UserPairs>(*this, data, len);
 }
 
-CFLCUGetMenuRightResponse::CFLCUGetMenuRightResponse() { _operation = CFL_GET_MENU_RIGHT; }
+CFLCUGetMenuRightResponse::CFLCUGetMenuRightResponse() { cfl::initResponse<cfl::NoFields>(*this, CFL_GET_MENU_RIGHT); }
 CFLCUGetMenuRightResponse::~CFLCUGetMenuRightResponse() {}
 
 int CFLCUGetMenuRightResponse::serialize() { return cfl::XmlHelperWriter(*this).list(kRight, m_rights).finish(); }
@@ -54,7 +55,9 @@ int CFLCUGetMenuRightExRequest::deserialize(char* data, int len) {
     return cfl::readUrlHelper<UserPairs>(*this, data, len);
 }
 
-CFLCUGetMenuRightExResponse::CFLCUGetMenuRightExResponse() { _operation = CFL_GET_MENU_RIGHT_EX; }
+CFLCUGetMenuRightExResponse::CFLCUGetMenuRightExResponse() {
+    cfl::initResponse<cfl::NoFields>(*this, CFL_GET_MENU_RIGHT_EX);
+}
 CFLCUGetMenuRightExResponse::~CFLCUGetMenuRightExResponse() {}
 
 int CFLCUGetMenuRightExResponse::serialize() {

@@ -1,11 +1,9 @@
 #include "protocol/CFL_CU/CFL_CU_GetMenuTool.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
-CFLCU_GetMenuToolRequest::CFLCU_GetMenuToolRequest() {
-    _operation = CFL_CU_GET_MENU_TOOL;
-    method = HTTP_METHOD_POST;
-}
+CFLCU_GetMenuToolRequest::CFLCU_GetMenuToolRequest() { cfl::initRequest<cfl::NoFields>(*this, CFL_CU_GET_MENU_TOOL); }
 CFLCU_GetMenuToolRequest::~CFLCU_GetMenuToolRequest() {}
 
 int CFLCU_GetMenuToolRequest::serialize() { return cfl::writeHead(*this); }

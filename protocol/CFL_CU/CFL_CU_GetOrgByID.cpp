@@ -122,6 +122,7 @@ CFLCUGetOrgByIDRequest::CFLCUGetOrgByIDRequest() {
 
 CFLCUGetOrgByIDRequest::~CFLCUGetOrgByIDRequest() { deleteRecords(_v_responseinfo); }
 
+// Hand-written: the last pair, "vrpi", is the text of the response records (recordsText, readRecords).
 int CFLCUGetOrgByIDRequest::serialize() {
     std::string records = recordsText(_v_responseinfo, _v_responseinfo.size());
     cfl::UrlFormWriter w(*this, OrgByIDPairs::kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);

@@ -8,6 +8,7 @@
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 struct UserPairs {
@@ -30,11 +31,12 @@ int CFLCUGetUsergroupRequest::serialize() { return cfl::writeForm<UserPairs>(*th
 int CFLCUGetUsergroupRequest::deserialize(char* data, int len) { return cfl::readForm<UserPairs>(*this, data, len); }
 
 CFLCUGetUsergroupResponse::CFLCUGetUsergroupResponse() : _count(0) {
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CU_GET_USER_GROUPS);
     memset(_groupId, 0, sizeof _groupId);
-    _operation = CFL_CU_GET_USER_GROUPS;
 }
 CFLCUGetUsergroupResponse::~CFLCUGetUsergroupResponse() {}
 
+// Hand-written: the ids are "groupid" elements inside "groups", as many as _count says.
 int CFLCUGetUsergroupResponse::serialize() {
     cfl::TinyXmlWriter w(*this);
     w.begin("groups");
