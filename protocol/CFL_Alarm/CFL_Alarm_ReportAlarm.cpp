@@ -12,14 +12,8 @@
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
-
-// The request's body is written and read by hand (encode, decode), its
-// members set by its constructor.
-struct NoFields {
-    template <class M, class F>
-    static constexpr void fields(F&&) {}
-};
 
 // The answer needs the salt.
 struct SaltElement {
@@ -31,6 +25,8 @@ struct SaltElement {
 
 }  // namespace
 
+// The request's body is written and read by hand (encode, decode), its
+// members set by its constructor.
 CFLReportAlarmRequest::CFLReportAlarmRequest()
     : m_unitType(0),
       m_unitNo(-1),
@@ -55,7 +51,7 @@ CFLReportAlarmRequest::CFLReportAlarmRequest()
       m_encodeBuf(nullptr),
       m_encodeLen(0),
       m_nIntervention(0) {
-    cfl::initRequest<NoFields>(*this, CFL_REPORT_ALARM);
+    cfl::initRequest<cfl::NoFields>(*this, CFL_REPORT_ALARM);
 }
 
 CFLReportAlarmRequest::~CFLReportAlarmRequest() { alarm_body::freeBuffers(alarm_body::buffersOf(*this)); }

@@ -3,6 +3,7 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 struct ResourcePair {
@@ -17,12 +18,6 @@ struct ResourcePair {
     }
 };
 
-// The resource sent is the head alone.
-struct NoFields {
-    template <class M, class F>
-    static constexpr void fields(F&&) {}
-};
-
 }  // namespace
 
 CFLGetResourceRequest::CFLGetResourceRequest() { cfl::initRequest<ResourcePair>(*this, CFL_GET_RESOURCE); }
@@ -35,7 +30,8 @@ int CFLGetResourceRequest::deserialize(char* data, int len) { return cfl::readFo
 CFLGetResourceResponse::CFLGetResourceResponse() : CFLHeadResponse(CFL_GET_RESOURCE) {}
 CFLGetResourceResponse::~CFLGetResourceResponse() {}
 
-CFLSendResourceRequest::CFLSendResourceRequest() { cfl::initRequest<NoFields>(*this, CFL_SEND_RESOURCE); }
+// The resource sent is the head alone.
+CFLSendResourceRequest::CFLSendResourceRequest() { cfl::initRequest<cfl::NoFields>(*this, CFL_SEND_RESOURCE); }
 CFLSendResourceRequest::~CFLSendResourceRequest() {}
 
 int CFLSendResourceRequest::serialize() {

@@ -10,6 +10,7 @@
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 // Pair line of the query's writer (the notice's is the list's own).
@@ -27,12 +28,6 @@ struct ServerTypePair {
     static constexpr void fields(F&& f) {
         f("Type", &M::m_type);
     }
-};
-
-// The answer's body is written and read by hand below.
-struct NoFields {
-    template <class M, class F>
-    static constexpr void fields(F&&) {}
 };
 
 // Reads the addresses of one "ServerInfo" element into the map.
@@ -81,8 +76,9 @@ int CFLGetServerInfoRequest::deserialize(char* data, int len) {
     return cfl::readForm<ServerTypePair>(*this, data, len);
 }
 
+// The answer's body is written and read by hand below.
 CFLGetServerInfoResponse::CFLGetServerInfoResponse() : m_type(0) {
-    cfl::initResponse<NoFields>(*this, CFL_GET_SERVER_INFO);
+    cfl::initResponse<cfl::NoFields>(*this, CFL_GET_SERVER_INFO);
 }
 CFLGetServerInfoResponse::~CFLGetServerInfoResponse() {}
 

@@ -9,6 +9,7 @@
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
 namespace {
 
@@ -58,13 +59,6 @@ struct TransferPairs {
     }
 };
 
-// The request's members are set by its constructor itself: the list above
-// takes entries of the alarm body that have nothing to clear.
-struct NoFields {
-    template <class M, class F>
-    static constexpr void fields(F&&) {}
-};
-
 struct TransferAnswer {
     template <class M, class F>
     static constexpr void fields(F&& f) {
@@ -74,6 +68,8 @@ struct TransferAnswer {
 
 }  // namespace
 
+// The request's members are set by its constructor itself: the list above
+// takes entries of the alarm body that have nothing to clear.
 CFLTransferAlarmRequest::CFLTransferAlarmRequest()
     : m_srcUserId(0),
       m_srcUserName(),
@@ -101,7 +97,7 @@ CFLTransferAlarmRequest::CFLTransferAlarmRequest()
       m_ivsPicDataLen(0),
       m_encodeBuf(nullptr),
       m_encodeLen(0) {
-    cfl::initRequest<NoFields>(*this, CFL_CU_TRANSFER_ALARM);
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_TRANSFER_ALARM);
 }
 
 CFLTransferAlarmRequest::~CFLTransferAlarmRequest() { alarm_body::freeBuffers(alarm_body::buffersOf(*this)); }

@@ -7,6 +7,7 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 // The pairs before the tyre data, in wire order.
@@ -33,12 +34,6 @@ struct ClientAlarmPairs {
         f("alarmTime", &M::_alarmTime);
         f("clientID", &M::_clientID);
     }
-};
-
-// The tyre alarm's answer has no parameters.
-struct NoFields {
-    template <class M, class F>
-    static constexpr void fields(F&&) {}
 };
 
 }  // namespace
@@ -85,7 +80,8 @@ int CFLTyreAlarmRequest::decode(char* text, int len) {
         .decode(text, len, _encodeBuf, _encodeLen);
 }
 
-CFLTyreAlarmResponse::CFLTyreAlarmResponse() { cfl::initResponse<NoFields>(*this, CFL_TYRE_ALARM); }
+// The tyre alarm's answer has no parameters.
+CFLTyreAlarmResponse::CFLTyreAlarmResponse() { cfl::initResponse<cfl::NoFields>(*this, CFL_TYRE_ALARM); }
 CFLTyreAlarmResponse::~CFLTyreAlarmResponse() {}
 
 int CFLTyreAlarmResponse::encode_params(CTCXml&) { return 0; }

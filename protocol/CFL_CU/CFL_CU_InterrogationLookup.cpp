@@ -3,6 +3,7 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 // The lookups are queries: their URL ends in "?" and their last pair keeps
@@ -63,7 +64,9 @@ int CFLCUGetSingleCaseInfoRequest::deserialize(char* data, int len) {
     return cfl::readForm<SingleCasePairs>(*this, data, len);
 }
 
-CFLCUGetSingleCaseInfoResponse::CFLCUGetSingleCaseInfoResponse() { _operation = CFL_CU_GET_SINGLE_CASE_INFO; }
+CFLCUGetSingleCaseInfoResponse::CFLCUGetSingleCaseInfoResponse() {
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CU_GET_SINGLE_CASE_INFO);
+}
 CFLCUGetSingleCaseInfoResponse::~CFLCUGetSingleCaseInfoResponse() {}
 
 // ---- CU_GetInterrogateLabelInfo ----
@@ -80,7 +83,7 @@ int CFLCUGetInterrogateLabelInfoRequest::deserialize(char* data, int len) {
 }
 
 CFLCUGetInterrogateLabelInfoResponse::CFLCUGetInterrogateLabelInfoResponse() {
-    _operation = CFL_CU_GET_INTERROGATE_LABEL_INFO;
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CU_GET_INTERROGATE_LABEL_INFO);
 }
 CFLCUGetInterrogateLabelInfoResponse::~CFLCUGetInterrogateLabelInfoResponse() {}
 

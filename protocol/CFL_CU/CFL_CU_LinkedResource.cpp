@@ -1,10 +1,10 @@
 #include "protocol/CFL_CU/CFL_CU_LinkedResource.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
 CFLGetLinkedResourceRequest::CFLGetLinkedResourceRequest() {
-    _operation = CFL_LINKED_RESOURCE;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_LINKED_RESOURCE);
 }
 CFLGetLinkedResourceRequest::~CFLGetLinkedResourceRequest() {}
 

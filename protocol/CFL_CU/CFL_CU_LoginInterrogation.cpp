@@ -5,6 +5,7 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 // Both requests' last pair keeps its "&"; the login is a query (its URL ends
@@ -71,7 +72,9 @@ int CFLCULoginInterrogationRequest::deserialize(char* data, int len) {
     return cfl::readForm<LoginPairs>(*this, data, len);
 }
 
-CFLCULoginInterrogationResponse::CFLCULoginInterrogationResponse() { _operation = CFL_CU_LOGIN_INTERROGATION; }
+CFLCULoginInterrogationResponse::CFLCULoginInterrogationResponse() {
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CU_LOGIN_INTERROGATION);
+}
 CFLCULoginInterrogationResponse::~CFLCULoginInterrogationResponse() {}
 
 int CFLCULoginInterrogationResponse::encode_params(CTCXml& xml) {

@@ -2,6 +2,7 @@
 
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
 namespace {
 
@@ -34,8 +35,7 @@ void setRawPart(CFLLargeMessageRequest& m, const char* data, int len) {
 
 CFLCUSetElectricNetRequest::CFLCUSetElectricNetRequest()
     : _userId(0), _deviceId(), _chnlId(0), _type(0), _startTime(0), _endTime(0) {
-    _operation = CFL_CU_SET_ELECTRIC_NET;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_SET_ELECTRIC_NET);
 }
 CFLCUSetElectricNetRequest::~CFLCUSetElectricNetRequest() {}
 
@@ -53,8 +53,7 @@ char* CFLCUSetElectricNetRequest::getParam() { return getLargeData(); }
 uint32 CFLCUSetElectricNetRequest::getParamLen() { return getLargeDataLen(); }
 
 CFLCUSetFiberNetRequest::CFLCUSetFiberNetRequest() : _userId(0), _deviceId(), _type(0), _startTime(0), _endTime(0) {
-    _operation = CFL_CU_SET_FIBER_NET;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_SET_FIBER_NET);
 }
 CFLCUSetFiberNetRequest::~CFLCUSetFiberNetRequest() {}
 

@@ -4,6 +4,7 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 // A query: its URL ends in "?" and its one pair keeps its "&".
@@ -41,7 +42,9 @@ int CFLCUGetTemplateListRequest::deserialize(char* data, int len) {
     return cfl::readForm<RequestPairs>(*this, data, len);
 }
 
-CFLCUGetTemplateListResponse::CFLCUGetTemplateListResponse() { _operation = CFL_CU_GET_TEMPLATE_LIST; }
+CFLCUGetTemplateListResponse::CFLCUGetTemplateListResponse() {
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CU_GET_TEMPLATE_LIST);
+}
 CFLCUGetTemplateListResponse::~CFLCUGetTemplateListResponse() {}
 
 int CFLCUGetTemplateListResponse::encode_params(CTCXml& xml) {

@@ -3,6 +3,7 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 // The pairs in wire order.
@@ -40,8 +41,7 @@ CFLCUOSDOperationResponse::~CFLCUOSDOperationResponse() {}
 // ---- CU_OSD_Changed ----
 
 CFLCUNotifyOSDChangedRequest::CFLCUNotifyOSDChangedRequest() {
-    _operation = CFL_CU_OSD_CHANGED;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_OSD_CHANGED);
 }
 CFLCUNotifyOSDChangedRequest::~CFLCUNotifyOSDChangedRequest() {}
 

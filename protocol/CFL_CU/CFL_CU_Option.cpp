@@ -6,6 +6,7 @@
 #include "protocol/CFL_CU/MessageOptionBody.h"
 #include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/codec/CFL_XmlHelperCodec.h"
 
 namespace {
@@ -42,8 +43,7 @@ int readOption(M& m, char* data, int len, cfl::Shape shape) {
 }  // namespace
 
 CFLOptionRequest::CFLOptionRequest() : m_impl(new MessageOptionBody) {
-    _operation = CFL_CU_OPTION;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_OPTION);
     cfl::noBuffers(_encodeBuf, _encodeLen);
 }
 CFLOptionRequest::~CFLOptionRequest() {
@@ -72,7 +72,7 @@ int CFLOptionRequest::SetParam(const char* name, const char* value) { return m_i
 char* CFLOptionRequest::GetParam(const char* name) { return cfl::optionText(m_impl->GetParam(name)); }
 
 CFLOptionResponse::CFLOptionResponse() : m_impl(new MessageOptionBody) {
-    _operation = CFL_CU_OPTION;
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CU_OPTION);
     cfl::noBuffers(_encodeBuf, _encodeLen);
 }
 CFLOptionResponse::~CFLOptionResponse() {

@@ -7,6 +7,7 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 // The keys of one point: its two prefix codes and its two coordinates.
@@ -108,8 +109,7 @@ struct PathPlanReader {
 // Hand-written: a point is four pairs, and a list of points fills one running index, which no list entry carries.
 CFLCUModifyPathPlanRequest::CFLCUModifyPathPlanRequest() {
     cfl::eachField<PathPlanPairs>(*this, [](const auto&, auto& v) { memset(&v, 0, sizeof v); });
-    _operation = CFL_CU_MODIFY_PATH_PLAN;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_MODIFY_PATH_PLAN);
 }
 CFLCUModifyPathPlanRequest::~CFLCUModifyPathPlanRequest() {}
 

@@ -5,6 +5,7 @@
 #include "protocol/CFL_CU/detail/CFL_CU_AlarmQueryForm.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 // The pairs of each request in wire order, for writing and reading.
@@ -87,7 +88,9 @@ int CFLCUQueryAlarmCountRequest::deserialize(char* data, int len) {
     return cfl::readForm<CountPairs>(*this, data, len);
 }
 
-CFLCUQueryAlarmCountResponse::CFLCUQueryAlarmCountResponse() : _count(-1) { _operation = CFL_CU_QUERY_ALARM_COUNT; }
+CFLCUQueryAlarmCountResponse::CFLCUQueryAlarmCountResponse() : _count(-1) {
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CU_QUERY_ALARM_COUNT);
+}
 CFLCUQueryAlarmCountResponse::~CFLCUQueryAlarmCountResponse() {}
 
 int CFLCUQueryAlarmCountResponse::serialize() {

@@ -3,6 +3,7 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 // ---- the pairs, in wire order ----
@@ -138,17 +139,17 @@ int CFLCUQueryInterrogationPersonInfoRequestEx::deserialize(char* data, int len)
 // ---- the answers ----
 
 CFLCUQueryInterrogationCaseInfoResponse::CFLCUQueryInterrogationCaseInfoResponse() {
-    _operation = CFL_QUERY_INTERROGATION_CASE;
+    cfl::initResponse<cfl::NoFields>(*this, CFL_QUERY_INTERROGATION_CASE);
 }
 CFLCUQueryInterrogationCaseInfoResponse::~CFLCUQueryInterrogationCaseInfoResponse() {}
 
 CFLCUQueryInterrogationPersonInfoResponse::CFLCUQueryInterrogationPersonInfoResponse() {
-    _operation = CFL_CU_QUERY_INTERROGATION_PERSON_INFO;
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CU_QUERY_INTERROGATION_PERSON_INFO);
 }
 CFLCUQueryInterrogationPersonInfoResponse::~CFLCUQueryInterrogationPersonInfoResponse() {}
 
 CFLCUQueryInterrogationPersonInfoResponseEx::CFLCUQueryInterrogationPersonInfoResponseEx() {
-    _operation = CFL_QUERY_INTERROGATION_EX;
+    cfl::initResponse<cfl::NoFields>(*this, CFL_QUERY_INTERROGATION_EX);
 }
 CFLCUQueryInterrogationPersonInfoResponseEx::~CFLCUQueryInterrogationPersonInfoResponseEx() {}
 

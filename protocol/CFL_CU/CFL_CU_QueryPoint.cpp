@@ -10,6 +10,7 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "qrn_libs.h"
 
 namespace {
@@ -123,7 +124,7 @@ int CFLCUQueryPointRequest::deserialize(char* data, int len) { return cfl::readF
 
 CFLCUQueryPointResponse::CFLCUQueryPointResponse() : _count(0) {
     memset(_name2, 0, sizeof _name2);
-    _operation = CFL_CU_QUERY_POINT;
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CU_QUERY_POINT);
 }
 CFLCUQueryPointResponse::~CFLCUQueryPointResponse() {}
 int CFLCUQueryPointResponse::serialize() { return writeRecords(*this, _name2, _count); }
@@ -140,7 +141,7 @@ int CFLCUQueryPointTimeRequest::deserialize(char* data, int len) { return cfl::r
 
 CFLCUQueryPointTimeResponse::CFLCUQueryPointTimeResponse() : _count(0) {
     memset(_name2, 0, sizeof _name2);
-    _operation = CFL_QUERY_POINT_TIME;
+    cfl::initResponse<cfl::NoFields>(*this, CFL_QUERY_POINT_TIME);
 }
 CFLCUQueryPointTimeResponse::~CFLCUQueryPointTimeResponse() {}
 int CFLCUQueryPointTimeResponse::serialize() { return writeRecords(*this, _name2, _count); }
@@ -157,7 +158,7 @@ int CFLCUQueryPointExRequest::deserialize(char* data, int len) { return cfl::rea
 
 CFLCUQueryPointExResponse::CFLCUQueryPointExResponse() : m_count(0) {
     memset(m_querypoint, 0, sizeof m_querypoint);
-    _operation = CFL_CU_QUERY_POINT_EX;
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CU_QUERY_POINT_EX);
 }
 CFLCUQueryPointExResponse::~CFLCUQueryPointExResponse() {}
 

@@ -4,6 +4,7 @@
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ const cfl::CtcRow<Alarm> kAlarmRows[] = {
 
 CFLCURealVideoDiagnosisAlarmRequest::CFLCURealVideoDiagnosisAlarmRequest() : _occurTime(0), _diagnosisInfo() {
     memset(_devId, 0, sizeof _devId);
-    _operation = CFL_CU_REAL_VIDEO_DIAG_ALARM;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_REAL_VIDEO_DIAG_ALARM);
     cfl::noBuffers(_data, _dataLen);
 }
 CFLCURealVideoDiagnosisAlarmRequest::~CFLCURealVideoDiagnosisAlarmRequest() { cfl::freeBuffers(_data, _dataLen); }

@@ -11,6 +11,7 @@
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 // Work line of every pair of the encoded texts.
@@ -204,8 +205,7 @@ int32 decodeDataLast(Msg& m, char* text, int32 size) {
 
 CFLCUDataTailRequest::CFLCUDataTailRequest(uint32 operation)
     : _len(0), _data(nullptr), _encodeBuf(nullptr), _encodeLen(0) {
-    _operation = operation;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, operation);
 }
 
 CFLCUDataTailRequest::~CFLCUDataTailRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }

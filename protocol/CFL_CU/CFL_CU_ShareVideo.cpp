@@ -5,6 +5,7 @@
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/detail/CFL_ShareVideoRows.h"
 
 namespace {
@@ -27,8 +28,7 @@ const cfl::CtcList<int32> kUsers("userIdList", kUserRows);
 CFLCUShareVideoRequest::CFLCUShareVideoRequest() : _videoList(), _userId() {
     memset(_message, 0, sizeof _message);
     memset(_name, 0, sizeof _name);
-    _operation = CFL_CU_SHARE_VIDEO;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_SHARE_VIDEO);
     cfl::noBuffers(_encodebuf, _encodelen);
 }
 CFLCUShareVideoRequest::~CFLCUShareVideoRequest() { cfl::freeBuffers(_encodebuf, _encodelen); }

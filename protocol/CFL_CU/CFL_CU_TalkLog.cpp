@@ -1,11 +1,9 @@
 #include "protocol/CFL_CU/CFL_CU_TalkLog.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
-CFLCU_TalkLogRequest::CFLCU_TalkLogRequest() {
-    _operation = CFL_CU_TALKLOG;
-    method = HTTP_METHOD_POST;
-}
+CFLCU_TalkLogRequest::CFLCU_TalkLogRequest() { cfl::initRequest<cfl::NoFields>(*this, CFL_CU_TALKLOG); }
 CFLCU_TalkLogRequest::~CFLCU_TalkLogRequest() {}
 
 int CFLCU_TalkLogRequest::serialize() { return cfl::writeHead(*this); }

@@ -11,6 +11,7 @@
 #include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/Convert64.h"
 
 namespace {
@@ -44,8 +45,7 @@ uint32 to_u32(const char* value, size_t len) {
 }  // namespace
 
 CFLCUUploadFileBurnedRequest::CFLCUUploadFileBurnedRequest() : _burnerId(0), _action(0) {
-    _operation = CFL_UPLOAD_FILE_BURNED;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_UPLOAD_FILE_BURNED);
     memset(_deviceId, 0, sizeof _deviceId);
     memset(_fileName, 0, sizeof _fileName);
     cfl::noBuffers(_data, _dataLen);

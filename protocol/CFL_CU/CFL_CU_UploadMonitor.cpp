@@ -4,6 +4,7 @@
 #include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
 namespace {
 
@@ -15,8 +16,7 @@ const int kRoom = 1024;
 }  // namespace
 
 CFLCUUploadMonitorRequest::CFLCUUploadMonitorRequest() : _userId(0) {
-    _operation = CFL_CU_UPLOAD_MONITOR_PLAN;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_UPLOAD_MONITOR_PLAN);
     cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 

@@ -8,6 +8,7 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 // ---- UserNotifyMsg ----
@@ -146,7 +147,7 @@ int CFLCUNotifyAllRequest::serialize() { return cfl::writeForm<NotifyAllPairs>(*
 
 int CFLCUNotifyAllRequest::deserialize(char* data, int len) { return cfl::readForm<NotifyAllPairs>(*this, data, len); }
 
-CFLCUNotifyAllResponse::CFLCUNotifyAllResponse() { _operation = CFL_CU_NOTIFY_ALL; }
+CFLCUNotifyAllResponse::CFLCUNotifyAllResponse() { cfl::initResponse<cfl::NoFields>(*this, CFL_CU_NOTIFY_ALL); }
 CFLCUNotifyAllResponse::~CFLCUNotifyAllResponse() {}
 
 int CFLCUNotifyAllResponse::serialize() { return CFLLargeMessageResponse::serialize(); }

@@ -5,6 +5,7 @@
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/codec/CFL_PugiCodec.h"
 
 namespace xml = qrn::pugi;
@@ -57,14 +58,6 @@ const cfl::PugiAttr<Lane> kLaneAttrs[] = {
 };
 static_assert(sizeof kLaneAttrs / sizeof kLaneAttrs[0] == 38, "a lane record travels as 38 attributes");
 
-// The request's document is written and read by hand (its lanes as the
-// attributes of repeated elements) and the answer is its head alone: no
-// list; the request's constructor clears its members itself.
-struct NoFields {
-    template <class M, class F>
-    static constexpr void fields(F&&) {}
-};
-
 // A child element holding one text; false when it cannot be added.
 template <class T>
 bool appendText(xml::xml_node parent, const char* name, const T& value) {
@@ -74,8 +67,11 @@ bool appendText(xml::xml_node parent, const char* name, const T& value) {
 
 }  // namespace
 
+// The request's document is written and read by hand (its lanes as the
+// attributes of repeated elements) and the answer is its head alone: no
+// list; the request's constructor clears its members itself.
 CFLDevTrafficFlowRequest::CFLDevTrafficFlowRequest() : _trafficLaneNum(0) {
-    cfl::initRequest<NoFields>(*this, CFL_DEVTRAFFIC_FLOW);
+    cfl::initRequest<cfl::NoFields>(*this, CFL_DEVTRAFFIC_FLOW);
     memset(_channelId, 0, sizeof _channelId);
     memset(_direct, 0, sizeof _direct);
     memset(_stuTrafficLane, 0, sizeof _stuTrafficLane);
@@ -133,7 +129,7 @@ int CFLDevTrafficFlowRequest::deserialize(char* data, int len) {
 }
 
 CFLDevTrafficFlowResponse::CFLDevTrafficFlowResponse() {
-    cfl::initResponse<NoFields>(*this, CFL_DEVTRAFFIC_FLOW);
+    cfl::initResponse<cfl::NoFields>(*this, CFL_DEVTRAFFIC_FLOW);
     method = HTTP_METHOD_POST;
 }
 CFLDevTrafficFlowResponse::~CFLDevTrafficFlowResponse() {}

@@ -8,6 +8,7 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/MessageHelper.h"
 
 namespace {
@@ -55,14 +56,6 @@ std::string textOf(const char (&field)[W]) {
     return std::string(field, strnlen(field, W));
 }
 
-// The request's body is written and read by hand (encode, decode): its
-// channel keys "<name>_<i>" count up to the channel number, which no field
-// list carries; the constructor clears its members itself.
-struct NoFields {
-    template <class M, class F>
-    static constexpr void fields(F&&) {}
-};
-
 struct SessionAnswer {
     template <class M, class F>
     static constexpr void fields(F&& f) {
@@ -72,6 +65,9 @@ struct SessionAnswer {
 
 }  // namespace
 
+// The request's body is written and read by hand (encode, decode): its
+// channel keys "<name>_<i>" count up to the channel number, which no field
+// list carries; the constructor clears its members itself.
 CFLAddITCDeviceExRequset::CFLAddITCDeviceExRequset()
     : m_port(0),
       m_provider(0),
@@ -83,7 +79,7 @@ CFLAddITCDeviceExRequset::CFLAddITCDeviceExRequset()
       m_bigmaxSpeed(0),
       m_bigminSpeed(0),
       m_needSubScribe(0) {
-    cfl::initRequest<NoFields>(*this, CFL_FUN_ADD_ITCDEVICEEX);
+    cfl::initRequest<cfl::NoFields>(*this, CFL_FUN_ADD_ITCDEVICEEX);
     m_devId[0] = m_devname[0] = m_user[0] = m_password[0] = m_devIp[0] = 0;
     m_deviceSN[0] = m_binddevId[0] = 0;
     memset(m_chnName, 0, sizeof m_chnName);

@@ -5,6 +5,7 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
 namespace {
 
@@ -53,12 +54,6 @@ struct SpanTestPairs {
     }
 };
 
-// The answer is its head alone.
-struct NoFields {
-    template <class M, class F>
-    static constexpr void fields(F&&) {}
-};
-
 }  // namespace
 
 CFLReportSpanTestInfoRequest::CFLReportSpanTestInfoRequest() {
@@ -72,8 +67,9 @@ int CFLReportSpanTestInfoRequest::deserialize(char* data, int len) {
     return cfl::readUrlHelper<SpanTestPairs>(*this, data, len, cfl::Shape::Large1, true);
 }
 
+// The answer is its head alone.
 CFLReportSpanTestInfoResponse::CFLReportSpanTestInfoResponse() {
-    cfl::initResponse<NoFields>(*this, CFL_REPORT_SPAN_TEST_INFO);
+    cfl::initResponse<cfl::NoFields>(*this, CFL_REPORT_SPAN_TEST_INFO);
     method = HTTP_METHOD_POST;
 }
 CFLReportSpanTestInfoResponse::~CFLReportSpanTestInfoResponse() {}

@@ -9,6 +9,7 @@
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/MessageHelper.h"
 
 namespace {
@@ -26,14 +27,6 @@ struct FlowPairs {
         f("time", &M::_time);
         f("type", &M::_trafficFlow);
     }
-};
-
-// The subscription's body is written and read by hand through UrlHelper
-// (its "%d" pairs and GetParamAsInt readings); the constructor clears its
-// members itself.
-struct NoFields {
-    template <class M, class F>
-    static constexpr void fields(F&&) {}
 };
 
 struct SubscribeAnswer {
@@ -57,8 +50,11 @@ CFLTrafficFlowResponse::CFLTrafficFlowResponse() : CFLSaltRequiredResponse(CFL_T
 }
 CFLTrafficFlowResponse::~CFLTrafficFlowResponse() {}
 
+// The subscription's body is written and read by hand through UrlHelper
+// (its "%d" pairs and GetParamAsInt readings); the constructor clears its
+// members itself.
 CFLSubscribeTrafficFlowRequest::CFLSubscribeTrafficFlowRequest() : _subscribeFlag(0), _type(0) {
-    cfl::initRequest<NoFields>(*this, CFL_SUSCRIBE_TRAFFIC_FLOW);
+    cfl::initRequest<cfl::NoFields>(*this, CFL_SUSCRIBE_TRAFFIC_FLOW);
 }
 CFLSubscribeTrafficFlowRequest::~CFLSubscribeTrafficFlowRequest() {}
 
