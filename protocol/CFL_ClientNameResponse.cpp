@@ -1,10 +1,25 @@
 #include "protocol/CFL_ClientNameResponse.h"
 #include "protocol/codec/CFL_FrameCodec.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
+
+namespace {
+
+// In document order: the name and the level optional, the salt required.
+struct ClientNameElements {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("clientname", &M::_clientName, cfl::Presence::Optional);
+        f("level", &M::_clientLevel, cfl::Presence::Optional);
+        f("useless", &M::_salt, cfl::Presence::Required);
+    }
+};
+
+}  // namespace
+
 template <class Level, cfl::Shape S, bool ReadOn>
-CFLClientNameResponse<Level, S, ReadOn>::CFLClientNameResponse(uint32 operation) : _clientLevel(0) {
-    _operation = operation;
-    _clientName[0] = 0;
+CFLClientNameResponse<Level, S, ReadOn>::CFLClientNameResponse(uint32 operation) {
+    cfl::initResponse<ClientNameElements>(*this, operation);
 }
 
 template <class Level, cfl::Shape S, bool ReadOn>
@@ -12,16 +27,12 @@ CFLClientNameResponse<Level, S, ReadOn>::~CFLClientNameResponse() {}
 
 template <class Level, cfl::Shape S, bool ReadOn>
 int CFLClientNameResponse<Level, S, ReadOn>::serialize() {
-    return cfl::TinyXmlWriter(*this).text("clientname", _clientName).u32("level", (uint32)_clientLevel).salt().finish();
+    return cfl::writeTinyXml<ClientNameElements>(*this);
 }
 
 template <class Level, cfl::Shape S, bool ReadOn>
 int CFLClientNameResponse<Level, S, ReadOn>::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this)
-        .val("clientname", _clientName, cfl::Presence::Optional)
-        .val("level", _clientLevel, cfl::Presence::Optional)
-        .salt(_salt, cfl::Presence::Required)
-        .read(data, len, S, ReadOn);
+    return cfl::readTinyXml<ClientNameElements>(*this, data, len, cfl::Presence::Required, S, ReadOn);
 }
 
 #define CFL_CLIENT_NAME_INSTANCE(L, S, R) template class CFLClientNameResponse<L, S, R>;

@@ -3,27 +3,49 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
-CFLSaltResponse::CFLSaltResponse(uint32 operation) { _operation = operation; }
+#include "protocol/detail/CFL_NoFields.h"
+
+namespace {
+
+// The salt as the one element of a TinyXML body, and as the one pair of a
+// URL-form body.
+struct SaltElement {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("useless", &M::_salt);
+    }
+};
+
+struct SaltPair {
+    static constexpr int kLine = cfl::kInlineBody;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("useless", &M::_salt);
+    }
+};
+
+}  // namespace
+
+CFLSaltResponse::CFLSaltResponse(uint32 operation) { cfl::initResponse<SaltElement>(*this, operation); }
 CFLSaltResponse::~CFLSaltResponse() {}
 
-int CFLSaltResponse::serialize() { return cfl::TinyXmlWriter(*this).salt().finish(); }
+int CFLSaltResponse::serialize() { return cfl::writeTinyXml<SaltElement>(*this); }
 
-int CFLSaltResponse::deserialize(char* data, int len) { return cfl::TinyXmlReader(*this).salt(_salt).read(data, len); }
+int CFLSaltResponse::deserialize(char* data, int len) {
+    return cfl::readTinyXml<SaltElement>(*this, data, len, cfl::Presence::Optional);
+}
 
 CFLSaltRequiredResponse::CFLSaltRequiredResponse(uint32 operation) : CFLSaltResponse(operation) {}
 CFLSaltRequiredResponse::~CFLSaltRequiredResponse() {}
 
 int CFLSaltRequiredResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).salt(_salt, cfl::Presence::Required).read(data, len);
+    return cfl::readTinyXml<SaltElement>(*this, data, len);
 }
 
-CFLSaltRequest::CFLSaltRequest(uint32 operation) {
-    _operation = operation;
-    method = HTTP_METHOD_POST;
-}
+CFLSaltRequest::CFLSaltRequest(uint32 operation) { cfl::initRequest<SaltPair>(*this, operation); }
 CFLSaltRequest::~CFLSaltRequest() {}
 
-int CFLSaltRequest::serialize() { return cfl::UrlFormWriter(*this, cfl::kInlineBody).last().salt().finish(); }
+int CFLSaltRequest::serialize() { return cfl::writeForm<SaltPair>(*this); }
 
 int CFLSaltRequest::deserialize(char* data, int len) { return cfl::readProbedSalt(*this, data, len, _salt); }
 
@@ -51,7 +73,7 @@ CFLSaltShapedResponse<P, S, ReadOn>::~CFLSaltShapedResponse() {}
 
 template <cfl::Presence P, cfl::Shape S, bool ReadOn>
 int CFLSaltShapedResponse<P, S, ReadOn>::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).salt(_salt, P).read(data, len, S, ReadOn);
+    return cfl::readTinyXml<SaltElement>(*this, data, len, P, S, ReadOn);
 }
 
 template class CFLSaltShapedResponse<cfl::Presence::Required, cfl::Shape::Large2, true>;
@@ -60,20 +82,22 @@ template class CFLSaltShapedResponse<cfl::Presence::Required, cfl::Shape::Large2
 
 template <cfl::UrlKind U>
 CFLSaltXmlRequest<U>::CFLSaltXmlRequest(uint32 operation) {
-    _operation = operation;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<SaltElement>(*this, operation);
 }
 template <cfl::UrlKind U>
 CFLSaltXmlRequest<U>::~CFLSaltXmlRequest() {}
 
+// Through a writer of its own: writeTinyXml writes a request's plain URL,
+// and this one's URL takes the kind U.
 template <cfl::UrlKind U>
 int CFLSaltXmlRequest<U>::serialize() {
-    return cfl::TinyXmlWriter(*this, U).salt().finish();
+    cfl::TinyXmlWriter w(*this, U);
+    return cfl::writeElements<SaltElement>(w, *this);
 }
 
 template <cfl::UrlKind U>
 int CFLSaltXmlRequest<U>::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).salt(_salt, cfl::Presence::Required).read(data, len);
+    return cfl::readTinyXml<SaltElement>(*this, data, len);
 }
 
 template class CFLSaltXmlRequest<cfl::UrlKind::None>;
@@ -82,7 +106,7 @@ template class CFLSaltXmlRequest<cfl::UrlKind::None>;
 
 template <cfl::Shape S, int ContentType>
 CFLHeadResponse<S, ContentType>::CFLHeadResponse(uint32 operation) {
-    _operation = operation;
+    cfl::initResponse<cfl::NoFields>(*this, operation);
 }
 template <cfl::Shape S, int ContentType>
 CFLHeadResponse<S, ContentType>::~CFLHeadResponse() {}
@@ -104,8 +128,7 @@ CFL_HEAD_RESPONSES(CFL_HEAD_RESPONSE_INSTANCE)
 
 template <cfl::UrlKind U, cfl::Shape S, int ContentType>
 CFLHeadRequest<U, S, ContentType>::CFLHeadRequest(uint32 operation) {
-    _operation = operation;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, operation);
 }
 template <cfl::UrlKind U, cfl::Shape S, int ContentType>
 CFLHeadRequest<U, S, ContentType>::~CFLHeadRequest() {}

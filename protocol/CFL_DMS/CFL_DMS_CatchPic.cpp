@@ -2,6 +2,7 @@
 
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
 namespace {
 
@@ -23,8 +24,7 @@ const cfl::CtcRow<CFLDMSStartCatchPicRequest> kExtraRows[] = {
 CFLDMSStartCatchPicRequest::CFLDMSStartCatchPicRequest() : m_extendInt(0) {
     m_doorCard[0] = 0;
     m_extendStr[0] = 0;
-    _operation = CFL_DMS_START_CATCH_PIC;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_DMS_START_CATCH_PIC);
 }
 CFLDMSStartCatchPicRequest::~CFLDMSStartCatchPicRequest() {}
 

@@ -4,6 +4,7 @@
 #include "protocol/CFL_DMS/detail/CFL_DMS_CountedDoc.h"
 #include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
 namespace {
 
@@ -61,8 +62,7 @@ int CFLGetIscsiStorePlanResponse::decode(char* data, int len) {
 
 CFLIscsiStorePlanNotifyRequest::CFLIscsiStorePlanNotifyRequest() : _count(0) {
     _devid[0] = _channelid[0] = 0;
-    _operation = CFL_NOTIFY_ISCSI_STORE_PLAN;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_NOTIFY_ISCSI_STORE_PLAN);
     cfl::noBuffers(_encodebuf, _encodelen);
 }
 CFLIscsiStorePlanNotifyRequest::~CFLIscsiStorePlanNotifyRequest() { cfl::freeBuffers(_encodebuf, _encodelen); }

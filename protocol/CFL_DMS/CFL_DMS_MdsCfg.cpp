@@ -4,6 +4,7 @@
 #include "protocol/CFL_DMS/detail/CFL_DMS_CountedDoc.h"
 #include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
 namespace {
 
@@ -44,8 +45,7 @@ int CFLGetDevMdsCfgResponse::decode(char* data, int len) { return kMdsDoc.decode
 
 CFLDevDMSCFGNotifyRequest::CFLDevDMSCFGNotifyRequest() : _mdsport(0), _count(0) {
     _mdsip[0] = 0;
-    _operation = CFL_FUN_NOTIFY_DEV_MDS_CFG;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_FUN_NOTIFY_DEV_MDS_CFG);
     cfl::noBuffers(_encodebuf, _encodelen);
 }
 CFLDevDMSCFGNotifyRequest::~CFLDevDMSCFGNotifyRequest() { cfl::freeBuffers(_encodebuf, _encodelen); }

@@ -33,6 +33,8 @@ int CFLDMSDevSelfCheckNotifyRequest::encode() {
 const char* CFLDMSDevSelfCheckNotifyRequest::getEncodeBuf() { return _encodeBuf.c_str(); }
 int CFLDMSDevSelfCheckNotifyRequest::getEncodeLen() { return _encodeBuf.length(); }
 
+// Read by hand: "devinfo" is a JSON document parsed from the pair's text,
+// which no list entry reads.
 int CFLDMSDevSelfCheckNotifyRequest::decode(const char* buf, int len) {
     if (buf == nullptr || len < 0) return -1;
     std::string json;

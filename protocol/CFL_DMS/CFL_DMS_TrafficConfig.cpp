@@ -4,12 +4,15 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/CFL_CU/MessageOptionBody.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/codec/CFL_XmlHelperCodec.h"
 
 template <class Base>
 CFLOptionBodyMessage<Base>::CFLOptionBodyMessage(uint32 operation) : m_impl(new MessageOptionBody) {
-    this->_operation = operation;
-    if constexpr (std::is_base_of<CFLMessageRequest, Base>::value) this->method = HTTP_METHOD_POST;
+    if constexpr (std::is_base_of<CFLMessageRequest, Base>::value)
+        cfl::initRequest<cfl::NoFields>(*this, operation);
+    else
+        cfl::initResponse<cfl::NoFields>(*this, operation);
 }
 template <class Base>
 CFLOptionBodyMessage<Base>::~CFLOptionBodyMessage() {

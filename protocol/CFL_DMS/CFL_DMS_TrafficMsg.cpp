@@ -6,6 +6,7 @@
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 // The pairs before the traffic payload, in wire order ("%u" both).
@@ -72,8 +73,7 @@ CFLTrafficMsgResponse::~CFLTrafficMsgResponse() {}
 // ---- batch device properties ------------------------------------------------------
 
 CFLBatchSetDevPropRequest::CFLBatchSetDevPropRequest() {
-    _operation = CFL_BATCH_SET_DEV_PROP;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_BATCH_SET_DEV_PROP);
     cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 CFLBatchSetDevPropRequest::~CFLBatchSetDevPropRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
@@ -95,10 +95,7 @@ CFLBatchSetDevPropResponse::~CFLBatchSetDevPropResponse() {}
 
 // ---- flow state -------------------------------------------------------------------
 
-CFLFlowStateRequest::CFLFlowStateRequest() {
-    _operation = CFL_FLOW_STATE;
-    method = HTTP_METHOD_POST;
-}
+CFLFlowStateRequest::CFLFlowStateRequest() { cfl::initRequest<cfl::NoFields>(*this, CFL_FLOW_STATE); }
 CFLFlowStateRequest::~CFLFlowStateRequest() {}
 
 int CFLFlowStateRequest::serialize() { return writeXmlHead(*this); }

@@ -4,10 +4,21 @@
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
+
+namespace {
+
+struct ResultElement {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("result", &M::_Result);
+    }
+};
+
+}  // namespace
 
 CFLNotifyPtsListRequest::CFLNotifyPtsListRequest() {
-    _operation = CFL_FUN_NOTIFY_PTS_LIST;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_FUN_NOTIFY_PTS_LIST);
     cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
 
@@ -27,13 +38,15 @@ int CFLNotifyPtsListRequest::encode() { return cfl::encodeSizeXml(_data, _len, _
 
 int CFLNotifyPtsListRequest::decode(char* buf, int len) { return cfl::decodeSizeXml(buf, len, _data, _len); }
 
-CFLNotifyPtsListResponse::CFLNotifyPtsListResponse() : _Result(0) { _operation = CFL_FUN_NOTIFY_PTS_LIST; }
+CFLNotifyPtsListResponse::CFLNotifyPtsListResponse() {
+    cfl::initResponse<ResultElement>(*this, CFL_FUN_NOTIFY_PTS_LIST);
+}
 CFLNotifyPtsListResponse::~CFLNotifyPtsListResponse() {}
 
-int CFLNotifyPtsListResponse::serialize() { return cfl::TinyXmlWriter(*this).u32("result", (uint32)_Result).finish(); }
+int CFLNotifyPtsListResponse::serialize() { return cfl::writeTinyXml<ResultElement>(*this); }
 
 int CFLNotifyPtsListResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).val("result", _Result).read(data, len);
+    return cfl::readTinyXml<ResultElement>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLNotifyPtsListRequest)

@@ -53,6 +53,14 @@ struct PicturePairs {
     }
 };
 
+// The answer's one element.
+struct ResultElement {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("result", &M::_result);
+    }
+};
+
 }  // namespace
 
 CFLNotifyPtsPictureInfoRequest::CFLNotifyPtsPictureInfoRequest() {
@@ -69,17 +77,15 @@ int CFLNotifyPtsPictureInfoRequest::deserialize(char* data, int len) {
     return cfl::readForm<PicturePairs>(*this, data, len);
 }
 
-CFLNotifyPtsPictureInfoResponse::CFLNotifyPtsPictureInfoResponse() : _result(0) {
-    _operation = CFL_FUN_NOTIFY_PTS_PICTURE_INFO;
+CFLNotifyPtsPictureInfoResponse::CFLNotifyPtsPictureInfoResponse() {
+    cfl::initResponse<ResultElement>(*this, CFL_FUN_NOTIFY_PTS_PICTURE_INFO);
 }
 CFLNotifyPtsPictureInfoResponse::~CFLNotifyPtsPictureInfoResponse() {}
 
-int CFLNotifyPtsPictureInfoResponse::serialize() {
-    return cfl::TinyXmlWriter(*this).u32("result", (uint32)_result).finish();
-}
+int CFLNotifyPtsPictureInfoResponse::serialize() { return cfl::writeTinyXml<ResultElement>(*this); }
 
 int CFLNotifyPtsPictureInfoResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).val("result", _result).read(data, len);
+    return cfl::readTinyXml<ResultElement>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLNotifyPtsPictureInfoRequest)

@@ -4,6 +4,7 @@
 
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
 namespace {
 
@@ -58,8 +59,7 @@ CFLFUNStartAlarmRecordRequest::CFLFUNStartAlarmRecordRequest()
     : m_channel(0), m_alarmType(0), m_status(0), m_time(0), m_deviceType(0), m_alarmLevel(0) {
     memset(m_msg, 0, sizeof m_msg);
     memset(m_extendStr, 0, sizeof m_extendStr);
-    _operation = CFL_START_ALARM_RECORD;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_START_ALARM_RECORD);
 }
 CFLFUNStartAlarmRecordRequest::~CFLFUNStartAlarmRecordRequest() {}
 
@@ -83,8 +83,7 @@ CFLFUNStartAlarmRecordResponse::~CFLFUNStartAlarmRecordResponse() {}
 
 CFLReportRunningStatRequest::CFLReportRunningStatRequest()
     : _serverId(0), _serverType(0), _statTime(0), _statFormat(0) {
-    _operation = CFL_FUN_REPORT_RUNNING_STAT;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_FUN_REPORT_RUNNING_STAT);
 }
 CFLReportRunningStatRequest::~CFLReportRunningStatRequest() {}
 

@@ -12,10 +12,6 @@ namespace {
 
 using cfl::Presence;
 
-// The add-client request's pair line and pair buffer.
-const int kAddClientLine = 192;
-const int kAddClientPairBuf = 320;
-
 // In wire order, the last one without "&".
 struct AddCameraPairs {
     static constexpr int kLine = 2048;
@@ -40,21 +36,45 @@ struct AddCameraPairs {
     }
 };
 
-// In document order; the salt follows as the last element. The reader looks
-// for "url" and "cameraSessionId" (those a body must hold) first.
+// In document order, the salt last. The reader looks for "url" and
+// "cameraSessionId" (those a body must hold) first.
 struct AddCameraAnswer {
-    static constexpr int kReadOrder[] = {0, 3, 2, 1};
+    static constexpr int kReadOrder[] = {0, 3, 2, 1, 4};
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("url", &M::_url, Presence::Required);
         f("registerAddr", &M::_registerAddr, Presence::Optional);
         f("md5", &M::_md5Token, Presence::Optional);
         f("cameraSessionId", &M::_cameraSessionId, Presence::Required);
+        f("useless", &M::_salt, Presence::Optional);
     }
 };
 
-// In wire order; the salt follows as the last pair.
+// The delete requests: the session, then the salt.
+struct DeleteCameraPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("cameraSessionId", &M::_cameraSessionId);
+        f("useless", &M::_salt);
+    }
+};
+
+struct DeleteClientPairs {
+    static constexpr int kLine = 128;
+    static constexpr int kPairBuf = 128;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("clientSessionId", &M::_clientSessionId);
+        f("useless", &M::_salt);
+    }
+};
+
+// In wire order, the salt last.
 struct AddClientPairs {
+    static constexpr int kLine = 192;
+    static constexpr int kPairBuf = 320;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientport", &M::_clientPort);
@@ -66,6 +86,15 @@ struct AddClientPairs {
         f("clientip", &M::_clientIp);
         f("clientid", &M::_clientId);
         f("_trackID", &M::_trackID);
+        f("useless", &M::_salt);
+    }
+};
+
+struct AddClientAnswer {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("clientSessionId", &M::_clientSessionId, Presence::Required);
+        f("token", &M::_token, Presence::Optional);
     }
 };
 
@@ -83,33 +112,21 @@ int CFLAddCameraRequest::deserialize(char* data, int len) { return cfl::readForm
 CFLAddCameraResponse::CFLAddCameraResponse() { cfl::initResponse<AddCameraAnswer>(*this, CFL_ADD_CAMERA); }
 CFLAddCameraResponse::~CFLAddCameraResponse() {}
 
-int CFLAddCameraResponse::serialize() {
-    cfl::TinyXmlWriter w(*this);
-    return cfl::putElements<AddCameraAnswer>(w, *this).salt().finish();
-}
+int CFLAddCameraResponse::serialize() { return cfl::writeTinyXml<AddCameraAnswer>(*this); }
 
 int CFLAddCameraResponse::deserialize(char* data, int len) {
-    cfl::TinyXmlReader r(*this);
-    return cfl::readElements<cfl::InReadOrder<AddCameraAnswer>>(r, *this).salt(_salt).read(data, len);
+    return cfl::readTinyXml<cfl::InReadOrder<AddCameraAnswer>>(*this, data, len);
 }
 
 // ---- deleteCamera ----
 
-CFLDeleteCameraRequest::CFLDeleteCameraRequest() : _cameraSessionId(0) {
-    _operation = CFL_DELETE_CAMERA;
-    method = HTTP_METHOD_POST;
-}
+CFLDeleteCameraRequest::CFLDeleteCameraRequest() { cfl::initRequest<DeleteCameraPairs>(*this, CFL_DELETE_CAMERA); }
 CFLDeleteCameraRequest::~CFLDeleteCameraRequest() {}
 
-int CFLDeleteCameraRequest::serialize() {
-    return cfl::UrlFormWriter(*this, 128).u32("cameraSessionId", _cameraSessionId).last().salt().finish();
-}
+int CFLDeleteCameraRequest::serialize() { return cfl::writeForm<DeleteCameraPairs>(*this); }
 
 int CFLDeleteCameraRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, 128)
-        .val("cameraSessionId", _cameraSessionId)
-        .salt(_salt)
-        .read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<DeleteCameraPairs>(*this, data, len);
 }
 
 CFLDeleteCameraResponse::CFLDeleteCameraResponse() : CFLSaltResponse(CFL_DELETE_CAMERA) {}
@@ -123,47 +140,28 @@ CFLAddClientRequest::CFLAddClientRequest() {
 }
 CFLAddClientRequest::~CFLAddClientRequest() {}
 
-int CFLAddClientRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kAddClientLine);
-    return cfl::putFields<AddClientPairs>(w, *this, cfl::LastPair::WithAmp).last().salt().finish();
-}
+int CFLAddClientRequest::serialize() { return cfl::writeForm<AddClientPairs>(*this); }
 
-int CFLAddClientRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kAddClientPairBuf);
-    return cfl::readFields<AddClientPairs>(r, *this).salt(_salt).read(data, len, cfl::Shape::Plain);
-}
+int CFLAddClientRequest::deserialize(char* data, int len) { return cfl::readForm<AddClientPairs>(*this, data, len); }
 
-CFLAddClientResponse::CFLAddClientResponse() : _clientSessionId(0), _token(0) { _operation = CFL_ADD_CLIENT; }
+CFLAddClientResponse::CFLAddClientResponse() { cfl::initResponse<AddClientAnswer>(*this, CFL_ADD_CLIENT); }
 CFLAddClientResponse::~CFLAddClientResponse() {}
 
-int CFLAddClientResponse::serialize() {
-    return cfl::TinyXmlWriter(*this).u32("clientSessionId", _clientSessionId).u32("token", _token).finish();
-}
+int CFLAddClientResponse::serialize() { return cfl::writeTinyXml<AddClientAnswer>(*this); }
 
 int CFLAddClientResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this)
-        .val("clientSessionId", _clientSessionId)
-        .val("token", _token, cfl::Presence::Optional)
-        .read(data, len);
+    return cfl::readTinyXml<AddClientAnswer>(*this, data, len);
 }
 
 // ---- deleteClient ----
 
-CFLDeleteClientRequest::CFLDeleteClientRequest() : _clientSessionId(0) {
-    _operation = CFL_DELETE_CLIENT;
-    method = HTTP_METHOD_POST;
-}
+CFLDeleteClientRequest::CFLDeleteClientRequest() { cfl::initRequest<DeleteClientPairs>(*this, CFL_DELETE_CLIENT); }
 CFLDeleteClientRequest::~CFLDeleteClientRequest() {}
 
-int CFLDeleteClientRequest::serialize() {
-    return cfl::UrlFormWriter(*this, 128).u32("clientSessionId", _clientSessionId).last().salt().finish();
-}
+int CFLDeleteClientRequest::serialize() { return cfl::writeForm<DeleteClientPairs>(*this); }
 
 int CFLDeleteClientRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, 128)
-        .val("clientSessionId", _clientSessionId)
-        .salt(_salt)
-        .read(data, len, cfl::Shape::Plain);
+    return cfl::readForm<DeleteClientPairs>(*this, data, len);
 }
 
 CFLDeleteClientResponse::CFLDeleteClientResponse() : CFLSaltResponse(CFL_DELETE_CLIENT) {}

@@ -6,6 +6,7 @@
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/detail/CFL_ServerListCodec.h"
 #include "protocol/detail/CFL_DeviceLoginPairs.h"
 
@@ -153,9 +154,8 @@ int CFLFunGetServerListResponse::decode(const char* buf, int len, int type) {
 // ---- funGetDevStat ----
 
 CFLGetDevStateRequest::CFLGetDevStateRequest() {
+    cfl::initRequest<cfl::NoFields>(*this, CFL_FUN_GET_DEV_STAT);
     cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
-    _operation = CFL_FUN_GET_DEV_STAT;
-    method = HTTP_METHOD_POST;
 }
 CFLGetDevStateRequest::~CFLGetDevStateRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 

@@ -9,6 +9,7 @@
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 using cfl::Presence;
@@ -91,7 +92,17 @@ struct DeleteDvrPairs {
     }
 };
 
-const int kTimingDvrLine = 256;
+// timingDvr as it is read: "time" into all 64 bits of the member.
+struct TimingDvrPairs {
+    static constexpr int kLine = 256;
+    static constexpr int kPairBuf = 256;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("id", &M::_dvrId);
+        f("time", &M::_dateTime);
+        f("useless", &M::_salt);
+    }
+};
 
 }  // namespace
 
@@ -111,6 +122,9 @@ int CFLAddDvrRequest::setJsonString(char* data, int len) {
     return cfl::keepCopy(data, len, _jsonString, _jsonStringLen);
 }
 
+// Written and read by hand: the JSON text is an owned buffer written raw by
+// its own length as the last value, the body sent as the large body when it
+// does not fit, which no list entry or knob carries.
 int CFLAddDvrRequest::serialize() {
     // No text with a length of 0 is an empty text.
     if (_jsonStringLen < 0 || (_jsonString == nullptr && _jsonStringLen != 0)) return -1;
@@ -155,10 +169,7 @@ CFLDeleteDvrResponse::~CFLDeleteDvrResponse() {}
 
 // ---- addDvrVolume ----
 
-CFLAddDvrVolumeRequest::CFLAddDvrVolumeRequest() {
-    _operation = CFL_ADD_DVR_VOLUME;
-    method = HTTP_METHOD_POST;
-}
+CFLAddDvrVolumeRequest::CFLAddDvrVolumeRequest() { cfl::initRequest<cfl::NoFields>(*this, CFL_ADD_DVR_VOLUME); }
 CFLAddDvrVolumeRequest::~CFLAddDvrVolumeRequest() {}
 
 int CFLAddDvrVolumeRequest::serialize() {
@@ -180,17 +191,14 @@ int CFLAddDvrVolumeResponse::deserialize(char* data, int len) {
 
 // ---- timingDvr ----
 
-CFLTimingDvrRequest::CFLTimingDvrRequest() : _dateTime(0) {
-    _operation = CFL_TIMING_DVR;
-    method = HTTP_METHOD_POST;
-    memset(_dvrId, 0, sizeof _dvrId);
-}
+CFLTimingDvrRequest::CFLTimingDvrRequest() { cfl::initRequest<TimingDvrPairs>(*this, CFL_TIMING_DVR); }
 CFLTimingDvrRequest::~CFLTimingDvrRequest() {}
 
-// "time" travels as the low 32 bits of the 64-bit member and is read back
-// into all 64 bits, so the two directions differ in that one pair.
+// Written by hand: "time" travels as the low 32 bits of the unsigned 64-bit
+// member ("%u"), which no list entry writes (low32Unsigned takes a signed
+// member).
 int CFLTimingDvrRequest::serialize() {
-    return cfl::UrlFormWriter(*this, kTimingDvrLine)
+    return cfl::UrlFormWriter(*this, TimingDvrPairs::kLine)
         .text("id", _dvrId)
         .u32("time", (uint32_t)_dateTime)
         .last()
@@ -198,13 +206,7 @@ int CFLTimingDvrRequest::serialize() {
         .finish();
 }
 
-int CFLTimingDvrRequest::deserialize(char* data, int len) {
-    return cfl::UrlFormReader(*this, kTimingDvrLine)
-        .val("id", _dvrId)
-        .val("time", _dateTime)
-        .salt(_salt)
-        .read(data, len, cfl::Shape::Plain);
-}
+int CFLTimingDvrRequest::deserialize(char* data, int len) { return cfl::readForm<TimingDvrPairs>(*this, data, len); }
 
 CFLTimingDvrResponse::CFLTimingDvrResponse() { cfl::initResponse<SessionAnswer>(*this, CFL_TIMING_DVR); }
 CFLTimingDvrResponse::~CFLTimingDvrResponse() {}

@@ -20,6 +20,16 @@ struct HeartBeatPairs {
     }
 };
 
+// In document order, the salt last and optional.
+struct HeartBeatAnswer {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("expires", &M::_expires, cfl::Presence::Required);
+        f("time", &M::_time, cfl::Presence::Required);
+        f("useless", &M::_salt, cfl::Presence::Optional);
+    }
+};
+
 }  // namespace
 
 CFLHeartBeatRequest::CFLHeartBeatRequest() { cfl::initRequest<HeartBeatPairs>(*this, CFL_HEARTBEAT); }
@@ -29,15 +39,13 @@ int CFLHeartBeatRequest::serialize() { return cfl::writeForm<HeartBeatPairs>(*th
 
 int CFLHeartBeatRequest::deserialize(char* data, int len) { return cfl::readForm<HeartBeatPairs>(*this, data, len); }
 
-CFLHeartBeatResponse::CFLHeartBeatResponse() : _expires(0), _time(0) { _operation = CFL_HEARTBEAT; }
+CFLHeartBeatResponse::CFLHeartBeatResponse() { cfl::initResponse<HeartBeatAnswer>(*this, CFL_HEARTBEAT); }
 CFLHeartBeatResponse::~CFLHeartBeatResponse() {}
 
-int CFLHeartBeatResponse::serialize() {
-    return cfl::TinyXmlWriter(*this).u32("expires", _expires).u32("time", _time).salt().finish();
-}
+int CFLHeartBeatResponse::serialize() { return cfl::writeTinyXml<HeartBeatAnswer>(*this); }
 
 int CFLHeartBeatResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this).val("expires", _expires).val("time", _time).salt(_salt).read(data, len);
+    return cfl::readTinyXml<HeartBeatAnswer>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLHeartBeatRequest)

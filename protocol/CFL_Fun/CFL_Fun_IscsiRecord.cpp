@@ -6,6 +6,7 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_CtcCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/CFL_Fun/detail/CFL_Fun_BlockRows.h"
 
 namespace {
@@ -159,8 +160,7 @@ CFLIscsiPlaybackByTimeRequest::CFLIscsiPlaybackByTimeRequest()
     : _streamId(0), _streamType(0), _beginTime(0), _endTime(0), _totalsize(0) {
     cfl::noBuffers(_encodebuf, _encodelen);
     _cameraId[0] = _diskuuid[0] = 0;
-    _operation = CFL_ISSCI_TIME_PLAYBACK;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_ISSCI_TIME_PLAYBACK);
 }
 CFLIscsiPlaybackByTimeRequest::~CFLIscsiPlaybackByTimeRequest() { cfl::freeBuffers(_encodebuf, _encodelen); }
 
@@ -220,7 +220,7 @@ int CFLQueryIscsiRunningRecordRequest::deserialize(char* data, int len) {
 }
 
 CFLQueryIscsiRunningRecordResponse::CFLQueryIscsiRunningRecordResponse() : _count(0) {
-    _operation = CFL_QUERY_ISCSI_RUNNING_RECORD;
+    cfl::initResponse<cfl::NoFields>(*this, CFL_QUERY_ISCSI_RUNNING_RECORD);
 }
 CFLQueryIscsiRunningRecordResponse::~CFLQueryIscsiRunningRecordResponse() {}
 

@@ -1,25 +1,32 @@
 #include "protocol/CFL_Fun/CFL_Fun_LoginServer.h"
+#include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+
+namespace {
+
+// In document order, the salt last and optional.
+struct LoginAnswer {
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        f("sessionkey", &M::_sessionkey, cfl::Presence::Required);
+        f("heartbeat", &M::_heartbeat, cfl::Presence::Required);
+        f("useless", &M::_salt, cfl::Presence::Optional);
+    }
+};
+
+}  // namespace
 
 CFLLoginFunServerRequest::CFLLoginFunServerRequest() : CFLSaltRequest(CFL_LOGIN_FUN_SERVER) {}
 CFLLoginFunServerRequest::~CFLLoginFunServerRequest() {}
 
-CFLLoginFunServerResponse::CFLLoginFunServerResponse() : _sessionkey(0), _heartbeat(0) {
-    _operation = CFL_LOGIN_FUN_SERVER;
-}
+CFLLoginFunServerResponse::CFLLoginFunServerResponse() { cfl::initResponse<LoginAnswer>(*this, CFL_LOGIN_FUN_SERVER); }
 CFLLoginFunServerResponse::~CFLLoginFunServerResponse() {}
 
-int CFLLoginFunServerResponse::serialize() {
-    return cfl::TinyXmlWriter(*this).u32("sessionkey", _sessionkey).u32("heartbeat", _heartbeat).salt().finish();
-}
+int CFLLoginFunServerResponse::serialize() { return cfl::writeTinyXml<LoginAnswer>(*this); }
 
 int CFLLoginFunServerResponse::deserialize(char* data, int len) {
-    return cfl::TinyXmlReader(*this)
-        .val("sessionkey", _sessionkey)
-        .val("heartbeat", _heartbeat)
-        .salt(_salt)
-        .read(data, len);
+    return cfl::readTinyXml<LoginAnswer>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLLoginFunServerRequest)

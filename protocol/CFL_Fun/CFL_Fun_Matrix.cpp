@@ -6,6 +6,7 @@
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/detail/CFL_TwinMatrix.h"
 
 namespace {
@@ -128,9 +129,8 @@ int CFLMatrixControlResponse::deserialize(char* data, int len) { return ControlA
 // ---- getTVWallConfigInfoVMS ----
 
 CFLFunGetTVWallConfigRequest::CFLFunGetTVWallConfigRequest() {
+    cfl::initRequest<cfl::NoFields>(*this, CFL_GET_TV_WALL_CONFIG_INFO_VMS);
     cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
-    _operation = CFL_GET_TV_WALL_CONFIG_INFO_VMS;
-    method = HTTP_METHOD_POST;
 }
 CFLFunGetTVWallConfigRequest::~CFLFunGetTVWallConfigRequest() { cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen); }
 
@@ -172,8 +172,8 @@ int CFLFunGetTVWallTaskInfoRequest::deserialize(char* data, int len) {
 }
 
 CFLFunGetTVWallTaskInfoResponse::CFLFunGetTVWallTaskInfoResponse() {
+    cfl::initResponse<cfl::NoFields>(*this, CFL_GETTVWALLTASKINFOCMS);
     cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
-    _operation = CFL_GETTVWALLTASKINFOCMS;
 }
 CFLFunGetTVWallTaskInfoResponse::~CFLFunGetTVWallTaskInfoResponse() {
     cfl::freeBuffers(_data, _len, _encodeBuf, _encodeLen);

@@ -123,7 +123,9 @@ int CFLMessageNotifyRequest::serialize() {
     return cfl::writeHead(*this, cfl::UrlKind::Plain, CONTENT_TYPE_OCTET_STREAM, cfl::HeadBody::AsSet);
 }
 
-// Read into locals first, so that a refused body changes no field.
+// Read by hand: "data" is a binary tail that "size" bounds, which no list
+// entry reads; read into locals first, so that a refused body changes no
+// field.
 int CFLMessageNotifyRequest::deserialize(char* data, int len) {
     uint32 msgType = _msgType;
     int32 size = 0;

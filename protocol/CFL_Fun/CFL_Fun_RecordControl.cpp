@@ -9,12 +9,6 @@ namespace {
 
 using cfl::Presence;
 
-// The query's pair line and pair buffer.
-const int kQueryLine = 1024;
-
-// The record types (cfl::kRecordTypes) also stay within the query's line.
-using cfl::kRecordTypes;
-
 // ---- startRecord ----
 
 struct StartPairs {
@@ -127,6 +121,19 @@ struct QueryTailPairs {
     }
 };
 
+// The whole query: the record types (cfl::kRecordTypes) also stay within
+// its line.
+struct QueryPairs {
+    static constexpr int kLine = 1024;
+    static constexpr int kPairBuf = 1024;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        QueryHeadPairs::fields<M>(f);
+        f("recordTypeList", cfl::listField(&M::m_vecRecType, cfl::kRecordTypes));
+        QueryTailPairs::fields<M>(f);
+    }
+};
+
 }  // namespace
 
 // ---- startRecord ----
@@ -179,24 +186,12 @@ int CFLDeleteRecordResponse::deserialize(char* data, int len) {
 
 // ---- queryRecord ----
 
-CFLQueryRecordRequest::CFLQueryRecordRequest() {
-    cfl::clearFields<QueryHeadPairs>(*this);
-    cfl::initRequest<QueryTailPairs>(*this, CFL_QUERY_RECORD);
-}
+CFLQueryRecordRequest::CFLQueryRecordRequest() { cfl::initRequest<QueryPairs>(*this, CFL_QUERY_RECORD); }
 CFLQueryRecordRequest::~CFLQueryRecordRequest() {}
 
-int CFLQueryRecordRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kQueryLine);
-    cfl::putFields<QueryHeadPairs>(w, *this, cfl::LastPair::WithAmp);
-    w.listValue("recordTypeList", m_vecRecType, kRecordTypes);
-    return cfl::writeFields<QueryTailPairs>(w, *this);
-}
+int CFLQueryRecordRequest::serialize() { return cfl::writeForm<QueryPairs>(*this); }
 
-int CFLQueryRecordRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kQueryLine);
-    cfl::readFields<QueryHeadPairs>(r, *this).listValue("recordTypeList", m_vecRecType, kRecordTypes);
-    return cfl::readFields<QueryTailPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLQueryRecordRequest::deserialize(char* data, int len) { return cfl::readForm<QueryPairs>(*this, data, len); }
 
 CFLQueryRecordResponse::CFLQueryRecordResponse() : CFLHeadResponse(CFL_QUERY_RECORD) {}
 CFLQueryRecordResponse::~CFLQueryRecordResponse() {}

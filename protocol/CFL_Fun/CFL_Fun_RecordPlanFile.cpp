@@ -140,6 +140,8 @@ CFLFunRecordFileNotifyRequest::~CFLFunRecordFileNotifyRequest() {}
 
 int CFLFunRecordFileNotifyRequest::serialize() { return cfl::writeForm<NotifyPairs>(*this); }
 
+// Read by hand: "recordDBID" is held as text and converted only once the
+// body has read, which no list entry does.
 int CFLFunRecordFileNotifyRequest::deserialize(char* data, int len) {
     // "recordDBID" is bound first, so it takes the key from the list's
     // entry: held as text and converted once the body is read, so a body
@@ -159,6 +161,7 @@ CFLFunRecordFileNotifyResponse::~CFLFunRecordFileNotifyResponse() {}
 
 int CFLFunRecordFileNotifyResponse::serialize() { return cfl::writeTinyXml<NotifyAnswerElements>(*this); }
 
+// Read by hand: "recordDBID" as in the request.
 int CFLFunRecordFileNotifyResponse::deserialize(char* data, int len) {
     DbidText dbid = "";
     int used = cfl::TinyXmlReader(*this)

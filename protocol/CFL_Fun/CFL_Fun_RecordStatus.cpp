@@ -10,10 +10,6 @@ namespace {
 
 namespace status = cfl::record_status;
 
-// The pair line of the status request's writer, which is also its
-// reader's pair buffer.
-const int kStatusLine = 2048;
-
 // The pairs before and after the salt, in wire order.
 struct StatusHeadPairs {
     template <class M, class F>
@@ -42,28 +38,37 @@ struct StatusTailPairs {
     }
 };
 
+// The request as written, the salt between the two runs of pairs, and as
+// read: the salt is written, not read.
+struct StatusWritten {
+    static constexpr int kLine = 2048;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        StatusHeadPairs::fields<M>(f);
+        f("useless", &M::_salt);
+        StatusTailPairs::fields<M>(f);
+    }
+};
+
+struct StatusRead {
+    static constexpr int kPairBuf = 2048;
+    template <class M, class F>
+    static constexpr void fields(F&& f) {
+        StatusHeadPairs::fields<M>(f);
+        StatusTailPairs::fields<M>(f);
+    }
+};
+
 }  // namespace
 
 // ---- getRecordStatus ----
 
-CFLGetRecordStatusRequest::CFLGetRecordStatusRequest() {
-    cfl::clearFields<StatusHeadPairs>(*this);
-    cfl::initRequest<StatusTailPairs>(*this, CFL_GET_RECORD_STATUS);
-}
+CFLGetRecordStatusRequest::CFLGetRecordStatusRequest() { cfl::initRequest<StatusRead>(*this, CFL_GET_RECORD_STATUS); }
 CFLGetRecordStatusRequest::~CFLGetRecordStatusRequest() {}
 
-int CFLGetRecordStatusRequest::serialize() {
-    cfl::UrlFormWriter w(*this, kStatusLine);
-    cfl::putFields<StatusHeadPairs>(w, *this, cfl::LastPair::WithAmp).salt();
-    return cfl::writeFields<StatusTailPairs>(w, *this);
-}
+int CFLGetRecordStatusRequest::serialize() { return cfl::writeForm<StatusWritten>(*this); }
 
-// The salt is written, not read.
-int CFLGetRecordStatusRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, kStatusLine);
-    cfl::readFields<StatusHeadPairs>(r, *this);
-    return cfl::readFields<StatusTailPairs>(r, *this).read(data, len, cfl::Shape::Plain);
-}
+int CFLGetRecordStatusRequest::deserialize(char* data, int len) { return cfl::readForm<StatusRead>(*this, data, len); }
 
 CFLGetRecordStatusResponse::CFLGetRecordStatusResponse() { status::initDays(*this, CFL_GET_RECORD_STATUS); }
 CFLGetRecordStatusResponse::~CFLGetRecordStatusResponse() {}

@@ -98,6 +98,8 @@ CFLRegisterToBlsRequest::CFLRegisterToBlsRequest() {
 }
 CFLRegisterToBlsRequest::~CFLRegisterToBlsRequest() {}
 
+// Written and read by hand: the key travels as the hexadecimal text of a
+// binary member and its length, which no list entry carries.
 int CFLRegisterToBlsRequest::serialize() {
     char hex[1024] = {0};
     PacketDataToHexStr(_publicKey, _publicKeyLen, hex, sizeof hex);
@@ -119,6 +121,7 @@ CFLRegisterToBlsResponse::CFLRegisterToBlsResponse() {
 }
 CFLRegisterToBlsResponse::~CFLRegisterToBlsResponse() {}
 
+// Written and read by hand: the key, as in the request.
 int CFLRegisterToBlsResponse::serialize() {
     char hex[1024] = {0};
     PacketDataToHexStr(_cmsKey, _cmsKeyLen, hex, sizeof hex);

@@ -7,6 +7,7 @@
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 
@@ -142,10 +143,12 @@ int CFLStartQueryPersonCountRequest::deserialize(char* data, int len) {
 }
 
 CFLStartQueryPersonCountResponse::CFLStartQueryPersonCountResponse() : _devId() {
-    _operation = CFL_CMS_START_Q_PERSON_COUNT;
+    cfl::initResponse<cfl::NoFields>(*this, CFL_CMS_START_Q_PERSON_COUNT);
 }
 CFLStartQueryPersonCountResponse::~CFLStartQueryPersonCountResponse() {}
 
+// Written by hand: the elements come from the first record of the list, and
+// none at all when it is empty, which no list entry says.
 int CFLStartQueryPersonCountResponse::serialize() {
     cfl::TinyXmlWriter w(*this);
     if (!_personInfos.empty()) {

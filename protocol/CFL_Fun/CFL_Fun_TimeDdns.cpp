@@ -7,6 +7,7 @@
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 using cfl::Presence;
@@ -108,8 +109,7 @@ int CFLSyncTimeResponse::deserialize(char* data, int len) { return cfl::readTiny
 
 CFLDdnsConfigNotifyRequest::CFLDdnsConfigNotifyRequest() {
     for (auto r : kDdnsOrder) memset(&(this->*r), 0, sizeof(DDNS_CONFIG));
-    _operation = CFL_DNS_NOTIFY;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_DNS_NOTIFY);
 }
 CFLDdnsConfigNotifyRequest::~CFLDdnsConfigNotifyRequest() {}
 

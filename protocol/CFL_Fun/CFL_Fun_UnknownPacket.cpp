@@ -1,11 +1,9 @@
 #include "protocol/CFL_Fun/CFL_Fun_UnknownPacket.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
-CFLUnknownPacketRequest::CFLUnknownPacketRequest() {
-    _operation = CFL_INVALID_OPERATION;
-    method = 2;
-}
+CFLUnknownPacketRequest::CFLUnknownPacketRequest() { cfl::initRequest<cfl::NoFields>(*this, CFL_INVALID_OPERATION); }
 CFLUnknownPacketRequest::~CFLUnknownPacketRequest() {}
 
 int CFLUnknownPacketRequest::serialize() {
@@ -17,7 +15,7 @@ int CFLUnknownPacketRequest::deserialize(char* data, int len) {
     return cfl::readHead(*this, data, len, cfl::Shape::Large2);
 }
 
-CFLUnknownPacketResponse::CFLUnknownPacketResponse() { _operation = CFL_INVALID_OPERATION; }
+CFLUnknownPacketResponse::CFLUnknownPacketResponse() { cfl::initResponse<cfl::NoFields>(*this, CFL_INVALID_OPERATION); }
 CFLUnknownPacketResponse::~CFLUnknownPacketResponse() {}
 
 int CFLUnknownPacketResponse::serialize() { return cfl::writeFrame(*this); }

@@ -7,6 +7,7 @@
 #include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_UrlHelperCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/codec/CFL_PugiCodec.h"
 
 namespace xml = qrn::pugi;
@@ -121,8 +122,7 @@ struct TaskAnswerPairs {
 // ---- VQDSTask ----
 
 CFLFunVQDSTaskRequest::CFLFunVQDSTaskRequest() : _operationType(0), _task() {
-    _operation = CFL_VQDS_TASK;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_VQDS_TASK);
     cfl::noBuffers(_encodebuf, _encodelen);
 }
 CFLFunVQDSTaskRequest::~CFLFunVQDSTaskRequest() { cfl::freeBuffers(_encodebuf, _encodelen); }
@@ -206,8 +206,7 @@ int CFLFunVQDSTaskResponse::deserialize(char* data, int len) {
 // ---- VQDSDiagReport ----
 
 CFLFunVQDSDiagReport::CFLFunVQDSDiagReport() : _result() {
-    _operation = CFL_VQDS_DIAG_REPORT;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_VQDS_DIAG_REPORT);
     cfl::noBuffers(_encodebuf, _encodelen);
 }
 CFLFunVQDSDiagReport::~CFLFunVQDSDiagReport() { cfl::freeBuffers(_encodebuf, _encodelen); }

@@ -7,13 +7,13 @@
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/codec/CFL_JsonCodec.h"
 
 template class CFLJsonMessage<CFLMessageResponse, CFLWebGeneralJsonTransportResponse>;
 
 CFLWebGeneralJsonTransportRequest::CFLWebGeneralJsonTransportRequest() : _sessionId(0), _domainId(0) {
-    _operation = CFL_WEB_GENERAL_JSON_TRANSPORT;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_WEB_GENERAL_JSON_TRANSPORT);
     cfl::copyText(_webUrl, "/admin/cascade_generalJson.action");
 }
 CFLWebGeneralJsonTransportRequest::~CFLWebGeneralJsonTransportRequest() {}
@@ -39,6 +39,8 @@ int CFLWebGeneralJsonTransportRequest::encode() {
     return cfl::encodeJson(*this, content, _encodeBuf, pairs);
 }
 
+// Read by hand: "jsonInfo" is a JSON document parsed from the raw last value,
+// and the numbers are kept only once it has parsed, which no list entry says.
 int CFLWebGeneralJsonTransportRequest::decode(const char* data, int len) {
     try {
         std::string text;

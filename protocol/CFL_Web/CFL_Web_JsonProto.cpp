@@ -7,10 +7,10 @@
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 
 CFLWebJsonRequest::CFLWebJsonRequest() : _sessionId(0), _domainId(0) {
-    _operation = CFL_WEB_JSON_PROTO;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_WEB_JSON_PROTO);
     _webUrl[0] = 0;
     cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
 }
@@ -21,6 +21,8 @@ int CFLWebJsonRequest::serialize() {
     return cfl::writeHead(*this, cfl::fieldText(_webUrl), cfl::PathUrl::NoPort, cfl::kFormContentType);
 }
 
+// Read by hand: "xmlInfo" is a raw last value copied into an owned buffer,
+// and only the keys are trimmed, which no list entry or knob carries.
 int CFLWebJsonRequest::deserialize(char* data, int len) {
     return cfl::UrlFormReader(*this, 1024)
         .val("domainId", _domainId)

@@ -11,6 +11,7 @@
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/codec/CFL_UrlHelperCodec.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 // The number pairs of a web post, in the order it writes them.
@@ -100,9 +101,8 @@ int post_head(CFLMessageRequest& req) {
 
 template <class I>
 CFLWebLargePostOf<I>::CFLWebLargePostOf(uint32 operation) : I() {
+    cfl::initRequest<cfl::NoFields>(*this, operation);
     cfl::noBuffers(_data, _len, _encodeBuf, _encodeLen);
-    _operation = operation;
-    method = HTTP_METHOD_POST;
 }
 
 template <class I>
@@ -141,13 +141,14 @@ template class CFLWebLargePostOf<CFLWebPostOrgIds>;
 // ---- inline posts ---------------------------------------------------------------
 
 CFLWebFormPost::CFLWebFormPost(uint32 operation) : CFLWebPostIds() {
-    _operation = operation;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, operation);
 }
 CFLWebFormPost::~CFLWebFormPost() {}
 
 int CFLWebFormPost::deserialize(char* data, int len) { return cfl::readHead(*this, data, len, cfl::Shape::Plain); }
 
+// Written by hand, as writeSignedForm: the keys and their order come from
+// the operation's row of the post table, not from a list of the class.
 int CFLWebFormPost::writeForm(const char (&text)[4096]) {
     const PostRow* row = post_row(_operation);
     if (row == nullptr || cfl::writePathUrl(*this, row->path) < 0) return -1;
@@ -158,6 +159,7 @@ int CFLWebFormPost::writeForm(const char (&text)[4096]) {
     return w.finish(cfl::kFormContentType);
 }
 
+// Written by hand for the same reason, through UrlHelper (signed numbers).
 int CFLWebFormPost::writeSignedForm(const char (&text)[1024]) {
     const PostRow* row = post_row(_operation);
     if (row == nullptr || cfl::writePathUrl(*this, row->path) < 0) return -1;
@@ -169,10 +171,7 @@ int CFLWebFormPost::writeSignedForm(const char (&text)[1024]) {
 
 // ---- head-only posts --------------------------------------------------------------
 
-CFLWebHeadPost::CFLWebHeadPost(uint32 operation) {
-    _operation = operation;
-    method = HTTP_METHOD_POST;
-}
+CFLWebHeadPost::CFLWebHeadPost(uint32 operation) { cfl::initRequest<cfl::NoFields>(*this, operation); }
 CFLWebHeadPost::~CFLWebHeadPost() {}
 
 int CFLWebHeadPost::serialize() { return post_head(*this); }
@@ -182,7 +181,7 @@ int CFLWebHeadPost::deserialize(char* data, int len) { return cfl::readHead(*thi
 // ---- answers ----------------------------------------------------------------------
 
 CFLWebResultResponse::CFLWebResultResponse(uint32 operation) {
-    _operation = operation;
+    cfl::initResponse<cfl::NoFields>(*this, operation);
     memset(_result, 0, sizeof _result);
 }
 CFLWebResultResponse::~CFLWebResultResponse() {}
