@@ -10,6 +10,7 @@
 #include "support/frames.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/CFL_CountDataResponse.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -17,7 +18,6 @@ struct Answer : CFLCountDataResponse {
     Answer() : CFLCountDataResponse(CFL_CU_GET_PIC_INFO) {}
 };
 
-std::string encoded(CFLCountDataResponse& m) { return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen()); }
 std::string data_of(CFLCountDataResponse& m) { return std::string(m.getData(), m.getDataLen()); }
 
 const std::string kPicture("\xff\xd8\0\x01&=\0", 7);
@@ -38,7 +38,7 @@ TEST(CountDataResponse, EncodesAndReadsItsOwnBodiesBack) {
         Answer out;
         out.setData(c.data.data(), (uint32)c.data.size());
         ASSERT_EQ(out.encode(), 0);
-        EXPECT_EQ(encoded(out), c.body);
+        EXPECT_EQ(encode_buffer(out, Encoded::Bytes), c.body);
         for (size_t i = c.body.size(); i < c.data.size() + 1024; ++i) ASSERT_EQ(out.getEncodeBuf()[i], 0) << i;
 
         Answer in;
@@ -90,7 +90,7 @@ TEST(CountDataResponse, DecodeEveryShape) {
         if (c.rc == 0)
             EXPECT_EQ(m.getEncodeLen(), len + 1);
         else
-            EXPECT_EQ(encoded(m), "count=3&data=old") << "a refused decode changes nothing";
+            EXPECT_EQ(encode_buffer(m, Encoded::Bytes), "count=3&data=old") << "a refused decode changes nothing";
     }
     Answer m;
     EXPECT_EQ(m.decode(nullptr, 3), -1);
@@ -101,12 +101,12 @@ TEST(CountDataResponse, RefusalsAndItsOwnBuffers) {
     Answer m;
     m.setData(kPicture.data(), (uint32)kPicture.size());
     ASSERT_EQ(m.encode(), 0);
-    const std::string body = encoded(m);
+    const std::string body = encode_buffer(m, Encoded::Bytes);
 
     char* held = m._data;
     m._data = nullptr;
     EXPECT_EQ(m.encode(), -1) << "a length without data";
-    EXPECT_EQ(encoded(m), body) << "the old body is kept";
+    EXPECT_EQ(encode_buffer(m, Encoded::Bytes), body) << "the old body is kept";
     m._data = held;
 
     ASSERT_EQ(m.decode(m.getEncodeBuf(), m.getEncodeLen()), 0) << "its own encoded body given back";

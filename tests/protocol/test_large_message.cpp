@@ -12,6 +12,7 @@
 #include "support/nesting.h"
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/CFL_LargeMessage.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -24,11 +25,6 @@ std::string params(int p1, int p2, const std::string& p3) {
 std::string envelope(const std::string& doc, const std::string& data) {
     return "paramsLen=" + std::to_string(doc.size()) + "&paramsData=" + doc + "&size=" + std::to_string(data.size()) +
            "&data=" + data;
-}
-
-template <class M>
-std::string encoded(M& m) {
-    return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen());
 }
 
 int decodeText(CFL_LargeMessageRequest_Test& m, std::string text) { return m.decode(&text[0], (int)text.size()); }
@@ -49,7 +45,7 @@ TEST(LargeMessage, EnvelopeIsByteExactAndReadsBack) {
     m.setLargeData("a&b", 3);
     ASSERT_EQ(m.encode(), 0);
     std::string want = envelope(params(1, 2, "abc"), "a&b");
-    EXPECT_EQ(encoded(m), want);
+    EXPECT_EQ(encode_buffer(m, Encoded::Bytes), want);
     EXPECT_EQ(m.getEncodeBuf()[m.getEncodeLen()], 0);
 
     CFL_LargeMessageRequest_Test r;
@@ -74,10 +70,10 @@ TEST(LargeMessage, EmptyAndBinaryDataRoundTrip) {
         m._p3 = "x y";
         m.setLargeData(data.data(), (uint32)n);
         ASSERT_EQ(m.encode(), 0);
-        EXPECT_EQ(encoded(m), envelope(params(-5, 2147483647, "x y"), data));
+        EXPECT_EQ(encode_buffer(m, Encoded::Bytes), envelope(params(-5, 2147483647, "x y"), data));
 
         CFL_CU_LargeMessageResponse_Test r;
-        std::string wire = encoded(m);
+        std::string wire = encode_buffer(m, Encoded::Bytes);
         ASSERT_EQ(r.decode(&wire[0], (int)wire.size()), 0);
         EXPECT_EQ(r._p1, -5);
         EXPECT_EQ(r._p2, 2147483647);
@@ -219,7 +215,7 @@ TEST(LargeMessage, LyingCountsAreClampedOrRefused) {
         CFL_LargeMessageRequest_Test r;
         r.setLargeData("old", 3);
         ASSERT_EQ(r.encode(), 0);
-        std::string before = encoded(r);
+        std::string before = encode_buffer(r, Encoded::Bytes);
         EXPECT_EQ(decodeText(r, c.text), c.rc);
         if (c.rc == 0) {
             EXPECT_EQ(r._p1, 3);
@@ -227,7 +223,7 @@ TEST(LargeMessage, LyingCountsAreClampedOrRefused) {
             EXPECT_EQ(std::string(r.getLargeData(), c.data.size() + 1), c.data + '\0');
         } else {  // nothing changed
             EXPECT_EQ(r._p1, 0);
-            EXPECT_EQ(encoded(r), before);
+            EXPECT_EQ(encode_buffer(r, Encoded::Bytes), before);
             EXPECT_STREQ(r.getLargeData(), "old");
         }
     }
@@ -275,7 +271,7 @@ TEST(LargeMessage, AmpersandInAParameterValue) {
     m._p3 = "a&b<c>&amp;";
     m.setLargeData("&=&", 3);
     ASSERT_EQ(m.encode(), 0);
-    std::string text = encoded(m);
+    std::string text = encode_buffer(m, Encoded::Bytes);
     EXPECT_NE(text.find("<p3>a&amp;b&lt;c&gt;&amp;amp;</p3>"), std::string::npos);
 
     CFL_LargeMessageRequest_Test r;
@@ -302,7 +298,7 @@ TEST(LargeMessage, DecodesItsOwnEnvelope) {
     // Decode and encode again: the same envelope.
     std::string first = std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen() - 1);
     ASSERT_EQ(m.encode(), 0);
-    EXPECT_EQ(encoded(m), first);
+    EXPECT_EQ(encode_buffer(m, Encoded::Bytes), first);
 }
 
 // Hooks that fail in the ways a subclass can.
@@ -325,7 +321,7 @@ TEST(LargeMessage, HookFailures) {
     Failing m;
     m.setLargeData("d", 1);
     ASSERT_EQ(m.encode(), 0);
-    std::string good = encoded(m);
+    std::string good = encode_buffer(m, Encoded::Bytes);
     struct Case {
         int mode, encodeRc, decodeRc;
     } cases[] = {{1, -7, -7}, {2, -1, 0}, {3, 0, -2}};
@@ -333,7 +329,7 @@ TEST(LargeMessage, HookFailures) {
         SCOPED_TRACE(c.mode);
         m.mode = c.mode;
         EXPECT_EQ(m.encode(), c.encodeRc);
-        EXPECT_EQ(encoded(m), good);  // the previous envelope stays
+        EXPECT_EQ(encode_buffer(m, Encoded::Bytes), good);  // the previous envelope stays
         Failing r;
         r.mode = c.mode;
         std::string text = good;
@@ -358,9 +354,9 @@ TEST(LargeMessage, BasesWriteAndReadNoParameters) {
     CFLLargeMessageResponse m;
     EXPECT_EQ(m._operation, 0u);
     ASSERT_EQ(m.encode(), 0);
-    EXPECT_EQ(encoded(m), envelope("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Params/>", ""));
+    EXPECT_EQ(encode_buffer(m, Encoded::Bytes), envelope("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Params/>", ""));
     CFLLargeMessageResponse r;
-    std::string text = encoded(m);
+    std::string text = encode_buffer(m, Encoded::Bytes);
     EXPECT_EQ(r.decode(&text[0], (int)text.size()), 0);
     EXPECT_EQ(r.getLargeDataLen(), 0u);
 }

@@ -10,6 +10,7 @@
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/CFL_SizeXml.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -22,8 +23,6 @@ struct RefusingAnswer : CFLSizeXmlResponse {
     RefusingAnswer() : CFLSizeXmlResponse(CFL_FUN_NOTIFY_PTS_LIST) {}
     int32 decode(char* t, int32 n) { return decodeWith(t, n, cfl::EmptyBody::Refuse); }
 };
-
-std::string encoded(CFLSizeXmlResponse& m) { return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen()); }
 
 TEST(SizeXmlResponse, EncodesAndReadsItsOwnBodiesBack) {
     struct Case {
@@ -40,7 +39,7 @@ TEST(SizeXmlResponse, EncodesAndReadsItsOwnBodiesBack) {
         Answer out;
         out.setData(c.text.data(), (uint32)c.text.size());
         ASSERT_EQ(out.encode(), 0);
-        EXPECT_EQ(encoded(out), c.body);
+        EXPECT_EQ(encode_buffer(out), c.body);
 
         Answer in;
         std::vector<char> exact(c.body.begin(), c.body.end());  // no terminator behind it
@@ -73,7 +72,7 @@ TEST(SizeXmlResponse, RefusalsAndItsOwnBuffers) {
     char* data = m._data;
     m._data = nullptr;
     EXPECT_EQ(m.encode(), -1) << "a length without text";
-    EXPECT_EQ(encoded(m), "size=4&xml=<x/>") << "the old body is kept";
+    EXPECT_EQ(encode_buffer(m), "size=4&xml=<x/>") << "the old body is kept";
     m._data = data;
     m._len = 4;
 

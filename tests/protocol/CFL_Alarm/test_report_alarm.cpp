@@ -3,13 +3,9 @@
 
 #include "protocol/CFL_Alarm/CFL_Alarm_ReportAlarm.h"
 #include "support/frames.h"
+#include "support/encoded.h"
 
 namespace {
-
-std::string encoded(CFLReportAlarmRequest& m) {
-    EXPECT_EQ(m.encode(), 0);
-    return std::string(m.getEncodeBuf(), m.getEncodeLen());
-}
 
 TEST(ReportAlarm, DefaultsEncodeEveryKey) {
     CFLReportAlarmRequest m;

@@ -6,13 +6,9 @@
 
 #include "protocol/CFL_Alarm/CFL_Alarm_TransferAlarm.h"
 #include "support/frames.h"
+#include "support/encoded.h"
 
 namespace {
-
-std::string encoded(CFLTransferAlarmRequest& m) {
-    EXPECT_EQ(m.encode(), 0);
-    return std::string(m.getEncodeBuf(), m.getEncodeLen());
-}
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;

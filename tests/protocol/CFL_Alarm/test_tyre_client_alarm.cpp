@@ -6,15 +6,11 @@
 
 #include "protocol/CFL_Alarm/CFL_Alarm_TyreAlarm.h"
 #include "protocol/CFL_Fun/body_cases.h"
+#include "support/encoded.h"
 
 namespace {
 
 using fun_cases::request;
-
-std::string encoded(CFLTyreAlarmRequest& m) {
-    EXPECT_EQ(m.encode(), 0);
-    return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen());
-}
 
 int decodeExact(CFLTyreAlarmRequest& m, const std::string& text) {
     std::vector<char> buf(text.begin(), text.end());

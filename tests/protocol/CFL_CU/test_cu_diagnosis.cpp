@@ -17,6 +17,7 @@
 #include "protocol/CFL_CU/CFL_CU_RealVideoDiagnosisAlarm.h"
 #include "protocol/CFL_CU/CFL_CU_VqdsAlarm.h"
 #include "protocol/CFL_CU/cu_messages.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -190,40 +191,37 @@ int decode(M& m, const std::string& text) {
     return m.decode(buf.empty() ? nullptr : buf.data(), (int)buf.size());
 }
 
-template <class M>
-std::string encoded(M& m) {
-    if (m.encode() != 0) return "<refused>";
-    EXPECT_EQ(m.GetEncodeBufLen(), strlen(m.GetEncodeBuf()) + 1) << "the length counts the NUL";
-    return m.GetEncodeBuf();
-}
-
 TEST(DiagnosisDocuments, WrittenAsTheRowsSay) {
     CFLCUQueryDiagnosisInfoResponse info;
     info._diagnosisInfo.push_back(record(-1, 1));
-    EXPECT_EQ(encoded(info), std::string(kDecl) +
-                                 "<DiagnosisInfo count=\"1\"><Diagnosis diagnosisID=\"-1\" project=\"p&amp;&lt;\" "
-                                 "task=\"t\" profile=\"f\" deviceID=\"dev\" startTime=\"4294967295\" endTime=\"2\" "
-                                 "videoChannel=\"-1\" videoStreamType=\"1\" count=\"1\"><VideoDetection type=\"type0\" "
-                                 "state=\"4000000000\" value=\"0\" duration=\"0\"/></Diagnosis></DiagnosisInfo>");
+    EXPECT_EQ(encoded(info, Encoded::CountedNul),
+              std::string(kDecl) +
+                  "<DiagnosisInfo count=\"1\"><Diagnosis diagnosisID=\"-1\" project=\"p&amp;&lt;\" "
+                  "task=\"t\" profile=\"f\" deviceID=\"dev\" startTime=\"4294967295\" endTime=\"2\" "
+                  "videoChannel=\"-1\" videoStreamType=\"1\" count=\"1\"><VideoDetection type=\"type0\" "
+                  "state=\"4000000000\" value=\"0\" duration=\"0\"/></Diagnosis></DiagnosisInfo>");
 
     CFLCUQueryDiagnosisCountResponse count;
     count._diagnosisCount.push_back(_DiagnosisCount{"blur", 4294967295u});
-    EXPECT_EQ(encoded(count), std::string(kDecl) +
-                                  "<DiagnosisCountInfo count=\"1\"><DiagnosisCount type=\"blur\" count=\"4294967295\"/>"
-                                  "</DiagnosisCountInfo>");
+    EXPECT_EQ(encoded(count, Encoded::CountedNul),
+              std::string(kDecl) +
+                  "<DiagnosisCountInfo count=\"1\"><DiagnosisCount type=\"blur\" count=\"4294967295\"/>"
+                  "</DiagnosisCountInfo>");
 
     CFLCUQueryDiagnosisIdResponse ids;
-    EXPECT_EQ(encoded(ids), std::string(kDecl) + "<DiagnosisIdInfo count=\"0\"/>") << "an empty list";
+    EXPECT_EQ(encoded(ids, Encoded::CountedNul), std::string(kDecl) + "<DiagnosisIdInfo count=\"0\"/>")
+        << "an empty list";
     ids._diagnosisId.push_back(_DiagnosisId{3000000000u, "plan"});
-    EXPECT_EQ(encoded(ids), std::string(kDecl) +
-                                "<DiagnosisIdInfo count=\"1\"><DiagnosisId id=\"3000000000\" planName=\"plan\"/>"
-                                "</DiagnosisIdInfo>");
+    EXPECT_EQ(encoded(ids, Encoded::CountedNul),
+              std::string(kDecl) +
+                  "<DiagnosisIdInfo count=\"1\"><DiagnosisId id=\"3000000000\" planName=\"plan\"/>"
+                  "</DiagnosisIdInfo>");
 }
 
 TEST(DiagnosisDocuments, RoundTripReplacesTheList) {
     CFLCUQueryDiagnosisInfoResponse out;
     out._diagnosisInfo = {record(1, 2), record(2, 0), record(3, 1)};
-    std::string doc = encoded(out);
+    std::string doc = encoded(out, Encoded::CountedNul);
     CFLCUQueryDiagnosisInfoResponse in;
     in._diagnosisInfo.push_back(record(9, 3));
     ASSERT_EQ(decode(in, doc), 0);
@@ -233,7 +231,7 @@ TEST(DiagnosisDocuments, RoundTripReplacesTheList) {
 
     CFLCUQueryDiagnosisCountResponse counts;
     counts._diagnosisCount = {{"a", 1}, {"b", 2}};
-    std::string countDoc = encoded(counts);
+    std::string countDoc = encoded(counts, Encoded::CountedNul);
     counts._diagnosisCount.clear();
     ASSERT_EQ(decode(counts, countDoc), 0);
     ASSERT_EQ(counts._diagnosisCount.size(), 2u);
@@ -242,7 +240,7 @@ TEST(DiagnosisDocuments, RoundTripReplacesTheList) {
 
     CFLCUQueryDiagnosisIdResponse ids;
     ids._diagnosisId = {{4294967295u, "x"}};
-    std::string idDoc = encoded(ids);
+    std::string idDoc = encoded(ids, Encoded::CountedNul);
     ids._diagnosisId.clear();
     ASSERT_EQ(decode(ids, idDoc), 0);
     ASSERT_EQ(ids._diagnosisId.size(), 1u);
@@ -305,7 +303,7 @@ TEST(DiagnosisDocuments, CountsGateAndTextsAreCut) {
 TEST(DiagnosisDocuments, DecodeRefusesAndReadsWithinItsSize) {
     CFLCUQueryDiagnosisIdResponse src;
     src._diagnosisId = {{1, "a"}};
-    std::string doc = encoded(src);
+    std::string doc = encoded(src, Encoded::CountedNul);
 
     CFLCUQueryDiagnosisIdResponse m;
     m._diagnosisId = {{7, "held"}, {8, "held"}};
@@ -402,7 +400,7 @@ TEST(DiagnosisAlarm, RoundTripAppendsResults) {
     strcpy(out._devId, "camera-1");
     out._occurTime = 3000000000u;
     out._diagnosisInfo = record(-5, 2);
-    std::string doc = encoded(out);
+    std::string doc = encoded(out, Encoded::CountedNul);
     EXPECT_EQ(doc.rfind(std::string(kDecl) + "<DiagnosisInfo devId=\"camera-1\" occurTime=\"3000000000\" "
                                              "diagnosisID=\"-5\" project=",
                         0),
@@ -421,12 +419,12 @@ TEST(DiagnosisAlarm, RoundTripAppendsResults) {
 
     // No results: count 0 and no child.
     CFLCURealVideoDiagnosisAlarmRequest none;
-    doc = encoded(none);
+    doc = encoded(none, Encoded::CountedNul);
     EXPECT_NE(doc.find("count=\"0\"/>"), std::string::npos) << doc;
     EXPECT_EQ(doc.find("VideoDetection"), std::string::npos);
     // encode() again replaces the text.
     none._diagnosisInfo._videoDetectionResult.push_back(_VideoDetectionResult{"x", 1, 2, 3});
-    EXPECT_NE(encoded(none).find("<VideoDetection type=\"x\""), std::string::npos);
+    EXPECT_NE(encoded(none, Encoded::CountedNul).find("<VideoDetection type=\"x\""), std::string::npos);
 }
 
 TEST(DiagnosisAlarm, Decoding) {

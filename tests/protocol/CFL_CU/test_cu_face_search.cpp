@@ -15,6 +15,7 @@
 #include "protocol/CFL_CU/CFL_CU_FindFace.h"
 #include "protocol/CFL_CU/CFL_CU_FindIvsfAlarm.h"
 #include "support/frames.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -172,12 +173,6 @@ int decode(T& m, const std::string& s) {
     std::unique_ptr<char[]> exact(new char[s.size() + 1]);
     memcpy(exact.get(), s.data(), s.size());
     return m.decode(exact.get(), (int)s.size());
-}
-
-template <class T>
-std::string encoded(T& m) {
-    EXPECT_EQ(m.encode(), 0);
-    return m.getEncodeBuf() ? std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen()) : std::string();
 }
 
 // Encodes a T filled by fill, checks the body, decodes it into a new T and

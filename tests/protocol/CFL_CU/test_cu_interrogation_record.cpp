@@ -12,6 +12,7 @@
 
 #include "protocol/CFL_CU/CFL_CU_SaveInterrogationInfo.h"
 #include "support/frames.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -55,13 +56,6 @@ std::string with(std::string text, const std::vector<std::pair<std::string, std:
         text.replace(from, (end == std::string::npos ? text.size() : end) - from, kv.second);
     }
     return text;
-}
-
-template <class M>
-std::string encoded(M& m) {
-    EXPECT_EQ(m.encode(), 0);
-    if (m.getEncodeBuf() == nullptr) return std::string();
-    return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen());
 }
 
 // Decodes text from an exact-size heap buffer, so that any read past the

@@ -16,6 +16,7 @@
 #include "protocol/CFL_CU/CFL_CU_IVSAlarm.h"
 #include "protocol/CFL_CU/CFL_CU_IVSAlarmPic.h"
 #include "support/frames.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ struct Body {
     int n;
     std::unique_ptr<char[]> p;
 };
-
-template <class T>
-std::string encoded(T& m) {
-    EXPECT_EQ(m.encode(), 0);
-    return m.getEncodeBuf() ? std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen()) : std::string();
-}
 
 template <class T>
 int decode(T& m, const std::string& s) {

@@ -346,11 +346,6 @@ int decodeText(M& m, const std::string& text) {
         return m.decode(text);
 }
 
-template <class M>
-const std::string& encoded(M& m) {
-    return m._encodeBuf;
-}
-
 MeterStatus meter(const char* dev, float base, int64_t date) {
     MeterStatus r{};
     strcpy(r.devCode, dev);

@@ -13,6 +13,7 @@
 #include "protocol/CFL_CU/CFL_CU_UploadMonitor.h"
 #include "protocol/CFL_CU/CFL_CU_Video.h"
 #include "cu_messages.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -223,14 +224,10 @@ TEST(LiveVideoAnswers, SaltAndStreamTypeAnswers) {
 
 // ---- the monitor plan upload ----
 
-std::string encoded(CFLCUUploadMonitorRequest& m) {
-    return m.getEncodeBuf() ? std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen()) : std::string("<none>");
-}
-
 TEST(MonitorPlan, Encode) {
     CFLCUUploadMonitorRequest m;
     ASSERT_EQ(m.encode(), 0);
-    EXPECT_EQ(encoded(m), "id=0&xml=");
+    EXPECT_EQ(encode_buffer(m), "id=0&xml=");
     EXPECT_EQ(m.getEncodeLen(), 9);
     EXPECT_EQ(std::string(m.getEncodeBuf() + 9, 1015), std::string(1015, '\0'))
         << "a zeroed buffer of at least the plan's length + 1024 bytes";
@@ -239,7 +236,7 @@ TEST(MonitorPlan, Encode) {
     m.setXml(plan.data(), (unsigned)plan.size());
     m._userId = 4294967295u;
     ASSERT_EQ(m.encode(), 0);
-    EXPECT_EQ(encoded(m), "id=4294967295&xml=" + plan);
+    EXPECT_EQ(encode_buffer(m), "id=4294967295&xml=" + plan);
 
     // A length without a plan is refused and the encoded body stays.
     CFLCUUploadMonitorRequest bad;
@@ -250,7 +247,7 @@ TEST(MonitorPlan, Encode) {
     char* kept = m._data;
     m._data = nullptr;
     EXPECT_EQ(m.encode(), -1);
-    EXPECT_EQ(encoded(m), "id=4294967295&xml=" + plan);
+    EXPECT_EQ(encode_buffer(m), "id=4294967295&xml=" + plan);
     m._data = kept;
     m._len = (uint32)plan.size();
 
@@ -258,7 +255,7 @@ TEST(MonitorPlan, Encode) {
     m.setXml("ab\0cd", 5);
     EXPECT_EQ(m.getXmlLen(), 5u);
     ASSERT_EQ(m.encode(), 0);
-    EXPECT_EQ(encoded(m), "id=4294967295&xml=ab");
+    EXPECT_EQ(encode_buffer(m), "id=4294967295&xml=ab");
 }
 
 // An exact-size heap copy of text, so that ASan catches a read or write past
@@ -290,7 +287,7 @@ TEST(MonitorPlan, DecodeSplitsTheCallersTextInPlace) {
         CFLCUUploadMonitorRequest m;
         m.setXml("old", 3);
         ASSERT_EQ(m.encode(), 0);
-        std::string enc = encoded(m);
+        std::string enc = encode_buffer(m);
         std::unique_ptr<char[]> t = exact(c.text);
         ASSERT_EQ(m.decode(t.get(), (int)c.text.size()), 0);
         EXPECT_EQ(m._userId, c.id);
@@ -301,7 +298,7 @@ TEST(MonitorPlan, DecodeSplitsTheCallersTextInPlace) {
         for (char& ch : after)
             if (ch == 0) ch = '|';
         EXPECT_EQ(after, c.after);
-        EXPECT_EQ(encoded(m), enc) << "the encoded body is left alone";
+        EXPECT_EQ(encode_buffer(m), enc) << "the encoded body is left alone";
     }
 }
 

@@ -17,6 +17,7 @@
 #include "protocol/CFL_CU/CFL_CU_SignStatus.h"
 #include "protocol/CFL_CU/cu_frames.h"
 #include "support/frames.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -34,8 +35,6 @@ struct Exact {
     std::vector<char> bytes;
     char none = 0;
 };
-
-std::string encoded(CFLCUDataTailRequest& m) { return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen()); }
 
 }  // namespace
 
@@ -204,7 +203,7 @@ TEST(NoteTemplateUpload, TextBuiltAndCutInPlace) {
         SCOPED_TRACE(op_name(*m));
         EXPECT_EQ(m->method, HTTP_METHOD_POST);
         ASSERT_EQ(m->encode(), 0);
-        EXPECT_EQ(encoded(*m), "id=0&dbOperator=0&m_templateType=&m_templateName=&elecNoteLen=0&elecNote=");
+        EXPECT_EQ(encode_buffer(*m), "id=0&dbOperator=0&m_templateType=&m_templateName=&elecNoteLen=0&elecNote=");
 
         m->m_Id = 7;
         m->m_dbOperator = 1;
@@ -213,7 +212,7 @@ TEST(NoteTemplateUpload, TextBuiltAndCutInPlace) {
         m->setData("x&y=z", 5);
         ASSERT_EQ(m->encode(), 0);
         const std::string text = "id=7&dbOperator=1&m_templateType=A&m_templateName=B&elecNoteLen=5&elecNote=x&y=z";
-        EXPECT_EQ(encoded(*m), text);
+        EXPECT_EQ(encode_buffer(*m), text);
 
         std::unique_ptr<CFLCUNoteTemplateUpload> back(make());
         Exact in(text);
@@ -379,7 +378,7 @@ TEST(CommonSentences, TextsBothWays) {
     strcpy(q.m_userId, "U");
     q.setData("hello world", 11);
     ASSERT_EQ(q.encode(), 0);
-    EXPECT_EQ(encoded(q), "m_userId=U&m_dbOperator=0&_len=11&_data=hello world");
+    EXPECT_EQ(encode_buffer(q), "m_userId=U&m_dbOperator=0&_len=11&_data=hello world");
 
     CFLCUCommonSentenceResponse a;
     strcpy(a.m_userId, "U");

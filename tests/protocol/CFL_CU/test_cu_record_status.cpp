@@ -15,6 +15,7 @@
 #include "protocol/CFL_CU/CFL_CU_RecordControl.h"
 #include "protocol/CFL_CU/CFL_CU_RecordStatus.h"
 #include "cu_frames.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -142,12 +143,6 @@ TEST(RecordStatus, AnswerReaders) {
 }
 
 // ---- the status plus request ----
-
-std::string encoded(CFLCUGetRecordStatusPlusRequest& m) {
-    if (m.encode() != 0) return std::string();
-    EXPECT_EQ((int)strlen(m._encodebuf), m._encodelen);
-    return std::string(m._encodebuf, (size_t)m._encodelen);
-}
 
 // Decodes exactly the bytes of text (a buffer of that size, nothing behind).
 int decode(CFLCUGetRecordStatusPlusRequest& m, const std::string& text) {

@@ -9,6 +9,7 @@
 
 #include "cu_frames.h"
 #include "protocol/CFL_CU/CFL_CU_RecordTag.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -27,11 +28,6 @@ bool same(const Query_Record_Tag_Result& a, const Query_Record_Tag_Result& b) {
            a.tagtime == b.tagtime && a.endtime == b.endtime && strcmp(a.subject, b.subject) == 0 &&
            strcmp(a.content, b.content) == 0 && a.ownerid == b.ownerid && a.ownertime == b.ownertime &&
            strcmp(a.picURL, b.picURL) == 0 && a.readStat == b.readStat && a.begintime == b.begintime;
-}
-
-std::string encoded(CFLCUQueryRecordTagResponse& m) {
-    EXPECT_EQ(m.encode(), 0);
-    return std::string(m._encodebuf, (size_t)m._encodelen);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/CFL_CU/CFL_CU_TVWallConfig.h"
 #include "support/frames.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -24,16 +25,11 @@ using Wall = CFLCuGetTVWallListResponse::_TVWall;
 
 std::string text_of(const char* p, size_t n) { return p ? std::string(p, n) : std::string(); }
 
-std::string encoded(CFLCUGetTVWallConfigRequest& m) {
-    EXPECT_EQ(m.encode(), 0);
-    return text_of(m.getEncodeBuf(), (size_t)m.getEncodeLen());
-}
-
 // ---- the configuration request ----------------------------------------------------
 
 TEST(TVWallConfig, EncodeBytes) {
     CFLCUGetTVWallConfigRequest m;
-    EXPECT_EQ(encoded(m), "parm1=0&strmsg1=&alarmLevel=0&screenOrgcode=&count=0&data=");
+    EXPECT_EQ(encoded(m, Encoded::Bytes), "parm1=0&strmsg1=&alarmLevel=0&screenOrgcode=&count=0&data=");
 
     m.parm1 = -1;
     strcpy(m.strmsg1, "s 1");
@@ -41,7 +37,8 @@ TEST(TVWallConfig, EncodeBytes) {
     strcpy(m.screenOrgcode, "org");
     const std::string tail("a=1&b\0=2", 8);
     m.setData(tail.data(), (unsigned)tail.size());
-    EXPECT_EQ(encoded(m), "parm1=4294967295&strmsg1=s 1&alarmLevel=3&screenOrgcode=org&count=8&data=" + tail)
+    EXPECT_EQ(encoded(m, Encoded::Bytes),
+              "parm1=4294967295&strmsg1=s 1&alarmLevel=3&screenOrgcode=org&count=8&data=" + tail)
         << "the tail goes out by its length, NUL included";
 
     // A text over its 1024-byte line is cut inside its value and keeps its
@@ -51,7 +48,7 @@ TEST(TVWallConfig, EncodeBytes) {
     m.strmsg1[2000] = 0;
     memset(m.screenOrgcode, 'o', 63);
     m.screenOrgcode[63] = 0;
-    std::string t = encoded(m);
+    std::string t = encoded(m, Encoded::Bytes);
     const std::string prefix = "parm1=4294967295&strmsg1=" + std::string(1014, 'x') +
                                "&alarmLevel=3&screenOrgcode=" + std::string(63, 'o') + "&count=8&data=";
     EXPECT_EQ(t, prefix + tail);

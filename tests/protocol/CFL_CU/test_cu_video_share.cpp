@@ -14,6 +14,7 @@
 #include "protocol/CFL_CU/CFL_CU_VideoLock.h"
 #include "protocol/CFL_CU/CFL_CU_VideoShare.h"
 #include "cu_frames.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -150,12 +151,6 @@ void expect_same(const Video& a, const Video& b) {
     EXPECT_EQ(a._isMobile, b._isMobile);
     EXPECT_EQ(a._planID, b._planID);
     EXPECT_EQ(a._playbacktime, b._playbacktime);
-}
-
-std::string encoded(CFLCUShareVideoRequest& m) {
-    if (m.encode() != 0) return std::string();
-    EXPECT_EQ((int)strlen(m._encodebuf), m._encodelen);
-    return std::string(m._encodebuf, (size_t)m._encodelen);
 }
 
 // Decodes exactly the bytes of text: a buffer of that size, no NUL behind.

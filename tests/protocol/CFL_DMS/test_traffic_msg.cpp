@@ -6,14 +6,9 @@
 
 #include "protocol/CFL_DMS/CFL_DMS_TrafficMsg.h"
 #include "protocol/CFL_Fun/body_cases.h"
+#include "support/encoded.h"
 
 namespace {
-
-template <class M>
-std::string encoded(M& m) {
-    EXPECT_EQ(m.encode(), 0);
-    return std::string(m._encodeBuf, (size_t)m._encodeLen);
-}
 
 TEST(TrafficMsg, EncodedBodies) {
     CFLTrafficMsgRequest d;

@@ -9,10 +9,9 @@
 #include "VoziParser/PraserPtsList.h"
 #include "protocol/CFL_EAS/CFL_Fun_NotifyPtsList.h"
 #include "support/frames.h"
+#include "support/encoded.h"
 
 namespace {
-
-std::string encoded(CFLNotifyPtsListRequest& m) { return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen()); }
 
 std::string data_of(CFLNotifyPtsListRequest& m) { return m.getData() ? std::string(m.getData()) : "<null>"; }
 
@@ -33,12 +32,12 @@ void free_list(PtsMap& map) {
 TEST(NotifyPtsList, EncodeWritesSizeThenTheRawDocument) {
     CFLNotifyPtsListRequest m;
     EXPECT_EQ(m.encode(), 0);
-    EXPECT_EQ(encoded(m), "size=0&xml=");
+    EXPECT_EQ(encode_buffer(m), "size=0&xml=");
 
     m.setData("<PTSLIST/>", 10);
     EXPECT_EQ(m.getDataLen(), 10u);
     EXPECT_EQ(m.encode(), 0);
-    EXPECT_EQ(encoded(m), "size=10&xml=<PTSLIST/>");
+    EXPECT_EQ(encode_buffer(m), "size=10&xml=<PTSLIST/>");
     EXPECT_EQ(m.getEncodeLen(), 22);
 
     m.setData(nullptr, 5);
@@ -104,7 +103,7 @@ TEST(NotifyPtsList, WriterOutputDecodesToTheSameDocument) {
     CFLNotifyPtsListRequest sender;
     sender.setData(doc, (uint32)docLen);
     ASSERT_EQ(sender.encode(), 0);
-    ASSERT_NE(encoded(sender).find("&amp;"), std::string::npos);
+    ASSERT_NE(encode_buffer(sender).find("&amp;"), std::string::npos);
 
     // Inline: the encoded body is the frame's body.
     strcpy(sender._destIp, "10.0.0.1");
@@ -113,7 +112,7 @@ TEST(NotifyPtsList, WriterOutputDecodesToTheSameDocument) {
     sender.setBody(sender.getEncodeBuf(), sender.getEncodeLen());
     std::string f = serialized(sender);
     EXPECT_EQ(f, request_frame("http://10.0.0.1:7000/funNotifyPtsList", "application/octet-stream",
-                               asynch("funNotifyPtsList", 3), encoded(sender)));
+                               asynch("funNotifyPtsList", 3), encode_buffer(sender)));
     int used = 0;
     CFLMessage* msg = CFLMessage::createPDUFromStream(&f[0], (int)f.size(), used);
     CFLNotifyPtsListRequest* got = dynamic_cast<CFLNotifyPtsListRequest*>(msg);
@@ -147,7 +146,7 @@ TEST(NotifyPtsList, LargeListArrivesAsLargeBody) {
     ASSERT_EQ(sender.serialize(), 0);
     std::string head(sender.getString());
     ASSERT_EQ(head.size() - head.find("\r\n\r\n"), 4u) << "the head only";
-    std::string frame = head + encoded(sender);
+    std::string frame = head + encode_buffer(sender);
     int used = 0;
     CFLMessage* msg = CFLMessage::createPDUFromStream(&frame[0], (int)frame.size(), used);
     CFLNotifyPtsListRequest* got = dynamic_cast<CFLNotifyPtsListRequest*>(msg);

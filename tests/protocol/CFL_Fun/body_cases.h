@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/frames.h"
+#include "support/encoded.h"
 
 namespace fun_cases {
 
@@ -80,14 +81,6 @@ void expectBodiesBothWays(const BodyCase (&cases)[N], Bodies show = Bodies::Show
         EXPECT_EQ(typeid(*back), typeid(*m));
         expectBody(body_of(*back), c.body);
     }
-}
-
-// The document encode() keeps in _encodebuf, checked to be terminated.
-template <class M>
-std::string encoded(M& m) {
-    EXPECT_EQ(m.encode(), 0);
-    EXPECT_EQ(m._encodebuf[m._encodelen], 0);
-    return std::string(m._encodebuf, (size_t)m._encodelen);
 }
 
 // decode() of doc given in a buffer of exactly its length (no terminator

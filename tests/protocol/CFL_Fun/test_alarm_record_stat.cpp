@@ -10,6 +10,7 @@
 
 #include "body_cases.h"
 #include "protocol/CFL_Fun/CFL_Fun_AlarmRecordStat.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -20,12 +21,6 @@ std::string envelope(const std::string& params, const std::string& data = "") {
     std::string doc = std::string(kDecl) + "<Params>" + params + "</Params>";
     return "paramsLen=" + std::to_string(doc.size()) + "&paramsData=" + doc + "&size=" + std::to_string(data.size()) +
            "&data=" + data;
-}
-
-template <class M>
-std::string encoded(M& m) {
-    EXPECT_EQ(m.encode(), 0);
-    return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen());
 }
 
 template <class M>

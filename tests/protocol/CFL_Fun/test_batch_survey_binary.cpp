@@ -7,6 +7,7 @@
 
 #include "protocol/CFL_Fun/CFL_FUN_BatchSurveyBinary.h"
 #include "support/frames.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -16,11 +17,6 @@ std::string binary_payload(size_t n) {
     return p;  // holds NUL bytes, "&" (38) and "=" (61)
 }
 
-std::string encoded(CFLFUNBatchSurveyBinaryRequest& m) {
-    EXPECT_EQ(m.encode(), 0);
-    return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen());
-}
-
 TEST(BatchSurveyBinary, EveryPayloadByteTravels) {
     CFLFUNBatchSurveyBinaryRequest m;
     strcpy(m._SurveyOpt, "A");
@@ -28,7 +24,7 @@ TEST(BatchSurveyBinary, EveryPayloadByteTravels) {
     m._nSurNum = 2;
     std::string payload("\0a&b=\0", 6);
     m.setData(payload.data(), (uint32)payload.size());
-    std::string body = encoded(m);
+    std::string body = encoded(m, Encoded::Bytes);
     std::string head = "optSurvet=A&surComplete=1&surNum=2&count=6&data=";
     EXPECT_EQ(body, head + payload);
     EXPECT_EQ(m.getEncodeLen(), (int)(head.size() + 6));
@@ -42,7 +38,7 @@ TEST(BatchSurveyBinary, EveryPayloadByteTravels) {
     EXPECT_EQ(std::string(in.getData(), 6), payload);
 
     CFLFUNBatchSurveyBinaryRequest none;
-    EXPECT_EQ(encoded(none), "optSurvet=&surComplete=0&surNum=0&count=0&data=");
+    EXPECT_EQ(encoded(none, Encoded::Bytes), "optSurvet=&surComplete=0&surNum=0&count=0&data=");
 }
 
 TEST(BatchSurveyBinary, CountIsClampedToTheBytesPresent) {

@@ -11,6 +11,7 @@
 
 #include "body_cases.h"
 #include "protocol/CFL_Fun/CFL_Fun_DeviceArea.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -93,13 +94,6 @@ TEST(DeviceArea, AreaAnswerNeedsEveryElement) {
         EXPECT_STREQ(m._areaType, c.type);
         EXPECT_STREQ(m._areaVersion, c.version);
     }
-}
-
-std::string encoded(CFLNotifyAreasRequest& m) {
-    EXPECT_EQ(m.encode(), 0);
-    if (m.getEncodeBuf() == nullptr) return "<none>";
-    EXPECT_EQ(m.getEncodeBuf()[m.getEncodeLen()], 0);
-    return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen());
 }
 
 std::string held(CFLNotifyAreasRequest& m) { return m.getData() ? std::string(m.getData(), m.getDataLen()) : "<null>"; }

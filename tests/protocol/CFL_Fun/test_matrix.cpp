@@ -12,18 +12,11 @@
 
 #include "body_cases.h"
 #include "protocol/CFL_Fun/CFL_Fun_Matrix.h"
+#include "support/encoded.h"
 
 namespace {
 
 using namespace fun_cases;
-
-template <class M>
-std::string encoded(M& m) {
-    EXPECT_EQ(m.encode(), 0);
-    if (m.getEncodeBuf() == nullptr) return "<none>";
-    EXPECT_EQ(m.getEncodeBuf()[m.getEncodeLen()], 0);
-    return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen());
-}
 
 // The held task or data with its length.
 std::string held(const char* p, uint32 n) { return p ? std::string(p, n) : "<null>"; }

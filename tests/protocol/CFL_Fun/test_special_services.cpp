@@ -11,6 +11,7 @@
 
 #include "body_cases.h"
 #include "protocol/CFL_Fun/CFL_Fun_SpecialServices.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -110,13 +111,6 @@ TEST(SpecialServices, PersonCountAnswerCarriesTheFirstRecordOnly) {
     EXPECT_EQ(read_frame(back, f), (int)f.size());
     EXPECT_STREQ(back._devId, "");
     EXPECT_TRUE(back._personInfos.empty());
-}
-
-std::string encoded(CFL_NotifyPoliceSurveryRequest& m) {
-    EXPECT_EQ(m.encode(), 0);
-    if (m.getEncodeBuf() == nullptr) return "<none>";
-    EXPECT_EQ(m.getEncodeBuf()[m.getEncodeLen()], 0);
-    return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen());
 }
 
 std::string held(CFL_NotifyPoliceSurveryRequest& m) {

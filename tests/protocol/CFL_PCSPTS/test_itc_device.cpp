@@ -11,6 +11,7 @@
 #include "protocol/CFL_PCSPTS/CFL_Fun_AddITCDeviceEx.h"
 #include "protocol/CFL_PCSPTS/CFL_Fun_DelItcDevice.h"
 #include "support/frames.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -221,11 +222,6 @@ TEST(ItcAnswers, SessionAndSalt) {
 const char* kEmptyEx =
     "port=0&devtype=0&id=&name=&username=&userpsw=&ip=&model=0&provider=0&channelnum=0&minSpeed=0&maxSpeed=0&"
     "bigminSpeed=0&bigmaxSpeed=0&useless=&sn=&binditcId=&needSubScribe=0&";
-
-std::string encoded(CFLAddITCDeviceExRequset& m) {
-    EXPECT_EQ(m.encode(), 0);
-    return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen());
-}
 
 TEST(AddItcDeviceEx, EncodesOnlyTheRecordsChannels) {
     CFLAddITCDeviceExRequset m;

@@ -8,6 +8,7 @@
 #include "protocol/CFL_PCSPTS/CFL_FUN_Ways.h"
 #include "protocol/CFL_PCSPTS/CFL_Fun_SaveDomainFile.h"
 #include "support/frames.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -57,11 +58,6 @@ void fill(CFLSaveDomainFileRequest& m, const std::string& payload) {
     strcpy(m._configName, "N");
     strcpy(m._authString, "A");
     m.setData(payload.data(), (uint32)payload.size());
-}
-
-std::string encoded(CFLSaveDomainFileRequest& m) {
-    EXPECT_EQ(m.encode(), 0);
-    return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen());
 }
 
 TEST(SaveDomainFile, EncodesAndDecodesEveryField) {

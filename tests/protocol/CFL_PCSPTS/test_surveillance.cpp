@@ -15,6 +15,7 @@
 #include "protocol/CFL_PCSPTS/CFL_FUN_SurveyComplete.h"
 #include "support/frames.h"
 #include "support/messages.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -142,11 +143,6 @@ void fill(CFLFUNBatchSurveyRequest& m, const char* opt, const std::string& paylo
     m._nComplete = 1;
     m._nSurNum = 2;
     m.setData(payload.data(), (uint32)payload.size());
-}
-
-std::string encoded(CFLFUNBatchSurveyRequest& m) {
-    EXPECT_EQ(m.encode(), 0);
-    return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen());
 }
 
 TEST(BatchSurvey, EncodesTextPayloadAndDecodesItBack) {

@@ -9,6 +9,7 @@
 #include "protocol/CFL_PCSPTS/CFL_CU_FaceRecognitionAlarm.h"
 #include "protocol/CFL_PCSPTS/CFL_CU_MfAlarm.h"
 #include "support/frames.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -74,13 +75,6 @@ void fill(CFLCUFaceRecognitionAlarmRequest& m, const std::string& id, const std:
     m.m_type = 3;
     m.m_channel = 2;
     m.m_status = 1;
-}
-
-std::string encoded(CFLCUFaceRecognitionAlarmRequest& m) {
-    EXPECT_EQ(m.encode(), 0);
-    if (m.getEncodeBuf() == nullptr) return std::string();
-    EXPECT_EQ(m.getEncodeBuf()[m.getEncodeLen()], 0) << "the encoded body is terminated";
-    return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen());
 }
 
 TEST(FaceAlarmRequest, EncodeAndDecodeKeepTheRawJson) {

@@ -9,6 +9,7 @@
 #include "protocol/CFL_Web/CFL_Web_GeneralJsonTransport.h"
 #include "protocol/CFL_Web/CFL_Web_JsonProto.h"
 #include "support/frames.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -18,15 +19,6 @@ qrn::Json::Value json(const std::string& text) {
     qrn::Json::Value v;
     qrn::Json::Reader().parse(text, v);
     return v;
-}
-
-std::string encoded(CFLWebGeneralJsonTransportRequest& m) {
-    EXPECT_EQ(m.encode(), 0);
-    return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen());
-}
-std::string encoded(CFLWebJsonRequest& m) {
-    EXPECT_EQ(m.encode(), 0);
-    return m.getEncodeBuf() ? std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen()) : "(none)";
 }
 
 TEST(WebJson, FormTexts) {

@@ -20,6 +20,7 @@
 #include "protocol/CFL_Web/CFL_Web_UserChannel.h"
 #include "protocol/MessageLayer/layer_support.h"
 #include "support/frames.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -31,15 +32,10 @@ const std::string kDoc = "<a>&b=%2B+</a>";
 CFLWebLargePost* large(CFLMessageRequest* m) { return dynamic_cast<CFLWebLargePost*>(m); }
 CFLWebLargeOrgPost* largeOrg(CFLMessageRequest* m) { return dynamic_cast<CFLWebLargeOrgPost*>(m); }
 
-template <class P>
-std::string encodedBy(P* p) {
-    if (p->encode() != 0) return "(refused)";
-    return std::string(p->getEncodeBuf(), (size_t)p->getEncodeLen());
-}
 // The form body a post sends: encode()'s text, or the inline frame body.
 std::string formBody(CFLMessageRequest* m) {
-    if (CFLWebLargePost* p = large(m)) return encodedBy(p);
-    if (CFLWebLargeOrgPost* p = largeOrg(m)) return encodedBy(p);
+    if (CFLWebLargePost* p = large(m)) return encoded(*p);
+    if (CFLWebLargeOrgPost* p = largeOrg(m)) return encoded(*p);
     if (m->serialize() != 0) return "(refused)";
     return std::string(m->getBody(), (size_t)m->contentLength);
 }

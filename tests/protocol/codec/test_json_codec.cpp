@@ -15,6 +15,7 @@
 #include "protocol/Convert64.h"
 #include "support/frames.h"
 #include "support/nesting.h"
+#include "support/encoded.h"
 
 namespace {
 
@@ -47,11 +48,6 @@ std::string head(const std::string& compressLines) {
     return "POST http://127.0.0.1:9000/generalJsonTransport HTTP/1.1\r\nContent-Length: 0\r\n"
            "Content-Type: application/json\r\n" +
            compressLines + asynch("generalJsonTransport") + "\r\n";
-}
-
-std::string encoded(CFLGeneralJsonTransportRequest& m) {
-    EXPECT_EQ(m.encode(), 0);
-    return std::string(m.getEncodeBuf(), (size_t)m.getEncodeLen());
 }
 
 TEST(JsonCodec, CompressesAboveTheThresholdAndAnnouncesIt) {
