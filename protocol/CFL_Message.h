@@ -98,7 +98,7 @@ struct CFL_OPERATION_UNIT {
 
 // Factories of the table: each makes one object of T with its default
 // constructor (count 0; the caller owns it). They are instantiated in the
-// source of each message class (see protocol/CFL_Factory.h).
+// source of each message class (see protocol/detail/CFL_Factory.h).
 template <class T>
 CFLMessageRequest* protocolPduRequestFatcory();
 template <class T>

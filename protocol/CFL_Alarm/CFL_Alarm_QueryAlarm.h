@@ -73,7 +73,7 @@ public:
     ~CFLSetAlarmEnableRequest() override;
 
     // Writes the head (request URL, content type 5); Content-Length
-    // announces the attached large body. 0, or -1 when refused.
+    // announces the attached large body.
     int serialize() override;
     // Reads the head and accepts a large body.
     int deserialize(char* data, int len) override;

@@ -49,8 +49,7 @@ public:
     int encode();
     char* getEncodeBuf() { return m_encodeBuf; }
     unsigned int getEncodeLen() { return m_encodeLen; }
-    // Reads a body of len bytes (attachments decoded to their bytes): 0, or
-    // -1 for a null text or a negative or oversized length.
+    // Reads a body of len bytes (attachments decoded to their bytes).
     int decode(char* text, int len);
 
     std::string m_alarmID;

@@ -57,8 +57,7 @@ public:
     ~CFLGetServerInfoResponse() override;
     // "ServerType", then one "ServerInfo" per unit id in ascending order with
     // one "Address" "host:port" per host in byte order. 0, or -1 when an
-    // address text would pass 63 characters (its port would be lost) or the
-    // document does not fit the inline body.
+    // address text would pass 63 characters (its port would be lost).
     int serialize() override;
     // Reads the "ServerInfo" elements in document order, then "ServerType".
     // A unit whose "Address" elements give at least one "host:port" (host up

@@ -43,9 +43,8 @@ public:
     unsigned int getEncodeLen() { return m_encodeLen; }
     // Reads a body of len bytes: the attachments become their decoded bytes,
     // the names are appended, the encode buffer is a copy of the body
-    // (getEncodeLen() = len + 1). 0, or -1 with nothing changed for a null
-    // text, a negative or oversized length. text may be one of the
-    // message's own buffers.
+    // (getEncodeLen() = len + 1). text may be one of the message's own
+    // buffers.
     int decode(char* text, int len);
 
     uint32 m_srcUserId;
@@ -96,8 +95,7 @@ public:
     CFLTransferAlarmResponse();  // the alarm id empty
     ~CFLTransferAlarmResponse() override;
 
-    // A TinyXML body with the one element "AlarmID": 0, or -1 when it does
-    // not fit.
+    // A TinyXML body with the one element "AlarmID".
     int serialize() override;
     // Needs the element "AlarmID" (at most 63 characters kept); the body is
     // read also when Content-Length is 8192 or more. The bytes used, -1 for

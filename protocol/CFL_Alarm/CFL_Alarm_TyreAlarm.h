@@ -40,8 +40,7 @@ public:
     // the end ("&" included). The data stays Base64 text; _len is the
     // received "count", at most the characters received. The encode buffer
     // becomes the split work copy of the body (_encodeLen = len + 1), no
-    // body to send. 0, or -1 with nothing changed for a null text, a
-    // negative or oversized length, or no memory.
+    // body to send.
     int decode(char* text, int len);
 
     char _deviceId[64];

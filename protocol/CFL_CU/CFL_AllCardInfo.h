@@ -18,8 +18,7 @@ public:
     // Empties the inline body and writes the head: Content-Length 0 (or the
     // attached large body's length).
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body has
-    // not fully arrived. No body is read.
+    // No body is read.
     int deserialize(char* data, int len) override;
 };
 

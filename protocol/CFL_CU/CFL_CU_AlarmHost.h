@@ -32,11 +32,9 @@ public:
     CFLCUSetAlarmHostRequest();
     ~CFLCUSetAlarmHostRequest() override;
 
-    // Writes "SetAlarmHost" with its five values. 0; throws as CTCXml does
-    // (encode() gives -1).
+    // Writes "SetAlarmHost" with its five values.
     int encode_params(CTCXml& xml) override;
-    // Reads "SetAlarmHost" back, "DeviceId" cut to 63 characters. 0; throws
-    // as CTCXml does for a missing element or value (decode() gives -2).
+    // Reads "SetAlarmHost" back, "DeviceId" cut to 63 characters.
     int decode_params(CTCXml& xml) override;
 
     // Replaces the parameter block: the old one is released, and a copy of
@@ -75,8 +73,6 @@ public:
     int32 _controlType;  // "controlType"
 };
 
-// deserialize(): the bytes used, or -1 for a frame that does not parse or a
-// body shorter than its Content-Length.
 class FERRIN_API CFLCUControlAlarmHostResponse : public CFLHeadResponse<cfl::Shape::Plain> {
 public:
     CFLCUControlAlarmHostResponse();

@@ -34,8 +34,6 @@ public:
     // Every field zero or empty.
     CFLAlarmRecordExtendResponse();
     ~CFLAlarmRecordExtendResponse() override;
-    // 0, or -1 when the document does not fit the body or the frame is
-    // refused.
     int serialize() override;
     int deserialize(char* data, int len) override;
 

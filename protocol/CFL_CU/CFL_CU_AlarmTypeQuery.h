@@ -54,7 +54,7 @@ public:
     ~CFLCUAlarmTypeQueryResponse() override;
 
     // Writes "ATList" with one "AlarmType" per record, in list order (an
-    // empty "ATList" for none). 0; throws as CTCXml does (encode() gives -1).
+    // empty "ATList" for none).
     int encode_params(CTCXml& xml) override;
     // Appends the records of "ATList" to _alarmTypes, texts cut to their
     // fields (none for an "ATList" without "AlarmType"). 0; -1 once the

@@ -20,7 +20,6 @@ class FERRIN_API CFLAllDeviceStatusRequest : public CFLMessageRequest {
 public:
     CFLAllDeviceStatusRequest();
     ~CFLAllDeviceStatusRequest() override;
-    // 0, or -1 (no frame) when the document does not fit the 8191-byte body.
     int serialize() override;
     // Each "flag" text, in document order, is split at its first "=": the id
     // before it (the whole text when there is none; at most 255 characters),

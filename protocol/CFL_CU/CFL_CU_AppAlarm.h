@@ -15,17 +15,12 @@
 
 #include "../CFL_SaltMessages.h"
 
-// serialize(): 0, or -1 when the frame is refused. deserialize(): the bytes
-// used (at once for a body announced as a large body), -1 for a frame that
-// does not parse, -2 for an inline body that has not fully arrived.
 class FERRIN_API CFLAppAlarmRequest : public CFLHeadRequest<cfl::UrlKind::Plain, cfl::Shape::Large2> {
 public:
     CFLAppAlarmRequest();  // method POST
     ~CFLAppAlarmRequest() override;
 };
 
-// deserialize(): the bytes used, or -1 for a frame that does not parse or a
-// body shorter than its Content-Length.
 class FERRIN_API CFLAppAlarmResponse : public CFLHeadResponse<cfl::Shape::Plain> {
 public:
     CFLAppAlarmResponse();

@@ -95,9 +95,9 @@ public:
     CFLCUSaveAreaInfoResponse();
     ~CFLCUSaveAreaInfoResponse() override;
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body" or no "id". An "id" without text leaves _areaId.
+    // Needs "body" and "id"; a document that does not parse is refused after
+    // an "Error in" line on standard output. An "id" without text leaves
+    // _areaId.
     int deserialize(char* data, int len) override;
 
     char _areaId[64];  // "id"

@@ -33,16 +33,13 @@ public:
     // The request URL; the fields replace the parameters "from", "to" and
     // "grade" (they stay there); then the document as the inline body
     // (nothing for an empty option name: the body the host left travels),
-    // content type 1, Content-Length the body text's length. 0; -1, no
-    // frame, when the document does not fit the inline body or the frame is
-    // refused.
+    // content type 1, Content-Length the body text's length.
     int serialize() override;
-    // The bytes used; -1 when the frame does not parse or its body has not
-    // fully arrived (so a Content-Length above 8192 is always refused). The
-    // parameters are emptied and read from the body's root (a body that is
-    // no XML leaves none and the option name as it was); the fields then take
-    // "from" and "to" (at most 1023 characters, empty when absent) and the
-    // grade the decimal value of "grade".
+    // A Content-Length above 8192 is always refused: the body must arrive
+    // inline. The parameters are emptied and read from the body's root (a
+    // body that is no XML leaves none and the option name as it was); the
+    // fields then take "from" and "to" (at most 1023 characters, empty when
+    // absent) and the grade the decimal value of "grade".
     int deserialize(char* data, int len) override;
 
     // The option name and the parameters, as in CFLOptionRequest.

@@ -25,9 +25,8 @@ public:
     CFLCUCheckUdiskIdResponse();
     ~CFLCUCheckUdiskIdResponse() override;
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), or no "body" or "status" element. An empty "status" leaves
+    // Needs "body" and "status"; a document that does not parse is refused
+    // after an "Error in" line on standard output. An empty "status" leaves
     // _status.
     int deserialize(char* data, int len) override;
 

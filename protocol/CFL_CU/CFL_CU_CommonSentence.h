@@ -16,8 +16,7 @@
 // 1024 bytes, more when the text needs them, holding the pairs (each in a
 // 1024-byte line: a longer pair keeps its "&" and loses the end of its
 // value) and "_data=" with the sentences up to their first NUL and at most
-// _len bytes (nothing without data); _encodeLen is its length. 0; -1 with the buffers unchanged
-// when the text would pass 64 MiB or memory runs out.
+// _len bytes (nothing without data); _encodeLen is its length.
 //
 // decode(text, len): reads a text of len bytes without changing it (it ends
 // at len or its first NUL). Pairs end at their "&" but "_data", which runs to

@@ -36,9 +36,8 @@ public:
     CFLCUConnectToDMSResponse();
     ~CFLCUConnectToDMSResponse() override;
     int serialize() override;
-    // The bytes used; -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body" or no "session".
+    // Needs "body" and "session"; a document that does not parse is refused
+    // after an "Error in" line on standard output.
     int deserialize(char* data, int len) override;
 
     uint32 _sessionId;  // "session"

@@ -72,8 +72,7 @@ public:
     int deserialize(char* data, int len) override;
 
     // Builds the document of _burnerInfo (count and drives in list order)
-    // into a new _data (the text and a NUL; _dataLen counts both). 0; -1 with
-    // _data unchanged when the document cannot be built or memory runs out.
+    // into a new _data (the text and a NUL; _dataLen counts both).
     int32 encode();
     // Reads the text of size bytes (a NUL ends it earlier): the drive list is
     // emptied first and, when the root's "count" is above 0, every "Burner"

@@ -29,8 +29,6 @@ public:
     // Rebuilds the body from the fields. "devid" carries the first
     // min(_devCount, 300) ids (none for a count of 0 or less), each whole,
     // joined by "$" without a final one; "count" announces the ids written.
-    // 0, or -1 (no frame) when the body does not fit the 8191-byte inline
-    // body.
     int serialize() override;
     // "devid" is split at "$" only when _devCount (as read so far: "count"
     // must come first) is above 0, into _devID[0], _devID[1], ... (each cut

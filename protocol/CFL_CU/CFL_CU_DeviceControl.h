@@ -75,10 +75,9 @@ public:
     CFLCUSyncTimeResponse();
     ~CFLCUSyncTimeResponse() override;
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body" or no "time". A "time" without text leaves the
-    // field.
+    // Needs "body" and "time"; a document that does not parse is refused
+    // after an "Error in" line on standard output. A "time" without text
+    // leaves the field.
     int deserialize(char* data, int len) override;
 
     uint32 m_serverTime;  // "time"

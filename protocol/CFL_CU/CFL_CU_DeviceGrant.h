@@ -31,12 +31,8 @@ class FERRIN_API CFLCUDeviceGrantRequest : public CFLMessageRequest {
 public:
     CFLCUDeviceGrantRequest();
     ~CFLCUDeviceGrantRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse or a short body.
-    // Pairs are read through a 5120-byte buffer, keys and values trimmed;
-    // keys a body lacks leave their fields.
+    // Pairs are read through a 5120-byte buffer, keys and values trimmed.
     int deserialize(char* data, int len) override;
 
     uint32 _clientId;            // "clientid"
@@ -60,13 +56,9 @@ class FERRIN_API CFLCUDeviceGrantResponse : public CFLMessageResponse {
 public:
     CFLCUDeviceGrantResponse();
     ~CFLCUDeviceGrantResponse() override;
-    // 0, or -1 (no frame) when the document cannot be printed into the body.
     int serialize() override;
-    // The bytes used; -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body" or a missing required element (the fields read
-    // before it keep their new values). Missing optional elements, and
-    // elements without text, leave their fields.
+    // A document that does not parse is refused after an "Error in" line on
+    // standard output. Elements without text leave their fields.
     int deserialize(char* data, int len) override;
 
     uint32 _sessionId;  // "session"

@@ -35,10 +35,9 @@ public:
     CFLCUGetDeviceStatusResponse();
     ~CFLCUGetDeviceStatusResponse() override;
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body" or no "status". A "status" without text leaves the
-    // field.
+    // Needs "body" and "status"; a document that does not parse is refused
+    // after an "Error in" line on standard output. A "status" without text
+    // leaves the field.
     int deserialize(char* data, int len) override;
 
     int32 _status;       // "status"

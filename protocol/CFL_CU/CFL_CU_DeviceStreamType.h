@@ -23,9 +23,8 @@ public:
     CFLCUGetDeviceStreamTypeResponse();
     ~CFLCUGetDeviceStreamTypeResponse() override;
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body" or no "streamtype".
+    // Needs "body" and "streamtype"; a document that does not parse is
+    // refused after an "Error in" line on standard output.
     int deserialize(char* data, int len) override;
 
     int32 _streamType;  // "streamtype"

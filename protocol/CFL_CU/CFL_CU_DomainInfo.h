@@ -31,9 +31,7 @@ typedef std::list<uint32> listDomainCMSInfo;
 
 // serialize() writes the URL, content type 5 and the head; Content-Length is
 // the length of the text the caller left in the body (0 in a new message),
-// or that of an attached large body. 0, or -1 when the frame is refused.
-// deserialize() reads the head alone: the bytes used, or -1 for a frame that
-// does not parse or a short body.
+// or that of an attached large body. deserialize() reads the head alone.
 class FERRIN_API CFLCUGetDomainInfoRequest : public CFLMessageRequest {
 public:
     CFLCUGetDomainInfoRequest();

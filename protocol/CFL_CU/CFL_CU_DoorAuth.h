@@ -76,7 +76,7 @@ public:
     ~CFLCUGetDoorAuthResponse() override;
 
     // Writes "DAList" with one "DAInfo" per entry, in list order (an empty
-    // "DAList" for none). 0; throws as CTCXml does (encode() gives -1).
+    // "DAList" for none).
     int encode_params(CTCXml& xml) override;
     // Appends the entries of "DAList" to _daList, texts cut to their fields
     // (none for a "DAList" without "DAInfo"). 0; -1 once the entries would

@@ -22,11 +22,9 @@ public:
     CFLCUDoorProgramRequest();
     ~CFLCUDoorProgramRequest() override;
 
-    // Writes "DoorProgram" with its five values. 0; throws as CTCXml does
-    // (encode() gives -1).
+    // Writes "DoorProgram" with its five values.
     int encode_params(CTCXml& xml) override;
-    // Reads "DoorProgram" back, "DeviceId" cut to 63 characters. 0; throws
-    // as CTCXml does for a missing element or value (decode() gives -2).
+    // Reads "DoorProgram" back, "DeviceId" cut to 63 characters.
     int decode_params(CTCXml& xml) override;
 
     // Replaces the program block: the old one is released, and a copy of

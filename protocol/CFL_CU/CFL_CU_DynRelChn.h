@@ -25,8 +25,7 @@ class FERRIN_API CFLCUGetDynRelChnRequest : public CFLMessageRequest {
 public:
     CFLCUGetDynRelChnRequest();
     ~CFLCUGetDynRelChnRequest() override;
-    // Replaces the whole body with the pair: 0, or -1 when the body or the
-    // frame does not fit.
+    // Replaces the whole body with the pair.
     int serialize() override;
     // The bytes used, or -1 when the frame does not parse or a body below
     // 8192 bytes has not fully arrived. The inline body is read also when
@@ -48,9 +47,7 @@ public:
 
     // Replaces _encodeBuf with the document of _infoVec, one "_cameraId" per
     // entry in order (an empty list gives an empty "root"); the frame's
-    // content type and Content-Length stay as they are. 0, or -1 with
-    // _encodeBuf unchanged when the document would pass the allocation cap
-    // or memory runs out.
+    // content type and Content-Length stay as they are.
     int encode();
     // The document built by encode(), owned by the message, and its length.
     char* getEncodeBuf() { return &_encodeBuf[0]; }

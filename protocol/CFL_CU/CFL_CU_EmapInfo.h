@@ -27,8 +27,6 @@ class FERRIN_API CFLCUGetEmapInfoResponse : public CFLMessageResponse {
 public:
     CFLCUGetEmapInfoResponse();
     ~CFLCUGetEmapInfoResponse() override;
-    // 0, or -1 (no frame) when the document does not fit the 8191-byte
-    // inline body.
     int serialize() override;
     int deserialize(char* data, int len) override;
 

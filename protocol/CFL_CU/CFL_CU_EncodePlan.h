@@ -45,16 +45,11 @@ public:
     ~CFLCUGetEncodePlanResponse() override;
 
     // Writes the document into the inline body (content type 1) and the
-    // frame; "count" is the number of encode types. 0, or -1 with no frame
-    // written when the document cannot be built or does not fit in 8191
-    // bytes (it is never cut), or the frame is refused.
+    // frame; "count" is the number of encode types.
     int serialize() override;
-    // The bytes used; -1 when the frame does not parse, the body is
-    // incomplete, the document does not load or lacks one of its elements.
     // The encode types are appended to _encodeTypes: every "Encode" present
     // when "count" (taken as signed) is above 0, none otherwise (a count
     // above 0 without any "Encode" is an error). "id" keeps 31 characters.
-    // Fields read before a failure keep their new values.
     int deserialize(char* data, int len) override;
 
     char _devId[32];                       // "DevId" "id"

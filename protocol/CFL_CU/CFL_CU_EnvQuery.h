@@ -48,7 +48,7 @@ public:
     ~CFLCUEnvQueryResponse() override;
 
     // Writes "EnvList" with one "EnvInfo" per item, in list order (an empty
-    // "EnvList" for none). 0; throws as CTCXml does (encode() gives -1).
+    // "EnvList" for none).
     int encode_params(CTCXml& xml) override;
     // Appends the items of "EnvList" to _envList, "Data" cut to 1023
     // characters and "DataLen" to the length of that text (none for an

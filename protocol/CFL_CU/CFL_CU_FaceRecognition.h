@@ -57,9 +57,7 @@ public:
     // the end of the body; keys are trimmed, values are not. The "picData"
     // text is decoded into a fresh picture only when "picDataLen" is there
     // and not 0; otherwise, and for a text that is not Base64, the picture
-    // is a zeroed buffer and _picDataLen 0. Keys that do not come leave their
-    // fields. 0; -1 with nothing changed for null text, a negative length,
-    // one above 64 MiB or when memory runs out.
+    // is a zeroed buffer and _picDataLen 0.
     int32 decode(char* text, int len);
     char* getEncodeBuf() { return _encodeBuf; }
     int32 getEncodeLen() { return _encodeLen; }
@@ -87,7 +85,7 @@ public:
     int32 encode();
     // Reads a body of len bytes: one "&" is cut, the rest is the last pair.
     // _dataLen is the body's "count" cut to the text received (0 without
-    // one). 0; -1 with nothing changed for null text or a negative length.
+    // one).
     int32 decode(char* text, int len);
     char* getEncodeBuf() { return _encodeBuf; }
     int32 getEncodeLen() { return _encodeLen; }

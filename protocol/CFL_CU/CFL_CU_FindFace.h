@@ -36,8 +36,7 @@ public:
     int32 encode();
     // Reads a body of len bytes: four "&" are cut, the fifth pair runs to the
     // end of the body. _dataLen is the body's "count" cut to the text
-    // received (0 without one). 0; -1 with nothing changed for null text or
-    // a negative length.
+    // received (0 without one).
     int32 decode(char* text, int len);
     char* getEncodeBuf() { return _encodeBuf; }
     int32 getEncodeLen() { return _encodeLen; }
@@ -51,9 +50,6 @@ public:
     uint32 _dataLen;   // "count"
 };
 
-// serialize(): 0, or -1 when the body would pass 8191 bytes or the frame is
-// refused. deserialize(): the bytes used, or -1 for a frame that does not
-// parse or a body shorter than Content-Length.
 class FERRIN_API CFLCUStartFindFaceReponese : public CFLMessageResponse {
 public:
     CFLCUStartFindFaceReponese();
@@ -66,10 +62,9 @@ public:
     int32 _isStranger;      // "_isStranger"
 };
 
-// serialize(): 0, or -1 when the body would pass 8191 bytes or the frame is
-// refused. deserialize(): the bytes used, -1 for a frame that does not
-// parse, -2 while a body below 8192 bytes is incomplete; a frame announcing
-// 8192 bytes or more is read on from the inline bytes that came.
+// deserialize(): the bytes used, -1 for a frame that does not parse, -2 while
+// a body below 8192 bytes is incomplete; a frame announcing 8192 bytes or
+// more is read on from the inline bytes that came.
 class FERRIN_API CFLCUDoFindFaceRequest : public CFLMessageRequest {
 public:
     CFLCUDoFindFaceRequest();

@@ -32,10 +32,9 @@
 #include "../CFL_Message.h"
 #include "../CFL_SaltMessages.h"
 
-// serialize(): 0, or -1 when the body would pass 8191 bytes or the frame is
-// refused. deserialize(): the bytes used, -1 for a frame that does not
-// parse, -2 while a body below 8192 bytes is incomplete; a frame announcing
-// 8192 bytes or more is read on from the inline bytes that came.
+// deserialize(): the bytes used, -1 for a frame that does not parse, -2 while
+// a body below 8192 bytes is incomplete; a frame announcing 8192 bytes or
+// more is read on from the inline bytes that came.
 class FERRIN_API CFLCUStartFindIvsfAlarmRequest : public CFLMessageRequest {
 public:
     CFLCUStartFindIvsfAlarmRequest();
@@ -51,8 +50,6 @@ public:
     int32 _chnId;       // "_chnId"
 };
 
-// serialize(): as the start request. deserialize(): the bytes used, or -1
-// for a frame that does not parse or a body shorter than Content-Length.
 class FERRIN_API CFLCUStartFindIvsfAlarmResponse : public CFLMessageResponse {
 public:
     CFLCUStartFindIvsfAlarmResponse();
@@ -96,7 +93,7 @@ public:
     int32 encode();
     // Reads a body of len bytes: one "&" is cut, the rest is the last pair.
     // _dataLen is the body's "count" cut to the text received (0 without
-    // one). 0; -1 with nothing changed for null text or a negative length.
+    // one).
     int32 decode(char* text, int len);
     char* getEncodeBuf() { return _encodeBuf; }
     int32 getEncodeLen() { return _encodeLen; }

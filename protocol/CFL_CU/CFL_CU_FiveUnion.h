@@ -40,9 +40,7 @@
 #include "../CFL_SaltMessages.h"
 
 // The UrlHelper messages: serialize() writes the request URL (a request),
-// the pairs (the body replaced) and the frame; 0, or -1 when the frame is
-// refused. deserialize(): the bytes used, or -1 for a frame that does not
-// parse or a body that has not fully arrived.
+// the pairs (the body replaced) and the frame.
 
 class FERRIN_API CFLFiveUnionListAbandonRequest : public CFLMessageRequest {
 public:
@@ -96,9 +94,8 @@ public:
     std::map<std::string, std::string> mapParams;
 };
 
-// serialize(): content type 1, the document; 0, or -1 when it does not fit
-// the inline body. deserialize(): the bytes used or -1; a missing "status"
-// or a body that does not parse reads 0.
+// serialize(): content type 1, the document. deserialize(): a missing
+// "status" or a body that does not parse reads 0.
 class FERRIN_API CFLFiveUnionListInResponse : public CFLMessageResponse {
 public:
     CFLFiveUnionListInResponse();
@@ -205,11 +202,10 @@ public:
 };
 
 // serialize(): content type 5, the label document (an empty list gives an
-// empty "LabelInfo"); 0, or -1 when it does not fit the inline body.
-// deserialize(): the bytes used or -1; every "Unit" under "LabelInfo"
-// appends its "label" ("" without one) to labelVec, which is not emptied
-// first. A body that does not parse yields the elements the parser read
-// before the fault.
+// empty "LabelInfo"). deserialize(): every "Unit" under "LabelInfo" appends
+// its "label" ("" without one) to labelVec, which is not emptied first. A
+// body that does not parse yields the elements the parser read before the
+// fault.
 class FERRIN_API CFLGetLabelByFormCodeResponse : public CFLMessageResponse {
 public:
     CFLGetLabelByFormCodeResponse();

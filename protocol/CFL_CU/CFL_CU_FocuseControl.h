@@ -33,11 +33,10 @@ public:
     CFLCUGetFocuseControlValueResponse();
     ~CFLCUGetFocuseControlValueResponse() override;
     int serialize() override;
-    // The bytes used; -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body", or a missing "zoom", "focus", "channelno" or
-    // "statue" (read in that order; those before the missing one are stored
-    // already). "id" is optional; an element without text leaves its field.
+    // Needs "body", "zoom", "focus", "channelno" and "statue" (read in that
+    // order); a document that does not parse is refused after an "Error in"
+    // line on standard output. "id" is optional; an element without text
+    // leaves its field.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];  // "id"

@@ -47,8 +47,7 @@ public:
     CFLCUMessageResponse();
     ~CFLCUMessageResponse() override;
     int serialize() override;
-    // The bytes used; -1 for a frame that does not parse, a short body, a
-    // body that is no document or has no "body".
+    // Needs the root "body".
     int deserialize(char* data, int len) override;
 
     int32 _code;          // "code"

@@ -35,8 +35,8 @@ public:
     // Content type 1. The option body as the inline body, declaration first;
     // with an empty option name nothing is written and the body the host
     // left travels as it stands. Content-Length is the length of the body
-    // text. 0, or -1 (no frame, body unchanged) when the document does not
-    // fit the inline body.
+    // text. A document that does not fit the inline body leaves the body
+    // unchanged.
     int serialize() override;
     // The parameters are emptied and read from the body's root; a body that
     // is no XML leaves none and the option name as it was, and still

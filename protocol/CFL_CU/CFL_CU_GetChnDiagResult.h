@@ -33,10 +33,7 @@
 #include "../CFL_SaltMessages.h"
 
 // The UrlHelper requests of these steps: serialize() writes the URL and the
-// pairs, content type 5: 0, or -1 when the body does not fit the inline body
-// (a text of 8192 bytes or more) or the frame is refused. deserialize(): the
-// bytes used, or -1 when the frame does not parse or its body is shorter than
-// Content-Length.
+// pairs, content type 5.
 class FERRIN_API CFLCUGetChnDiagResultCountRequest : public CFLMessageRequest {
 public:
     CFLCUGetChnDiagResultCountRequest();
@@ -94,9 +91,7 @@ public:
     ~CFLCUGetChnDiagResultDataResponse() override;
 
     // Replaces _encodeBuf with the document of _infoVec, one "ChnResult" per
-    // entry in order (an empty list gives an empty root). 0, or -1 with
-    // _encodeBuf unchanged when the document would pass the allocation cap
-    // or memory runs out.
+    // entry in order (an empty list gives an empty root).
     int encode();
     // Appends an entry per "ChnResult" of the root "VqdChnDiagResult" to
     // _infoVec, in document order; an absent attribute gives 0. The list is
@@ -123,8 +118,6 @@ public:
     int32 _querySession;  // "querySession"
 };
 
-// The head alone; deserialize(): the bytes used, or -1 when the frame does
-// not parse or its body is shorter than Content-Length.
 class FERRIN_API CFLCUStopGetChnDiagResultResponse : public CFLHeadResponse<cfl::Shape::Plain> {
 public:
     CFLCUStopGetChnDiagResultResponse();

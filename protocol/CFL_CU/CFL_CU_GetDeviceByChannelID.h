@@ -24,8 +24,7 @@ public:
     // The URL, content type 5 and the body the sender left in the record (or
     // attached as the large body), Content-Length announcing it.
     int serialize() override;
-    // Reads the head and no body: the bytes used, or -1 when the frame does
-    // not parse or its body has not fully arrived.
+    // Reads the head and no body.
     int deserialize(char* data, int len) override;
 
     char devicesid[100];  // device ids; neither written nor read by the class

@@ -29,10 +29,7 @@
 #include "../CFL_SaltMessages.h"
 
 // The UrlHelper requests of these steps: serialize() writes the URL and the
-// pairs, content type 5: 0, or -1 when the body does not fit the inline body
-// (a text of 8192 bytes or more) or the frame is refused. deserialize(): the
-// bytes used, or -1 when the frame does not parse or its body is shorter than
-// Content-Length.
+// pairs, content type 5.
 class FERRIN_API CFLCUGetDiagReportCountRequest : public CFLMessageRequest {
 public:
     CFLCUGetDiagReportCountRequest();
@@ -83,9 +80,7 @@ public:
     ~CFLCUGetDiagReportDataResponse() override;
 
     // Replaces _encodeBuf with the document of _infoVec, one "DiagInfo" per
-    // entry in order (an empty list gives an empty root). 0, or -1 with
-    // _encodeBuf unchanged when the document would pass the allocation cap
-    // or memory runs out.
+    // entry in order (an empty list gives an empty root).
     int encode();
     // Appends an entry per "DiagInfo" of the root "DiagReportInfo" to
     // _infoVec, in document order; an absent attribute gives 0 or the empty
@@ -113,8 +108,6 @@ public:
     int32 _querySession;  // "querySession"
 };
 
-// The head alone; deserialize(): the bytes used, or -1 when the frame does
-// not parse or its body is shorter than Content-Length.
 class FERRIN_API CFLCUStopGetDiagReportResponse : public CFLHeadResponse<cfl::Shape::Plain> {
 public:
     CFLCUStopGetDiagReportResponse();

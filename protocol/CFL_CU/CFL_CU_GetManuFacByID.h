@@ -23,10 +23,8 @@ public:
     CFLCUGetManuFacByIDResponse();
     ~CFLCUGetManuFacByIDResponse() override;
     int serialize() override;
-    // The bytes used; -1 when the frame does not parse, the body is
-    // incomplete, is no XML or has no root "body". A missing element, or one
-    // without text, leaves its field as it was; "model" keeps at most 31
-    // characters, "devid" 63.
+    // Needs the root "body". A missing element, or one without text, leaves
+    // its field as it was; "model" keeps at most 31 characters, "devid" 63.
     int deserialize(char* data, int len) override;
 
     char _deviceId[64];  // "devid"

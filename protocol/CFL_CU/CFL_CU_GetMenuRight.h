@@ -74,8 +74,7 @@ public:
 
     // Replaces _encodeBuf with the document of m_rights (declaration first,
     // one tab per level, no size limit of its own) and sets content type 1
-    // and Content-Length to its length. 0, or -1 with nothing changed when
-    // the document would pass the allocation cap or memory runs out.
+    // and Content-Length to its length.
     int encode();
     // The document built by encode(), owned by the message, and its length.
     char* getEncodeBuf() { return &_encodeBuf[0]; }

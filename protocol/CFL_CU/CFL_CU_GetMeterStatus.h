@@ -47,10 +47,10 @@ struct MeterStatus {
 };
 
 // The UrlHelper messages of these steps: serialize() writes the URL (a
-// request) and the pairs, content type 5: 0, or -1 when the frame is
-// refused. deserialize(): the bytes used, or -1 when the frame does not
-// parse or a body below 8192 bytes has not fully arrived; the inline body is
-// read also when Content-Length announces 8192 or more.
+// request) and the pairs, content type 5. deserialize(): the bytes used, or
+// -1 when the frame does not parse or a body below 8192 bytes has not fully
+// arrived; the inline body is read also when Content-Length announces 8192 or
+// more.
 class FERRIN_API CFLCUStartGetMeterStatusRequest : public CFLMessageRequest {
 public:
     CFLCUStartGetMeterStatusRequest();
@@ -98,8 +98,7 @@ public:
     ~CFLCUGetMeterStatusResponse() override;
 
     // Replaces _encodeBuf with the document of the limits and _infoVec in
-    // the given mode. 0, or -1 with _encodeBuf unchanged when the document
-    // would pass the allocation cap or memory runs out.
+    // the given mode.
     int32 encode(int param);
     // Reads a document: when the top-level "root" holds a "Cfg", each limit
     // from its attribute (an absent one gives 0; without "Cfg" the limits

@@ -37,10 +37,9 @@ struct PeData {
 };
 
 // serialize(): the URL and the pairs (numbers as signed decimals, _count
-// unsigned), content type 5: 0, or -1 when the frame is refused.
-// deserialize(): the bytes used, or -1 when the frame does not parse or a
-// body below 8192 bytes has not fully arrived; the inline body is read also
-// when Content-Length announces 8192 or more.
+// unsigned), content type 5. deserialize(): the bytes used, or -1 when the
+// frame does not parse or a body below 8192 bytes has not fully arrived; the
+// inline body is read also when Content-Length announces 8192 or more.
 class FERRIN_API CFLCUGetPeDataRequest : public CFLMessageRequest {
 public:
     CFLCUGetPeDataRequest();
@@ -67,9 +66,7 @@ public:
     ~CFLCUGetPeDataResponse() override;
 
     // Replaces _encodeBuf with the document of _infoVec, one "Data" per
-    // record in order (an empty list gives an empty "root"). 0, or -1 with
-    // _encodeBuf unchanged when the document would pass the allocation cap
-    // or memory runs out.
+    // record in order (an empty list gives an empty "root").
     int32 encode();
     // Once the text parses, empties _infoVec and reads a record from the
     // first "Data" of the top-level "root" and from every node after it,

@@ -12,10 +12,9 @@
 #include "../CFL_Message.h"
 
 // serialize(): the URL (a request) and the pairs as signed decimals, content
-// type 5: 0, or -1 when the frame is refused. deserialize(): the bytes used,
-// or -1 when the frame does not parse or a body below 8192 bytes has not
-// fully arrived; the inline body is read also when Content-Length announces
-// 8192 or more.
+// type 5. deserialize(): the bytes used, or -1 when the frame does not parse
+// or a body below 8192 bytes has not fully arrived; the inline body is read
+// also when Content-Length announces 8192 or more.
 class FERRIN_API CFLCUGetPeDataCountRequest : public CFLMessageRequest {
 public:
     CFLCUGetPeDataCountRequest();

@@ -32,11 +32,10 @@ struct PeopleCount {
     std::string department_code;  // department (organisation) code
 };
 
-// serialize(): the URL and the pairs, content type 5: 0, or -1 when the body
-// does not fit the inline body (a text of 8192 bytes or more) or the frame is
-// refused. deserialize(): the bytes used, or -1 when the frame does not parse
-// or a body below 8192 bytes has not fully arrived; the inline body is read
-// also when Content-Length announces 8192 or more.
+// serialize(): the URL and the pairs, content type 5. deserialize(): the
+// bytes used, or -1 when the frame does not parse or a body below 8192 bytes
+// has not fully arrived; the inline body is read also when Content-Length
+// announces 8192 or more.
 class FERRIN_API CFLCUGetPeopleCountRequest : public CFLMessageRequest {
 public:
     CFLCUGetPeopleCountRequest();
@@ -57,9 +56,7 @@ public:
     ~CFLCUGetPeopleCountResponse() override;
 
     // Replaces _encodeBuf with the document of _infoVec, one "Data" per
-    // record in order (an empty list gives an empty "root"). 0, or -1 with
-    // _encodeBuf unchanged when the document would pass the allocation cap
-    // or memory runs out.
+    // record in order (an empty list gives an empty "root").
     int32 encode();
     // Empties _infoVec, then reads a record from the first "Data" of the
     // top-level "root" and from every node after it, whatever its name (an

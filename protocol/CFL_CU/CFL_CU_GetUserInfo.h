@@ -30,11 +30,9 @@ public:
     CFLCUGetUserInfoResponse();
     ~CFLCUGetUserInfoResponse() override;
     int serialize() override;
-    // The bytes used; -1 when the frame does not parse, the body is
-    // incomplete, is no XML (the parser's "Error in %s: %s" line is printed)
-    // or lacks "body", "loginname" or "loginpwd" (a "loginname" read before
-    // a missing "loginpwd" keeps its new value). An element without text
-    // leaves its field as it was.
+    // Needs "body", "loginname" and "loginpwd"; a body that is no XML is
+    // refused after the parser's "Error in %s: %s" line is printed. An
+    // element without text leaves its field as it was.
     int deserialize(char* data, int len) override;
 
     char _loginname[256];  // "loginname"

@@ -26,10 +26,8 @@
 #include "../CFL_Message.h"
 #include "../CFL_SaltMessages.h"
 
-// serialize(): the URL and the pair, content type 5: 0, or -1 when the body
-// does not fit the inline body or the frame is refused. deserialize(): the
-// bytes used, or -1 when the frame does not parse or its body is shorter
-// than Content-Length; a body without "orgCode" gives the empty text.
+// serialize(): the URL and the pair, content type 5. deserialize(): a body
+// without "orgCode" gives the empty text.
 class FERRIN_API CFLCUGetVqdChnListRequest : public CFLMessageRequest {
 public:
     CFLCUGetVqdChnListRequest();
@@ -61,9 +59,7 @@ public:
     ~CFLCUGetVqdChnListResponse() override;
 
     // Replaces _encodeBuf with the document of _infoVec, one "ChnInfo" per
-    // entry in order (an empty list gives an empty root). 0, or -1 with
-    // _encodeBuf unchanged when the document would pass the allocation cap
-    // or memory runs out.
+    // entry in order (an empty list gives an empty root).
     int encode();
     // Appends an entry per "ChnInfo" of the root "VqdChnInfo" to _infoVec,
     // in document order; an absent attribute gives 0 or the empty text. The

@@ -67,9 +67,7 @@ public:
     // to the end of the body; keys are trimmed, values are not. The "data"
     // text is decoded into a fresh block only when "count" is there and not
     // 0; otherwise, and for a text that is not Base64, the block is a zeroed
-    // buffer and _len 0. Keys that do not come leave their fields. 0; -1
-    // with nothing changed for null text, a negative length, one above
-    // 64 MiB or when memory runs out.
+    // buffer and _len 0.
     int32 decode(char* text, int len);
     char* getEncodeBuf() { return _encodeBuf; }
     int32 getEncodeLen() { return _encodeLen; }

@@ -3,7 +3,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include <new>
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
@@ -31,16 +30,6 @@ const int kHeadBuf = 128;
 // The length trailer of the picture answer.
 const int kTrailer = 8;
 
-// A terminated copy of the n bytes at src in a new buffer, or null when
-// memory runs out.
-char* copy_bytes(const char* src, size_t n) {
-    char* p = new (std::nothrow) char[n + 1];
-    if (p == nullptr) return nullptr;
-    if (n) memcpy(p, src, n);
-    p[n] = 0;
-    return p;
-}
-
 }  // namespace
 
 // ---- cuIVSAlarmPic ----
@@ -66,11 +55,9 @@ int32 CFLIvsAlarmPicRequest::decode(const char* data, int len) {
     if (hash == nullptr) return 0;
     size_t headLen = (size_t)(hash - data);
     size_t picLen = (size_t)len - headLen - 1;
-    char* pic = copy_bytes(hash + 1, picLen);
+    cfl::Staged pic = cfl::stageCopy(hash + 1, picLen);
     if (pic == nullptr) return -1;
-    delete[] _picData;
-    _picData = pic;
-    _picDataLen = (int32)picLen;
+    cfl::commitBuffer(_picData, _picDataLen, std::move(pic), picLen);
 
     // "<first>:<ip>:<sequence>:<time>", each field set only when the ":"
     // behind it (or, for the time, in front of it) is there.
@@ -123,19 +110,11 @@ int32 CFLGetIvsAlarmPicResponse::decode(const char* data, int len) {
     }
     if (n > len - kTrailer) return -2;
     size_t alarmLen = (size_t)(len - kTrailer - n);
-    char* pic = copy_bytes(data, (size_t)n);
-    char* alarm = copy_bytes(data + n, alarmLen);
-    if (pic == nullptr || alarm == nullptr) {
-        delete[] pic;
-        delete[] alarm;
-        return -1;
-    }
-    delete[] _picData;
-    delete[] _alarmData;
-    _picData = pic;
-    _picDataLen = (int32)n;
-    _alarmData = alarm;
-    _alarmDataLen = (int32)alarmLen;
+    cfl::Staged pic = cfl::stageCopy(data, (size_t)n);
+    cfl::Staged alarm = cfl::stageCopy(data + n, alarmLen);
+    if (pic == nullptr || alarm == nullptr) return -1;
+    cfl::commitBuffer(_picData, _picDataLen, std::move(pic), n);
+    cfl::commitBuffer(_alarmData, _alarmDataLen, std::move(alarm), alarmLen);
     return 0;
 }
 

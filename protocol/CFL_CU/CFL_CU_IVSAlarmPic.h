@@ -37,8 +37,7 @@ public:
     // before it (its first 127 characters, up to a NUL) sets _deviceIp when
     // it holds a second ":", and _sequence and _time (strtol) when it holds
     // a third. Without a "#" nothing is set; fields the head does not reach
-    // keep their values. 0; -1 with nothing changed for a null body, a
-    // negative length, one above 64 MiB or when memory runs out.
+    // keep their values.
     int32 decode(const char* data, int len);
 
     char _deviceIp[64];  // second field of the head
@@ -79,11 +78,9 @@ public:
     // Reads a binary body of len bytes: its last 8 bytes are the picture's
     // length N in decimal (strtol: leading blanks allowed, reading stops at
     // the first other character), the first N bytes the picture, the bytes
-    // between them the alarm data. 0; -1 with nothing changed for a null
-    // body, a negative length, one above 64 MiB or when memory runs out;
-    // -2 with nothing changed for a body under 8 bytes or an N above len -
-    // 8; -2 for an N below 1 (no number included), which is then kept in
-    // _picDataLen while the buffers stay as they were.
+    // between them the alarm data. -2 with nothing changed for a body under 8
+    // bytes or an N above len - 8; -2 for an N below 1 (no number included),
+    // which is then kept in _picDataLen while the buffers stay as they were.
     int32 decode(const char* data, int len);
 
     char* _alarmData;     // the alarm data bytes, owned

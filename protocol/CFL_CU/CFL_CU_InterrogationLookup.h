@@ -31,9 +31,7 @@
 // The requests share these operations:
 //   constructor   every field zero or empty; the method as stated below.
 //   serialize()   writes the URL, the body (rebuilt on every call), content
-//                 type 5 and the frame: 0, or -1 when the frame is refused.
-//   deserialize() the bytes used, or -1 when the frame does not parse or the
-//                 body is shorter than Content-Length (fields unchanged).
+//                 type 5 and the frame.
 
 // "CU_GetSingleCaseInfo", GET. Pairs in the order "m_roomId", "m_iParam1",
 // "m_iParam2", "m_strMsg1", "m_strMsg2".

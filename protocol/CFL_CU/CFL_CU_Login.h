@@ -29,11 +29,7 @@ public:
     // Every field 0 or empty but _realm "kel"; method POST.
     CFLCULoginRequest();
     ~CFLCULoginRequest() override;
-    // Writes the frame: 0, or -1 (no frame) when the body text does not fit
-    // the 8191-byte inline body or the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete (the fields then untouched).
     int deserialize(char* data, int len) override;
 
     char _username[64];       // "username"
@@ -64,13 +60,9 @@ public:
     // m_inputPasswordRemainTimes, which are -1.
     CFLCULoginResponse();
     ~CFLCULoginResponse() override;
-    // Writes the frame (content type 1): 0, or -1 (no frame) when the
-    // document does not fit the 8191-byte inline body or the frame is
-    // refused.
+    // Writes the frame (content type 1).
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete (the fields then untouched). A body that is no XML reads
-    // as if every element were missing.
+    // A body that is no XML reads as if every element were missing.
     int deserialize(char* data, int len) override;
 
     uint32 _userid;                    // "id"

@@ -57,9 +57,7 @@ typedef std::list<InterrogationRoomInfo> InterrogaionRoomInfoList;
 // The requests share these operations:
 //   constructor   every field zero or empty; method GET.
 //   serialize()   writes the URL, the body (rebuilt on every call), content
-//                 type 5 and the frame: 0, or -1 when the frame is refused.
-//   deserialize() the bytes used, or -1 when the frame does not parse or the
-//                 body is shorter than Content-Length (fields unchanged).
+//                 type 5 and the frame.
 
 // "CU_LoginInterrogation": the one pair "m_loginUserName" (a name of more
 // than 110 characters is cut to 110 in its pair).
@@ -118,11 +116,10 @@ public:
     ~CFLCUInterrogationSeqResponse() override;
     // Content type 1.
     int serialize() override;
-    // The bytes used; -1 when the frame does not parse, the body is
-    // incomplete, the document does not parse (after a line "Error in ..."
-    // on standard output) or lacks "body" or "m_seq". "m_caseId" may be
+    // Needs "body" and "m_seq"; a document that does not parse is refused
+    // after a line "Error in ..." on standard output. "m_caseId" may be
     // missing; an element without text leaves its field; the case id is cut
-    // to 127 characters. Fields read before a failure keep their new values.
+    // to 127 characters.
     int deserialize(char* data, int len) override;
 
     char m_caseId[128];

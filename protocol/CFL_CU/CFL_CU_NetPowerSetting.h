@@ -30,8 +30,7 @@ public:
     // Writes "SetElectricNet" with every value, "ChnlId" last. 0.
     int encode_params(CTCXml& xml) override;
     // Reads "SetElectricNet": the five values are required, "ChnlId" is read
-    // only when present (else _chnlId keeps its value). 0; what CTCXml
-    // throws for a missing element or value makes decode() return -2.
+    // only when present (else _chnlId keeps its value).
     int decode_params(CTCXml& xml) override;
 
     // The raw data part: a copy of len bytes (a null data or len 0 leaves

@@ -23,10 +23,7 @@
 #include "../CFL_Message.h"
 #include "../CFL_SaltMessages.h"
 
-// serialize(): the request URL, the pairs (the body replaced) and the
-// frame; 0, or -1 when the frame is refused. deserialize(): the bytes used,
-// or -1 for a frame that does not parse or a body that has not fully
-// arrived.
+// serialize(): the request URL, the pairs (the body replaced) and the frame.
 class FERRIN_API CFLCU_GetNewsRequest : public CFLMessageRequest {
 public:
     CFLCU_GetNewsRequest();

@@ -33,8 +33,6 @@ public:
     // that would be longer keeps its "&" and loses the end of its value. The
     // template text goes up to its first NUL and at most _len bytes, so it
     // never holds more than "elecNoteLen" announces (nothing without data).
-    // 0; -1 with the buffers unchanged when the text would pass 64 MiB or
-    // memory runs out.
     int32 encode();
     // Reads an upload text of len bytes, cutting it in place: a NUL where
     // each "&" that ends one of the first five pairs and each key's "="

@@ -32,8 +32,7 @@ public:
     // length; sending with the large body attached sets 5 and its length);
     // otherwise the inline document (nothing for an empty option name: the
     // body the host left travels), content type 1 and Content-Length the
-    // body text's length. 0; -1, no frame, when the document does not fit
-    // the inline body or the frame is refused.
+    // body text's length.
     int serialize() override;
     // The bytes used; -1 when the frame does not parse or a body below 8192
     // bytes has not fully arrived. Unless encode() made a text, the inline
@@ -45,8 +44,7 @@ public:
 
     // Replaces _encodeBuf with the document without its declaration (none,
     // length 0, for an empty option name), and sets content type 1 and
-    // Content-Length to its length; the inline body is not touched. 0; -1
-    // with everything unchanged when memory runs out.
+    // Content-Length to its length; the inline body is not touched.
     int encode();
     // Reads an option document (with or without declaration) delivered as
     // the large body, as deserialize() reads the inline body. 0, whether or
@@ -79,8 +77,7 @@ public:
     // Content type 1. While Content-Length is 0 and encode() made no text,
     // the inline document is written (nothing for an empty option name) and
     // Content-Length becomes the body text's length; otherwise the frame goes
-    // with the body and Content-Length as they stand. 0; -1, no frame, when
-    // the document does not fit the inline body or the frame is refused.
+    // with the body and Content-Length as they stand.
     int serialize() override;
     // As CFLOptionRequest::deserialize(), but a body below 8192 bytes that
     // has not fully arrived gives -2.

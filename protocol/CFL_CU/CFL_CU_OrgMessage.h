@@ -32,12 +32,10 @@ public:
     CFLCUOrgMessageRequest();
     // Deletes pDBinfo.
     ~CFLCUOrgMessageRequest() override;
-    // Rebuilds the body from the fields: 0, or -1 when the frame is refused
-    // or pDBinfo is null.
+    // Rebuilds the body from the fields; a null pDBinfo gives -1.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse, the body is
-    // incomplete or pDBinfo is null. Texts keep at most their field's width
-    // less one characters.
+    // A null pDBinfo gives -1. Texts keep at most their field's width less
+    // one characters.
     int deserialize(char* data, int len) override;
 
     DB_Org_Info_Protocol_Ex* pDBinfo;  // the unit concerned, owned

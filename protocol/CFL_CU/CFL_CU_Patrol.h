@@ -22,12 +22,6 @@
 #include "../CFL_Message.h"
 #include "../CFL_SaltMessages.h"
 
-// Common contract of the requests below:
-//   serialize()    0, or -1 when the body does not fit the inline body or
-//                  the frame is refused.
-//   deserialize()  the bytes used, or -1 for a frame that does not parse or
-//                  a body shorter than its Content-Length.
-
 class FERRIN_API CFLCUPatrolPersonRequest : public CFLMessageRequest {
 public:
     CFLCUPatrolPersonRequest();
@@ -129,8 +123,7 @@ public:
 // The answers of the patrol operations (also those of CFL_CU_PatrolData.h)
 // have no fields: serialize() writes the status line and the headers with
 // the body the host placed (none in a new answer); deserialize() reads the
-// head and ignores any body: the bytes used, or -1 for a frame that does not
-// parse or a body shorter than its Content-Length.
+// head and ignores any body.
 
 class FERRIN_API CFLCUPatrolPersonResponse : public CFLHeadResponse<cfl::Shape::Plain> {
 public:

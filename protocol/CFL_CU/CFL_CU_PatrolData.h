@@ -29,7 +29,7 @@
 //   serialize()    writes the head: the URL (items: as the caller left it;
 //                  task: the operation's URL, content type 5), the body as
 //                  the caller left it and Content-Length of the attached
-//                  large body. 0, or -1 when the frame is refused.
+//                  large body.
 //   deserialize()  reads the head only: the bytes used; -1 when it does not
 //                  parse, -2 while an inline body is incomplete; a
 //                  Content-Length of 8192 or more is accepted at once (the
@@ -45,9 +45,7 @@
 //                  terminated copy of the "data" text (empty without one).
 //                  "data" runs to the end of the body wherever it stands, so
 //                  the data may hold "&" and "="; keys are trimmed, values
-//                  are not. len 0 gives empty data and 0. -1 with nothing
-//                  changed for a null text, a negative len or one above
-//                  64 MiB, or when memory runs out. text may be
+//                  are not. len 0 gives empty data and 0. text may be
 //                  getEncodeBuf() or getData().
 //                  Items: the text is cut in place, NULs written where the
 //                  pairs before the data end and where each key's "=" stood,

@@ -55,17 +55,15 @@ struct BIGPIC_INFO {
 };
 
 // encode() builds the layout document of _picInfo into a new _data (the
-// text and its NUL; _dataLen the text's length plus 1): 0, or -1 with _data
-// and _dataLen as they were when the document cannot be built or saved.
-// decode() reads the layout document of the len bytes at text (an earlier
-// NUL ends it) into _picInfo ("DevId" cut to 63 characters); the small
-// pictures are read only when "count", taken as a signed number, is above
-// 0, and then every "SmallPic" there is, appended to those the queue holds.
-// 0; -1 for a null text or a len below 1 (nothing changed); -1 for a text
-// that does not load, lacks "PicInPic" or "BigPic", or announces small
-// pictures it does not hold, and once the small pictures would pass 64 MiB
-// (what was read before kept). GetEncodeBuf() stays valid until the next
-// encode().
+// text and its NUL; _dataLen the text's length plus 1). decode() reads the
+// layout document of the len bytes at text (an earlier NUL ends it) into
+// _picInfo ("DevId" cut to 63 characters); the small pictures are read only
+// when "count", taken as a signed number, is above 0, and then every
+// "SmallPic" there is, appended to those the queue holds. 0; -1 for a null
+// text or a len below 1 (nothing changed); -1 for a text that does not load,
+// lacks "PicInPic" or "BigPic", or announces small pictures it does not hold,
+// and once the small pictures would pass 64 MiB (what was read before kept).
+// GetEncodeBuf() stays valid until the next encode().
 class FERRIN_API CFLCUSetPicInPicRequest : public CFLHeadRequest<cfl::UrlKind::None, cfl::Shape::Large2> {
 public:
     CFLCUSetPicInPicRequest();

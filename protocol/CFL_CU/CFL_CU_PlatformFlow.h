@@ -5,11 +5,9 @@
 //   answer    UrlHelper  _platformName=p&_totalWB=100&_totalWay=8&_usedWB=20&_resultFlag=0
 //
 // The answer's keys begin with "_", its members do not; "_totalWay" travels
-// before "_usedWB". Every figure is a text. Writers replace the whole body
-// (0, or -1 when the frame is refused); readers give the bytes used, or -1
-// when the frame does not parse or the body has not fully arrived, and set
-// every field (an absent key gives an empty text; longer texts are cut to the
-// field).
+// before "_usedWB". Every figure is a text. Writers replace the whole body;
+// readers set every field (an absent key gives an empty text; longer texts
+// are cut to the field).
 #ifndef CFL_CU_PLATFORMFLOW_H
 #define CFL_CU_PLATFORMFLOW_H
 

@@ -86,10 +86,9 @@ public:
     CFLCUPtzArrangeResponse();
     ~CFLCUPtzArrangeResponse() override;
     int serialize() override;
-    // The bytes used; -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output) or no "body". A missing element, or one without text, leaves
-    // its field.
+    // Needs the root "body"; a document that does not parse is refused after
+    // an "Error in" line on standard output. A missing element, or one
+    // without text, leaves its field.
     int deserialize(char* data, int len) override;
 
     char _clientName[64];  // "clientname"

@@ -34,8 +34,7 @@ class FERRIN_API CFLCUGetPtzCfgRequset : public CFLMessageRequest {
 public:
     CFLCUGetPtzCfgRequset();
     ~CFLCUGetPtzCfgRequset() override;
-    // Replaces the whole body with the pairs: 0, or -1 (no frame) when they
-    // do not fit the inline body.
+    // Replaces the whole body with the pairs.
     int serialize() override;
     // The bytes used, or -1 when the frame does not parse or a body below
     // 8192 bytes has not fully arrived. The inline body is read also when
@@ -55,11 +54,9 @@ public:
     CFLCUGetPtzCfgResponse();
     ~CFLCUGetPtzCfgResponse() override;
 
-    // _encodeBuf becomes a copy of _cfg. 0, or -1 with _encodeBuf unchanged
-    // when memory runs out.
+    // _encodeBuf becomes a copy of _cfg.
     int encode();
-    // _cfg becomes a copy of text (every byte of it). 0, or -1 with _cfg
-    // unchanged when memory runs out.
+    // _cfg becomes a copy of text (every byte of it).
     int decode(const std::string& text);
 
     std::string _cfg;        // the channel's PTZ configuration text

@@ -93,12 +93,10 @@ public:
     // _count -1, no plans.
     CFLCUQueryAlarmCountResponse();
     ~CFLCUQueryAlarmCountResponse() override;
-    // 0, or -1 (body as it was, no frame) when the document cannot be built
-    // or does not fit in 8191 bytes.
+    // A document that cannot be built or does not fit in 8191 bytes leaves
+    // the body as it was.
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse, a short body, a
-    // body that is no document or has no "result". The plans read are
-    // appended to _plans; the fields keep what was read before a failure.
+    // Needs "result". The plans read are appended to _plans.
     int deserialize(char* data, int len) override;
 
     int32 _count;                   // attribute "count" of "result"

@@ -40,16 +40,13 @@ public:
     // Every field zero or empty; method POST.
     CFLCUQueryAllAlarmRequest();
     ~CFLCUQueryAllAlarmRequest() override;
-    // 0, or -1 (no frame) when the body passes 8191 bytes and is not the
-    // attached large body, or the frame is refused.
     int serialize() override;
     // The bytes used, or -1 when the frame does not parse or a body below
     // 8192 bytes has not fully arrived. Every field is set: a key the body
     // lacks gives 0 or the empty text.
     int deserialize(char* data, int len) override;
 
-    // Builds the whole body text into _encodeBuf. 0, or -1 with _encodeBuf
-    // unchanged when memory runs out.
+    // Builds the whole body text into _encodeBuf.
     int encode();
     // Reads the fields from the len bytes at text (ending earlier at a
     // NUL), as deserialize() reads an inline body. 0, or -1 with nothing
@@ -136,7 +133,6 @@ public:
     // _count 0.
     CFLCUQueryAllAlarmCountResponse();
     ~CFLCUQueryAllAlarmCountResponse() override;
-    // 0, or -1 (no frame) when the frame is refused.
     int serialize() override;
     // The bytes used, -1 for a frame that does not parse, -2 for a body
     // below 8192 bytes that has not fully arrived. The received bytes are

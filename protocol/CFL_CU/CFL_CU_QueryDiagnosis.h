@@ -87,15 +87,14 @@ public:
 // parse, -2 while a body below 8192 bytes is incomplete.
 //
 // encode() builds the document from the list into a new _data (the text and
-// its NUL; _dataLen the text's length plus 1): 0, or -1 with _data and
-// _dataLen as they were when the document cannot be built or saved.
-// decode() empties the list and reads the document of the size bytes at
-// text (an earlier NUL ends it) into it: 0; -1 for a null text or a size
-// below 1 (the list kept); -2 after the line "decode failed, err=<why>." on
-// standard output when the text does not load or lacks an element it needs,
-// -3 after "decode failed." for any other failure, the records read before
-// kept; -1 once the records would pass 64 MiB (those read kept). decode()
-// leaves _data. GetEncodeBuf() stays valid until the next encode().
+// its NUL; _dataLen the text's length plus 1). decode() empties the list and
+// reads the document of the size bytes at text (an earlier NUL ends it) into
+// it: 0; -1 for a null text or a size below 1 (the list kept); -2 after the
+// line "decode failed, err=<why>." on standard output when the text does not
+// load or lacks an element it needs, -3 after "decode failed." for any other
+// failure, the records read before kept; -1 once the records would pass
+// 64 MiB (those read kept). decode() leaves _data. GetEncodeBuf() stays valid
+// until the next encode().
 
 class FERRIN_API CFLCUQueryDiagnosisInfoResponse : public CFLHeadResponse<cfl::Shape::Large2> {
 public:

@@ -31,10 +31,7 @@
 // The three requests share these operations:
 //   constructor   every field zero or empty; method GET.
 //   serialize()   writes the URL, the body (rebuilt on every call), content
-//                 type 5 and the frame: 0, or -1 when the frame is refused
-//                 (a destination that would break the request line).
-//   deserialize() the bytes used, or -1 when the frame does not parse or the
-//                 body is shorter than Content-Length (fields unchanged).
+//                 type 5 and the frame.
 
 // "queryInterrogationCase". Pairs in the order "m_dbOperator", "m_CaseID",
 // "m_CaseName", "m_CaseReason", "m_CaseDepartment", "m_CaseUnderTaker",

@@ -48,10 +48,9 @@ public:
     CFLCUStartQueryPersonCountResponse();
     ~CFLCUStartQueryPersonCountResponse() override;
     int serialize() override;
-    // The bytes used; -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body" or a missing element (those before it are stored
-    // already). An element without text leaves its field.
+    // Every element is required; a document that does not parse is refused
+    // after an "Error in" line on standard output. An element without text
+    // leaves its field.
     int deserialize(char* data, int len) override;
 
     uint32 _totalCount;    // "count"
@@ -77,16 +76,15 @@ public:
 // below 8192 bytes is incomplete.
 //
 // encode() builds the document from _personInfos into a new _data (the text
-// and its NUL; _dataLen the text's length plus 1): 0, or -1 with _data and
-// _dataLen as they were when the document cannot be built or saved.
-// decode() empties _personInfos and reads the document of the bufLen bytes
-// at buf (an earlier NUL ends it) into it, each "ruleName" cut to 63
-// characters: 0; -1 for a null buf or a bufLen below 1 (the records kept);
-// -2 after the line "decode failed, err=<why>." on standard output when the
-// text does not load or lacks an element it needs, -3 after "decode failed."
-// for any other failure, the records read before kept; -1 once the records
-// would pass 64 MiB (those read kept). GetEncodeBuf() stays valid until the
-// next encode().
+// and its NUL; _dataLen the text's length plus 1). decode() empties
+// _personInfos and reads the document of the bufLen bytes at buf (an earlier
+// NUL ends it) into it, each "ruleName" cut to 63 characters: 0; -1 for a
+// null buf or a bufLen below 1 (the records kept); -2 after the line
+// "decode failed, err=<why>." on standard output when the text does not load
+// or lacks an element it needs, -3 after "decode failed." for any other
+// failure, the records read before kept; -1 once the records would pass
+// 64 MiB (those read kept). GetEncodeBuf() stays valid until the next
+// encode().
 class FERRIN_API CFLCUQueryPersonCountResponse : public CFLHeadResponse<cfl::Shape::Large2> {
 public:
     CFLCUQueryPersonCountResponse();

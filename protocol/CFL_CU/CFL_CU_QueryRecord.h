@@ -33,12 +33,9 @@ class FERRIN_API CFLCUQueryRecordRequest : public CFLMessageRequest {
 public:
     CFLCUQueryRecordRequest();
     ~CFLCUQueryRecordRequest() override;
-    // Writes the frame (the body is rebuilt on every call): 0, or -1 when
-    // the frame is refused.
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse or the body is
-    // incomplete. A pair is read through a 1024-byte buffer, so at most 1008
-    // characters of the list text are seen.
+    // A pair is read through a 1024-byte buffer, so at most 1008 characters
+    // of the list text are seen.
     int deserialize(char* data, int len) override;
 
     uint32 _userId;                   // "id"

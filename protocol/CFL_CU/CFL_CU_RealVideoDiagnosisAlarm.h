@@ -28,8 +28,7 @@ public:
     int deserialize(char* data, int len) override;
 
     // Builds the alarm document into a new _data (the text and its NUL;
-    // _dataLen the text's length plus 1). 0, or -1 with _data and _dataLen
-    // as they were when the document cannot be built or saved.
+    // _dataLen the text's length plus 1).
     int32 encode();
     // Reads the alarm document of the size bytes at text (an earlier NUL
     // ends it) straight into the fields ("devId" cut to 31 characters, the

@@ -37,10 +37,9 @@ public:
     CFLCUStartRecordResponse();
     ~CFLCUStartRecordResponse() override;
     int serialize() override;
-    // The bytes used; -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body" or no "id". An element without text leaves its
-    // field.
+    // Needs "body" and "id"; a document that does not parse is refused after
+    // an "Error in" line on standard output. An element without text leaves
+    // its field.
     int deserialize(char* data, int len) override;
 
     uint64 _planId;   // "id"

@@ -109,8 +109,7 @@ public:
 
     // Builds the document of _queryRecordTagResult (tags in list order; an
     // empty list gives an empty text) into a new _encodebuf (the text and a
-    // NUL; _encodelen the text's length). 0, or -1 with _encodebuf unchanged
-    // when the document cannot be built or memory runs out.
+    // NUL; _encodelen the text's length).
     int encode();
     // Replaces _queryRecordTagResult with the tags of the text of len bytes
     // (a NUL ends it earlier): every top-level "RecordTag" in document order,
@@ -164,12 +163,11 @@ public:
     CFLCUOperateRecordTagResponse();
     ~CFLCUOperateRecordTagResponse() override;
     int serialize() override;
-    // The bytes used; -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body", or a missing element. An element without text
-    // leaves its field, but "operationType" then reads 0; _operateType is
-    // set only once "result" has been found, so a body without "result"
-    // leaves it as it was (while _tagid has taken its new value).
+    // Every element is required; a document that does not parse is refused
+    // after an "Error in" line on standard output. An element without text
+    // leaves its field, but "operationType" then reads 0; _operateType is set
+    // only once "result" has been found, so a body without "result" leaves it
+    // as it was (while _tagid has taken its new value).
     int deserialize(char* data, int len) override;
 
     uint32 _tagid;                     // "id"

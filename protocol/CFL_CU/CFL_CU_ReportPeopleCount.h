@@ -14,11 +14,10 @@
 #include "../CFL_Message.h"
 #include "../CFL_SaltMessages.h"
 
-// serialize(): the URL and the pairs, content type 5: 0, or -1 when the body
-// does not fit the inline body (a text of 8192 bytes or more) or the frame is
-// refused. deserialize(): the bytes used, or -1 when the frame does not parse
-// or a body below 8192 bytes has not fully arrived; the inline body is read
-// also when Content-Length announces 8192 or more.
+// serialize(): the URL and the pairs, content type 5. deserialize(): the
+// bytes used, or -1 when the frame does not parse or a body below 8192 bytes
+// has not fully arrived; the inline body is read also when Content-Length
+// announces 8192 or more.
 class FERRIN_API CFLCUReportPeopleCountRequest : public CFLMessageRequest {
 public:
     CFLCUReportPeopleCountRequest();

@@ -16,8 +16,7 @@ public:
     // Empty texts, label 1; method POST.
     CFLCUGetSCSChnStateRequest();
     ~CFLCUGetSCSChnStateRequest() override;
-    // Replaces the body with the pairs and writes the frame: 0, or -1 when
-    // the body or the frame does not fit.
+    // Replaces the body with the pairs and writes the frame.
     int serialize() override;
     int deserialize(char* data, int len) override;
 

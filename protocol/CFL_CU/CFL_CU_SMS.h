@@ -29,10 +29,7 @@
 #include "../CFL_SaltMessages.h"
 
 // serialize(): the request URL, the pairs behind the host's text (a repeat
-// replaces its own pairs) and the frame; 0, or -1 when the body does not
-// fit the inline body or the frame is refused. deserialize(): the bytes
-// used, or -1 for a frame that does not parse or a body that has not fully
-// arrived.
+// replaces its own pairs) and the frame.
 class FERRIN_API CFLCUQuerySMSRequest : public CFLMessageRequest {
 public:
     CFLCUQuerySMSRequest();

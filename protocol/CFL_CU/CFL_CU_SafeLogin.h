@@ -27,8 +27,7 @@ class FERRIN_API CFLSafeLoginResponse : public CFLMessageResponse {
 public:
     CFLSafeLoginResponse();
     ~CFLSafeLoginResponse() override;
-    // Writes the frame (content type 1): 0, or -1 (no frame) when the
-    // document does not fit the inline body or the frame is refused.
+    // Writes the frame (content type 1).
     int serialize() override;
     // Every field is assigned (a missing element gives 0 or empty); a body
     // that is no XML reads as if every element were missing.

@@ -41,9 +41,7 @@
 //   constructor   every field zero or empty; method POST.
 //   serialize()   writes the URL "http://<_destIp>:<_destPort>/<operation>",
 //                 the body (rebuilt on every call), content type 5 and the
-//                 frame: 0, or -1 when the frame is refused.
-//   deserialize() the bytes used, or -1 when the frame does not parse or the
-//                 body is shorter than Content-Length (fields unchanged).
+//                 frame.
 
 // "interrogationCase". Pairs in the order "m_Id", "m_dbOperator",
 // "m_CaseID", "m_CaseName", "m_CaseReason", "m_CaseDep", "m_CaseUnderTaker",

@@ -37,8 +37,7 @@ public:
     // Writes the frame as it stands: the request line carries whatever url
     // holds (empty unless the host sets it); content type and Content-Length
     // are those set before the call (the message layer sets them for the
-    // attached large body). 0, or -1 when the frame is refused (a url that
-    // would break the request line, a body that does not fit).
+    // attached large body).
     int serialize() override;
     // Reads the frame head and leaves the body to decode(): the bytes used at
     // once when Content-Length is 8192 or more (the text follows as the
@@ -70,8 +69,7 @@ protected:
 // and sets _encodeLen to its length: the fields' pairs, "_len" with _len
 // and "_data" with the data up to its first NUL (at most _len bytes; empty
 // without data). A pair is formatted in a 1024-byte line: one that would
-// be longer keeps its "&" and loses the end of its value. 0; -1 with the
-// buffers unchanged when the text would pass 64 MiB or memory runs out.
+// be longer keeps its "&" and loses the end of its value.
 //
 // decode(text, size): reads a text of size bytes into the fields, _len and
 // a new _data. The text ends at size or at its first NUL; keys are trimmed

@@ -61,9 +61,7 @@ public:
     CFLCuGetSchemeListResponse();
     ~CFLCuGetSchemeListResponse() override;
 
-    // Builds the document from _schemeList. 0, or -1 with _encodebuf and
-    // _encodelen as they were when the document cannot be built or passes
-    // 64 MiB.
+    // Builds the document from _schemeList.
     int encode();
     // Appends the schemes of a document of len bytes (an earlier NUL ends
     // it) to _schemeList, each text cut to its field. 0, also for a

@@ -19,12 +19,11 @@
 #include "../CFL_Message.h"
 #include "../CFL_SaltMessages.h"
 
-// The request writers replace the whole body with their pairs: 0, or -1 when
-// the pairs (a long domain) do not fit the inline body or the frame is
-// refused. Their readers give the bytes used, -1 when the frame does not
-// parse, -2 when a body below 8192 bytes has not fully arrived; the inline
-// body is read also when Content-Length announces 8192 or more, and an absent
-// key gives 0 or an empty domain.
+// The request writers replace the whole body with their pairs. Their readers
+// give the bytes used, -1 when the frame does not parse, -2 when a body below
+// 8192 bytes has not fully arrived; the inline body is read also when
+// Content-Length announces 8192 or more, and an absent key gives 0 or an
+// empty domain.
 
 class FERRIN_API CFLGetServerDescRequest : public CFLMessageRequest {
 public:

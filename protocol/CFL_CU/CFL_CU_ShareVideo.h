@@ -50,8 +50,7 @@ public:
     // Builds the document from the fields into a new _encodebuf (the text
     // and a NUL; _encodelen the text's length; the numbers of a record and
     // the user ids as unsigned 32-bit values, the plan and playback time as
-    // unsigned 64-bit ones). 0, or -1 with _encodebuf and _encodelen as they
-    // were.
+    // unsigned 64-bit ones).
     int encode();
     // Reads a document of len bytes at text (an earlier NUL ends it):
     // _message and _name (cut at 255 and 63 characters), then appends a

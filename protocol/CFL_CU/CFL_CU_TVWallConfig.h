@@ -66,8 +66,7 @@ public:
     CFLCUGetTVWallConfigResponse();
     ~CFLCUGetTVWallConfigResponse() override;
     int serialize() override;
-    // The bytes used; -1 for a frame or document that does not read or a
-    // missing "strmsg1". An element without text keeps its field.
+    // Needs "strmsg1". An element without text keeps its field.
     int deserialize(char* data, int len) override;
 
     int32 parm1;         // "parm1"
@@ -102,8 +101,7 @@ public:
     ~CFLCuGetTVWallListResponse() override;
 
     // Builds the document into a new _encodebuf (the text and a NUL;
-    // _encodelen the text's length). 0, or -1 with _encodebuf and _encodelen
-    // as they were.
+    // _encodelen the text's length).
     int encode();
     // Reads the document of len bytes at text (an earlier NUL ends it) and
     // appends one zeroed wall per "TVWallInfo" under "TVWallList" with the

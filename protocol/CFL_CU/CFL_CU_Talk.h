@@ -54,11 +54,9 @@ public:
     CFLCUStartTalkResponse();
     ~CFLCUStartTalkResponse() override;
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body" or a missing "token", "autiotype", "session" or
-    // "url" (the fields read before it keep their new values). An element
-    // without text leaves its field.
+    // Needs "body", "token", "autiotype", "session" and "url"; a document
+    // that does not parse is refused after an "Error in" line on standard
+    // output. An element without text leaves its field.
     int deserialize(char* data, int len) override;
 
     char _rtspUrl[1024];  // "url": RTSP URL of the talk stream

@@ -46,9 +46,7 @@ struct TalkRecordInfo {
 
 typedef std::list<TalkRecordInfo> TalkRecordInfoList;
 
-// serialize(): the URL and the pairs, content type 5: 0, or -1 when they do
-// not fit the inline body. deserialize(): the bytes used, or -1 when the
-// frame does not parse or its body has not fully arrived.
+// serialize(): the URL and the pairs, content type 5.
 class FERRIN_API CFLCUSaveTalkRecordRequest : public CFLMessageRequest {
 public:
     CFLCUSaveTalkRecordRequest();
@@ -105,9 +103,7 @@ public:
     // Replaces _enBuffer with the document of _talkRecordList, one
     // "talkRecordInfo" per record in list order (an empty list gives an
     // empty "TalkRecords"); _enLength is its text length and the buffer holds
-    // at least _enLength + 4 bytes, the text NUL-terminated. 0, or -1 with
-    // _enBuffer and _enLength unchanged when the document would pass the
-    // allocation cap or memory runs out.
+    // at least _enLength + 4 bytes, the text NUL-terminated.
     int encode();
     // Appends a record per "talkRecordInfo" of the top-level "TalkRecords"
     // to _talkRecordList, in document order; an absent attribute gives 0 or

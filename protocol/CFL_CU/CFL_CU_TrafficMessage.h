@@ -41,9 +41,8 @@ public:
     CFLCUTrafficMessageResponse();
     ~CFLCUTrafficMessageResponse() override;
     int serialize() override;
-    // The bytes used; -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output) or one without "body". A missing "code" leaves _code.
+    // Needs the root "body"; a document that does not parse is refused after
+    // an "Error in" line on standard output. A missing "code" leaves _code.
     int deserialize(char* data, int len) override;
 
     int16 _code;  // "code"

@@ -40,8 +40,7 @@ public:
     uint32 GetEncodeBufLen() { return _dataLen; }
 
     // Replaces the file by the encoded text in a zeroed buffer of the Base64
-    // text's length + 584 bytes, which becomes _dataLen. 0; -1 with nothing
-    // changed when the buffer would pass 64 MiB or memory runs out.
+    // text's length + 584 bytes, which becomes _dataLen.
     int32 encode();
     // Reads an encoded text of at most size bytes (it ends earlier at a NUL)
     // into the fields and, from its last pair, the file. 0; -1 with nothing

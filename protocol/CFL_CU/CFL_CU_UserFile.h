@@ -20,9 +20,7 @@
 
 // Each request's serialize() replaces the body with its pairs (a pair longer
 // than the work line loses the end of its value; only the last one can be
-// that long): 0, or -1 when the frame is refused. deserialize(): the bytes
-// used, or -1 when the frame does not parse or the body has not fully
-// arrived; a missing key leaves its field as it was.
+// that long).
 class FERRIN_API CFLCUGetFileRequest : public CFLMessageRequest {
 public:
     CFLCUGetFileRequest();
@@ -99,8 +97,7 @@ public:
     CFLCUDeleteUserfileResponse();
     ~CFLCUDeleteUserfileResponse() override;
     int serialize() override;
-    // "result" is optional (missing: _result unchanged). The bytes used, or
-    // -1 for a frame or body that does not parse or has not fully arrived.
+    // "result" is optional (missing: _result unchanged).
     int deserialize(char* data, int len) override;
 
     int32 _result;  // "result": the result of the deletion

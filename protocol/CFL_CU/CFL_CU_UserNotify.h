@@ -91,9 +91,8 @@ public:
     // Base64 only when "length" is a non-zero number and the text is not
     // empty. Afterwards _data holds the decoded bytes (and a NUL), _dataLen
     // their count: 0 without data or for a text that does not decode. The
-    // terminated copy of the body is kept in _encodeBuf (_encodeLen = len +
-    // 1). 0; -1 with nothing changed for a null buf, a negative or too large
-    // len, or no memory.
+    // terminated copy of the body is kept in _encodeBuf
+    // (_encodeLen = len + 1).
     int decode(char* buf, int len);
 
     uint32 _count;     // "count"
@@ -152,8 +151,7 @@ public:
     int deserialize(char* data, int len) override;
 
     // Writes "OnlineUserList" with one "OnlineUserInfo" per record, in list
-    // order ("status" signed); an empty "OnlineUserList" for none. 0; throws
-    // as CTCXml does (encode() gives -1).
+    // order ("status" signed); an empty "OnlineUserList" for none.
     int encode_params(CTCXml& doc) override;
     // Appends the records of "OnlineUserList" (none for one without
     // "OnlineUserInfo"), texts cut to 31 characters, "status" read back bit
@@ -201,9 +199,8 @@ public:
     // Reads at most three pairs (the third is all the rest; only keys are
     // trimmed): "count", "length" and "data", copied as text into a fresh
     // _data. _len is the announced "length" cut to the characters copied.
-    // The terminated copy of the body is kept in _encodeBuf (_encodeLen =
-    // len + 1). 0; -1 with nothing changed for a null buf, a negative or too
-    // large len, or no memory.
+    // The terminated copy of the body is kept in _encodeBuf
+    // (_encodeLen = len + 1).
     int decode(char* buf, int len);
 
     uint32 _count;     // "count"

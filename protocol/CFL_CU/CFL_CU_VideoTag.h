@@ -62,10 +62,9 @@ public:
     CFLCUSaveVideoTagResponse();
     ~CFLCUSaveVideoTagResponse() override;
     int serialize() override;
-    // The bytes used; -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body", or a missing element (those read before keep
-    // their new values). An element without text leaves its field.
+    // Every element is required; a document that does not parse is refused
+    // after an "Error in" line on standard output. An element without text
+    // leaves its field.
     int deserialize(char* data, int len) override;
 
     int _result;       // "result"
@@ -107,10 +106,8 @@ public:
 
 // serialize() writes the frame from the fields as they stand (the URL the
 // sender set, empty in a new message; the body the sender left, announced
-// by the head-only rule; no content type of its own): 0, or -1 when the
-// frame is refused (a URL with a blank or a control character).
-// deserialize() reads the head in the large-2 shape and no body (see
-// CFLHeadRequest).
+// by the head-only rule; no content type of its own). deserialize() reads the
+// head in the large-2 shape and no body (see CFLHeadRequest).
 class FERRIN_API CFLCUQueryVideoTagTypeRequest : public CFLHeadRequest<cfl::UrlKind::None, cfl::Shape::Large2> {
 public:
     CFLCUQueryVideoTagTypeRequest();

@@ -27,8 +27,7 @@ public:
 };
 
 // serialize() sends whatever body the caller placed (Content-Length its
-// length); deserialize() reads the head and no body: the bytes used, or -1
-// for a frame that does not parse or a short body.
+// length); deserialize() reads the head and no body.
 class FERRIN_API CFLVqdsAlarmResponse : public CFLHeadResponse<cfl::Shape::Plain> {
 public:
     CFLVqdsAlarmResponse();

@@ -24,12 +24,10 @@ class FERRIN_API CFLGrantClientRequest : public CFLMessageRequest {
 public:
     CFLGrantClientRequest();
     ~CFLGrantClientRequest() override;
-    // Every pair is written whole (the longest body, some 6.7 KB, fits the
-    // inline body); a repeat gives the same frame. 0, or -1 when the host's text and the
-    // pairs do not fit the inline body.
+    // Every pair is written whole, behind the host's text (the longest body,
+    // some 6.7 KB, fits the inline body); a repeat gives the same frame.
     int serialize() override;
-    // Pairs are read through a 5120-byte buffer. The bytes used, or -1 for a
-    // frame that does not parse or a short body.
+    // Pairs are read through a 5120-byte buffer.
     int deserialize(char* data, int len) override;
 
     uint32 _clientId;            // "clientid"

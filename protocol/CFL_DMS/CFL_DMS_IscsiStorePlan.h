@@ -60,8 +60,7 @@ public:
     ~CFLGetIscsiStorePlanResponse() override;
 
     // Builds the document into a new _encodebuf (text and NUL; _encodelen
-    // the text's length). 0, or -1 with the fields and the old buffer kept
-    // when the document cannot be built.
+    // the text's length).
     int encode();
     // Reads a document of len bytes (an earlier NUL ends it): _count, and
     // the plans appended behind those held. 0; -1 for a null text, a

@@ -22,7 +22,6 @@ public:
     CFLReportMeterStatusRequest();
     ~CFLReportMeterStatusRequest() override;
     // The URL, the pairs (replacing the body), content type 5 and the frame.
-    // 0, or -1 when the text does not fit the inline body.
     int serialize() override;
     // Every field is set: a key the body lacks gives 0 or an empty text.
     int deserialize(char* data, int len) override;

@@ -24,8 +24,7 @@ public:
     CFLDMSDevSelfCheckNotifyRequest();
     ~CFLDMSDevSelfCheckNotifyRequest() override;
 
-    // Rebuilds _encodeBuf from deviceId and devinfo. 0, or -1 when memory
-    // runs out (the old text kept).
+    // Rebuilds _encodeBuf from deviceId and devinfo.
     int encode();
     const char* getEncodeBuf();
     int getEncodeLen();

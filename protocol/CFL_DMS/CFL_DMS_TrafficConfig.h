@@ -42,8 +42,7 @@ class FERRIN_API CFLOptionBodyMessage : public Base {
 public:
     ~CFLOptionBodyMessage() override;
     // Content type 1, the option body (or the body as it stands), the frame.
-    // 0, or -1 when the document does not fit the inline body or the frame
-    // is refused (nothing sent, body unchanged).
+    // A document that does not fit the inline body leaves the body unchanged.
     int serialize() override;
     // The bytes used; -1 for a frame that does not parse. A body that has not
     // fully arrived gives -1 for a request and -2 for an answer; an answer

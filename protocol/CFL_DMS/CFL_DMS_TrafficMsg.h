@@ -37,8 +37,7 @@ public:
     // Reads a body of len bytes without changing it: "type", "count" and
     // "data", which runs to the end ("&" included); _len is the received
     // "count", at most the characters of "data". The encode buffer is left
-    // alone. 0, or -1 with nothing changed for a null buf, a negative or
-    // oversized length, or no memory.
+    // alone.
     int32 decode(char* buf, int len);
 
     int _type;
@@ -60,7 +59,7 @@ public:
     ~CFLBatchSetDevPropRequest() override;
 
     // Writes the head: request URL, content type 1; Content-Length
-    // announces the attached large body. 0, or -1 when refused.
+    // announces the attached large body.
     int serialize() override;
     // Reads the head and accepts a large body.
     int deserialize(char* data, int len) override;

@@ -36,9 +36,7 @@ public:
     int encode();
     // Reads an encoded body of len bytes (the inline body or the large one):
     // "size" into _len and the "xml" value, trimmed, into a new terminated
-    // _data. _len never exceeds the bytes of data received. 0; -1 with
-    // nothing changed for a null buf, a negative or too large len, or when
-    // memory runs out.
+    // _data. _len never exceeds the bytes of data received.
     int decode(char* buf, int len);
 
     uint32 _len;       // data length, as the "size" key says

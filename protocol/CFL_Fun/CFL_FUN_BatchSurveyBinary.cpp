@@ -25,11 +25,11 @@ int CFLFUNBatchSurveyBinaryRequest::deserialize(char* buf, int len) {
 void CFLFUNBatchSurveyBinaryRequest::setData(const char* data, uint32 len) { cfl::setPayload(_data, _len, data, len); }
 
 int32 CFLFUNBatchSurveyBinaryRequest::encode() {
-    return cfl::batch_survey::encode(*this, {_len, _data, _encodeBuf, _encodeLen}, cfl::RawCopy::Bytes);
+    return cfl::batch_survey::encode(*this, {_data, _len}, {_encodeBuf, _encodeLen}, cfl::RawCopy::Bytes);
 }
 
 int32 CFLFUNBatchSurveyBinaryRequest::decode(char* buf, int32 len) {
-    return cfl::batch_survey::decode(*this, {_len, _data, _encodeBuf, _encodeLen}, cfl::RawCopy::Bytes, buf, len);
+    return cfl::batch_survey::decode(*this, {_data, _len}, {_encodeBuf, _encodeLen}, cfl::RawCopy::Bytes, buf, len);
 }
 
 CFLFUNBatchSurveyBinaryResponse::CFLFUNBatchSurveyBinaryResponse()

@@ -40,7 +40,7 @@ public:
     ~CFLFUNStartAlarmRecordRequest() override;
 
     // Writes "RecList" (one "RecInfo" per record, in list order; empty for
-    // no records) and "Msg". 0; throws as CTCXml does (caught by encode()).
+    // no records) and "Msg".
     int encode_params(CTCXml& xml) override;
     // Appends the records of "RecList" to m_recList (none for a "RecList"
     // without "RecInfo") and reads "Msg" ("extend" only when present). 0;

@@ -52,8 +52,7 @@ public:
     CFLGetChnRightResponse();
     ~CFLGetChnRightResponse() override;
     int serialize() override;
-    // The bytes used; -1 for a bad frame, a short body, a body that is no
-    // document or one without "statusRight".
+    // Needs "statusRight".
     int deserialize(char* data, int len) override;
 
     int32 _validTime;  // "time"

@@ -35,7 +35,7 @@ public:
     ~CFLGetDevStreamInfoResponse() override;
 
     // Builds the document into a new _encodebuf (text and NUL; _encodelen
-    // the text's length). 0, or -1 with the old buffer and length kept.
+    // the text's length).
     int encode();
     // Appends the streams of a document of len bytes (an earlier NUL ends
     // it) to _streamInfoList; the list is not emptied first. 0; -1 for a

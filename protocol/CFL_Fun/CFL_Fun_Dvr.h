@@ -16,8 +16,7 @@ class FERRIN_API CFLAddDvrRequest : public CFLMessageRequest {
 public:
     CFLAddDvrRequest();
     ~CFLAddDvrRequest() override;
-    // 0, or -1 when a JSON length is set without a text (or is negative) or
-    // the frame cannot be written.
+    // A JSON length set without a text (or a negative one) gives -1.
     int serialize() override;
     // The bytes used, -1 for a bad frame, -2 for a body not fully arrived; a
     // frame announcing 8192 bytes or more reads no body (see decode()).

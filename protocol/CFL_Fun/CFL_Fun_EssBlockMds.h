@@ -40,8 +40,7 @@ public:
     ~CFLGetEssInfoResponse() override;
 
     // Builds the document into a new _encodebuf (text and NUL; _encodelen
-    // the text's length); the content type is left alone. 0, or -1 with the
-    // old buffer kept when the document cannot be built.
+    // the text's length); the content type is left alone.
     int encode();
     // Appends the servers of a document of len bytes (an earlier NUL ends
     // it) to _essInfoList. 0; -1 for a null text, a negative or oversized

@@ -3,7 +3,6 @@
 #include <stdint.h>
 #include <string.h>
 
-#include <new>
 #include <type_traits>
 
 #include "protocol/codec/CFL_PayloadCodec.h"
@@ -21,7 +20,7 @@ const char kMultipartMark[] = "multipart/form-data; boundary=";
 
 template <class Record>
 void releaseParts(std::vector<Record>& parts) {
-    for (Record& p : parts) delete[] p.databuf;
+    for (Record& p : parts) cfl::freeBuffers(p.databuf, p.dateLen);
     parts.clear();
 }
 
@@ -68,23 +67,20 @@ int decodeParts(const HTTPCommon& frame, qrn::Json::Value& content, std::vector<
     while (!reader._bIsEnd) {
         Record part = {};
         if (reader.getOnePack(&part) < 0) return 0;
+        // The payload is freed here unless the part is kept.
+        cfl::Staged payload(part.databuf);
         if (strcmp(part.dataType, "application/json") == 0) {
-            int rc = readJson(frame, content, part.databuf, part.dateLen - 1);
-            delete[] part.databuf;
-            if (rc < 0) return -1;
+            if (readJson(frame, content, part.databuf, part.dateLen - 1) < 0) return -1;
             continue;
         }
         held += heldBy(part);
-        if (held > cfl::kMaxPeerAllocation) {
-            delete[] part.databuf;
-            return -1;
-        }
+        if (held > cfl::kMaxPeerAllocation) return -1;
         try {
             parts.push_back(part);
         } catch (...) {
-            delete[] part.databuf;
             return -1;
         }
+        payload.release();
     }
     return 0;
 }
@@ -194,9 +190,9 @@ int CFLJsonWithBinaryStandard<Base>::encode() {
     const int64_t frame = head + body;
     if (head <= 0 || frame + 1 > cfl::kMaxPeerAllocation) return refuse();
 
-    char* buf = new (std::nothrow) char[(size_t)newBlockCalc((int)frame + 1)]();
+    cfl::Staged buf = cfl::stageZeroed((size_t)newBlockCalc((int)frame + 1));
     if (buf == nullptr) return refuse();
-    FrameCursor c{buf};
+    FrameCursor c{buf.get()};
     c.put(this->getString(), (size_t)head);
     c.delimiter(boundary);
     c.put(DATA_TYPE_JSON);
@@ -209,9 +205,7 @@ int CFLJsonWithBinaryStandard<Base>::encode() {
     c.delimiter(boundary);
     c.put("--", 2);
 
-    delete[] m_pEncodeBodyBuf;
-    m_pEncodeBodyBuf = buf;
-    m_iEncodeBodyLen = (int32)frame;
+    cfl::commitBuffer(m_pEncodeBodyBuf, m_iEncodeBodyLen, std::move(buf), frame);
     return 0;
 }
 

@@ -83,8 +83,7 @@ public:
     int deserialize(char* data, int len) override;
 
     // Builds the document into a new _encodebuf (text and NUL; _encodelen
-    // the text's length) and sets content type 5. 0, or -1 with the old
-    // buffer kept when the document cannot be built.
+    // the text's length) and sets content type 5.
     int encode();
     // Reads a document of len bytes (an earlier NUL ends it): the stream
     // fields when "other" is there, and the blocks of "BLOCK" appended to

@@ -240,7 +240,7 @@ public:
     CFLFunGetTVWallTaskInfoResponse();
     // Frees the data and the encoded body.
     ~CFLFunGetTVWallTaskInfoResponse() override;
-    // The head only: 0, or -1 when the frame is refused.
+    // The head only.
     int serialize() override;
     // Reads the head in the large-2 shape (as the start request's).
     int deserialize(char* data, int len) override;

@@ -47,9 +47,8 @@ public:
     // data: the bytes behind "data=" to the end of the body, of which the
     // smaller of "size", 1024 and the bytes received are copied into _data;
     // _length becomes that count (0 without a data pair or without a "size"
-    // before it; the rest of _data keeps what it held). The bytes used; -1
-    // for a frame that does not parse or is incomplete, and, with nothing
-    // changed, for a negative "size".
+    // before it; the rest of _data keeps what it held). A negative "size"
+    // gives -1 with nothing changed.
     int deserialize(char* data, int len) override;
 
     uint32 _msgType;   // "msgtype"

@@ -47,11 +47,9 @@ public:
     CFLStartPlaybackResponse();
     ~CFLStartPlaybackResponse() override;
     int serialize() override;
-    // The bytes used, or -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body", or no "url", "prot" or "session" (the elements
-    // read before the missing one keep their new values). "token" may be
-    // absent; an element without text leaves its field.
+    // Needs "body", "url", "prot" and "session"; a document that does not
+    // parse is refused after an "Error in" line on standard output. "token"
+    // may be absent; an element without text leaves its field.
     int deserialize(char* data, int len) override;
 
     uint32 _sessionId;    // "session"

@@ -110,11 +110,10 @@ public:
     CFLFunRecordFileNotifyResponse();
     ~CFLFunRecordFileNotifyResponse() override;
     int serialize() override;
-    // The bytes used; -1 for a frame that does not parse, a short body, a
-    // document that does not parse (after an "Error in" line on standard
-    // output), no "body", or a missing "isPreSSRecord", "recordDBID" or
-    // "useless" (what was read before stays; _dbid is set only once
-    // "useless" was found). A missing "dbId" leaves _dbIndex.
+    // Needs "body", "isPreSSRecord", "recordDBID" and "useless" (_dbid is set
+    // only once "useless" was found); a document that does not parse is
+    // refused after an "Error in" line on standard output. A missing "dbId"
+    // leaves _dbIndex.
     int deserialize(char* data, int len) override;
 
     int32 _isPreSSRecord;  // "isPreSSRecord"

@@ -146,8 +146,8 @@ public:
     // when the list is empty; later records and the rest of the record do not
     // travel.
     int serialize() override;
-    // Reads the head alone (plain shape): the bytes used or -1; the device id
-    // and the list stay as they are.
+    // Reads the head alone (plain shape): the device id and the list stay as
+    // they are.
     int deserialize(char* data, int len) override;
 
     char _devId[64];                       // "DevID"

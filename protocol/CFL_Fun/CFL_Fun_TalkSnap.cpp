@@ -3,7 +3,6 @@
 #include <stdint.h>
 #include <string.h>
 
-#include <new>
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_Fields.h"
 #include "protocol/codec/CFL_FrameCodec.h"
@@ -184,8 +183,9 @@ int CFLSnapResponse::encode() {
     bool picture = _pictureData != nullptr && _pictureLen > 0;
     int64_t size = kSnapHeader + (picture ? (int64_t)_pictureLen : 0);
     if (size > INT32_MAX) return -1;
-    char* record = new (std::nothrow) char[(size_t)size];
-    if (record == nullptr) return -1;
+    cfl::Staged staged = cfl::stage((size_t)size);
+    if (staged == nullptr) return -1;
+    char* record = staged.get();
     cfl::putLe32(record, (uint32_t)kSnapHeaderLength);
     cfl::putLe32(record + 4, (uint32_t)_snapType);
     cfl::putLe32(record + 8, _format);
@@ -202,21 +202,18 @@ int CFLSnapResponse::encode() {
         memset(record + kSnapHeader + n, 0, (size_t)_pictureLen - n);
     }
     if (own) _pictureData = record + kSnapHeader;
-    delete[] _encodeBuf;
-    _encodeBuf = record;
-    _encodeLen = (int32)size;
+    cfl::commitBuffer(_encodeBuf, _encodeLen, std::move(staged), size);
     return 0;
 }
 
 int CFLSnapResponse::decode(char* data, int len) {
     if (data == nullptr || len < 1 || len > cfl::kMaxPeerAllocation) return -1;
     // The copy is made before the old record goes, so data may point into it.
-    char* record = new (std::nothrow) char[(size_t)len];
-    if (record == nullptr) return -1;
+    cfl::Staged staged = cfl::stage((size_t)len);
+    if (staged == nullptr) return -1;
+    char* record = staged.get();
     memcpy(record, data, (size_t)len);
-    delete[] _encodeBuf;
-    _encodeBuf = record;
-    _encodeLen = len;
+    cfl::commitBuffer(_encodeBuf, _encodeLen, std::move(staged), len);
     _pictureData = nullptr;
 
     if (len < 4) return -2;

@@ -64,8 +64,7 @@ public:
     CFLSyncTimeResponse();
     ~CFLSyncTimeResponse() override;
     int serialize() override;
-    // The bytes used; -1 for a bad frame, a short body, a body that is no
-    // document or one without "step".
+    // Needs "step".
     int deserialize(char* data, int len) override;
 
     int32 _step;        // "step"
@@ -98,8 +97,7 @@ public:
     // Fills the four records from the bytes of the body that arrived (at
     // most 272, whatever the Content-Length); the bytes of a shorter body
     // leave the rest of the records zero, never what a frame read before
-    // left there. The bytes used, or -1 for a frame that does not parse or
-    // a short body (the records unchanged).
+    // left there.
     int deserialize(char* data, int len) override;
 
     DDNS_CONFIG _zqDDNSServer1;   // bytes 0 to 67

@@ -16,8 +16,6 @@ public:
     // The frame: URL "http://<address>:<port>/TransportJsonStream", content
     // type 5, the pairs below.
     int serialize() override;
-    // Reads a frame whose body arrived whole (else -1); texts are cut at
-    // their fields' widths. The bytes used.
     int deserialize(char* data, int len) override;
 
     uint32 clientId;     // "clientId", "%u"

@@ -99,9 +99,7 @@ public:
 
     // Prints the task document into a new _encodebuf (at least 2097152
     // bytes, more when the text needs them; the text is NUL-terminated) and
-    // sets _encodelen to the text's length. 0, or -1 with _encodebuf and
-    // _encodelen as they were when the document cannot be built or would
-    // pass 64 MiB.
+    // sets _encodelen to the text's length.
     int encode();
     // Reads the document of len bytes at data (a NUL ends it earlier): the
     // two lists of _task are emptied, then _operationType and, for type 1,
@@ -110,9 +108,8 @@ public:
     // member as it was (0 in a new item). 0; -102 for a text that does not
     // parse; -1 for a missing "OperationType" and, for type 1, a missing
     // "DiagnoseTask", "TaskID", "Time", "Channel" or "DiagItem" (what was
-    // read before stays). -1 with nothing changed for a null data, a
-    // negative len or one above 64 MiB; -1 when the entries read would pass
-    // 64 MiB or memory runs out (the entries read so far kept).
+    // read before stays). -1 when the entries read would pass 64 MiB or
+    // memory runs out (the entries read so far kept).
     int decode(char* data, int len);
 
     int32 _operationType;  // "OperationType"@"type"; only 1 carries a task
@@ -151,10 +148,8 @@ public:
     // document order ("channel" and "time" empty and 0 when absent; each
     // "DiagValue" sets the value of its "item", each 0 when absent, a later
     // one of the same item replacing the earlier). 0; -1 for a text that
-    // does not parse or has no "Diagnose". -1 with nothing changed for a
-    // null data, a negative len or one above 64 MiB; -1 when the results
-    // read would pass 64 MiB or memory runs out (the results read so far
-    // kept).
+    // does not parse or has no "Diagnose". -1 when the results read would
+    // pass 64 MiB or memory runs out (the results read so far kept).
     int decode(char* data, int len);
 
     std::vector<VQDSTaskResult> _result;

@@ -12,9 +12,8 @@
 
 #include "../CFL_Message.h"
 
-// serialize(): 0, or -1 when the text does not fit the inline body (nothing
-// sent). deserialize(): the bytes used, or -1 for a frame that does not
-// parse or a short inline body (Content-Length below 8192).
+// deserialize(): the bytes used, or -1 for a frame that does not parse or a
+// short inline body (Content-Length below 8192).
 
 class FERRIN_API CFLMCDDevControlRequest : public CFLMessageRequest {
 public:

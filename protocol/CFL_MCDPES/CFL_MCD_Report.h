@@ -72,8 +72,7 @@ public:
     CFLMCDReportDevListRequest();
     ~CFLMCDReportDevListRequest() override;
 
-    // Rebuilds _encodeBuf from the fields. 0, or -1 when memory runs out
-    // (the old text kept).
+    // Rebuilds _encodeBuf from the fields.
     int encode();
     // Empties _devVec, then reads the document: 0 (also when it has no root
     // "devList": the header fields then stay as they were); -1 when it does

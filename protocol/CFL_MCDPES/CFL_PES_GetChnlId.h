@@ -33,7 +33,6 @@ public:
     CFLPESGetChnlIdRequest();
     ~CFLPESGetChnlIdRequest() override;
     // The URL, the pair (replacing the body), content type 5 and the frame.
-    // 0, or -1 when the text does not fit the inline body (nothing sent).
     int serialize() override;
     // An absent key gives an empty id.
     int deserialize(char* data, int len) override;
@@ -50,8 +49,7 @@ public:
     CFLPESGetChnlIdResponse();
     ~CFLPESGetChnlIdResponse() override;
 
-    // Rebuilds _encodeBuf from _devId and mapScsChnId. 0, or -1 when memory
-    // runs out (the old text kept).
+    // Rebuilds _encodeBuf from _devId and mapScsChnId.
     int encode();
     // Reads the document: _devId (empty when absent, also without the root
     // "root") and the entries, which replace the map. 0; -1 when it does not

@@ -32,14 +32,12 @@ public:
     CFLCUCarInfoResponse();
     ~CFLCUCarInfoResponse() override;
     // Writes the document (16- and 8-bit numbers widened with their sign and
-    // written as unsigned 32-bit decimals): 0, or -1 when it cannot be
-    // printed or the frame is refused.
+    // written as unsigned 32-bit decimals).
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse, the body is
-    // incomplete, the document does not parse (one "Error in" line on
-    // standard output), or any of the fourteen elements is missing (the
-    // fields read before it keep their new values). Numbers are narrowed to
-    // their fields; an element without text leaves its field as it was.
+    // All fourteen elements are required; a document that does not parse is
+    // refused after one "Error in" line on standard output. Numbers are
+    // narrowed to their fields; an element without text leaves its field as
+    // it was.
     int deserialize(char* data, int len) override;
 
     int16 _rate;          // "rate"

@@ -6,8 +6,7 @@
 
 // URL-form body of 41 pairs in the order of the fields below (keys beside
 // them); numbers travel as "%u". The whole inline body is rebuilt by every
-// serialize(), which returns -1 when the pairs do not fit it. The reader
-// keeps at most 255 characters of each picture path.
+// serialize(). The reader keeps at most 255 characters of each picture path.
 class FERRIN_API CFLCUDpAlarmRequest : public CFLMessageRequest {
 public:
     CFLCUDpAlarmRequest();

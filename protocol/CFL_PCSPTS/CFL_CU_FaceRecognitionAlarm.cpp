@@ -2,7 +2,6 @@
 
 #include <string.h>
 
-#include <new>
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_FrameCodec.h"
 #include "protocol/codec/CFL_PayloadCodec.h"
@@ -50,14 +49,9 @@ int CFLCUFaceRecognitionAlarmRequest::deserialize(char* data, int len) {
 
 void CFLCUFaceRecognitionAlarmRequest::setJsonData(const char* data, unsigned int len) {
     // The copy is made before the old text goes, so data may point into it.
-    char* copy = data ? new (std::nothrow) char[(size_t)len + 1] : nullptr;
-    if (copy) {
-        memcpy(copy, data, len);
-        copy[len] = 0;
-    }
-    delete[] m_jsonData;
-    m_jsonData = copy;
-    m_jsonLen = copy ? len : 0;
+    cfl::Staged copy = data ? cfl::stageCopy(data, len) : nullptr;
+    uint32 held = copy ? len : 0;
+    cfl::commitBuffer(m_jsonData, m_jsonLen, std::move(copy), held);
 }
 
 int CFLCUFaceRecognitionAlarmRequest::encode() {
@@ -73,16 +67,11 @@ int CFLCUFaceRecognitionAlarmRequest::encode() {
 
 int CFLCUFaceRecognitionAlarmRequest::decode(char* data, int len) {
     if (data == nullptr || len < 0 || len > cfl::kMaxPeerAllocation) return -1;
-    char* json = new (std::nothrow) char[(size_t)len + 1]();
+    cfl::Staged json = cfl::stageZeroed((size_t)len + 1);
     if (json == nullptr) return -1;
-    if (cfl::keepCopy(data, len, m_encodeBuf, m_encodeLen) < 0) {
-        delete[] json;
-        return -1;
-    }
+    if (cfl::keepCopy(data, len, m_encodeBuf, m_encodeLen) < 0) return -1;
     m_encodeLen = len + 1;
-    delete[] m_jsonData;
-    m_jsonData = json;
-    m_jsonLen = 0;
+    cfl::commitBuffer(m_jsonData, m_jsonLen, std::move(json), 0);
     cfl::UrlFormReader r(*this, 0);
     r.trim(cfl::PairTrim::KeyOnly).rawTail("jsonData");
     cfl::readFields<FaceAlarmPairs>(r, *this)

@@ -46,9 +46,7 @@ public:
     // the JSON text and sets the fields of the keys present (m_jsonLen is
     // what "jsonLen" carried, 0 without it, and never more than the length
     // of the JSON text received). The value of "jsonData" runs to the end of
-    // the body, "&" and "=" included. Only keys are trimmed. 0;
-    // -1 with nothing changed for a null data, a negative len, a len above
-    // 64 MiB or when memory runs out.
+    // the body, "&" and "=" included. Only keys are trimmed.
     int decode(char* data, int len);
 
     int32 m_channel;      // "channelno"

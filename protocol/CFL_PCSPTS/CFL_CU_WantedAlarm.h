@@ -13,9 +13,7 @@ public:
     // Everything zero or empty but _bNeedStore (1), method POST.
     CFLCUWantedAlarmRequest();
     ~CFLCUWantedAlarmRequest() override;
-    // Writes the frame with every key (the body is rebuilt on every call):
-    // 0, or -1 when the pairs together do not fit the 8192-byte inline body
-    // (nothing is sent then) or the frame is refused.
+    // Writes the frame with every key.
     int serialize() override;
     // Pairs are cut to 4223 characters; the picture paths keep at most 255
     // characters.

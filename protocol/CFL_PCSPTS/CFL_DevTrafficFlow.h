@@ -69,16 +69,13 @@ public:
 
     // Writes the frame with the document of lanes 0 up to the smaller of
     // _trafficLaneNum and 8 (none for 0 or below); "trafficLaneNum" carries
-    // the number of lanes written. 0, or -1 (no frame) when the document
-    // cannot be built or does not fit the 8192-byte body.
+    // the number of lanes written.
     int serialize() override;
-    // Reads a frame: the bytes used, or -1 when the frame or document does
-    // not parse, the body is incomplete, or "DevTrafficFlow" or one of
-    // "channelId", "direct", "trafficLaneNum" is missing (what was read
-    // before stays). The "flowState" elements fill lanes 0 to 7 in document
-    // order (further ones are ignored); an absent attribute leaves its
-    // member. _trafficLaneNum becomes the received count, kept between 0 and
-    // the number of lanes read.
+    // Needs "DevTrafficFlow", "channelId", "direct" and "trafficLaneNum". The
+    // "flowState" elements fill lanes 0 to 7 in document order (further ones
+    // are ignored); an absent attribute leaves its member. _trafficLaneNum
+    // becomes the received count, kept between 0 and the number of lanes
+    // read.
     int deserialize(char* data, int len) override;
 
     char _channelId[64];

@@ -22,11 +22,11 @@ int CFLFUNBatchSurveyRequest::deserialize(char* buf, int len) {
 void CFLFUNBatchSurveyRequest::setData(const char* data, uint32 len) { cfl::setPayload(_data, _len, data, len); }
 
 int32 CFLFUNBatchSurveyRequest::encode() {
-    return cfl::batch_survey::encode(*this, {_len, _data, _encodeBuf, _encodeLen}, cfl::RawCopy::Text);
+    return cfl::batch_survey::encode(*this, {_data, _len}, {_encodeBuf, _encodeLen}, cfl::RawCopy::Text);
 }
 
 int32 CFLFUNBatchSurveyRequest::decode(char* buf, int32 len) {
-    return cfl::batch_survey::decode(*this, {_len, _data, _encodeBuf, _encodeLen}, cfl::RawCopy::Text, buf, len);
+    return cfl::batch_survey::decode(*this, {_data, _len}, {_encodeBuf, _encodeLen}, cfl::RawCopy::Text, buf, len);
 }
 
 CFLFUNBatchSurveyResponse::CFLFUNBatchSurveyResponse() : CFLSaltRequiredResponse(CFL_FUN_BATCH_SURVEY) {}

@@ -10,9 +10,7 @@
 // last without "&"; every serialize() rebuilds the same body (0). Reading
 // takes the pairs in any order (the last of a repeated key wins, unknown keys
 // are ignored, blanks around keys and values are dropped) but for "oriUrl",
-// written raw, which takes all the rest of the body ("&" and "=" included),
-// and returns the bytes used, or -1 for a frame that does not parse or a
-// short body.
+// written raw, which takes all the rest of the body ("&" and "=" included).
 class FERRIN_API CFLFUNSingleSurAddRequest : public CFLMessageRequest {
 public:
     CFLFUNSingleSurAddRequest();

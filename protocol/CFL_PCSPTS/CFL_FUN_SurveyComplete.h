@@ -6,9 +6,7 @@
 #include "../CFL_SaltMessages.h"
 
 // The request: the inline URL-form body "surComplete=<n>&" (the one pair
-// keeps its "&"); every serialize() rebuilds the same body. deserialize()
-// returns the bytes used, or -1 for a frame that does not parse or a short
-// body.
+// keeps its "&"); every serialize() rebuilds the same body.
 class FERRIN_API CFLFUNSurveyCompleteRequest : public CFLMessageRequest {
 public:
     CFLFUNSurveyCompleteRequest();

@@ -7,8 +7,7 @@
 
 // The request: the inline URL-form body "id=..&channelno=..&way=.." (the lane
 // text last, without "&"; at most 4187 bytes); every serialize() rebuilds the
-// same body (0). Reading returns the bytes used, or -1 for a frame that does
-// not parse or a short body; no pair is cut.
+// same body (0). Reading cuts no pair.
 class FERRIN_API CFL_FUN_WayRequest : public CFLMessageRequest {
 public:
     CFL_FUN_WayRequest();

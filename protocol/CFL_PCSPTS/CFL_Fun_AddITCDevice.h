@@ -8,11 +8,8 @@
 // The request: an inline URL-form body. The per-channel fields travel as
 // repeated keys without an index ("chnlname=..&chnlname=.."), all 64 entries
 // of each array in index order whatever _chnlNum holds; the position of an
-// occurrence among those of its key is its channel. serialize() returns 0, or
-// -1 (nothing sent) when the body would not fit the 8191 characters of the
-// inline body; every call rebuilds the same body. Reading keeps one counter
-// per repeated key and ignores the 65th and later occurrences; it returns the
-// bytes used, or -1 for a frame that does not parse or a short body.
+// occurrence among those of its key is its channel. Reading keeps one counter
+// per repeated key and ignores the 65th and later occurrences.
 class FERRIN_API CFLAddITCDeviceRequset : public CFLMessageRequest {
 public:
     CFLAddITCDeviceRequset();

@@ -6,8 +6,7 @@
 #include "../CFL_SaltMessages.h"
 
 // The request: the inline URL-form body "id=<session>" (no "&"); every
-// serialize() rebuilds the same body (0). Reading returns the bytes used, or
-// -1 for a frame that does not parse or a short body.
+// serialize() rebuilds the same body (0).
 class FERRIN_API CFLDeleteItcDeviceRequest : public CFLMessageRequest {
 public:
     CFLDeleteItcDeviceRequest();

@@ -28,14 +28,11 @@ public:
     // Result 0, empty camera id.
     CPtsRtpToPtsRes();
     ~CPtsRtpToPtsRes() override;
-    // Writes the document ("result" as an unsigned 32-bit decimal): 0, or
-    // -1 when it cannot be printed or the frame is refused.
+    // Writes the document ("result" as an unsigned 32-bit decimal).
     int serialize() override;
-    // The bytes used, or -1 when the frame does not parse, the body is
-    // incomplete, the document does not parse (one "Error in" line on
-    // standard output), or "result" or "cameraid" is missing ("result" read
-    // before a missing "cameraid" keeps its new value). An element without
-    // text leaves its field as it was.
+    // Needs "result" and "cameraid"; a document that does not parse is
+    // refused after one "Error in" line on standard output. An element
+    // without text leaves its field as it was.
     int deserialize(char* data, int len) override;
 
     int _Result;         // "result"

@@ -26,10 +26,8 @@ public:
     CFLQueryTrafficViolationResponse();
     ~CFLQueryTrafficViolationResponse() override;
     int serialize() override;
-    // The bytes used, or -1 for a frame or document that does not parse, an
-    // incomplete body, or a missing "body" or any of the 33 elements (those
-    // read before keep their new values). Elements may come in any order;
-    // one without text leaves its field.
+    // Needs "body" and all 33 elements. Elements may come in any order; one
+    // without text leaves its field.
     int deserialize(char* data, int len) override;
 
     char _recordId[128];       // "id"

@@ -52,12 +52,9 @@ class FERRIN_API CFLSubscribeTrafficFlowResponse : public CFLMessageResponse {
 public:
     CFLSubscribeTrafficFlowResponse();
     ~CFLSubscribeTrafficFlowResponse() override;
-    // Writes "result" as an unsigned 32-bit number: 0, or -1 when the
-    // document cannot be printed or the frame is refused.
+    // Writes "result" as an unsigned 32-bit number.
     int serialize() override;
-    // The bytes used, or -1 for a frame or document that does not parse, an
-    // incomplete body or a missing "body" or "result"; a "result" without
-    // text leaves _result.
+    // Needs "body" and "result"; a "result" without text leaves _result.
     int deserialize(char* data, int len) override;
 
     int _result;  // "result"

@@ -51,10 +51,8 @@ public:
     CFLWriteTrafficViolationResponse();
     ~CFLWriteTrafficViolationResponse() override;
     int serialize() override;
-    // The bytes used, or -1 for a frame or document that does not parse, an
-    // incomplete body, or a missing "body" or any of the eight elements
-    // (those read before keep their new values). An element without text
-    // leaves its field.
+    // Needs "body" and all eight elements. An element without text leaves its
+    // field.
     int deserialize(char* data, int len) override;
 
     char _recordId[128];    // "id"

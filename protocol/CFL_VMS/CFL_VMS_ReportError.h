@@ -22,8 +22,6 @@ public:
     CFLVMSReportErrorRequest();
     ~CFLVMSReportErrorRequest() override;
     // The URL, the pairs (replacing the body), content type 5 and the frame.
-    // 0, or -1 when the text does not fit the 8191-character inline body
-    // (nothing sent: the texts are the host's to keep short).
     int serialize() override;
     // The bytes used, or -1 for a frame that does not parse or a short
     // inline body (Content-Length below 8192; with 8192 or more the inline

@@ -28,9 +28,7 @@ public:
     // The head: the URL, the form content type
     // "application/x-www-form-urlencoded;charset=UTF-8", the compression
     // headers of the last encode(); the inline body of setData() when no
-    // large body is attached. 0, or -1 when the address or path holds a
-    // blank or a control character, the URL does not fit its 1024 bytes or
-    // the frame writer refuses the head.
+    // large body is attached.
     int serialize() override;
     // The head alone, as a JSON message reads it.
     int deserialize(char* data, int len) override;
@@ -74,8 +72,7 @@ public:
     ~CFLWebGeneralJsonTransportResponse() override;
 
     // The head with content type 0: its Content-Type line carries
-    // contentTypeString as the host set it (empty by default). 0, or -1 when
-    // that text holds a control character or the frame writer refuses it.
+    // contentTypeString as the host set it (empty by default).
     int serialize() override;
 
     qrn::Json::Value content;  // the document

@@ -17,13 +17,10 @@ public:
     ~CFLWebJsonRequest() override;
 
     // The head: the URL and the form content type
-    // "application/x-www-form-urlencoded;charset=UTF-8". 0, or -1 when the
-    // address or path holds a blank or a control character, the URL does not
-    // fit its 1024 bytes or the frame writer refuses the head.
+    // "application/x-www-form-urlencoded;charset=UTF-8".
     int serialize() override;
-    // Reads a frame whose body arrived inline and whole (else -1): the three
-    // pairs encode() writes, the raw value running from behind "xmlInfo=" to
-    // the end of the body ("&" and "=" included). The bytes used.
+    // Reads the three pairs encode() writes, the raw value running from
+    // behind "xmlInfo=" to the end of the body ("&" and "=" included).
     int deserialize(char* data, int len) override;
 
     // Replaces the raw value with a copy of len bytes (none for null or 0).

@@ -34,8 +34,7 @@ public:
     // Empties the body and writes the head to
     // "http://<address>:<port>/customize-patrol/reflash.action?type=<_patrolMsgType>&act=<_optType>"
     // (both numbers signed) with the form content type and Content-Length 0
-    // (or the attached large body's length). 0, or -1 for a refused address
-    // or frame.
+    // (or the attached large body's length).
     int serialize() override;
 
     int _patrolMsgType;  // the query's "type"

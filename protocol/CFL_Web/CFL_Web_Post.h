@@ -69,9 +69,7 @@ public:
 
     // Writes the head: the URL, the form content type and Content-Length =
     // the attached large body's length (else the length of a body text the
-    // caller left in the frame, 0 in a new message). 0, or -1 when the
-    // address holds a blank or a control character, the URL does not fit
-    // its 1024 bytes or the frame is refused.
+    // caller left in the frame, 0 in a new message).
     int serialize() override;
     // Reads the head (shape plain); no field is kept.
     int deserialize(char* data, int len) override;
@@ -132,10 +130,9 @@ protected:
 // A web post that is the head alone: serialize() writes the URL from the
 // row's path, the form content type and the body as the caller left it in
 // the frame (Content-Length its text's length, 0 in a new message, or the
-// attached large body's); 0, or -1 for a refused address, a URL that does
-// not fit, a refused frame or a code without a row. Posts that build their
-// URL another way override serialize(). deserialize() reads the head (shape
-// plain) and keeps nothing: the bytes used, or -1.
+// attached large body's); a code without a row gives -1. Posts that build
+// their URL another way override serialize(). deserialize() reads the head
+// (shape plain) and keeps nothing.
 class FERRIN_API CFLWebHeadPost : public CFLMessageRequest {
 public:
     ~CFLWebHeadPost() override;

@@ -8,20 +8,22 @@
 
 namespace cfl {
 
+Staged stageCopy(const char* src, size_t n) {
+    Staged copy = stage(n + 1);
+    if (copy == nullptr) return copy;
+    if (n != 0) memcpy(copy.get(), src, n);
+    copy[n] = 0;
+    return copy;
+}
+
 int setPayload(char*& data, uint32_t& len, const char* src, uint32_t n) {
     // The copy is made before the old payload goes, so src may point into it.
-    char* copy = nullptr;
-    if (src != nullptr && n != 0) {
-        copy = new (std::nothrow) char[(size_t)n + 1];
-        if (copy != nullptr) {
-            memcpy(copy, src, n);
-            copy[n] = 0;
-        }
-    }
-    delete[] data;
-    data = copy;
-    len = copy ? n : 0;
-    return src != nullptr && n != 0 && copy == nullptr ? -1 : 0;
+    bool wanted = src != nullptr && n != 0;
+    Staged copy = wanted ? stageCopy(src, n) : nullptr;
+    bool failed = wanted && copy == nullptr;
+    uint32_t held = copy ? n : 0;
+    commitBuffer(data, len, std::move(copy), held);
+    return failed ? -1 : 0;
 }
 
 int setBase64(char*& data, uint32_t& len, const char* src, uint32_t n) {
@@ -44,22 +46,17 @@ int decodeBase64(const char* text, size_t n, char*& data, uint32_t& len) {
     if (text == nullptr || n == 0) return 0;
     if (n > (size_t)kMaxPeerAllocation) return -1;
     size_t size = n / 4 * 3 + 1;
-    char* out = new (std::nothrow) char[size]();
+    Staged out = stageZeroed(size);
     if (out == nullptr) return -1;
     int got = -1;
     try {
-        got = CConvert::deBase64(std::string(text, n), out, (int)size - 1);
+        got = CConvert::deBase64(std::string(text, n), out.get(), (int)size - 1);
     } catch (...) {
         got = -1;
     }
-    if (got < 0) {
-        delete[] out;
-        return -1;
-    }
+    if (got < 0) return -1;
     out[got] = 0;
-    delete[] data;
-    data = out;
-    len = (uint32_t)got;
+    commitBuffer(data, len, std::move(out), got);
     return 0;
 }
 

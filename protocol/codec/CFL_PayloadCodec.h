@@ -8,7 +8,10 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <memory>
+#include <new>
 #include <type_traits>
+#include <utility>
 
 #include "CFL_CodecCommon.h"
 
@@ -46,6 +49,50 @@ void freeBuffers(T*& data, N& len, More&... more) {
     data = nullptr;
     len = 0;
     freeBuffers(more...);
+}
+
+// An owned buffer handed to a helper that replaces or frees it without
+// naming the message's members (a body shared by several classes, members
+// the class keeps to itself): references to the pointer and its length.
+template <class N>
+struct OwnedBuffer {
+    char*& ptr;
+    N& len;
+};
+
+// Staging, for a call that replaces one or more owned buffers ("allocate
+// all, then swap"): every new buffer is allocated first, each held by a
+// Staged; only once all of them are there and nothing else can fail are
+// they handed to their members (commitBuffer). A call refused on the way
+// returns, its Staged buffers free themselves, and the message is as it was.
+// A buffer read from the old one is filled before the old one goes. A Staged
+// also holds a buffer another reader allocated until the message keeps it.
+//
+//   stage(n)          n bytes, not set
+//   stageZeroed(n)    n zero bytes
+//   stageCopy(src, n) n + 1 bytes: the n bytes at src and a NUL behind them
+//                     (each empty, null, when memory runs out)
+//   commitBuffer(p, len, staged, n)
+//                     frees the buffer held; p takes staged's buffer (null
+//                     for an empty one) and len becomes n
+//
+//     cfl::Staged pic = cfl::stageCopy(data, n), alarm = cfl::stageCopy(data + n, rest);
+//     if (!pic || !alarm) return -1;
+//     cfl::commitBuffer(_picData, _picDataLen, std::move(pic), n);
+//     cfl::commitBuffer(_alarmData, _alarmDataLen, std::move(alarm), rest);
+using Staged = std::unique_ptr<char[]>;
+inline Staged stage(size_t n) { return Staged(new (std::nothrow) char[n]); }
+inline Staged stageZeroed(size_t n) { return Staged(new (std::nothrow) char[n]()); }
+Staged stageCopy(const char* src, size_t n);
+template <class N, class L>
+void commitBuffer(char*& data, N& len, Staged staged, L n) {
+    freeBuffers(data, len);
+    data = staged.release();
+    len = (N)n;
+}
+template <class N, class L>
+void commitBuffer(OwnedBuffer<N> b, Staged staged, L n) {
+    commitBuffer(b.ptr, b.len, std::move(staged), n);
 }
 
 // Replaces an owned payload (data, len) with a copy of the n bytes at src

@@ -16,6 +16,7 @@
 #include <stdint.h>
 
 #include "../codec/CFL_Fields.h"
+#include "../codec/CFL_PayloadCodec.h"
 #include "../codec/CFL_TwoStepCodec.h"
 
 namespace cfl {
@@ -32,30 +33,24 @@ struct LeadPairs {
     }
 };
 
-// The request's owned payload and encode buffer (members the class keeps to
-// itself, so it hands them over).
-struct Buffers {
-    uint32_t& len;
-    char*& data;
-    char*& encodeBuf;
-    int32_t& encodeLen;
-};
-
+// The request's owned payload and encode buffer are members the class keeps
+// to itself: it hands them over.
 template <class M>
-int32_t encode(M& m, Buffers b, RawCopy copy) {
+int32_t encode(M& m, OwnedBuffer<uint32_t> payload, OwnedBuffer<int32_t> encoded, RawCopy copy) {
     TwoStepEncoder e(1024);
-    putLeadingPairs<LeadPairs>(e.pairs(), m).u32("count", b.len);
-    if (e.raw("data", b.data, (int)b.len, copy) < 0) return -1;
-    return e.finish(b.encodeBuf, b.encodeLen);
+    putLeadingPairs<LeadPairs>(e.pairs(), m).u32("count", payload.len);
+    if (e.raw("data", payload.ptr, (int)payload.len, copy) < 0) return -1;
+    return e.finish(encoded.ptr, encoded.len);
 }
 
 template <class M>
-int32_t decode(M& m, Buffers b, RawCopy copy, char* buf, int32_t len) {
+int32_t decode(M& m, OwnedBuffer<uint32_t> payload, OwnedBuffer<int32_t> encoded, RawCopy copy, char* buf,
+               int32_t len) {
     TwoStepDecoder d(5);
     return readFields<LeadPairs>(d, m)
-        .val("count", b.len)
-        .payload("data", b.data, b.len, copy)
-        .decode(buf, len, b.encodeBuf, b.encodeLen);
+        .val("count", payload.len)
+        .payload("data", payload.ptr, payload.len, copy)
+        .decode(buf, len, encoded.ptr, encoded.len);
 }
 
 }  // namespace batch_survey

@@ -4,23 +4,17 @@
 #include "protocol/codec/CFL_TwoStepCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 
-#include <new>
-
 namespace alarm_body {
 
 void freeBuffers(Buffers b) {
-    delete[] b.data;
-    delete[] b.pic;
-    delete[] b.encodeBuf;
-    b.data = b.pic = b.encodeBuf = nullptr;
-    b.dataLen = b.picLen = b.encodeLen = 0;
+    cfl::freeBuffers(b.data.ptr, b.data.len, b.pic.ptr, b.pic.len, b.encoded.ptr, b.encoded.len);
 }
 
 int encodeBody(Buffers b, const std::function<void(cfl::PairFormatter& p)>& pairs) {
-    if ((b.data == nullptr && b.dataLen != 0) || (b.pic == nullptr && b.picLen != 0)) return -1;
+    if ((b.data.ptr == nullptr && b.data.len != 0) || (b.pic.ptr == nullptr && b.pic.len != 0)) return -1;
     // The format's buffer holds both attachments and 8192 bytes more; a
     // longer text gets a buffer of its own size, so nothing is cut.
-    int64_t capacity = (int64_t)b.dataLen + b.picLen + 8192;
+    int64_t capacity = (int64_t)b.data.len + b.pic.len + 8192;
     if (capacity > cfl::kMaxPeerAllocation) return -1;
     cfl::TwoStepEncoder e(kPairLine);
     try {
@@ -29,8 +23,8 @@ int encodeBody(Buffers b, const std::function<void(cfl::PairFormatter& p)>& pair
         return -1;
     }
     int n = 0;
-    if (e.finish(b.encodeBuf, n, capacity) < 0) return -1;
-    b.encodeLen = (uint32_t)n;
+    if (e.finish(b.encoded.ptr, n, capacity) < 0) return -1;
+    b.encoded.len = (uint32_t)n;
     return 0;
 }
 
@@ -39,24 +33,16 @@ int decodeBody(const char* text, int len, Buffers b,
     if (text == nullptr || len < 0 || len > cfl::kMaxPeerAllocation) return -1;
     // Everything is allocated before anything is replaced: text may lie in
     // one of the message's own buffers.
-    char* copy = new (std::nothrow) char[(size_t)len + 1];
-    char* data = new (std::nothrow) char[(size_t)len + 1]();
-    char* pic = new (std::nothrow) char[(size_t)len + 1]();
-    auto drop = [&] {
-        delete[] copy;
-        delete[] data;
-        delete[] pic;
-        return -1;
-    };
-    if (copy == nullptr || data == nullptr || pic == nullptr) return drop();
-    memcpy(copy, text, (size_t)len);
-    copy[len] = 0;
+    cfl::Staged copy = cfl::stageCopy(text, (size_t)len);
+    cfl::Staged data = cfl::stageZeroed((size_t)len + 1);
+    cfl::Staged pic = cfl::stageZeroed((size_t)len + 1);
+    if (copy == nullptr || data == nullptr || pic == nullptr) return -1;
 
     uint32_t dataFlag = 0, picFlag = 0;
     std::string dataText, picText;
     try {
         cfl::walkPairs(
-            copy, len, 0,
+            copy.get(), len, 0,
             [&](const char* key, const char* value) {
                 if (strcmp(key, "count") == 0)
                     cfl::convertValue(value, dataFlag);
@@ -71,21 +57,15 @@ int decodeBody(const char* text, int len, Buffers b,
             },
             cfl::PairTrim::KeyOnly);
     } catch (...) {
-        return drop();
+        return -1;
     }
 
-    delete[] b.data;
-    b.data = data;
-    b.dataLen = 0;
-    delete[] b.pic;
-    b.pic = pic;
-    b.picLen = 0;
-    delete[] b.encodeBuf;
-    b.encodeBuf = copy;
-    b.encodeLen = (uint32_t)len + 1;
+    cfl::commitBuffer(b.data, std::move(data), 0);
+    cfl::commitBuffer(b.pic, std::move(pic), 0);
+    cfl::commitBuffer(b.encoded, std::move(copy), (uint32_t)len + 1);
     // A text that does not decode leaves its empty buffer.
-    if (dataFlag != 0) cfl::decodeBase64(dataText.data(), dataText.size(), b.data, b.dataLen);
-    if (picFlag != 0) cfl::decodeBase64(picText.data(), picText.size(), b.pic, b.picLen);
+    if (dataFlag != 0) cfl::decodeBase64(dataText.data(), dataText.size(), b.data.ptr, b.data.len);
+    if (picFlag != 0) cfl::decodeBase64(picText.data(), picText.size(), b.pic.ptr, b.pic.len);
     return 0;
 }
 

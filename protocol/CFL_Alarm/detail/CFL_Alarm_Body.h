@@ -37,6 +37,7 @@
 #include <vector>
 #include "../../codec/CFL_CodecCommon.h"
 #include "../../codec/CFL_Fields.h"
+#include "../../codec/CFL_PayloadCodec.h"
 #include "../../codec/CFL_UrlFormCodec.h"
 namespace alarm_body {
 
@@ -46,16 +47,13 @@ const int kPairLine = 1024;
 // The owned buffers of an alarm request: the two attachments (Base64 text
 // after the setters, the decoded bytes after a decode) and the encode buffer.
 struct Buffers {
-    char*& data;
-    uint32_t& dataLen;
-    char*& pic;
-    uint32_t& picLen;
-    char*& encodeBuf;
-    uint32_t& encodeLen;
+    cfl::OwnedBuffer<uint32_t> data;
+    cfl::OwnedBuffer<uint32_t> pic;
+    cfl::OwnedBuffer<uint32_t> encoded;
 };
 template <class M>
 Buffers buffersOf(M& m) {
-    return Buffers{m.m_ivsData, m.m_ivsDataLen, m.m_ivsPicData, m.m_ivsPicDataLen, m.m_encodeBuf, m.m_encodeLen};
+    return Buffers{{m.m_ivsData, m.m_ivsDataLen}, {m.m_ivsPicData, m.m_ivsPicDataLen}, {m.m_encodeBuf, m.m_encodeLen}};
 }
 
 // Frees the three buffers and leaves none (lengths 0), for the destructors.
