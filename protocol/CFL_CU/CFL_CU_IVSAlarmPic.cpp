@@ -9,6 +9,7 @@
 #include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 namespace {
 
 // The picture request's pairs; the alarm's URL is written raw as the last
@@ -36,8 +37,7 @@ const int kTrailer = 8;
 
 CFLIvsAlarmPicRequest::CFLIvsAlarmPicRequest() : _sequence(0), _time(0) {
     _deviceIp[0] = 0;
-    _operation = CFL_CU_IVS_ALARM_PIC;
-    method = HTTP_METHOD_POST;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_CU_IVS_ALARM_PIC);
     cfl::noBuffers(_picData, _picDataLen);
 }
 

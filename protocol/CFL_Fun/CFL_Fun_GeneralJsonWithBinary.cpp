@@ -7,6 +7,7 @@
 
 #include "protocol/codec/CFL_PayloadCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/codec/CFL_JsonCodec.h"
 #include "protocol/codec/CFL_CodecCommon.h"
 #include "protocol/codec/CFL_FrameCodec.h"
@@ -120,10 +121,14 @@ int CFLJsonWithBinary<Base>::decode(const char* data, int len) {
 template class CFLJsonWithBinary<CFLGeneralJsonTransportRequest>;
 template class CFLJsonWithBinary<CFLGeneralJsonTransportResponse>;
 
-CFLGeneralJsonWithBinaryRequest::CFLGeneralJsonWithBinaryRequest() { _operation = CFL_GENERAL_JSON_WITH_BINARY; }
+CFLGeneralJsonWithBinaryRequest::CFLGeneralJsonWithBinaryRequest() {
+    cfl::initRequest<cfl::NoFields>(*this, CFL_GENERAL_JSON_WITH_BINARY);
+}
 CFLGeneralJsonWithBinaryRequest::~CFLGeneralJsonWithBinaryRequest() {}
 
-CFLGeneralJsonWithBinaryResponse::CFLGeneralJsonWithBinaryResponse() { _operation = CFL_GENERAL_JSON_WITH_BINARY; }
+CFLGeneralJsonWithBinaryResponse::CFLGeneralJsonWithBinaryResponse() {
+    cfl::initResponse<cfl::NoFields>(*this, CFL_GENERAL_JSON_WITH_BINARY);
+}
 CFLGeneralJsonWithBinaryResponse::~CFLGeneralJsonWithBinaryResponse() {}
 
 // ---- generalJsonWithBinaryStandard ----------------------------------------------
@@ -213,7 +218,7 @@ template class CFLJsonWithBinaryStandard<CFLGeneralJsonTransportRequest>;
 template class CFLJsonWithBinaryStandard<CFLGeneralJsonTransportResponse>;
 
 CFLGeneralJsonWithBinaryStandardRequest::CFLGeneralJsonWithBinaryStandardRequest() {
-    _operation = CFL_GENERAL_JSON_WITH_BINARY_STANDARD;
+    cfl::initRequest<cfl::NoFields>(*this, CFL_GENERAL_JSON_WITH_BINARY_STANDARD);
 }
 CFLGeneralJsonWithBinaryStandardRequest::~CFLGeneralJsonWithBinaryStandardRequest() {}
 
@@ -224,7 +229,7 @@ CFLGeneralJsonWithBinaryStandardResponse* CFLGeneralJsonWithBinaryStandardReques
 }
 
 CFLGeneralJsonWithBinaryStandardResponse::CFLGeneralJsonWithBinaryStandardResponse() {
-    _operation = CFL_GENERAL_JSON_WITH_BINARY_STANDARD;
+    cfl::initResponse<cfl::NoFields>(*this, CFL_GENERAL_JSON_WITH_BINARY_STANDARD);
 }
 CFLGeneralJsonWithBinaryStandardResponse::~CFLGeneralJsonWithBinaryStandardResponse() {}
 

@@ -10,6 +10,7 @@
 #include "protocol/codec/CFL_TinyXmlCodec.h"
 #include "protocol/codec/CFL_UrlFormCodec.h"
 #include "protocol/detail/CFL_Factory.h"
+#include "protocol/detail/CFL_NoFields.h"
 #include "protocol/detail/CFL_SharedTalkPairs.h"
 namespace {
 
@@ -165,7 +166,7 @@ int CFLSnapRequest::serialize() { return cfl::writeForm<SnapPairs>(*this); }
 int CFLSnapRequest::deserialize(char* data, int len) { return cfl::readForm<SnapPairs>(*this, data, len); }
 
 CFLSnapResponse::CFLSnapResponse() : _snapType(0), _format(1), _pictureLen(0), _pictureData(nullptr) {
-    _operation = CFL_START_SNAP;
+    cfl::initResponse<cfl::NoFields>(*this, CFL_START_SNAP);
     cfl::noBuffers(_encodeBuf, _encodeLen);
 }
 CFLSnapResponse::~CFLSnapResponse() {
