@@ -151,8 +151,7 @@ CFLCUDeleteAreaInfoResponse::CFLCUDeleteAreaInfoResponse() {
 }
 CFLCUDeleteAreaInfoResponse::~CFLCUDeleteAreaInfoResponse() {}
 
-// Hand-written: the salt goes out cut to three characters (TinyXmlWriter::salt), as no list entry writes it.
-int CFLCUDeleteAreaInfoResponse::serialize() { return cfl::TinyXmlWriter(*this).salt().text("id", _areaId).finish(); }
+int CFLCUDeleteAreaInfoResponse::serialize() { return cfl::writeTinyXml<DeleteAnswerElements>(*this); }
 
 int CFLCUDeleteAreaInfoResponse::deserialize(char* data, int len) {
     return cfl::readTinyXml<DeleteAnswerElements>(*this, data, len, cfl::Presence::Optional);

@@ -69,14 +69,7 @@ CFLCUStopIscsiPlayBackRequest::CFLCUStopIscsiPlayBackRequest() {
 }
 CFLCUStopIscsiPlayBackRequest::~CFLCUStopIscsiPlayBackRequest() {}
 
-// Hand-written: the salt goes out cut to three characters (UrlFormWriter::salt), a list entry writes the whole member.
-int CFLCUStopIscsiPlayBackRequest::serialize() {
-    return cfl::UrlFormWriter(*this, StopPairs::kLine, cfl::UrlKind::Plain, StopPairs::kCut)
-        .u32("session", _sessionId)
-        .last()
-        .salt()
-        .finish();
-}
+int CFLCUStopIscsiPlayBackRequest::serialize() { return cfl::writeForm<StopPairs>(*this); }
 
 int CFLCUStopIscsiPlayBackRequest::deserialize(char* data, int len) {
     return cfl::readForm<StopPairs>(*this, data, len);
