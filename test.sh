@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the layout of the sources
-# (scripts/format.sh --check), then builds and runs every test:
+# (scripts/format.sh --check) and that message bodies go through field lists
+# (scripts/check_bodies.sh), then builds and runs every test:
 #   1. all suites under AddressSanitizer and UndefinedBehaviorSanitizer,
 #   2. the threaded suites under ThreadSanitizer,
 #   3. the fuzz targets for a bounded time each (when clang is present),
@@ -39,7 +40,8 @@ ctest_total() {
 echo "== format"
 stage=format t=$SECONDS
 scripts/format.sh --check
-totals+=("format: every source as .clang-format lays it out, $((SECONDS - t)) s")
+scripts/check_bodies.sh
+totals+=("format: every source as .clang-format lays it out, bodies through field lists, $((SECONDS - t)) s")
 
 echo "== ASan+UBSan build"
 stage=ASan+UBSan t=$SECONDS
