@@ -27,6 +27,8 @@ struct ServerTypePair {
         f("Type", &M::m_type);
     }
 };
+// The query's pair goes behind the host's text through a line of its own.
+struct QueryTypePair : ServerTypePair {};
 
 // Reads the addresses of one "ServerInfo" element into the map.
 int read_server_info(const TiXmlElement* info, std::map<int, std::map<std::string, int> >& units) {
@@ -68,7 +70,7 @@ CFLNotifyServerInfoChangeResponse::~CFLNotifyServerInfoChangeResponse() {}
 CFLGetServerInfoRequest::CFLGetServerInfoRequest() { cfl::initRequest<ServerTypePair>(*this, CFL_GET_SERVER_INFO); }
 CFLGetServerInfoRequest::~CFLGetServerInfoRequest() {}
 
-int CFLGetServerInfoRequest::serialize() { return cfl::appendFields<ServerTypePair>(*this, kQueryPairLine); }
+int CFLGetServerInfoRequest::serialize() { return cfl::appendFields<QueryTypePair>(*this, kQueryPairLine); }
 
 int CFLGetServerInfoRequest::deserialize(char* data, int len) {
     return cfl::readForm<ServerTypePair>(*this, data, len);

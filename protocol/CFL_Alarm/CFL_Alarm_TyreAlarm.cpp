@@ -20,9 +20,8 @@ struct TyrePairs {
     }
 };
 
-// The client alarm's pairs, in wire order.
+// The client alarm's pairs, in wire order, written through UrlHelper.
 struct ClientAlarmPairs {
-    static constexpr int kPairBuf = 4224;  // the reader takes pairs of up to 4223 characters
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("deviceId", &M::_deviceId);
@@ -33,6 +32,10 @@ struct ClientAlarmPairs {
         f("alarmTime", &M::_alarmTime);
         f("clientID", &M::_clientID);
     }
+};
+// The same pairs as the URL-form reader takes them.
+struct ClientAlarmForm : ClientAlarmPairs {
+    static constexpr int kPairBuf = 4224;  // the reader takes pairs of up to 4223 characters
 };
 
 }  // namespace
@@ -92,9 +95,7 @@ CFLClientAlarmRequest::~CFLClientAlarmRequest() {}
 
 int CFLClientAlarmRequest::serialize() { return cfl::writeUrlHelper<ClientAlarmPairs>(*this); }
 
-int CFLClientAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ClientAlarmPairs>(*this, data, len);
-}
+int CFLClientAlarmRequest::deserialize(char* data, int len) { return cfl::readForm<ClientAlarmForm>(*this, data, len); }
 
 CFLClientAlarmResponse::CFLClientAlarmResponse() : CFLHeadResponse(CFL_CU_CLIENT_ALARM) {}
 CFLClientAlarmResponse::~CFLClientAlarmResponse() {}

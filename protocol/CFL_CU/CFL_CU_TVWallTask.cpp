@@ -9,11 +9,11 @@
 namespace {
 
 using cfl::PairCut;
-using InfoPairs = cfl::TVWallTaskInfoPairs;
 
 // The pair line of the writers and pair buffer of the readers of the task
 // info request, whose list is shared with the matrix family.
 const int kShortLine = 128;
+struct InfoPairs : cfl::TVWallTaskInfoPairs {};
 
 struct ListPair {
     static constexpr int kLine = 128;
