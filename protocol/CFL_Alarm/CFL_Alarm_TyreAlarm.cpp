@@ -35,7 +35,7 @@ struct ClientAlarmPairs {
 };
 // The same pairs as the URL-form reader takes them.
 struct ClientAlarmForm : ClientAlarmPairs {
-    static constexpr int kPairBuf = 4224;  // the reader takes pairs of up to 4223 characters
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(4224);  // the reader takes pairs of up to 4223 characters
 };
 
 }  // namespace

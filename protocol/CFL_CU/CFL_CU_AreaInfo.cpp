@@ -15,7 +15,7 @@ namespace {
 const int kSavePairs = 13;
 
 struct LoadPairs {
-    static constexpr int kPairBuf = 512;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(512);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("AreaReqType", &M::_reqType);
@@ -32,10 +32,10 @@ struct IdPair {
 // The delete and points requests read the id through pair buffers of their
 // own.
 struct DeleteIdPair : IdPair {
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(4224);
 };
 struct PointsIdPair : IdPair {
-    static constexpr int kPairBuf = 512;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(512);
 };
 
 // The save body's pairs in wire order (not the declared order), before the

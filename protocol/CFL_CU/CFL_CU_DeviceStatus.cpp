@@ -8,8 +8,7 @@ namespace {
 
 // The pairs in wire order.
 struct GetStatusPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::_type);
@@ -18,8 +17,7 @@ struct GetStatusPairs {
 };
 
 struct StatusPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("status", &M::_status);

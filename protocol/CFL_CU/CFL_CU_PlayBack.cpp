@@ -32,9 +32,7 @@ struct FilePairs {
 };
 
 struct StopPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("session", &M::_sessionId);
@@ -44,9 +42,7 @@ struct StopPairs {
 
 // The time request's pairs in wire order: "endtime" before "begintime".
 struct TimePairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 256;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(256).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -77,6 +73,7 @@ struct TimeFlagsWritten {
 
 // ...and as they are read, all optional.
 struct TimeFlagsRead {
+    static constexpr auto kKnobs = cfl::tinyXml().presence(cfl::Presence::Optional);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("isMinRoute", &M::_isMinRoute);
@@ -151,7 +148,7 @@ int CFLCUTimePlayResponse::serialize() {
 int CFLCUTimePlayResponse::deserialize(char* data, int len) {
     cfl::TinyXmlReader r(*this);
     cfl::readElements<cfl::PlaybackStreamRead>(r, *this);
-    return cfl::readElements<TimeFlagsRead>(r, *this, cfl::Presence::Optional).read(data, len);
+    return cfl::readElements<TimeFlagsRead>(r, *this).read(data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUStartPlayBackRequest)

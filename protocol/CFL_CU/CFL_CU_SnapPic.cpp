@@ -11,10 +11,8 @@ namespace {
 // whole and raw as the last pair, and its reader takes all the rest of the
 // body as the name.
 struct SnapPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 1152;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
+    static constexpr auto kKnobs =
+        cfl::urlForm().line(128).pairBuf(1152).cut(cfl::PairCut::LastOnly).last(cfl::LastPair::RawToEnd);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -33,7 +31,7 @@ CFLCUSnapRequest::~CFLCUSnapRequest() {}
 // The file name is not formatted through the line: it goes out whole, as
 // the last pair, without "&".
 int CFLCUSnapRequest::serialize() {
-    cfl::UrlFormWriter w(*this, SnapPairs::kLine, cfl::UrlKind::Plain, SnapPairs::kCut);
+    cfl::UrlFormWriter w(*this, SnapPairs::kKnobs.lineSize, cfl::UrlKind::Plain, SnapPairs::kKnobs.pairCut);
     w.text("id", _deviceId).u32("channelno", _channel).last();
     w.pairs().rawPair("fileName", _fileName, strnlen(_fileName, sizeof _fileName));
     return w.finish();

@@ -11,9 +11,7 @@ namespace {
 // The video request's fixed pairs in wire order; "msg1" may follow them.
 // Their work line and their reader's pair buffer.
 struct VideoPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(128).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);
@@ -73,6 +71,7 @@ struct AnswerRead {
 
 // The answer's last elements, written and read in this order; optional.
 struct AnswerOptional {
+    static constexpr auto kKnobs = cfl::tinyXml().presence(cfl::Presence::Optional);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("trackID", &M::_trackID);
@@ -84,9 +83,7 @@ struct AnswerOptional {
 };
 
 struct StopPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("planId", &M::_planId);
@@ -107,14 +104,14 @@ CFLCUVideoRequest::CFLCUVideoRequest() {
 CFLCUVideoRequest::~CFLCUVideoRequest() {}
 
 int CFLCUVideoRequest::serialize() {
-    cfl::UrlFormWriter w(*this, VideoPairs::kLine, cfl::UrlKind::Plain, VideoPairs::kCut);
+    cfl::UrlFormWriter w(*this, VideoPairs::kKnobs.lineSize, cfl::UrlKind::Plain, VideoPairs::kKnobs.pairCut);
     cfl::putFields<VideoPairs>(w, *this);
     if (_extraData[0] != 0) w.text("msg1", _extraData);
     return w.finish();
 }
 
 int CFLCUVideoRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, VideoPairs::kPairBuf);
+    cfl::UrlFormReader r(*this, VideoPairs::kKnobs.pairBufSize);
     return cfl::readFields<VideoPairs>(r, *this).val("msg1", _extraData).read(data, len, cfl::Shape::Plain);
 }
 
@@ -134,7 +131,7 @@ int CFLCUVideoResponse::serialize() {
 int CFLCUVideoResponse::deserialize(char* data, int len) {
     cfl::TinyXmlReader r(*this);
     cfl::readElements<AnswerRead>(r, *this);
-    return cfl::readElements<AnswerOptional>(r, *this, cfl::Presence::Optional).read(data, len);
+    return cfl::readElements<AnswerOptional>(r, *this).read(data, len);
 }
 
 // ---- cuStopVideo ----

@@ -18,8 +18,7 @@ const int kAddClientPairBuf = 320;
 
 // In wire order, the last one without "&".
 struct AddCameraPairs {
-    static constexpr int kLine = 2048;
-    static constexpr int kPairBuf = 2112;
+    static constexpr auto kKnobs = cfl::urlForm().line(2048).pairBuf(2112);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);
@@ -43,7 +42,7 @@ struct AddCameraPairs {
 // In document order; the salt follows as the last element. The reader looks
 // for "url" and "cameraSessionId" (those a body must hold) first.
 struct AddCameraAnswer {
-    static constexpr int kReadOrder[] = {0, 3, 2, 1};
+    static constexpr auto kKnobs = cfl::tinyXml().readOrder({0, 3, 2, 1});
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("url", &M::_url, Presence::Required);
@@ -90,7 +89,7 @@ int CFLAddCameraResponse::serialize() {
 
 int CFLAddCameraResponse::deserialize(char* data, int len) {
     cfl::TinyXmlReader r(*this);
-    return cfl::readElements<cfl::InReadOrder<AddCameraAnswer>>(r, *this).salt(_salt).read(data, len);
+    return cfl::readElements<AddCameraAnswer>(r, *this).salt(_salt).read(data, len);
 }
 
 // ---- deleteCamera ----

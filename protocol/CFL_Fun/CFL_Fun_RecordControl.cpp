@@ -18,8 +18,7 @@ using cfl::kRecordTypes;
 // ---- startRecord ----
 
 struct StartPairs {
-    static constexpr int kLine = 3072;
-    static constexpr int kPairBuf = 1152;
+    static constexpr auto kKnobs = cfl::urlForm().line(3072).pairBuf(1152);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_planId);
@@ -60,8 +59,7 @@ struct StartElements {
 // ---- stopRecord ----
 
 struct StopPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_planId);
@@ -76,8 +74,7 @@ struct StopPairs {
 // ---- deleteRecord ----
 
 struct DeletePairs {
-    static constexpr int kLine = 384;
-    static constexpr int kPairBuf = 384;
+    static constexpr auto kKnobs = cfl::urlForm().line(384).pairBuf(384);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_pos);

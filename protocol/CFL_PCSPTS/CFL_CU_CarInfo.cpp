@@ -9,8 +9,7 @@ namespace {
 // The request's pairs, "streamtype" last; "msg1" may follow it (only when
 // there is text to carry).
 struct CarInfoPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);
@@ -39,7 +38,7 @@ struct CarInfoElements {
         f("username", &M::_userName);
         f("password", &M::_password);
     }
-    static constexpr int kReadOrder[] = {1, 3, 2, 4, 5, 6, 7, 8, 9, 10, 0, 11, 12, 13};
+    static constexpr auto kKnobs = cfl::tinyXml().readOrder({1, 3, 2, 4, 5, 6, 7, 8, 9, 10, 0, 11, 12, 13});
 };
 
 }  // namespace
@@ -51,14 +50,14 @@ CFLCUCarInfoRequest::CFLCUCarInfoRequest() {
 CFLCUCarInfoRequest::~CFLCUCarInfoRequest() {}
 
 int CFLCUCarInfoRequest::serialize() {
-    cfl::UrlFormWriter w(*this, CarInfoPairs::kLine);
+    cfl::UrlFormWriter w(*this, CarInfoPairs::kKnobs.lineSize);
     cfl::putFields<CarInfoPairs>(w, *this);
     if (_extraData[0]) w.text("msg1", _extraData);
     return w.finish();
 }
 
 int CFLCUCarInfoRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, CarInfoPairs::kPairBuf);
+    cfl::UrlFormReader r(*this, CarInfoPairs::kKnobs.pairBufSize);
     return cfl::readFields<CarInfoPairs>(r, *this).val("msg1", _extraData).read(data, len, cfl::Shape::Plain);
 }
 
@@ -68,7 +67,7 @@ CFLCUCarInfoResponse::~CFLCUCarInfoResponse() {}
 int CFLCUCarInfoResponse::serialize() { return cfl::writeTinyXml<CarInfoElements>(*this); }
 
 int CFLCUCarInfoResponse::deserialize(char* data, int len) {
-    return cfl::readTinyXml<cfl::InReadOrder<CarInfoElements>>(*this, data, len);
+    return cfl::readTinyXml<CarInfoElements>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUCarInfoRequest)

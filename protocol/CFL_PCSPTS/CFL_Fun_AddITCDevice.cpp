@@ -11,8 +11,9 @@ namespace {
 // The pairs in wire order, each per-channel array as a repeated key of all
 // 64 entries; the salt follows as the last pair.
 struct ItcPairs {
-    static constexpr int kLine = 2176;  // the longest value is 255 characters: no pair is cut
-    static constexpr int kPairBuf = 2176;
+    static constexpr auto kKnobs = cfl::urlForm()
+                                       .line(2176)  // the longest value is 255 characters: no pair is cut
+                                       .pairBuf(2176);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("port", &M::_port);
@@ -49,12 +50,12 @@ CFLAddITCDeviceRequset::CFLAddITCDeviceRequset() { cfl::initRequest<ItcPairs>(*t
 CFLAddITCDeviceRequset::~CFLAddITCDeviceRequset() {}
 
 int CFLAddITCDeviceRequset::serialize() {
-    cfl::UrlFormWriter w(*this, ItcPairs::kLine);
+    cfl::UrlFormWriter w(*this, ItcPairs::kKnobs.lineSize);
     return cfl::putFields<ItcPairs>(w, *this, cfl::LastPair::WithAmp).last().salt().finish();
 }
 
 int CFLAddITCDeviceRequset::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, ItcPairs::kPairBuf);
+    cfl::UrlFormReader r(*this, ItcPairs::kKnobs.pairBufSize);
     return cfl::readFields<ItcPairs>(r, *this).salt(_salt).read(data, len, cfl::Shape::Plain);
 }
 
