@@ -6,7 +6,7 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// The request's pair is formatted in a line of kLine bytes and read through
+// The request's pair is formatted in a line of line() bytes and read through
 // the larger buffer.
 struct DoorPairs {
     static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(512).append(true);

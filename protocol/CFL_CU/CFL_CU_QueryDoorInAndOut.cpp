@@ -6,7 +6,7 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// The request's pairs are formatted in a line of kLine bytes; the reader
+// The request's pairs are formatted in a line of line() bytes; the reader
 // takes a pair through the smaller buffer.
 struct RangePairs {
     static constexpr auto kKnobs = cfl::urlForm().line(1088).pairBuf(1024).append(true);

@@ -4,7 +4,7 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// The pairs in wire order, each formatted in a line of kLine bytes (the
+// The pairs in wire order, each formatted in a line of line() bytes (the
 // longest pair, "orgCode", takes 2056 characters) and read through the
 // larger buffer.
 struct PassagePairs {

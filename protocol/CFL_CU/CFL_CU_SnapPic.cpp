@@ -7,7 +7,7 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// kLine: the line of the writer's first two pairs. The file name goes out
+// line(): the line of the writer's first two pairs. The file name goes out
 // whole and raw as the last pair, and its reader takes all the rest of the
 // body as the name.
 struct SnapPairs {
