@@ -14,7 +14,12 @@
 // another style does not compile, and each style's walkers refuse a list
 // whose knobs another style's builder made. A list without kKnobs has its
 // style's defaults (the walkers that need a size say so at compile time). A
-// list that takes another's entries and knobs derives from it.
+// list that takes another's entries and knobs derives from it. The walkers
+// that bind a list to a writer or reader the class made itself (putFields,
+// writeFields, readFields, readElements, ...) take the sizes, the URL and
+// the shape from that writer or reader; of the knobs they take the read
+// order and the presence (and UrlHelper's writeFields the content type and
+// overflow it finishes with).
 //
 // A list whose readers look for its entries in an order of its own (a
 // TinyXML reader that refuses a body at its first missing required element

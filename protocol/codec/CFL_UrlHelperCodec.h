@@ -139,8 +139,7 @@ private:
 // ---- UrlHelper field lists ---------------------------------------------------
 //
 // A UrlHelper list states the forms of its class's bodies in kKnobs, built
-// by cfl::urlHelper() (see CFL_ListKnobs.h); all are
-// optional:
+// by cfl::urlHelper() (see CFL_ListKnobs.h); all are optional:
 //
 //   contentType(c)    the content type finish() sets (5; kKeepContentType
 //                     leaves the frame's)
