@@ -15,6 +15,12 @@ struct ClientNameElements {
     }
 };
 
+// The same, read in the shape of its class.
+template <cfl::Shape S, bool ReadOn>
+struct ShapedClientNameElements : ClientNameElements {
+    static constexpr auto kKnobs = cfl::tinyXml().shape(S).inlineOfLarge(ReadOn);
+};
+
 }  // namespace
 
 template <class Level, cfl::Shape S, bool ReadOn>
@@ -32,7 +38,7 @@ int CFLClientNameResponse<Level, S, ReadOn>::serialize() {
 
 template <class Level, cfl::Shape S, bool ReadOn>
 int CFLClientNameResponse<Level, S, ReadOn>::deserialize(char* data, int len) {
-    return cfl::readTinyXml<ClientNameElements>(*this, data, len, cfl::Presence::Required, S, ReadOn);
+    return cfl::readTinyXml<ShapedClientNameElements<S, ReadOn>>(*this, data, len);
 }
 
 #define CFL_CLIENT_NAME_INSTANCE(L, S, R) template class CFLClientNameResponse<L, S, R>;

@@ -16,8 +16,19 @@ struct SaltElement {
     }
 };
 
+// The salt element of an answer that may lack it.
+struct OptionalSaltElement : SaltElement {
+    static constexpr auto kKnobs = cfl::tinyXml().presence(cfl::Presence::Optional);
+};
+
+// The salt element read in another shape.
+template <cfl::Presence P, cfl::Shape S, bool ReadOn>
+struct ShapedSaltElement : SaltElement {
+    static constexpr auto kKnobs = cfl::tinyXml().presence(P).shape(S).inlineOfLarge(ReadOn);
+};
+
 struct SaltPair {
-    static constexpr int kLine = cfl::kInlineBody;
+    static constexpr auto kKnobs = cfl::urlForm().line(cfl::kInlineBody);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("useless", &M::_salt);
@@ -32,7 +43,7 @@ CFLSaltResponse::~CFLSaltResponse() {}
 int CFLSaltResponse::serialize() { return cfl::writeTinyXml<SaltElement>(*this); }
 
 int CFLSaltResponse::deserialize(char* data, int len) {
-    return cfl::readTinyXml<SaltElement>(*this, data, len, cfl::Presence::Optional);
+    return cfl::readTinyXml<OptionalSaltElement>(*this, data, len);
 }
 
 CFLSaltRequiredResponse::CFLSaltRequiredResponse(uint32 operation) : CFLSaltResponse(operation) {}
@@ -73,7 +84,7 @@ CFLSaltShapedResponse<P, S, ReadOn>::~CFLSaltShapedResponse() {}
 
 template <cfl::Presence P, cfl::Shape S, bool ReadOn>
 int CFLSaltShapedResponse<P, S, ReadOn>::deserialize(char* data, int len) {
-    return cfl::readTinyXml<SaltElement>(*this, data, len, P, S, ReadOn);
+    return cfl::readTinyXml<ShapedSaltElement<P, S, ReadOn>>(*this, data, len);
 }
 
 template class CFLSaltShapedResponse<cfl::Presence::Required, cfl::Shape::Large2, true>;

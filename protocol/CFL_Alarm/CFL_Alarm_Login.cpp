@@ -5,8 +5,7 @@
 namespace {
 
 struct LoginPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("Expires", &M::m_expires);

@@ -15,8 +15,7 @@ namespace {
 const int kQueryLine = 4224;
 
 struct QueryPairs {
-    static constexpr int kLine = kQueryLine;
-    static constexpr int kPairBuf = kQueryLine;
+    static constexpr auto kKnobs = cfl::urlForm().line(kQueryLine).pairBuf(kQueryLine);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("Action", &M::m_action);
@@ -32,8 +31,7 @@ struct QueryPairs {
 // No pairs: the report closing's body is empty; the switch request's is
 // written by hand (Encode, Decode) and travels apart from its head.
 struct NoPairs {
-    static constexpr int kLine = kQueryLine;
-    static constexpr int kPairBuf = kQueryLine;
+    static constexpr auto kKnobs = cfl::urlForm().line(kQueryLine).pairBuf(kQueryLine);
     template <class M, class F>
     static constexpr void fields(F&&) {}
 };

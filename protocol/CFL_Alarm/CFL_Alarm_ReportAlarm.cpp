@@ -17,6 +17,7 @@ namespace {
 
 // The answer needs the salt.
 struct SaltElement {
+    static constexpr auto kKnobs = cfl::tinyXml().shape(cfl::Shape::Large2).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("useless", &M::_salt);
@@ -210,9 +211,7 @@ int CFLReportAlarmRequest::decode(char* text, int len) {
 CFLReportAlarmResponse::CFLReportAlarmResponse() : CFLSaltRequiredResponse(CFL_REPORT_ALARM) {}
 CFLReportAlarmResponse::~CFLReportAlarmResponse() {}
 
-int CFLReportAlarmResponse::deserialize(char* data, int len) {
-    return cfl::readTinyXml<SaltElement>(*this, data, len, cfl::Presence::Required, cfl::Shape::Large2, true);
-}
+int CFLReportAlarmResponse::deserialize(char* data, int len) { return cfl::readTinyXml<SaltElement>(*this, data, len); }
 
 CFL_REQUEST_FACTORY(CFLReportAlarmRequest)
 CFL_RESPONSE_FACTORY(CFLReportAlarmResponse)

@@ -7,11 +7,12 @@
 namespace {
 
 struct ResourcePair {
-    static constexpr int kLine = 384;  // the writer cuts a URL to 376 characters
-    static constexpr int kPairBuf = 4224;
-    static constexpr bool kAppend = true;
-    // The URL is written raw: it runs to the end of the body.
-    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
+    static constexpr auto kKnobs = cfl::urlForm()
+                                       .line(384)  // the writer cuts a URL to 376 characters
+                                       .pairBuf(4224)
+                                       .append(true)
+                                       // The URL is written raw: it runs to the end of the body.
+                                       .last(cfl::LastPair::RawToEnd);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("ResURL", &M::m_resURL);

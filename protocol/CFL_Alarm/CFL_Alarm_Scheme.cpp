@@ -7,8 +7,7 @@
 namespace {
 
 struct SchemeQueryPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("Time", &M::m_time);
@@ -19,8 +18,7 @@ struct SchemeQueryPairs {
 
 // Both notices: the same keys, each class with its own member types.
 struct SchemeNoticePairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("SchemeID", &M::m_schemeID);

@@ -22,12 +22,15 @@ const int kNoUnitId = -202;
 
 // The one pair of both requests.
 struct ServerTypePair {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("Type", &M::m_type);
     }
+};
+// The query's pair goes behind the host's text through a line of its own.
+struct QueryTypePair : ServerTypePair {
+    static constexpr auto kKnobs = ServerTypePair::kKnobs.line(kQueryPairLine);
 };
 
 // Reads the addresses of one "ServerInfo" element into the map.
@@ -70,7 +73,7 @@ CFLNotifyServerInfoChangeResponse::~CFLNotifyServerInfoChangeResponse() {}
 CFLGetServerInfoRequest::CFLGetServerInfoRequest() { cfl::initRequest<ServerTypePair>(*this, CFL_GET_SERVER_INFO); }
 CFLGetServerInfoRequest::~CFLGetServerInfoRequest() {}
 
-int CFLGetServerInfoRequest::serialize() { return cfl::appendFields<ServerTypePair>(*this, kQueryPairLine); }
+int CFLGetServerInfoRequest::serialize() { return cfl::appendFields<QueryTypePair>(*this); }
 
 int CFLGetServerInfoRequest::deserialize(char* data, int len) {
     return cfl::readForm<ServerTypePair>(*this, data, len);

@@ -60,6 +60,7 @@ struct TransferPairs {
 };
 
 struct TransferAnswer {
+    static constexpr auto kKnobs = cfl::tinyXml().shape(cfl::Shape::Large2).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("AlarmID", &M::m_alarmID);
@@ -136,7 +137,7 @@ CFLTransferAlarmResponse::~CFLTransferAlarmResponse() {}
 int CFLTransferAlarmResponse::serialize() { return cfl::writeTinyXml<TransferAnswer>(*this); }
 
 int CFLTransferAlarmResponse::deserialize(char* data, int len) {
-    return cfl::readTinyXml<TransferAnswer>(*this, data, len, cfl::Presence::Required, cfl::Shape::Large2, true);
+    return cfl::readTinyXml<TransferAnswer>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLTransferAlarmRequest)

@@ -21,9 +21,8 @@ struct TyrePairs {
     }
 };
 
-// The client alarm's pairs, in wire order.
+// The client alarm's pairs, in wire order, written through UrlHelper.
 struct ClientAlarmPairs {
-    static constexpr int kPairBuf = 4224;  // the reader takes pairs of up to 4223 characters
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("deviceId", &M::_deviceId);
@@ -34,6 +33,10 @@ struct ClientAlarmPairs {
         f("alarmTime", &M::_alarmTime);
         f("clientID", &M::_clientID);
     }
+};
+// The same pairs as the URL-form reader takes them.
+struct ClientAlarmForm : ClientAlarmPairs {
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(4224);  // the reader takes pairs of up to 4223 characters
 };
 
 }  // namespace
@@ -94,9 +97,7 @@ CFLClientAlarmRequest::~CFLClientAlarmRequest() {}
 
 int CFLClientAlarmRequest::serialize() { return cfl::writeUrlHelper<ClientAlarmPairs>(*this); }
 
-int CFLClientAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<ClientAlarmPairs>(*this, data, len);
-}
+int CFLClientAlarmRequest::deserialize(char* data, int len) { return cfl::readForm<ClientAlarmForm>(*this, data, len); }
 
 CFLClientAlarmResponse::CFLClientAlarmResponse() : CFLHeadResponse(CFL_CU_CLIENT_ALARM) {}
 CFLClientAlarmResponse::~CFLClientAlarmResponse() {}

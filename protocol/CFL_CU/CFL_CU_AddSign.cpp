@@ -5,8 +5,7 @@
 namespace {
 
 struct SignPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_deviceId", &M::_deviceId);

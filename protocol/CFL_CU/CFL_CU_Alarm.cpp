@@ -12,8 +12,7 @@ namespace {
 
 // In wire order, the last one without "&".
 struct AlarmPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         cfl::DeviceAlarmHeadPairs::fields<M>(f);
@@ -26,8 +25,7 @@ struct AlarmPairs {
 
 // In wire order, the last one without "&".
 struct UpdatePairs {
-    static constexpr int kLine = 2112;
-    static constexpr int kPairBuf = 2048;
+    static constexpr auto kKnobs = cfl::urlForm().line(2112).pairBuf(2048);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("channelno", &M::_channel);
@@ -49,9 +47,7 @@ struct UpdatePairs {
 
 // In wire order, every pair ending with "&", the last one too.
 struct ConfirmPairs {
-    static constexpr int kLine = 4160;
-    static constexpr int kPairBuf = 4096;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs = cfl::urlForm().line(4160).pairBuf(4096).last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("channel", &M::_channel);
@@ -71,8 +67,7 @@ struct ConfirmPairs {
 
 // In wire order, the last one without "&".
 struct OsdAlarmPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("channelno", &M::_channel);
@@ -83,8 +78,7 @@ struct OsdAlarmPairs {
 
 // In wire order, the last one without "&".
 struct SystemAlarmPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         cfl::SystemAlarmHeadPairs::fields<M>(f);

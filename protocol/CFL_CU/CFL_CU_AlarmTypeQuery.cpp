@@ -7,8 +7,7 @@
 namespace {
 
 struct IdPair {
-    static constexpr int kLine = 4224;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_dbid);

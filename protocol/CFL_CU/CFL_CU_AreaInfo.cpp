@@ -15,7 +15,7 @@ namespace {
 const int kSavePairs = 13;
 
 struct LoadPairs {
-    static constexpr int kPairBuf = 512;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(512);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("AreaReqType", &M::_reqType);
@@ -32,10 +32,10 @@ struct IdPair {
 // The delete and points requests read the id through pair buffers of their
 // own.
 struct DeleteIdPair : IdPair {
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(4224);
 };
 struct PointsIdPair : IdPair {
-    static constexpr int kPairBuf = 512;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(512);
 };
 
 // The save answer's element.
@@ -48,6 +48,7 @@ struct IdElement {
 
 // The delete answer's elements, both optional (read; the writer is below).
 struct DeleteAnswerElements {
+    static constexpr auto kKnobs = cfl::tinyXml().presence(cfl::Presence::Optional);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("useless", &M::_salt);
@@ -154,7 +155,7 @@ CFLCUDeleteAreaInfoResponse::~CFLCUDeleteAreaInfoResponse() {}
 int CFLCUDeleteAreaInfoResponse::serialize() { return cfl::writeTinyXml<DeleteAnswerElements>(*this); }
 
 int CFLCUDeleteAreaInfoResponse::deserialize(char* data, int len) {
-    return cfl::readTinyXml<DeleteAnswerElements>(*this, data, len, cfl::Presence::Optional);
+    return cfl::readTinyXml<DeleteAnswerElements>(*this, data, len);
 }
 
 // ---- cuGetAreaPoints ----

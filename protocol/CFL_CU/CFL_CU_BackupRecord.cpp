@@ -7,9 +7,7 @@ namespace {
 
 // The backup report writes every pair whole: its line is the whole body.
 struct ReportPairs {
-    static constexpr int kLine = cfl::kInlineBody;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs = cfl::urlForm().line(cfl::kInlineBody).pairBuf(128).last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("deviceid", &M::_deviceId);
@@ -26,9 +24,7 @@ struct ReportPairs {
 
 // In wire order (the declaration order differs).
 struct QueryPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 1024;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(1024).last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("begintime", &M::_startTime);
@@ -40,9 +36,7 @@ struct QueryPairs {
 // The file name is written raw as the last pair: it runs to the end of the
 // body.
 struct DeletePairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128).last(cfl::LastPair::RawToEnd);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("ssId", &M::ssId);

@@ -8,8 +8,7 @@ namespace {
 
 // The pairs of each request in wire order.
 struct FormatPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -19,8 +18,7 @@ struct FormatPairs {
 };
 
 struct StatusPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("deviceId", &M::_deviceId);
@@ -35,8 +33,7 @@ struct StatusPairs {
 };
 
 struct FullConfigPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);

@@ -6,7 +6,7 @@
 namespace {
 
 struct BusPairs {
-    static constexpr int kPairBuf = 384;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(384);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::_type);

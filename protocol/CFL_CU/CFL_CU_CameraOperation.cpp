@@ -7,9 +7,7 @@ namespace {
 
 // The pairs in wire order (the declaration order differs).
 struct OperationPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(128).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);

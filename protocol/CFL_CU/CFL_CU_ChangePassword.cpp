@@ -8,9 +8,7 @@ namespace {
 // The pairs in wire order: the new password, declared last, travels first;
 // a pair another one follows is written whole.
 struct ChangePasswordPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 1024;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(1024).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("unitId", &M::_userID);

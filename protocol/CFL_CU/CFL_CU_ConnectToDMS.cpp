@@ -7,8 +7,7 @@ namespace {
 
 // The pairs and elements in wire order (and reading order).
 struct ConnectPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);
@@ -27,8 +26,7 @@ struct ConnectElements {
 };
 
 struct DevDmsPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 192;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(192);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);

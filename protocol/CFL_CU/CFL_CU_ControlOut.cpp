@@ -6,8 +6,7 @@ namespace {
 
 // The pairs in wire order, for writing and reading.
 struct ControlOutPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);

@@ -12,9 +12,7 @@ const int kXmlLine = 7296;
 
 // The pairs of each body in wire order.
 struct LoadPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 512;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(512).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);
@@ -26,9 +24,7 @@ struct LoadPairs {
 };
 
 struct SavePairs {
-    static constexpr int kLine = kXmlLine;
-    static constexpr int kPairBuf = kXmlLine;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(kXmlLine).pairBuf(kXmlLine).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);

@@ -31,9 +31,10 @@ struct DevTreePairs {
 };
 
 struct OrgTreePairs {
-    static constexpr int kLine = 384;  // the key, a full code and the "&"
-    static constexpr int kPairBuf = 256;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm()
+                                       .line(384)  // the key, a full code and the "&"
+                                       .pairBuf(256)
+                                       .cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);

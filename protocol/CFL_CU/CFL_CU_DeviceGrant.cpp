@@ -10,8 +10,7 @@ namespace {
 // The grant's pairs (cfl::GrantPairs) go into a cleared body, formatted in
 // a line that holds the longest and read through a buffer of the same size.
 struct GrantForm : cfl::GrantPairs {
-    static constexpr int kLine = cfl::kGrantPairLine;
-    static constexpr int kPairBuf = cfl::kGrantPairLine;
+    static constexpr auto kKnobs = cfl::urlForm().line(cfl::kGrantPairLine).pairBuf(cfl::kGrantPairLine);
 };
 
 // The answer's elements in wire and reading order: the first six must be
@@ -36,8 +35,7 @@ struct GrantElements {
 };
 
 struct CancelPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("session", &M::_sessionId);

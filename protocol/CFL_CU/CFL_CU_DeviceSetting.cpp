@@ -8,8 +8,7 @@ namespace {
 
 // The pairs in wire order (the declaration order differs).
 struct SetPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 1024;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(1024);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);
@@ -25,8 +24,7 @@ struct SetPairs {
 };
 
 struct QueryPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 512;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(512);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);
@@ -39,6 +37,7 @@ struct QueryPairs {
 
 // The query answer's elements, in writing and reading order.
 struct SettingElements {
+    static constexpr auto kKnobs = cfl::tinyXml().shape(cfl::Shape::Large2).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("rate", &M::_frameRate);
@@ -83,7 +82,7 @@ CFLCUQueryDeviceSettingResponse::~CFLCUQueryDeviceSettingResponse() {}
 int CFLCUQueryDeviceSettingResponse::serialize() { return cfl::writeTinyXml<SettingElements>(*this); }
 
 int CFLCUQueryDeviceSettingResponse::deserialize(char* data, int len) {
-    return cfl::readTinyXml<SettingElements>(*this, data, len, cfl::Presence::Required, cfl::Shape::Large2, true);
+    return cfl::readTinyXml<SettingElements>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUDeviceSetRequest)

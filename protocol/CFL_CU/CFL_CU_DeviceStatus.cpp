@@ -9,8 +9,7 @@ namespace {
 
 // The pairs in wire order.
 struct GetStatusPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::_type);
@@ -19,8 +18,7 @@ struct GetStatusPairs {
 };
 
 struct StatusPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("status", &M::_status);

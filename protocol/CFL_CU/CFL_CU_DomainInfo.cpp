@@ -15,8 +15,7 @@ namespace {
 
 // The pairs of "cuGetDomainADSAddress".
 struct AdsPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 1024;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(1024);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_domainCMSId);

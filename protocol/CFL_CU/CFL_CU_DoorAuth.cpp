@@ -9,9 +9,7 @@ namespace {
 
 // The pairs of each request in wire order.
 struct SetPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 128;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(128).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("doorID", &M::_doorId);
@@ -22,9 +20,7 @@ struct SetPairs {
 };
 
 struct DoorCardPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 128;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(128).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("doorID", &M::_doorId);

@@ -7,9 +7,7 @@ namespace {
 
 // The pairs in wire order (the declaration order differs).
 struct NotePairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 256;
-    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(256).url(cfl::UrlKind::Question);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_dbOperator", &M::m_dbOperator);

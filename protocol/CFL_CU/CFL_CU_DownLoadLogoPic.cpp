@@ -10,9 +10,7 @@ namespace {
 // The one pair, behind a URL that ends in "?", formatted in its work line
 // and read through a pair buffer of the same size.
 struct LogoPair {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128).url(cfl::UrlKind::Question);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_lastUpdateTime", &M::m_lastUpdateTime);

@@ -11,6 +11,7 @@ namespace xml = qrn::pugi;
 namespace {
 
 struct CameraPairs {
+    static constexpr auto kKnobs = cfl::urlHelper().shape(cfl::Shape::Large1).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_cameraId", &M::_cameraId);
@@ -28,7 +29,7 @@ CFLCUGetDynRelChnRequest::~CFLCUGetDynRelChnRequest() {}
 int CFLCUGetDynRelChnRequest::serialize() { return cfl::writeUrlHelper<CameraPairs>(*this); }
 
 int CFLCUGetDynRelChnRequest::deserialize(char* data, int len) {
-    return cfl::readUrlHelper<CameraPairs>(*this, data, len, cfl::Shape::Large1, true);
+    return cfl::readUrlHelper<CameraPairs>(*this, data, len);
 }
 
 CFLCUGetDynRelChnResponse::CFLCUGetDynRelChnResponse() : CFLHeadResponse(CFL_CU_GET_DYN_REL_CHN) {}

@@ -12,8 +12,7 @@ namespace {
 using cfl::Presence;
 
 struct GetPlanPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_devId", &M::_devId);
@@ -24,8 +23,7 @@ struct GetPlanPairs {
 };
 
 struct SetPlanPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_devId", &M::_devId);

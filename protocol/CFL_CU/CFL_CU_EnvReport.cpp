@@ -10,8 +10,7 @@ namespace {
 
 // The pairs in wire order; "time" goes out as "%lld", the data text last.
 struct ReportPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_envId);

@@ -26,6 +26,7 @@ const int kStartCuts = 4;
 // The sequence first, the stranger flag last; the uint32 sequence travels
 // as its unsigned decimal.
 struct StartAnswerPairs {
+    static constexpr auto kKnobs = cfl::urlForm().line(searchpairs::kLine).pairBuf(searchpairs::kLine);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_querySequence", &M::_querySequence);
@@ -55,10 +56,10 @@ CFLCUStartFindFaceReponese::CFLCUStartFindFaceReponese() {
 }
 CFLCUStartFindFaceReponese::~CFLCUStartFindFaceReponese() {}
 
-int CFLCUStartFindFaceReponese::serialize() { return cfl::appendFields<StartAnswerPairs>(*this, kLine); }
+int CFLCUStartFindFaceReponese::serialize() { return cfl::appendFields<StartAnswerPairs>(*this); }
 
 int CFLCUStartFindFaceReponese::deserialize(char* data, int len) {
-    return cfl::readForm<StartAnswerPairs>(*this, kLine, data, len, cfl::Shape::Plain);
+    return cfl::readForm<StartAnswerPairs>(*this, data, len);
 }
 
 // ---- CU_DoFindFace ----
@@ -66,10 +67,10 @@ int CFLCUStartFindFaceReponese::deserialize(char* data, int len) {
 CFLCUDoFindFaceRequest::CFLCUDoFindFaceRequest() { cfl::initRequest<searchpairs::Page>(*this, CFL_CU_DO_FIND_FACE); }
 CFLCUDoFindFaceRequest::~CFLCUDoFindFaceRequest() {}
 
-int CFLCUDoFindFaceRequest::serialize() { return cfl::appendFields<searchpairs::Page>(*this, kLine); }
+int CFLCUDoFindFaceRequest::serialize() { return cfl::appendFields<searchpairs::Page>(*this); }
 
 int CFLCUDoFindFaceRequest::deserialize(char* data, int len) {
-    return cfl::readForm<searchpairs::Page>(*this, kLine, data, len, cfl::Shape::Large2, true);
+    return cfl::readForm<searchpairs::Page>(*this, data, len);
 }
 
 CFLCUDoFindFaceResponse::CFLCUDoFindFaceResponse() : CFLHeadResponse(CFL_CU_DO_FIND_FACE) {
@@ -90,10 +91,10 @@ CFLCUStopFindFaceRequest::CFLCUStopFindFaceRequest() {
 }
 CFLCUStopFindFaceRequest::~CFLCUStopFindFaceRequest() {}
 
-int CFLCUStopFindFaceRequest::serialize() { return cfl::appendFields<searchpairs::Stop>(*this, kLine); }
+int CFLCUStopFindFaceRequest::serialize() { return cfl::appendFields<searchpairs::Stop>(*this); }
 
 int CFLCUStopFindFaceRequest::deserialize(char* data, int len) {
-    return cfl::readForm<searchpairs::Stop>(*this, kLine, data, len, cfl::Shape::Large2, true);
+    return cfl::readForm<searchpairs::Stop>(*this, data, len);
 }
 
 CFLCUStopFindFaceResponse::CFLCUStopFindFaceResponse() : CFLHeadResponse(CFL_CU_STOP_FIND_FACE) {}

@@ -11,6 +11,11 @@ namespace {
 using searchpairs::kLine;
 
 struct StartPairs {
+    static constexpr auto kKnobs = cfl::urlForm()
+                                       .line(searchpairs::kLine)
+                                       .pairBuf(searchpairs::kLine)
+                                       .shape(cfl::Shape::Large2)
+                                       .inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_devId", &M::_devId);
@@ -24,6 +29,7 @@ struct StartPairs {
 
 // The sequence first; the uint32 member travels as its unsigned decimal.
 struct StartAnswerPairs {
+    static constexpr auto kKnobs = cfl::urlForm().line(searchpairs::kLine).pairBuf(searchpairs::kLine);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_querySequence", &M::_querySequence);
@@ -51,10 +57,10 @@ CFLCUStartFindIvsfAlarmRequest::CFLCUStartFindIvsfAlarmRequest() {
 }
 CFLCUStartFindIvsfAlarmRequest::~CFLCUStartFindIvsfAlarmRequest() {}
 
-int CFLCUStartFindIvsfAlarmRequest::serialize() { return cfl::appendFields<StartPairs>(*this, kLine); }
+int CFLCUStartFindIvsfAlarmRequest::serialize() { return cfl::appendFields<StartPairs>(*this); }
 
 int CFLCUStartFindIvsfAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<StartPairs>(*this, kLine, data, len, cfl::Shape::Large2, true);
+    return cfl::readForm<StartPairs>(*this, data, len);
 }
 
 CFLCUStartFindIvsfAlarmResponse::CFLCUStartFindIvsfAlarmResponse() {
@@ -62,10 +68,10 @@ CFLCUStartFindIvsfAlarmResponse::CFLCUStartFindIvsfAlarmResponse() {
 }
 CFLCUStartFindIvsfAlarmResponse::~CFLCUStartFindIvsfAlarmResponse() {}
 
-int CFLCUStartFindIvsfAlarmResponse::serialize() { return cfl::appendFields<StartAnswerPairs>(*this, kLine); }
+int CFLCUStartFindIvsfAlarmResponse::serialize() { return cfl::appendFields<StartAnswerPairs>(*this); }
 
 int CFLCUStartFindIvsfAlarmResponse::deserialize(char* data, int len) {
-    return cfl::readForm<StartAnswerPairs>(*this, kLine, data, len, cfl::Shape::Plain);
+    return cfl::readForm<StartAnswerPairs>(*this, data, len);
 }
 
 // ---- CU_DoFindIvsfAlarm ----
@@ -75,10 +81,10 @@ CFLCUDoFindIvsfAlarmRequest::CFLCUDoFindIvsfAlarmRequest() {
 }
 CFLCUDoFindIvsfAlarmRequest::~CFLCUDoFindIvsfAlarmRequest() {}
 
-int CFLCUDoFindIvsfAlarmRequest::serialize() { return cfl::appendFields<searchpairs::Page>(*this, kLine); }
+int CFLCUDoFindIvsfAlarmRequest::serialize() { return cfl::appendFields<searchpairs::Page>(*this); }
 
 int CFLCUDoFindIvsfAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<searchpairs::Page>(*this, kLine, data, len, cfl::Shape::Large2, true);
+    return cfl::readForm<searchpairs::Page>(*this, data, len);
 }
 
 CFLCUDoFindIvsfAlarmResponse::CFLCUDoFindIvsfAlarmResponse() : CFLHeadResponse(CFL_CU_DO_FIND_IVSF_ALARM) {
@@ -101,10 +107,10 @@ CFLCUStopFindIvsfAlarmRequest::CFLCUStopFindIvsfAlarmRequest() {
 }
 CFLCUStopFindIvsfAlarmRequest::~CFLCUStopFindIvsfAlarmRequest() {}
 
-int CFLCUStopFindIvsfAlarmRequest::serialize() { return cfl::appendFields<searchpairs::Stop>(*this, kLine); }
+int CFLCUStopFindIvsfAlarmRequest::serialize() { return cfl::appendFields<searchpairs::Stop>(*this); }
 
 int CFLCUStopFindIvsfAlarmRequest::deserialize(char* data, int len) {
-    return cfl::readForm<searchpairs::Stop>(*this, kLine, data, len, cfl::Shape::Large2, true);
+    return cfl::readForm<searchpairs::Stop>(*this, data, len);
 }
 
 CFLCUStopFindIvsfAlarmResponse::CFLCUStopFindIvsfAlarmResponse() : CFLHeadResponse(CFL_CU_STOP_FIND_IVSF_ALARM) {}

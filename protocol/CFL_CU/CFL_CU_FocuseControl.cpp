@@ -9,10 +9,8 @@ namespace {
 // The form of both requests: every pair, the last one too, ends with "&";
 // a pair another one follows is written whole.
 struct RequestForm {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 1024;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs =
+        cfl::urlForm().line(128).pairBuf(1024).cut(cfl::PairCut::LastOnly).last(cfl::LastPair::WithAmp);
 };
 
 // The pairs in wire order.

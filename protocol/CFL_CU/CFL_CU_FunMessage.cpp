@@ -11,8 +11,7 @@ namespace {
 // The request's pairs in wire order: the second text goes before the first.
 struct FunMessagePairs {
     // a full text and its key
-    static constexpr int kLine = 3200;
-    static constexpr int kPairBuf = 3200;
+    static constexpr auto kKnobs = cfl::urlForm().line(3200).pairBuf(3200);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("code", &M::_code);
@@ -27,6 +26,7 @@ struct FunMessagePairs {
 
 // The answer's elements, all optional: "msg1" comes first here.
 struct FunMessageElements {
+    static constexpr auto kKnobs = cfl::tinyXml().presence(cfl::Presence::Optional);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("code", &M::_code);
@@ -39,6 +39,7 @@ struct FunMessageElements {
 
 // The fields the request and its answer share, in wire order.
 struct GeneralElements {
+    static constexpr auto kKnobs = cfl::tinyXml().presence(cfl::Presence::Optional);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_iParam1", &M::_iParam1);
@@ -49,9 +50,7 @@ struct GeneralElements {
 };
 // The request adds the subtype as its last pair.
 struct GeneralPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 1152;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(1152).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         GeneralElements::fields<M>(f);
@@ -63,7 +62,7 @@ struct GeneralPairs {
 
 // Wire order differs from the declared order; the description is "msg1".
 struct OptNotifyPairs {
-    static constexpr int kPairBuf = 1024;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(1024);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("userId", &M::userID);
@@ -82,7 +81,7 @@ struct OptNotifyPairs {
 CFLCUMessageRequest::CFLCUMessageRequest() { cfl::initRequest<FunMessagePairs>(*this, CFL_CU_FUN_MESSAGE); }
 CFLCUMessageRequest::~CFLCUMessageRequest() {}
 
-int CFLCUMessageRequest::serialize() { return cfl::appendFields<FunMessagePairs>(*this, FunMessagePairs::kLine); }
+int CFLCUMessageRequest::serialize() { return cfl::appendFields<FunMessagePairs>(*this); }
 
 int CFLCUMessageRequest::deserialize(char* data, int len) { return cfl::readForm<FunMessagePairs>(*this, data, len); }
 
@@ -92,7 +91,7 @@ CFLCUMessageResponse::~CFLCUMessageResponse() {}
 int CFLCUMessageResponse::serialize() { return cfl::writeTinyXml<FunMessageElements>(*this); }
 
 int CFLCUMessageResponse::deserialize(char* data, int len) {
-    return cfl::readTinyXml<FunMessageElements>(*this, data, len, cfl::Presence::Optional);
+    return cfl::readTinyXml<FunMessageElements>(*this, data, len);
 }
 
 // ---- CU_GeneralMessage ------------------------------------------------------------
@@ -116,7 +115,7 @@ CFLCUGeneralMessageResponse::~CFLCUGeneralMessageResponse() {}
 int CFLCUGeneralMessageResponse::serialize() { return cfl::writeTinyXml<GeneralElements>(*this); }
 
 int CFLCUGeneralMessageResponse::deserialize(char* data, int len) {
-    return cfl::readTinyXml<GeneralElements>(*this, data, len, cfl::Presence::Optional);
+    return cfl::readTinyXml<GeneralElements>(*this, data, len);
 }
 
 // ---- cuOptNotify --------------------------------------------------------------------

@@ -10,9 +10,7 @@
 namespace {
 
 struct AuthorityPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 256;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(256).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);

@@ -48,9 +48,7 @@ CFLCUGetChnDiagResultCountResponse::CFLCUGetChnDiagResultCountResponse() {
 }
 CFLCUGetChnDiagResultCountResponse::~CFLCUGetChnDiagResultCountResponse() {}
 
-int CFLCUGetChnDiagResultCountResponse::serialize() {
-    return cfl::writeUrlHelper<vqdquery::CountPairs>(*this, cfl::kKeepContentType);
-}
+int CFLCUGetChnDiagResultCountResponse::serialize() { return cfl::writeUrlHelper<vqdquery::CountPairs>(*this); }
 
 int CFLCUGetChnDiagResultCountResponse::deserialize(char* data, int len) {
     return cfl::readUrlHelper<vqdquery::CountPairs>(*this, data, len);

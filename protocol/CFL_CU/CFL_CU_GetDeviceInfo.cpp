@@ -6,8 +6,7 @@ namespace {
 
 // Pair line and pair buffer: the key, a whole id and the "&".
 struct DeviceInfoPairs {
-    static constexpr int kLine = 7296;
-    static constexpr int kPairBuf = 7296;
+    static constexpr auto kKnobs = cfl::urlForm().line(7296).pairBuf(7296);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);

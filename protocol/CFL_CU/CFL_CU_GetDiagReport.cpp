@@ -34,9 +34,7 @@ CFLCUGetDiagReportCountResponse::CFLCUGetDiagReportCountResponse() {
 }
 CFLCUGetDiagReportCountResponse::~CFLCUGetDiagReportCountResponse() {}
 
-int CFLCUGetDiagReportCountResponse::serialize() {
-    return cfl::writeUrlHelper<vqdquery::CountPairs>(*this, cfl::kKeepContentType);
-}
+int CFLCUGetDiagReportCountResponse::serialize() { return cfl::writeUrlHelper<vqdquery::CountPairs>(*this); }
 
 int CFLCUGetDiagReportCountResponse::deserialize(char* data, int len) {
     return cfl::readUrlHelper<vqdquery::CountPairs>(*this, data, len);

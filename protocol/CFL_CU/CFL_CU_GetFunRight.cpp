@@ -15,6 +15,7 @@ struct AskPairs {
 };
 
 struct AnswerPairs {
+    static constexpr auto kKnobs = cfl::urlHelper().shape(cfl::Shape::Large2).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("right", &M::_right);
@@ -37,7 +38,7 @@ CFLCUGetFunRightResponse::~CFLCUGetFunRightResponse() {}
 int CFLCUGetFunRightResponse::serialize() { return cfl::writeUrlHelper<AnswerPairs>(*this); }
 
 int CFLCUGetFunRightResponse::deserialize(char* data, int len) {
-    return cfl::readUrlHelper<AnswerPairs>(*this, data, len, cfl::Shape::Large2, true);
+    return cfl::readUrlHelper<AnswerPairs>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUGetFunRightRequest)

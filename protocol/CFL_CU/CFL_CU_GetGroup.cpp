@@ -8,9 +8,7 @@ namespace {
 // The writer's line holds a key, a full code and its "&"; the reader's
 // pair buffer is narrower.
 struct GroupPairs {
-    static constexpr int kLine = 384;
-    static constexpr int kPairBuf = 256;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(384).pairBuf(256).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);

@@ -5,9 +5,7 @@
 namespace {
 
 struct RulePairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);

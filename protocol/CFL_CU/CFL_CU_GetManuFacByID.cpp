@@ -8,9 +8,7 @@ namespace {
 
 // The request's one pair keeps its "&".
 struct ManuFacPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128).last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -18,6 +16,7 @@ struct ManuFacPairs {
 };
 
 struct ManuFacElements {
+    static constexpr auto kKnobs = cfl::tinyXml().presence(cfl::Presence::Optional);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("model", &M::_model);
@@ -47,7 +46,7 @@ CFLCUGetManuFacByIDResponse::~CFLCUGetManuFacByIDResponse() {}
 int CFLCUGetManuFacByIDResponse::serialize() { return cfl::writeTinyXml<ManuFacElements>(*this); }
 
 int CFLCUGetManuFacByIDResponse::deserialize(char* data, int len) {
-    return cfl::readTinyXml<ManuFacElements>(*this, data, len, cfl::Presence::Optional);
+    return cfl::readTinyXml<ManuFacElements>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUGetManuFacByIDRequest)

@@ -12,6 +12,7 @@ namespace {
 
 // The requests' keys travel in alphabetical order.
 struct StartPairs {
+    static constexpr auto kKnobs = cfl::urlHelper().shape(cfl::Shape::Large1).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_beginDate", &M::_beginDate);
@@ -24,6 +25,7 @@ struct StartPairs {
 };
 
 struct SessionCountPairs {
+    static constexpr auto kKnobs = cfl::urlHelper().shape(cfl::Shape::Large1).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_count", &M::_count);
@@ -32,6 +34,7 @@ struct SessionCountPairs {
 };
 
 struct FetchPairs {
+    static constexpr auto kKnobs = cfl::urlHelper().shape(cfl::Shape::Large1).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_count", &M::_count);
@@ -41,6 +44,7 @@ struct FetchPairs {
 };
 
 struct StopPairs {
+    static constexpr auto kKnobs = cfl::urlHelper().shape(cfl::Shape::Large1).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_querySession", &M::_querySession);
@@ -104,7 +108,7 @@ CFLCUStartGetMeterStatusRequest::~CFLCUStartGetMeterStatusRequest() {}
 int CFLCUStartGetMeterStatusRequest::serialize() { return cfl::writeUrlHelper<StartPairs>(*this); }
 
 int CFLCUStartGetMeterStatusRequest::deserialize(char* data, int len) {
-    return cfl::readUrlHelper<StartPairs>(*this, data, len, cfl::Shape::Large1, true);
+    return cfl::readUrlHelper<StartPairs>(*this, data, len);
 }
 
 CFLCUStartGetMeterStatusResponse::CFLCUStartGetMeterStatusResponse() {
@@ -115,7 +119,7 @@ CFLCUStartGetMeterStatusResponse::~CFLCUStartGetMeterStatusResponse() {}
 int CFLCUStartGetMeterStatusResponse::serialize() { return cfl::writeUrlHelper<SessionCountPairs>(*this); }
 
 int CFLCUStartGetMeterStatusResponse::deserialize(char* data, int len) {
-    return cfl::readUrlHelper<SessionCountPairs>(*this, data, len, cfl::Shape::Large1, true);
+    return cfl::readUrlHelper<SessionCountPairs>(*this, data, len);
 }
 
 CFLCUGetMeterStatusRequest::CFLCUGetMeterStatusRequest() {
@@ -126,7 +130,7 @@ CFLCUGetMeterStatusRequest::~CFLCUGetMeterStatusRequest() {}
 int CFLCUGetMeterStatusRequest::serialize() { return cfl::writeUrlHelper<FetchPairs>(*this); }
 
 int CFLCUGetMeterStatusRequest::deserialize(char* data, int len) {
-    return cfl::readUrlHelper<FetchPairs>(*this, data, len, cfl::Shape::Large1, true);
+    return cfl::readUrlHelper<FetchPairs>(*this, data, len);
 }
 
 CFLCUGetMeterStatusResponse::CFLCUGetMeterStatusResponse()
@@ -174,7 +178,7 @@ CFLCUStopGetMeterStatusRequest::~CFLCUStopGetMeterStatusRequest() {}
 int CFLCUStopGetMeterStatusRequest::serialize() { return cfl::writeUrlHelper<StopPairs>(*this); }
 
 int CFLCUStopGetMeterStatusRequest::deserialize(char* data, int len) {
-    return cfl::readUrlHelper<StopPairs>(*this, data, len, cfl::Shape::Large1, true);
+    return cfl::readUrlHelper<StopPairs>(*this, data, len);
 }
 
 CFLCUStopGetMeterStatusResponse::CFLCUStopGetMeterStatusResponse() : CFLHeadResponse(CFL_CU_STOP_GET_METER_STATUS) {}

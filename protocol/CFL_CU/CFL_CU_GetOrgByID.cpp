@@ -28,8 +28,7 @@ const size_t kEncodeRoom = 400;
 
 // The request's pairs: its record list "vrpi" travels last, cut to the line.
 struct OrgByIDPairs {
-    static constexpr int kLine = 384;
-    static constexpr int kPairBuf = 384;
+    static constexpr auto kKnobs = cfl::urlForm().line(384).pairBuf(384);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("encode", &M::encode);
@@ -125,13 +124,13 @@ CFLCUGetOrgByIDRequest::~CFLCUGetOrgByIDRequest() { deleteRecords(_v_responseinf
 // Hand-written: the last pair, "vrpi", is the text of the response records (recordsText, readRecords).
 int CFLCUGetOrgByIDRequest::serialize() {
     std::string records = recordsText(_v_responseinfo, _v_responseinfo.size());
-    cfl::UrlFormWriter w(*this, OrgByIDPairs::kLine, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
+    cfl::UrlFormWriter w(*this, OrgByIDPairs::kKnobs.lineSize, cfl::UrlKind::Plain, cfl::PairCut::LastOnly);
     cfl::putFields<OrgByIDPairs>(w, *this, cfl::LastPair::WithAmp);
     return w.last().text("vrpi", records).finish();
 }
 
 int CFLCUGetOrgByIDRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, OrgByIDPairs::kPairBuf);
+    cfl::UrlFormReader r(*this, OrgByIDPairs::kKnobs.pairBufSize);
     return cfl::readFields<OrgByIDPairs>(r, *this)
         .on("vrpi", [this](const char* value) { readRecords(value, _v_responseinfo); })
         .read(data, len, cfl::Shape::Plain);

@@ -9,6 +9,7 @@
 namespace {
 
 struct FetchPairs {
+    static constexpr auto kKnobs = cfl::urlHelper().shape(cfl::Shape::Large1).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         pedata::FilterPairs::fields<M>(f);
@@ -37,9 +38,7 @@ CFLCUGetPeDataRequest::~CFLCUGetPeDataRequest() {}
 
 int CFLCUGetPeDataRequest::serialize() { return cfl::writeUrlHelper<FetchPairs>(*this); }
 
-int CFLCUGetPeDataRequest::deserialize(char* data, int len) {
-    return cfl::readUrlHelper<FetchPairs>(*this, data, len, cfl::Shape::Large1, true);
-}
+int CFLCUGetPeDataRequest::deserialize(char* data, int len) { return cfl::readUrlHelper<FetchPairs>(*this, data, len); }
 
 CFLCUGetPeDataResponse::CFLCUGetPeDataResponse() : CFLHeadResponse(CFL_CU_GET_PE_DATA) {}
 CFLCUGetPeDataResponse::~CFLCUGetPeDataResponse() {}

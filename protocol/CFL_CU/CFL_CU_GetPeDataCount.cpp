@@ -7,6 +7,7 @@
 namespace {
 
 struct CountPairs {
+    static constexpr auto kKnobs = cfl::urlHelper().shape(cfl::Shape::Large1).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_count", &M::_count);
@@ -24,7 +25,7 @@ CFLCUGetPeDataCountRequest::~CFLCUGetPeDataCountRequest() {}
 int CFLCUGetPeDataCountRequest::serialize() { return cfl::writeUrlHelper<pedata::FilterPairs>(*this); }
 
 int CFLCUGetPeDataCountRequest::deserialize(char* data, int len) {
-    return cfl::readUrlHelper<pedata::FilterPairs>(*this, data, len, cfl::Shape::Large1, true);
+    return cfl::readUrlHelper<pedata::FilterPairs>(*this, data, len);
 }
 
 CFLCUGetPeDataCountResponse::CFLCUGetPeDataCountResponse() {
@@ -35,7 +36,7 @@ CFLCUGetPeDataCountResponse::~CFLCUGetPeDataCountResponse() {}
 int CFLCUGetPeDataCountResponse::serialize() { return cfl::writeUrlHelper<CountPairs>(*this); }
 
 int CFLCUGetPeDataCountResponse::deserialize(char* data, int len) {
-    return cfl::readUrlHelper<CountPairs>(*this, data, len, cfl::Shape::Large1, true);
+    return cfl::readUrlHelper<CountPairs>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUGetPeDataCountRequest)

@@ -9,6 +9,7 @@
 namespace {
 
 struct PeriodPairs {
+    static constexpr auto kKnobs = cfl::urlHelper().shape(cfl::Shape::Large1).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_begin_time", &M::_begin_time);
@@ -38,7 +39,7 @@ CFLCUGetPeopleCountRequest::~CFLCUGetPeopleCountRequest() {}
 int CFLCUGetPeopleCountRequest::serialize() { return cfl::writeUrlHelper<PeriodPairs>(*this); }
 
 int CFLCUGetPeopleCountRequest::deserialize(char* data, int len) {
-    return cfl::readUrlHelper<PeriodPairs>(*this, data, len, cfl::Shape::Large1, true);
+    return cfl::readUrlHelper<PeriodPairs>(*this, data, len);
 }
 
 CFLCUGetPeopleCountResponse::CFLCUGetPeopleCountResponse() : CFLHeadResponse(CFL_CU_GET_PEOPLE_COUNT) {}

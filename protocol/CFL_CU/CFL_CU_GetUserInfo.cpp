@@ -8,9 +8,7 @@ namespace {
 
 // The writer's line holds a key, a full text and its "&".
 struct UserPairs {
-    static constexpr int kLine = 384;
-    static constexpr int kPairBuf = 1024;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(384).pairBuf(1024).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("username", &M::_username);

@@ -15,10 +15,7 @@ namespace {
 // The picture request's pairs; the alarm's URL is written raw as the last
 // pair and runs to the end of the body.
 struct PicPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr bool kAppend = true;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128).append(true).last(cfl::LastPair::RawToEnd);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("DeviceID", &M::_deviceId);

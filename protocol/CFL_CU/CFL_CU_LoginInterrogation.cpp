@@ -11,10 +11,8 @@ namespace {
 // Both requests' last pair keeps its "&"; the login is a query (its URL ends
 // in "?").
 struct LoginPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs =
+        cfl::urlForm().line(128).pairBuf(128).url(cfl::UrlKind::Question).last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_loginUserName", &M::m_loginUserName);
@@ -22,9 +20,7 @@ struct LoginPairs {
 };
 
 struct SeqPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 256;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(256).last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_dbOperator", &M::m_dbOperator);

@@ -22,8 +22,7 @@ const int kSavePairs = 3;
 // The load request's pair, the file name written raw: its reader takes all
 // the rest of the body as the name.
 struct FilenamePair {
-    static constexpr int kPairBuf = 512;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(512).last(cfl::LastPair::RawToEnd);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("filename", &M::_filename);

@@ -14,8 +14,7 @@ constexpr twin::StartTask kStartTask = twin::StartTask::RawToEnd;
 constexpr twin::ControlTrim kControlTrim = twin::ControlTrim::Both;
 
 struct PlaybackPairs {
-    static constexpr int kLine = 1024;
-    static constexpr int kPairBuf = 1024;
+    static constexpr auto kKnobs = cfl::urlForm().line(1024).pairBuf(1024);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("speed", &M::_speed);

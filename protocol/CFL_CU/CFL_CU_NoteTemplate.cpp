@@ -23,11 +23,8 @@ struct UploadPairs {
 // The answer's pairs, put behind the body's text; a frame that announces a
 // large body is read on from its inline bytes.
 struct AnswerPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 1024;
-    static constexpr cfl::Shape kShape = cfl::Shape::Large2;
-    static constexpr bool kInlineOfLarge = true;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs =
+        cfl::urlForm().line(256).pairBuf(1024).shape(cfl::Shape::Large2).inlineOfLarge(true).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_templateType", &M::m_templateType);

@@ -8,9 +8,7 @@ namespace {
 
 // The pairs in wire order.
 struct OperationPairs {
-    static constexpr int kLine = 1024;
-    static constexpr int kPairBuf = 1024;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(1024).pairBuf(1024).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::type);

@@ -7,8 +7,7 @@
 namespace {
 
 struct LogPairs {
-    static constexpr int kLine = 1152;
-    static constexpr int kPairBuf = 1152;
+    static constexpr auto kKnobs = cfl::urlForm().line(1152).pairBuf(1152);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("userId", &M::_userid);
@@ -21,9 +20,7 @@ struct LogPairs {
 
 // Put behind the text the host left in the body.
 struct ReportPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("userId", &M::_userId);
@@ -38,8 +35,7 @@ struct ReportPairs {
 };
 
 struct StatPair {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("status", &M::_stat);
@@ -48,9 +44,7 @@ struct StatPair {
 
 // Put behind the text the host left in the body.
 struct PersonsPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 512;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(512).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("channelno", &M::_channelId);
@@ -59,6 +53,7 @@ struct PersonsPairs {
 };
 
 struct PersonsElements {
+    static constexpr auto kKnobs = cfl::tinyXml().shape(cfl::Shape::Large2).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("devid", &M::_deviceId);
@@ -127,7 +122,7 @@ CFLCUQueryPersonsResponse::~CFLCUQueryPersonsResponse() {}
 int CFLCUQueryPersonsResponse::serialize() { return cfl::writeTinyXml<PersonsElements>(*this); }
 
 int CFLCUQueryPersonsResponse::deserialize(char* data, int len) {
-    return cfl::readTinyXml<PersonsElements>(*this, data, len, cfl::Presence::Required, cfl::Shape::Large2, true);
+    return cfl::readTinyXml<PersonsElements>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUOperateLogRequest)

@@ -6,8 +6,7 @@ namespace {
 
 // The pairs in wire order; the record's members through pDBinfo.
 struct OrgPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("regionOpt", &M::_regionOpt);

@@ -25,7 +25,7 @@ const PointKeys kNoPassKeys = {"nopassLogi", "nopassLati", "nopassLongitude", "n
 // The 53 pairs in wire order: a point stands for its four pairs, a list of
 // points for the four pairs of each entry in index order.
 struct PathPlanPairs {
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -121,7 +121,7 @@ int CFLCUModifyPathPlanRequest::serialize() {
 }
 
 int CFLCUModifyPathPlanRequest::deserialize(char* data, int len) {
-    cfl::UrlFormReader r(*this, PathPlanPairs::kPairBuf);
+    cfl::UrlFormReader r(*this, PathPlanPairs::kKnobs.pairBufSize);
     cfl::eachField<PathPlanPairs>(*this, PathPlanReader{r});
     return r.read(data, len, cfl::Shape::Plain);
 }

@@ -9,7 +9,7 @@ namespace {
 // members, put behind the text the host left in the body; the readers keep
 // the first 1023 bytes of a longer pair.
 struct PersonPairs {
-    static constexpr int kPairBuf = 1024;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(1024);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_id);
@@ -24,7 +24,7 @@ struct PersonPairs {
 };
 
 struct AddressPairs {
-    static constexpr int kPairBuf = 1024;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(1024);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_id);
@@ -38,7 +38,7 @@ struct AddressPairs {
 };
 
 struct EventPairs {
-    static constexpr int kPairBuf = 1024;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(1024);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_id);
@@ -50,7 +50,7 @@ struct EventPairs {
 };
 
 struct StickPairs {
-    static constexpr int kPairBuf = 1024;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(1024);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_id);
@@ -63,7 +63,7 @@ struct StickPairs {
 };
 
 struct AddressGroupsPairs {
-    static constexpr int kPairBuf = 1024;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(1024);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_id);
@@ -76,7 +76,7 @@ struct AddressGroupsPairs {
 };
 
 struct CallRecordPairs {
-    static constexpr int kPairBuf = 1024;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(1024);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_id);

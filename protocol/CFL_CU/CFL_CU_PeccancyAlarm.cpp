@@ -6,8 +6,7 @@ namespace {
 
 // The pairs in wire order, for writing and reading.
 struct PeccancyPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::_alarmType);

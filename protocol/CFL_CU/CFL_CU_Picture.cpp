@@ -8,9 +8,7 @@ namespace {
 using cfl::PairCut;
 
 struct InfoPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr PairCut kCut = PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128).cut(PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -23,9 +21,7 @@ struct InfoPairs {
 // The writer's line holds the longest pair whole ("filePath=", a path of 255
 // characters and "&"); the reader's pair buffer is narrower.
 struct DownloadPairs {
-    static constexpr int kLine = 266;
-    static constexpr int kPairBuf = 128;
-    static constexpr PairCut kCut = PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(266).pairBuf(128).cut(PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("downLoadType", &M::_src);

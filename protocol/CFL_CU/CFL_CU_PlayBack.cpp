@@ -32,9 +32,7 @@ struct FilePairs {
 };
 
 struct StopPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("session", &M::_sessionId);
@@ -44,9 +42,7 @@ struct StopPairs {
 
 // The time request's pairs in wire order: "endtime" before "begintime".
 struct TimePairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 256;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(256).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);

@@ -9,9 +9,7 @@ namespace {
 // The pairs in wire order (the declaration order differs); only the last
 // pair may overrun its line.
 struct PointPairs {
-    static constexpr int kLine = 384;
-    static constexpr int kPairBuf = 384;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(384).pairBuf(384).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         cfl::PointTargetPairs::fields<M>(f);

@@ -10,8 +10,7 @@ using cfl::Presence;
 
 // The pairs in wire order (the declaration orders differ).
 struct PtzPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("direct", &M::_direct);
@@ -27,8 +26,7 @@ struct PtzPairs {
 };
 
 struct ArrangePairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);
@@ -44,8 +42,7 @@ struct ArrangePairs {
 };
 
 struct NotifyPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("msgtype", cfl::resetIfAbsent(&M::_msgType));

@@ -15,6 +15,7 @@ namespace xml = qrn::pugi;
 namespace {
 
 struct ChannelPairs {
+    static constexpr auto kKnobs = cfl::urlHelper().shape(cfl::Shape::Large1).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("devCode", &M::_devCode);
@@ -42,7 +43,7 @@ int CFLCUGetPtzCfgRequset::serialize() { return cfl::writeUrlHelper<ChannelPairs
 
 // The inline part of a frame that announces a large body is read too.
 int CFLCUGetPtzCfgRequset::deserialize(char* data, int len) {
-    return cfl::readUrlHelper<ChannelPairs>(*this, data, len, cfl::Shape::Large1, true);
+    return cfl::readUrlHelper<ChannelPairs>(*this, data, len);
 }
 
 CFLCUGetPtzCfgResponse::CFLCUGetPtzCfgResponse() : CFLHeadResponse(CFL_CU_GET_PTZ_CFG) {}

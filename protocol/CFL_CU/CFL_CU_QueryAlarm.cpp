@@ -10,10 +10,11 @@ namespace {
 
 // The pairs of each request in wire order, for writing and reading.
 struct QueryPairs {
-    static constexpr int kLine = alarm_query::kQueryLine;
-    static constexpr int kPairBuf = alarm_query::kPairBuffer;
-    static constexpr bool kAppend = true;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs = cfl::urlForm()
+                                       .line(alarm_query::kQueryLine)
+                                       .pairBuf(alarm_query::kPairBuffer)
+                                       .append(true)
+                                       .last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         alarm_query::filters<M>(f);
@@ -27,10 +28,11 @@ struct QueryPairs {
 };
 
 struct CountPairs {
-    static constexpr int kLine = alarm_query::kQueryLine;
-    static constexpr int kPairBuf = alarm_query::kPairBuffer;
-    static constexpr bool kAppend = true;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs = cfl::urlForm()
+                                       .line(alarm_query::kQueryLine)
+                                       .pairBuf(alarm_query::kPairBuffer)
+                                       .append(true)
+                                       .last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         alarm_query::filters<M>(f);

@@ -15,9 +15,8 @@ namespace {
 
 // The pairs in wire order, for writing and reading.
 struct QueryExPairs {
-    static constexpr int kLine = alarm_query::kQueryLine;
-    static constexpr int kPairBuf = alarm_query::kPairBuffer;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs =
+        cfl::urlForm().line(alarm_query::kQueryLine).pairBuf(alarm_query::kPairBuffer).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         alarm_query::filters<M>(f);

@@ -36,6 +36,11 @@ constexpr void textFilters(F& f) {
 // query begins with the filters of the other alarm queries; the count
 // request has the same without "devid".
 struct QueryPairs {
+    static constexpr auto kKnobs = cfl::urlHelper()
+                                       .contentType(CONTENT_TYPE_OCTET_STREAM)
+                                       .overflow(cfl::BodyOverflow::Attached)
+                                       .shape(cfl::Shape::Large1)
+                                       .inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         alarm_query::filters<M>(f);
@@ -54,6 +59,11 @@ struct QueryPairs {
 };
 
 struct CountPairs {
+    static constexpr auto kKnobs = cfl::urlHelper()
+                                       .contentType(CONTENT_TYPE_OCTET_STREAM)
+                                       .overflow(cfl::BodyOverflow::Attached)
+                                       .shape(cfl::Shape::Large1)
+                                       .inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("userId", &M::_userId);
@@ -81,13 +91,13 @@ struct CountElement {
 template <class List, class Req>
 int writeRequest(Req& req) {
     cfl::UrlHelperWriter w(req);
-    return cfl::writeFields<List>(w, req, CONTENT_TYPE_OCTET_STREAM, cfl::BodyOverflow::Attached);
+    return cfl::writeFields<List>(w, req);
 }
 
 // The inline part of a frame that announces a large body is read too.
 template <class List, class Req>
 int readRequest(Req& req, char* data, int len) {
-    return cfl::readUrlHelper<List>(req, data, len, cfl::Shape::Large1, true);
+    return cfl::readUrlHelper<List>(req, data, len);
 }
 
 // Hand-written: no list form prints a UrlHelper body into a buffer of its own.

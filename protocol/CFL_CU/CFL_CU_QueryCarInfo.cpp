@@ -6,12 +6,10 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// The request's pairs are formatted in a line of kLine bytes and read
+// The request's pairs are formatted in a line of line() bytes and read
 // through the larger buffer.
 struct CardPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 512;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(512).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_carId);
@@ -20,6 +18,7 @@ struct CardPairs {
 };
 
 struct HolderElements {
+    static constexpr auto kKnobs = cfl::tinyXml().shape(cfl::Shape::Large2).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         using cfl::Presence;
@@ -53,7 +52,7 @@ CFLCUQueryCarInfoResponse::~CFLCUQueryCarInfoResponse() {}
 int CFLCUQueryCarInfoResponse::serialize() { return cfl::writeTinyXml<HolderElements>(*this); }
 
 int CFLCUQueryCarInfoResponse::deserialize(char* data, int len) {
-    return cfl::readTinyXml<HolderElements>(*this, data, len, cfl::Presence::Required, cfl::Shape::Large2, true);
+    return cfl::readTinyXml<HolderElements>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUQueryCarInfoRequest)

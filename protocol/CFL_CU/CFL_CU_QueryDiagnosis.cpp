@@ -13,9 +13,7 @@ using cfl::Presence;
 // The pairs of each request in wire order; the work line of the writers
 // (appended to the host's text) is also the pair buffer of the readers.
 struct InfoPairs {
-    static constexpr int kLine = 1024;
-    static constexpr int kPairBuf = 1024;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(1024).pairBuf(1024).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_devId);
@@ -26,9 +24,7 @@ struct InfoPairs {
 };
 
 struct CountPairs {
-    static constexpr int kLine = 1024;
-    static constexpr int kPairBuf = 1024;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(1024).pairBuf(1024).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_devId);
@@ -43,9 +39,7 @@ struct CountPairs {
 
 // The id request and the stop request.
 struct DevicePairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_devId);

@@ -6,12 +6,10 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// The request's pair is formatted in a line of kLine bytes and read through
+// The request's pair is formatted in a line of line() bytes and read through
 // the larger buffer.
 struct DoorPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 512;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(512).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_doorId);
@@ -19,6 +17,7 @@ struct DoorPairs {
 };
 
 struct CameraElements {
+    static constexpr auto kKnobs = cfl::tinyXml().shape(cfl::Shape::Large2).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);
@@ -44,7 +43,7 @@ CFLCUQueryDoorCameraResponse::~CFLCUQueryDoorCameraResponse() {}
 int CFLCUQueryDoorCameraResponse::serialize() { return cfl::writeTinyXml<CameraElements>(*this); }
 
 int CFLCUQueryDoorCameraResponse::deserialize(char* data, int len) {
-    return cfl::readTinyXml<CameraElements>(*this, data, len, cfl::Presence::Required, cfl::Shape::Large2, true);
+    return cfl::readTinyXml<CameraElements>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUQueryDoorCameraRequest)

@@ -6,12 +6,10 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// The request's pairs are formatted in a line of kLine bytes; the reader
+// The request's pairs are formatted in a line of line() bytes; the reader
 // takes a pair through the smaller buffer.
 struct RangePairs {
-    static constexpr int kLine = 1088;
-    static constexpr int kPairBuf = 1024;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(1088).pairBuf(1024).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("szDepId", &M::szDepId);
@@ -21,6 +19,7 @@ struct RangePairs {
 };
 
 struct CountElements {
+    static constexpr auto kKnobs = cfl::tinyXml().shape(cfl::Shape::Received);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("inDoorCount", &M::inDoorCount);
@@ -50,7 +49,7 @@ CFLCUQueryDoorInAndOutResponse::~CFLCUQueryDoorInAndOutResponse() {}
 int CFLCUQueryDoorInAndOutResponse::serialize() { return cfl::writeTinyXml<CountElements>(*this); }
 
 int CFLCUQueryDoorInAndOutResponse::deserialize(char* data, int len) {
-    return cfl::readTinyXml<CountElements>(*this, data, len, cfl::Presence::Required, cfl::Shape::Received);
+    return cfl::readTinyXml<CountElements>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUQueryDoorInAndOutRequest)

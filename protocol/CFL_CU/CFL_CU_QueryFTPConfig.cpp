@@ -6,8 +6,7 @@
 namespace {
 
 struct QueryPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 512;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(512);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("picType", cfl::resetIfAbsent(&M::_ftpType));
@@ -18,11 +17,12 @@ struct QueryPairs {
 // buffer holds the longest of them ("url=" and 1023 characters), so the
 // answer reads back what it sends.
 struct AnswerPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 1040;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
-    static constexpr cfl::Shape kShape = cfl::Shape::Large2;
-    static constexpr bool kInlineOfLarge = true;
+    static constexpr auto kKnobs = cfl::urlForm()
+                                       .line(256)
+                                       .pairBuf(1040)
+                                       .cut(cfl::PairCut::LastOnly)
+                                       .shape(cfl::Shape::Large2)
+                                       .inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("url", &M::_url);

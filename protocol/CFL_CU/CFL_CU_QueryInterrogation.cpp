@@ -12,9 +12,7 @@ namespace {
 // pairs is also the readers' pair buffer.
 
 struct CasePairs {
-    static constexpr int kLine = 512;
-    static constexpr int kPairBuf = 512;
-    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
+    static constexpr auto kKnobs = cfl::urlForm().line(512).pairBuf(512).url(cfl::UrlKind::Question);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_dbOperator", &M::m_dbOperator);
@@ -46,10 +44,8 @@ struct CasePairs {
 };
 
 struct PersonPairs {
-    static constexpr int kLine = 512;
-    static constexpr int kPairBuf = 512;
-    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs =
+        cfl::urlForm().line(512).pairBuf(512).url(cfl::UrlKind::Question).last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_dbOperator", &M::m_dbOperator);
@@ -76,9 +72,7 @@ struct PersonPairs {
 };
 
 struct TrialPairs {
-    static constexpr int kLine = 512;
-    static constexpr int kPairBuf = 512;
-    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
+    static constexpr auto kKnobs = cfl::urlForm().line(512).pairBuf(512).url(cfl::UrlKind::Question);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("trial_start_time", &M::trial_start_time);

@@ -21,9 +21,7 @@ const size_t kMaxRecords = 128;
 // The pairs of the three requests, in wire order: those that another pair
 // follows are written whole, only the last one cut to the line.
 struct QueryPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 512;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(512).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);

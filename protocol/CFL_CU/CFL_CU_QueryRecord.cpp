@@ -11,9 +11,7 @@ namespace {
 // that others follow are written whole (only the list text could pass the
 // line); the reader takes 1024 bytes a pair.
 struct RecordPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 1024;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(1024).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         cfl::RecordQueryLeadPairs::fields<M>(f);
@@ -32,8 +30,7 @@ struct RecordPairs {
 };
 
 struct IscsiPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 256;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(256);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);

@@ -8,9 +8,7 @@ namespace {
 // The pairs in wire order, for writing and reading: the alarm time,
 // declared before the plan id, travels last.
 struct ByAlarmPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = alarm_query::kPairBuffer;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(alarm_query::kPairBuffer).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -20,9 +18,7 @@ struct ByAlarmPairs {
 };
 
 struct ByAlarmInfoPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = alarm_query::kPairBuffer;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(alarm_query::kPairBuffer).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("AlarmID", &M::_alarmId);

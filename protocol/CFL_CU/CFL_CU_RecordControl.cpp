@@ -10,8 +10,7 @@ using cfl::Presence;
 
 // The pairs in wire order (the declaration order differs).
 struct StartPairs {
-    static constexpr int kLine = 1280;
-    static constexpr int kPairBuf = 1152;
+    static constexpr auto kKnobs = cfl::urlForm().line(1280).pairBuf(1152);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("channelno", &M::_channel);
@@ -22,8 +21,7 @@ struct StartPairs {
 };
 
 struct StopPairs {
-    static constexpr int kLine = 1280;
-    static constexpr int kPairBuf = 1152;
+    static constexpr auto kKnobs = cfl::urlForm().line(1280).pairBuf(1152);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("channelno", &M::_channel);

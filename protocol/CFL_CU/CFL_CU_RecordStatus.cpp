@@ -14,9 +14,7 @@ using cfl::Presence;
 // The pairs in wire order (the declaration order differs); each request's
 // pair line is also the pair buffer of its reader.
 struct StatusPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128).last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -28,8 +26,7 @@ struct StatusPairs {
 };
 
 struct QueryPairs {
-    static constexpr int kLine = 1024;
-    static constexpr int kPairBuf = 1024;
+    static constexpr auto kKnobs = cfl::urlForm().line(1024).pairBuf(1024);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_id);

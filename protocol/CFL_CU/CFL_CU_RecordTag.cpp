@@ -13,8 +13,7 @@ namespace {
 
 // In wire order ("readstat", declared last, travels before "subject").
 struct QueryPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 256;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(256);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);
@@ -30,9 +29,7 @@ struct QueryPairs {
 // In wire order: the times signed, the picture address last, written raw
 // (it runs to the end of the body).
 struct OperatePairs {
-    static constexpr int kLine = 2176;
-    static constexpr int kPairBuf = 2048;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
+    static constexpr auto kKnobs = cfl::urlForm().line(2176).pairBuf(2048).last(cfl::LastPair::RawToEnd);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("operationType", cfl::resetIfAbsent(&M::_operateType));
@@ -67,8 +64,7 @@ struct OperateAnswerElements {
 
 // In wire order; "_content", declared before "_depCode", travels last.
 struct CasePairs {
-    static constexpr int kLine = 2176;
-    static constexpr int kPairBuf = 2048;
+    static constexpr auto kKnobs = cfl::urlForm().line(2176).pairBuf(2048);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_operateType", &M::_operateType);

@@ -7,6 +7,7 @@ namespace {
 
 // The counts travel between the begin and the end time.
 struct ReportPairs {
+    static constexpr auto kKnobs = cfl::urlHelper().shape(cfl::Shape::Large1).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_begin_time", &M::_begin_time);
@@ -28,7 +29,7 @@ CFLCUReportPeopleCountRequest::~CFLCUReportPeopleCountRequest() {}
 int CFLCUReportPeopleCountRequest::serialize() { return cfl::writeUrlHelper<ReportPairs>(*this); }
 
 int CFLCUReportPeopleCountRequest::deserialize(char* data, int len) {
-    return cfl::readUrlHelper<ReportPairs>(*this, data, len, cfl::Shape::Large1, true);
+    return cfl::readUrlHelper<ReportPairs>(*this, data, len);
 }
 
 CFLCUReportPeopleCountResponse::CFLCUReportPeopleCountResponse() : CFLHeadResponse(CFL_CU_REPORT_PEOPLE_COUNT) {}

@@ -7,9 +7,7 @@
 namespace {
 
 struct QueryPairs {
-    static constexpr int kLine = 1024;
-    static constexpr int kPairBuf = 1024;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(1024).pairBuf(1024).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::type);
@@ -20,9 +18,7 @@ struct QueryPairs {
 };
 
 struct SavePairs {
-    static constexpr int kLine = 1024;
-    static constexpr int kPairBuf = 1024;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(1024).pairBuf(1024).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::msgID);

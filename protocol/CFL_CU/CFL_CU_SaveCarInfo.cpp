@@ -4,14 +4,11 @@
 #include "protocol/detail/CFL_Factory.h"
 namespace {
 
-// The pairs in wire order, each formatted in a line of kLine bytes (the
+// The pairs in wire order, each formatted in a line of line() bytes (the
 // longest pair, "orgCode", takes 2056 characters) and read through the
 // larger buffer.
 struct PassagePairs {
-    static constexpr int kLine = 2176;
-    static constexpr int kPairBuf = 2560;
-    static constexpr bool kAppend = true;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs = cfl::urlForm().line(2176).pairBuf(2560).append(true).last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("doorID", &M::_doorId);

@@ -12,9 +12,7 @@ namespace {
 // line is also the readers' pair buffer.
 
 struct CasePairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128).last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_Id", &M::m_Id);
@@ -32,9 +30,7 @@ struct CasePairs {
 };
 
 struct PersonPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128).last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_Id", &M::m_Id);

@@ -10,8 +10,7 @@
 namespace {
 
 struct ParamPair {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("Param", &M::m_param);
@@ -19,9 +18,7 @@ struct ParamPair {
 };
 
 struct IdPair {
-    static constexpr int kLine = 384;
-    static constexpr int kPairBuf = 512;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(384).pairBuf(512).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_schemeDbid);
@@ -29,8 +26,7 @@ struct IdPair {
 };
 
 struct DeletePairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_schemeDbid);
@@ -69,6 +65,7 @@ struct SavePairs {
 const int kSavePairs = 8;
 
 struct SavedIdElement {
+    static constexpr auto kKnobs = cfl::tinyXml().shape(cfl::Shape::Large2).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_schemedbid);
@@ -177,7 +174,7 @@ CFLCUSaveSchemeFileResponse::~CFLCUSaveSchemeFileResponse() {}
 int CFLCUSaveSchemeFileResponse::serialize() { return cfl::writeTinyXml<SavedIdElement>(*this); }
 
 int CFLCUSaveSchemeFileResponse::deserialize(char* data, int len) {
-    return cfl::readTinyXml<SavedIdElement>(*this, data, len, cfl::Presence::Required, cfl::Shape::Large2, true);
+    return cfl::readTinyXml<SavedIdElement>(*this, data, len);
 }
 
 // ---- deleteSchemeInfo ----

@@ -7,6 +7,7 @@ namespace {
 
 // One server of a domain (the description and the restart ask alike).
 struct ServerPairs {
+    static constexpr auto kKnobs = cfl::urlHelper().shape(cfl::Shape::Large2).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("serverCode", &M::serverCode);
@@ -16,6 +17,7 @@ struct ServerPairs {
 };
 
 struct StatusPairs {
+    static constexpr auto kKnobs = cfl::urlHelper().shape(cfl::Shape::Large2).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("level", &M::level);
@@ -27,7 +29,7 @@ struct StatusPairs {
 // large body.
 template <class List, class Msg>
 int readRequest(Msg& m, char* data, int len) {
-    return cfl::readUrlHelper<List>(m, data, len, cfl::Shape::Large2, true);
+    return cfl::readUrlHelper<List>(m, data, len);
 }
 
 }  // namespace

@@ -7,9 +7,7 @@ namespace {
 
 // The pairs in wire order (the declaration order differs).
 struct SitPairs {
-    static constexpr int kLine = 384;
-    static constexpr int kPairBuf = 512;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(384).pairBuf(512).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);

@@ -10,9 +10,7 @@ namespace {
 // name raw as the last pair, and its reader takes all the rest of the body
 // as the name.
 struct SnapPairs {
-    static constexpr int kLine = cfl::kInlineBody;
-    static constexpr int kPairBuf = 1152;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
+    static constexpr auto kKnobs = cfl::urlForm().line(cfl::kInlineBody).pairBuf(1152).last(cfl::LastPair::RawToEnd);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);

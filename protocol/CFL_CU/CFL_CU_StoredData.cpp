@@ -34,10 +34,7 @@ const int kSavePairs = 11;
 // The file name is written raw as the last pair: it runs to the end of the
 // body.
 struct LoadPairs {
-    static constexpr int kLine = 384;
-    static constexpr int kPairBuf = 512;
-    static constexpr bool kAppend = true;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
+    static constexpr auto kKnobs = cfl::urlForm().line(384).pairBuf(512).append(true).last(cfl::LastPair::RawToEnd);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);
@@ -46,9 +43,7 @@ struct LoadPairs {
 };
 
 struct ConfigPairs {
-    static constexpr int kLine = 1152;
-    static constexpr int kPairBuf = 1152;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(1152).pairBuf(1152).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);

@@ -9,16 +9,16 @@
 namespace {
 
 using cfl::PairCut;
-using InfoPairs = cfl::TVWallTaskInfoPairs;
 
 // The pair line of the writers and pair buffer of the readers of the task
 // info request, whose list is shared with the matrix family.
 const int kShortLine = 128;
+struct InfoPairs : cfl::TVWallTaskInfoPairs {
+    static constexpr auto kKnobs = cfl::urlForm().line(kShortLine).pairBuf(kShortLine).cut(PairCut::LastOnly);
+};
 
 struct ListPair {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("tvwallId", &M::_tvWallId);
@@ -26,9 +26,7 @@ struct ListPair {
 };
 
 struct UpdatePairs {
-    static constexpr int kLine = 2112;
-    static constexpr int kPairBuf = 2048;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(2112).pairBuf(2048).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("taskId", &M::_taskId);
@@ -85,12 +83,10 @@ CFLCUGetTVWallTaskInfoRequest::CFLCUGetTVWallTaskInfoRequest() {
 }
 CFLCUGetTVWallTaskInfoRequest::~CFLCUGetTVWallTaskInfoRequest() {}
 
-int CFLCUGetTVWallTaskInfoRequest::serialize() {
-    return cfl::writeForm<InfoPairs>(*this, kShortLine, PairCut::LastOnly);
-}
+int CFLCUGetTVWallTaskInfoRequest::serialize() { return cfl::writeForm<InfoPairs>(*this); }
 
 int CFLCUGetTVWallTaskInfoRequest::deserialize(char* data, int len) {
-    return cfl::readForm<InfoPairs>(*this, kShortLine, data, len);
+    return cfl::readForm<InfoPairs>(*this, data, len);
 }
 
 CFLCUGetTVWallTaskInfoResponse::CFLCUGetTVWallTaskInfoResponse() : CFLCountDataResponse(CFL_GETTVWALLTASKINFO) {}

@@ -15,9 +15,7 @@ using cfl::Presence;
 // overrun (the others are written whole, the channel list too), and are read
 // through a 128-byte pair buffer.
 struct RequestForm {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(128).cut(cfl::PairCut::LastOnly);
 };
 
 // The request pairs in wire order.

@@ -8,8 +8,7 @@ namespace {
 
 // The pairs in wire order, for writing and reading.
 struct TrafficPairs {
-    static constexpr int kLine = 3200;
-    static constexpr int kPairBuf = 3200;
+    static constexpr auto kKnobs = cfl::urlForm().line(3200).pairBuf(3200);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("code", &M::_code);

@@ -12,9 +12,7 @@ namespace {
 const int kDeviceStatusFile = 14;
 
 struct GetFilePairs {
-    static constexpr int kLine = 384;
-    static constexpr int kPairBuf = 384;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(384).pairBuf(384).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -26,9 +24,7 @@ struct GetFilePairs {
 };
 
 struct QueryFilePairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -36,9 +32,7 @@ struct QueryFilePairs {
 };
 
 struct DeletePairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("filename", &M::_filename);
@@ -48,6 +42,7 @@ struct DeletePairs {
 };
 
 struct UrlElements {
+    static constexpr auto kKnobs = cfl::tinyXml().shape(cfl::Shape::Large2).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("lanUrl", &M::_lanUrl);
@@ -92,9 +87,7 @@ CFLCUQueryFileResponse::~CFLCUQueryFileResponse() {}
 
 int CFLCUQueryFileResponse::serialize() { return cfl::writeTinyXml<UrlElements>(*this); }
 
-int CFLCUQueryFileResponse::deserialize(char* data, int len) {
-    return cfl::readTinyXml<UrlElements>(*this, data, len, cfl::Presence::Required, cfl::Shape::Large2, true);
-}
+int CFLCUQueryFileResponse::deserialize(char* data, int len) { return cfl::readTinyXml<UrlElements>(*this, data, len); }
 
 CFLCUDeleteUserfileRequest::CFLCUDeleteUserfileRequest() { cfl::initRequest<DeletePairs>(*this, CFL_DELETUSERFILE); }
 CFLCUDeleteUserfileRequest::~CFLCUDeleteUserfileRequest() {}

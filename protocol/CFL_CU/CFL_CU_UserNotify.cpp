@@ -40,10 +40,8 @@ const int kNotifyInformationPairs = 4;
 // ---- CU_NotifyAll ----
 
 struct NotifyAllPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs =
+        cfl::urlForm().line(128).pairBuf(128).url(cfl::UrlKind::Question).last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("m_userName", &M::m_userName);
@@ -69,7 +67,7 @@ const cfl::CtcList<UserLoginInfo_t> kOnlineUsers =
 // ---- KELTCUQueryInformation ----
 
 struct QueryPairs {
-    static constexpr int kPairBuf = 1024;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(1024);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);

@@ -10,8 +10,7 @@ namespace {
 // The video request's fixed pairs in wire order and their work line; "msg1"
 // may follow them.
 struct VideoPairs {
-    static constexpr int kLine = 192;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);
@@ -29,7 +28,7 @@ struct VideoPairs {
 
 // The request as it is read: the fixed pairs and "msg1".
 struct VideoReadPairs {
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         VideoPairs::fields<M>(f);
@@ -95,9 +94,7 @@ struct AnswerRead {
 };
 
 struct StopPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128).cut(cfl::PairCut::LastOnly);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("planId", &M::_planId);
@@ -118,7 +115,7 @@ CFLCUVideoRequest::~CFLCUVideoRequest() {}
 
 // Hand-written: "msg1" follows the last pair only when it is set (a list's optional entry may not stand last).
 int CFLCUVideoRequest::serialize() {
-    cfl::UrlFormWriter w(*this, VideoPairs::kLine, cfl::UrlKind::Plain, VideoPairs::kCut);
+    cfl::UrlFormWriter w(*this, VideoPairs::kKnobs.lineSize, cfl::UrlKind::Plain, VideoPairs::kKnobs.pairCut);
     cfl::putFields<VideoPairs>(w, *this);
     if (_extraData[0] != 0) w.text("msg1", _extraData);
     return w.finish();

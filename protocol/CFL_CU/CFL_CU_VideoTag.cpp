@@ -21,8 +21,7 @@ struct TagPlace {
 
 // In wire order: "tagTypeId", declared last, travels sixth.
 struct SavePairs {
-    static constexpr int kLine = 384;
-    static constexpr int kPairBuf = 512;
+    static constexpr auto kKnobs = cfl::urlForm().line(384).pairBuf(512);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::_operateType);
@@ -52,8 +51,7 @@ struct SaveAnswerElements {
 
 // In wire order (the declaration order differs).
 struct SearchPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 256;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(256);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::_operateType);

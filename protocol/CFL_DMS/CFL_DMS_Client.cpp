@@ -11,9 +11,7 @@ using cfl::Presence;
 // Both requests go behind the host's text in a line of their own and are
 // read through a buffer of that size.
 struct AddPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("token", &M::_token);
@@ -23,9 +21,7 @@ struct AddPairs {
 };
 
 struct DeletePairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("session", &M::_sessionId);

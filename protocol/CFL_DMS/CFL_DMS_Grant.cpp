@@ -14,7 +14,7 @@ using cfl::Presence;
 // The other requests go behind the host's text in a line of their own and
 // are read through a buffer of that size.
 struct GrantPairs : cfl::GrantPairs {
-    static constexpr int kPairBuf = cfl::kGrantPairLine;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(cfl::kGrantPairLine);
 };
 
 struct GrantAnswerElements {
@@ -26,9 +26,7 @@ struct GrantAnswerElements {
 };
 
 struct CancelPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("session", &M::_sessionId);
@@ -38,9 +36,7 @@ struct CancelPairs {
 };
 
 struct CheckPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 256;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(256).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -56,9 +52,7 @@ struct CheckAnswerElements {
 };
 
 struct TrackerPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224).append(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);

@@ -8,8 +8,7 @@ namespace {
 
 // In wire order, the last one without "&".
 struct HeartBeatPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 192;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(192);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("easId", &M::_easId);

@@ -10,8 +10,7 @@ namespace {
 
 // In wire order, the last one without "&".
 struct LoginPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 256;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(256);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("username", &M::_username);

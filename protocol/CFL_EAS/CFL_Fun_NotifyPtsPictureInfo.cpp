@@ -9,8 +9,7 @@ namespace {
 
 // The pairs of a picture record in wire order, written and read alike.
 struct PicturePairs {
-    static constexpr int kLine = 1152;
-    static constexpr int kPairBuf = 1024;
+    static constexpr auto kKnobs = cfl::urlForm().line(1152).pairBuf(1024);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("devid", &M::devId);

@@ -14,8 +14,7 @@ using cfl::Presence;
 
 // In wire order, the last one without "&".
 struct AddCameraPairs {
-    static constexpr int kLine = 2048;
-    static constexpr int kPairBuf = 2112;
+    static constexpr auto kKnobs = cfl::urlForm().line(2048).pairBuf(2112);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);
@@ -39,7 +38,7 @@ struct AddCameraPairs {
 // In document order, the salt last. The reader looks for "url" and
 // "cameraSessionId" (those a body must hold) first.
 struct AddCameraAnswer {
-    static constexpr int kReadOrder[] = {0, 3, 2, 1, 4};
+    static constexpr auto kKnobs = cfl::tinyXml().readOrder({0, 3, 2, 1, 4});
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("url", &M::_url, Presence::Required);
@@ -52,8 +51,7 @@ struct AddCameraAnswer {
 
 // The delete requests: the session, then the salt.
 struct DeleteCameraPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraSessionId", &M::_cameraSessionId);
@@ -62,8 +60,7 @@ struct DeleteCameraPairs {
 };
 
 struct DeleteClientPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientSessionId", &M::_clientSessionId);
@@ -73,8 +70,7 @@ struct DeleteClientPairs {
 
 // In wire order, the salt last.
 struct AddClientPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 320;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(320);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientport", &M::_clientPort);
@@ -115,7 +111,7 @@ CFLAddCameraResponse::~CFLAddCameraResponse() {}
 int CFLAddCameraResponse::serialize() { return cfl::writeTinyXml<AddCameraAnswer>(*this); }
 
 int CFLAddCameraResponse::deserialize(char* data, int len) {
-    return cfl::readTinyXml<cfl::InReadOrder<AddCameraAnswer>>(*this, data, len);
+    return cfl::readTinyXml<AddCameraAnswer>(*this, data, len);
 }
 
 // ---- deleteCamera ----

@@ -15,8 +15,7 @@ namespace {
 using cfl::Presence;
 
 struct ChnRightPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::_unitType);
@@ -48,8 +47,7 @@ struct ChnRightAnswerRead {
 };
 
 struct RedirectPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 320;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(320);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);
@@ -62,8 +60,7 @@ struct RedirectPairs {
 };
 
 struct ServerListPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::_type);

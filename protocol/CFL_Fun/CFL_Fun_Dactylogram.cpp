@@ -7,8 +7,7 @@
 namespace {
 
 struct GetPairs {
-    static constexpr int kLine = 384;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(384).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("rid", &M::m_rid);
@@ -17,8 +16,7 @@ struct GetPairs {
 };
 
 struct CheckPairs {
-    static constexpr int kLine = 384;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(384).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("envID", &M::m_envID);
@@ -29,6 +27,8 @@ struct CheckPairs {
 // The answers' one element each; optional on reading, and read from the
 // inline body also when the head announces a large body.
 struct GetAnswer {
+    static constexpr auto kKnobs =
+        cfl::tinyXml().presence(cfl::Presence::Optional).shape(cfl::Shape::Large2).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("str", &M::m_str);
@@ -36,6 +36,8 @@ struct GetAnswer {
 };
 
 struct CheckAnswer {
+    static constexpr auto kKnobs =
+        cfl::tinyXml().presence(cfl::Presence::Optional).shape(cfl::Shape::Large2).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("state", &M::m_state);
@@ -44,7 +46,7 @@ struct CheckAnswer {
 
 template <class List, class Msg>
 int readAnswer(Msg& m, char* data, int len) {
-    return cfl::readTinyXml<List>(m, data, len, cfl::Presence::Optional, cfl::Shape::Large2, true);
+    return cfl::readTinyXml<List>(m, data, len);
 }
 
 }  // namespace

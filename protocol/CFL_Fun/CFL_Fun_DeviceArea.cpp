@@ -12,8 +12,7 @@ namespace {
 const int kAreasPairs = 3;
 
 struct PathPlanPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -22,8 +21,7 @@ struct PathPlanPairs {
 };
 
 struct AreaQueryPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("devid", &M::_deviceId);

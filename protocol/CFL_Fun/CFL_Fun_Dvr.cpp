@@ -84,8 +84,7 @@ struct SessionAnswer {
 };
 
 struct DeleteDvrPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_sessionId);
@@ -94,8 +93,7 @@ struct DeleteDvrPairs {
 
 // timingDvr as it is read: "time" into all 64 bits of the member.
 struct TimingDvrPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 256;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(256);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_dvrId);
@@ -198,7 +196,7 @@ CFLTimingDvrRequest::~CFLTimingDvrRequest() {}
 // member ("%u"), which no list entry writes (low32Unsigned takes a signed
 // member).
 int CFLTimingDvrRequest::serialize() {
-    return cfl::UrlFormWriter(*this, TimingDvrPairs::kLine)
+    return cfl::UrlFormWriter(*this, TimingDvrPairs::kKnobs.lineSize)
         .text("id", _dvrId)
         .u32("time", (uint32_t)_dateTime)
         .last()

@@ -31,8 +31,7 @@ const cfl::CtcList<_BlockInfo>& blockAnswer() {
 }
 
 struct NotifyPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 256;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(256);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("operation", &M::_operate);
@@ -45,8 +44,7 @@ struct NotifyPairs {
 };
 
 struct BlockPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("streamid", &M::_streamId);
@@ -57,8 +55,7 @@ struct BlockPairs {
 };
 
 struct MdsPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 320;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(320);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_mdsServerId);

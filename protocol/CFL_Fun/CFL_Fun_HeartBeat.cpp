@@ -9,8 +9,7 @@ namespace {
 
 // In wire order, the last one without "&".
 struct HeartBeatPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("expires", &M::_expires);

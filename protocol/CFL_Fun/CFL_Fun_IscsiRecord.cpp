@@ -15,9 +15,7 @@ using cfl::Presence;
 
 
 struct DeletePairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 256;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(256).last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("streamid", &M::_streamId);
@@ -29,9 +27,7 @@ struct DeletePairs {
 // The file name is written raw as the last pair: it runs to the end of the
 // body.
 struct AddPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 256;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(256).last(cfl::LastPair::RawToEnd);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -47,8 +43,7 @@ struct AddPairs {
 };
 
 struct QueryPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 256;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(256);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);
@@ -58,8 +53,7 @@ struct QueryPairs {
 };
 
 struct StopPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("session", &M::_sessionId);
@@ -69,7 +63,7 @@ struct StopPairs {
 // In document order, every element required; the reader looks for them the
 // other way round, "token" first.
 struct PlaybackAnswer {
-    static constexpr int kReadOrder[] = {3, 2, 1, 0};
+    static constexpr auto kKnobs = cfl::tinyXml().readOrder({3, 2, 1, 0});
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("session", &M::_sessionId);
@@ -203,7 +197,7 @@ CFLIscsiPlaybackByTimeResponse::~CFLIscsiPlaybackByTimeResponse() {}
 int CFLIscsiPlaybackByTimeResponse::serialize() { return cfl::writeTinyXml<PlaybackAnswer>(*this); }
 
 int CFLIscsiPlaybackByTimeResponse::deserialize(char* data, int len) {
-    return cfl::readTinyXml<cfl::InReadOrder<PlaybackAnswer>>(*this, data, len);
+    return cfl::readTinyXml<PlaybackAnswer>(*this, data, len);
 }
 
 // ---- queryIscsiRunningRecord ----

@@ -23,8 +23,7 @@ constexpr twin::ControlTrim kControlTrim = twin::ControlTrim::KeyOnly;
 
 // The task-info request's pairs, in a line and a pair buffer of 128 bytes.
 struct TaskInfoPairs : cfl::TVWallTaskInfoPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
 };
 // The configuration body: "count", then all the rest.
 const int kConfigPairs = 2;

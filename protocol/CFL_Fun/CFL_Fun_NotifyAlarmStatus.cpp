@@ -16,8 +16,7 @@ const int kNotifyLine = 1152;
 // The pairs of each request in wire order; the last one is written without
 // "&". Signed numbers go out as the unsigned value of their 32 bits.
 struct SubscribePairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::_type);
@@ -28,8 +27,7 @@ struct SubscribePairs {
 };
 
 struct AlarmPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         cfl::DeviceAlarmHeadPairs::fields<M>(f);
@@ -38,8 +36,7 @@ struct AlarmPairs {
 };
 
 struct StatusPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("status", &M::_status);
@@ -51,8 +48,7 @@ struct StatusPairs {
 };
 
 struct SystemAlarmPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         cfl::SystemAlarmHeadPairs::fields<M>(f);
@@ -63,8 +59,7 @@ struct SystemAlarmPairs {
 };
 
 struct RecordStatusPairs {
-    static constexpr int kLine = 1088;
-    static constexpr int kPairBuf = 1024;
+    static constexpr auto kKnobs = cfl::urlForm().line(1088).pairBuf(1024);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("devid", &M::_deviceId);
@@ -72,8 +67,7 @@ struct RecordStatusPairs {
 };
 
 struct DecoderPrintPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("time", &M::_time);

@@ -5,8 +5,7 @@
 namespace {
 
 struct PlanPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 256;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(256);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_devId);
@@ -16,9 +15,7 @@ struct PlanPairs {
 };
 
 struct UpdatePlanPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 256;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(256).last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_szDevId);
@@ -33,9 +30,7 @@ struct UpdatePlanPairs {
 };
 
 struct DeletePlanPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 256;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(256).last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_szDevId);
@@ -47,9 +42,7 @@ struct DeletePlanPairs {
 // The file path is written raw as the last pair: it runs to the end of the
 // body.
 struct PicInfoPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224).last(cfl::LastPair::RawToEnd);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("time", &M::_time);
@@ -62,8 +55,7 @@ struct PicInfoPairs {
 };
 
 struct DeletePicInfoPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("startTime", &M::_startTime);

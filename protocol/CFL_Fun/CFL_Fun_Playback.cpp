@@ -10,8 +10,7 @@ using cfl::Presence;
 
 // The pairs of each request in wire order, the last one without "&".
 struct StartPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 192;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(192);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("token", &M::_token);
@@ -32,8 +31,7 @@ struct StartPairs {
 };
 
 struct StopPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("session", &M::_sessionId);
@@ -41,8 +39,7 @@ struct StopPairs {
 };
 
 struct TimePairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 256;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(256);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -60,8 +57,7 @@ struct TimePairs {
 };
 
 struct DomainPairs {
-    static constexpr int kLine = 2048;
-    static constexpr int kPairBuf = 2048;
+    static constexpr auto kKnobs = cfl::urlForm().line(2048).pairBuf(2048);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_userId);
@@ -98,7 +94,7 @@ struct DomainAnswer {
 // In document order; the reader looks for "url", "prot" and "session"
 // (those a body must hold) first.
 struct TimeAnswer {
-    static constexpr int kReadOrder[] = {2, 1, 0, 3, 4, 5};
+    static constexpr auto kKnobs = cfl::tinyXml().readOrder({2, 1, 0, 3, 4, 5});
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("session", &M::_sessionId, Presence::Required);
@@ -156,9 +152,7 @@ CFLTimePlayResponse::~CFLTimePlayResponse() {}
 
 int CFLTimePlayResponse::serialize() { return cfl::writeTinyXml<TimeAnswer>(*this); }
 
-int CFLTimePlayResponse::deserialize(char* data, int len) {
-    return cfl::readTinyXml<cfl::InReadOrder<TimeAnswer>>(*this, data, len);
-}
+int CFLTimePlayResponse::deserialize(char* data, int len) { return cfl::readTinyXml<TimeAnswer>(*this, data, len); }
 
 // ---- startDomainPlayback ----
 

@@ -6,8 +6,7 @@
 namespace {
 
 struct PtzPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("direct", &M::_direct);
@@ -17,8 +16,7 @@ struct PtzPairs {
 };
 
 struct PointPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 192;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(192);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         cfl::PointTargetPairs::fields<M>(f);

@@ -12,8 +12,7 @@ using cfl::Presence;
 // ---- startRecord ----
 
 struct StartPairs {
-    static constexpr int kLine = 3072;
-    static constexpr int kPairBuf = 1152;
+    static constexpr auto kKnobs = cfl::urlForm().line(3072).pairBuf(1152);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_planId);
@@ -54,8 +53,7 @@ struct StartElements {
 // ---- stopRecord ----
 
 struct StopPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_planId);
@@ -70,8 +68,7 @@ struct StopPairs {
 // ---- deleteRecord ----
 
 struct DeletePairs {
-    static constexpr int kLine = 384;
-    static constexpr int kPairBuf = 384;
+    static constexpr auto kKnobs = cfl::urlForm().line(384).pairBuf(384);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_pos);
@@ -124,8 +121,7 @@ struct QueryTailPairs {
 // The whole query: the record types (cfl::kRecordTypes) also stay within
 // its line.
 struct QueryPairs {
-    static constexpr int kLine = 1024;
-    static constexpr int kPairBuf = 1024;
+    static constexpr auto kKnobs = cfl::urlForm().line(1024).pairBuf(1024);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         QueryHeadPairs::fields<M>(f);

@@ -18,9 +18,7 @@ typedef char DbidText[64];
 // ---- recordPlanAdd / recordPlanStop ----
 
 struct PlanAddPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(128).last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_planId);
@@ -38,9 +36,7 @@ struct PlanAddPairs {
 };
 
 struct PlanStopPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(128).last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_planId);
@@ -51,8 +47,7 @@ struct PlanStopPairs {
 
 // "recordDBID" is written from this list; its reading is the class's own.
 struct NotifyPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("isPreSSRecord", &M::_isPreSSRecord);
@@ -88,8 +83,7 @@ struct NotifyAnswerElements {
 // ---- LockRecord / UnlockRecord ----
 
 struct LockPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("userId", &M::_userId);
@@ -147,7 +141,7 @@ int CFLFunRecordFileNotifyRequest::deserialize(char* data, int len) {
     // entry: held as text and converted once the body is read, so a body
     // without it gives 0.
     DbidText dbid = "";
-    cfl::UrlFormReader r(*this, NotifyPairs::kPairBuf);
+    cfl::UrlFormReader r(*this, NotifyPairs::kKnobs.pairBufSize);
     r.val("recordDBID", dbid);
     int used = cfl::readFields<NotifyPairs>(r, *this).read(data, len, cfl::Shape::Plain);
     if (used > 0) cfl::convertValue(dbid, _dbid);

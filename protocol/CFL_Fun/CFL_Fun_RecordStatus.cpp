@@ -41,7 +41,7 @@ struct StatusTailPairs {
 // The request as written, the salt between the two runs of pairs, and as
 // read: the salt is written, not read.
 struct StatusWritten {
-    static constexpr int kLine = 2048;
+    static constexpr auto kKnobs = cfl::urlForm().line(2048);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         StatusHeadPairs::fields<M>(f);
@@ -51,7 +51,7 @@ struct StatusWritten {
 };
 
 struct StatusRead {
-    static constexpr int kPairBuf = 2048;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(2048);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         StatusHeadPairs::fields<M>(f);

@@ -44,8 +44,7 @@ struct PolicePairs {
 };
 
 struct PersonCountPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_devId);

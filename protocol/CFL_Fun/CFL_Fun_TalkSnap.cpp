@@ -17,8 +17,7 @@ namespace {
 using cfl::Presence;
 
 struct StartTalkPairs {
-    static constexpr int kLine = 2112;
-    static constexpr int kPairBuf = 2048;
+    static constexpr auto kKnobs = cfl::urlForm().line(2112).pairBuf(2048);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_deviceId);
@@ -65,8 +64,7 @@ struct StartTalkAnswer {
 // The shared stop-talk pairs alone, each cut to the line (the client unit's
 // request goes on with two more and lets only its last pair overrun).
 struct StopTalkPairs : cfl::StopTalkSessionPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(128);
 };
 
 // Both required: a missing "cameraid" refuses the answer before the salt.
@@ -79,8 +77,7 @@ struct StopTalkAnswer {
 };
 
 struct SnapPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 1024;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(1024);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);
@@ -91,8 +88,7 @@ struct SnapPairs {
 };
 
 struct SnapTaskPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 1024;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(1024);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);

@@ -13,8 +13,7 @@ namespace {
 using cfl::Presence;
 
 struct TimeSyncPairs {
-    static constexpr int kLine = 256;
-    static constexpr int kPairBuf = 256;
+    static constexpr auto kKnobs = cfl::urlForm().line(256).pairBuf(256);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("year", &M::_year);
@@ -29,8 +28,7 @@ struct TimeSyncPairs {
 };
 
 struct SyncTimePairs {
-    static constexpr int kLine = 384;
-    static constexpr int kPairBuf = 384;
+    static constexpr auto kKnobs = cfl::urlForm().line(384).pairBuf(384);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("ip", &M::_ip);

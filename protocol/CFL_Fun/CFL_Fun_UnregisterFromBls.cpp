@@ -9,7 +9,7 @@ namespace {
 
 // The request carries no pair: its body is emptied.
 struct UnregisterPairs {
-    static constexpr int kLine = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128);
     template <class M, class F>
     static constexpr void fields(F&&) {}
 };

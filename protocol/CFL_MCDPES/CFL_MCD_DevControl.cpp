@@ -6,6 +6,7 @@
 namespace {
 
 struct CommandPairs {
+    static constexpr auto kKnobs = cfl::urlHelper().shape(cfl::Shape::Large1).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_id);
@@ -17,6 +18,7 @@ struct CommandPairs {
 };
 
 struct ResultPairs {
+    static constexpr auto kKnobs = cfl::urlHelper().shape(cfl::Shape::Large1).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("desc", &M::_desc);
@@ -32,7 +34,7 @@ CFLMCDDevControlRequest::~CFLMCDDevControlRequest() {}
 int CFLMCDDevControlRequest::serialize() { return cfl::writeUrlHelper<CommandPairs>(*this); }
 
 int CFLMCDDevControlRequest::deserialize(char* data, int len) {
-    return cfl::readUrlHelper<CommandPairs>(*this, data, len, cfl::Shape::Large1, true);
+    return cfl::readUrlHelper<CommandPairs>(*this, data, len);
 }
 
 CFLMCDDevControlResponse::CFLMCDDevControlResponse() { cfl::initResponse<ResultPairs>(*this, CFL_MCD_DEV_CONTROL); }
@@ -41,7 +43,7 @@ CFLMCDDevControlResponse::~CFLMCDDevControlResponse() {}
 int CFLMCDDevControlResponse::serialize() { return cfl::writeUrlHelper<ResultPairs>(*this); }
 
 int CFLMCDDevControlResponse::deserialize(char* data, int len) {
-    return cfl::readUrlHelper<ResultPairs>(*this, data, len, cfl::Shape::Large1, true);
+    return cfl::readUrlHelper<ResultPairs>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLMCDDevControlRequest)

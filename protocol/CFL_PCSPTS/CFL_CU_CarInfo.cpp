@@ -9,8 +9,7 @@ namespace {
 // The request's pairs, "streamtype" last; "msg1" may follow it (only when
 // there is text to carry).
 struct CarInfoPairs {
-    static constexpr int kLine = 192;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(192).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_cameraId);
@@ -22,7 +21,7 @@ struct CarInfoPairs {
 // Every pair of the request, "msg1" too: the reader takes it wherever it
 // stands.
 struct CarInfoAllPairs {
-    static constexpr int kPairBuf = CarInfoPairs::kPairBuf;
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(CarInfoPairs::kKnobs.pairBufSize);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         CarInfoPairs::fields<M>(f);
@@ -50,7 +49,7 @@ struct CarInfoElements {
         f("username", &M::_userName);
         f("password", &M::_password);
     }
-    static constexpr int kReadOrder[] = {1, 3, 2, 4, 5, 6, 7, 8, 9, 10, 0, 11, 12, 13};
+    static constexpr auto kKnobs = cfl::tinyXml().readOrder({1, 3, 2, 4, 5, 6, 7, 8, 9, 10, 0, 11, 12, 13});
 };
 
 }  // namespace
@@ -60,7 +59,7 @@ CFLCUCarInfoRequest::~CFLCUCarInfoRequest() {}
 
 // Hand-written: "msg1" goes behind the last pair, and only when it holds text.
 int CFLCUCarInfoRequest::serialize() {
-    cfl::UrlFormWriter w(*this, CarInfoPairs::kLine);
+    cfl::UrlFormWriter w(*this, CarInfoPairs::kKnobs.lineSize);
     cfl::putFields<CarInfoPairs>(w, *this);
     if (_extraData[0]) w.text("msg1", _extraData);
     return w.finish();
@@ -74,7 +73,7 @@ CFLCUCarInfoResponse::~CFLCUCarInfoResponse() {}
 int CFLCUCarInfoResponse::serialize() { return cfl::writeTinyXml<CarInfoElements>(*this); }
 
 int CFLCUCarInfoResponse::deserialize(char* data, int len) {
-    return cfl::readTinyXml<cfl::InReadOrder<CarInfoElements>>(*this, data, len);
+    return cfl::readTinyXml<CarInfoElements>(*this, data, len);
 }
 
 CFL_REQUEST_FACTORY(CFLCUCarInfoRequest)

@@ -16,8 +16,7 @@ const char* const kPlateKeys[4] = {"_nRtPlate0", "_nRtPlate1", "_nRtPlate2", "_n
 
 // The pairs in wire order, "_szViolationCode" last; every number "%u".
 struct DpAlarmPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         cfl::DeviceAlarmHeadPairs::fields<M>(f);

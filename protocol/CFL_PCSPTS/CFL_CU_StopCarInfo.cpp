@@ -6,8 +6,7 @@ namespace {
 
 // The session, then the salt as the last pair.
 struct StopPairs {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("session", &M::_sessionId);

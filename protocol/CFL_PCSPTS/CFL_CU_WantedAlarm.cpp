@@ -12,8 +12,7 @@ namespace {
 // The pairs in wire order, "szCountry" last; every number "%u" but the two
 // dates ("%llu").
 struct WantedPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         cfl::DeviceAlarmHeadPairs::fields<M>(f);

@@ -6,9 +6,7 @@ namespace {
 
 // The one pair, sent with its "&".
 struct CompletePair {
-    static constexpr int kLine = 128;
-    static constexpr int kPairBuf = 4224;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(4224).last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("complete", &M::_nComplete);

@@ -6,8 +6,7 @@ namespace {
 
 // In wire order, "way" last; a line holds the widest "way" whole.
 struct WayPairs {
-    static constexpr int kLine = 8320;
-    static constexpr int kPairBuf = 8320;
+    static constexpr auto kKnobs = cfl::urlForm().line(8320).pairBuf(8320);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_devId);

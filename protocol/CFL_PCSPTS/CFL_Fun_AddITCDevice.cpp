@@ -10,8 +10,9 @@ namespace {
 // The pairs in wire order, each per-channel array as a repeated key of all
 // 64 entries; the salt is the last pair.
 struct ItcPairs {
-    static constexpr int kLine = 2176;  // the longest value is 255 characters: no pair is cut
-    static constexpr int kPairBuf = 2176;
+    static constexpr auto kKnobs = cfl::urlForm()
+                                       .line(2176)  // the longest value is 255 characters: no pair is cut
+                                       .pairBuf(2176);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("port", &M::_port);

@@ -8,8 +8,7 @@ namespace {
 
 // The request's pairs in wire order, "alias" last.
 struct RtpToPtsPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 128;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(128);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("cameraid", &M::_CaremaId);

@@ -13,9 +13,7 @@ namespace {
 // The request's one pair, which keeps its "&"; the reader cuts it to 127
 // characters.
 struct RecordIdPair {
-    static constexpr int kLine = cfl::kInlineBody;
-    static constexpr int kPairBuf = 128;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs = cfl::urlForm().line(cfl::kInlineBody).pairBuf(128).last(cfl::LastPair::WithAmp);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_recordId);

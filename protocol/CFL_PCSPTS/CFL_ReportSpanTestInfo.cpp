@@ -14,6 +14,7 @@ const char* const kPlateKeys[4] = {"rtPlate0", "rtPlate1", "rtPlate2", "rtPlate3
 
 // The pairs in the ASCII order of their keys, as they travel.
 struct SpanTestPairs {
+    static constexpr auto kKnobs = cfl::urlHelper().shape(cfl::Shape::Large1).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("areaId", &M::areaId);
@@ -64,7 +65,7 @@ CFLReportSpanTestInfoRequest::~CFLReportSpanTestInfoRequest() {}
 int CFLReportSpanTestInfoRequest::serialize() { return cfl::writeUrlHelper<SpanTestPairs>(*this); }
 
 int CFLReportSpanTestInfoRequest::deserialize(char* data, int len) {
-    return cfl::readUrlHelper<SpanTestPairs>(*this, data, len, cfl::Shape::Large1, true);
+    return cfl::readUrlHelper<SpanTestPairs>(*this, data, len);
 }
 
 // The answer is its head alone.

@@ -17,8 +17,7 @@ namespace {
 // The count report's pairs in wire order, "type" (the count) last; "time"
 // travels as a signed decimal.
 struct FlowPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 4224;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(4224);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("channelid", &M::_channelId);

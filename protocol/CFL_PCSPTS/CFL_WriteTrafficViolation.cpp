@@ -14,8 +14,7 @@ namespace {
 // number "%u"). They are bounded by the body alone (every field fits well
 // inside); the reader's pair buffer cuts a longer pair to 511 characters.
 struct WritePairs {
-    static constexpr int kLine = cfl::kInlineBody;
-    static constexpr int kPairBuf = 512;
+    static constexpr auto kKnobs = cfl::urlForm().line(cfl::kInlineBody).pairBuf(512);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("id", &M::_deviceId);

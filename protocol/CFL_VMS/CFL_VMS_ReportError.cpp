@@ -6,6 +6,7 @@
 namespace {
 
 struct ErrorPairs {
+    static constexpr auto kKnobs = cfl::urlHelper().shape(cfl::Shape::Large1).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("data", &M::_data);
@@ -26,7 +27,7 @@ CFLVMSReportErrorRequest::~CFLVMSReportErrorRequest() {}
 int CFLVMSReportErrorRequest::serialize() { return cfl::writeUrlHelper<ErrorPairs>(*this); }
 
 int CFLVMSReportErrorRequest::deserialize(char* data, int len) {
-    return cfl::readUrlHelper<ErrorPairs>(*this, data, len, cfl::Shape::Large1, true);
+    return cfl::readUrlHelper<ErrorPairs>(*this, data, len);
 }
 
 CFLVMSReportErrorResponse::CFLVMSReportErrorResponse() : CFLHeadResponse(CFL_VMS_REPORT_ERROR) {}

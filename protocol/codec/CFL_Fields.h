@@ -1,162 +1,70 @@
 // The body-style toolkit of the message classes (protocol/codec/): one small
 // codec per body style, so that a message class states each of its fields
-// once, and this header, the field lists that both directions walk.
+// once, and this header, the field lists that every style walks.
 //
-//   CFL_CodecCommon.h     limits, bounded text copies, number conversion,
-//                         bounded search, little-endian fields
-//   CFL_FrameCodec.h      deserialize shapes, request URL, content type,
-//                         head-only frames, where a body text goes
-//   CFL_UrlFormCodec.h    URL-form pairs: pair walk, formatter, writer,
-//                         reader, list values, channel texts, probed values
-//   CFL_UrlHelperCodec.h  URL-form pairs through the framework's UrlHelper
-//   CFL_TinyXmlCodec.h    TinyXML "body" documents
-//   CFL_TwoStepCodec.h    bodies built apart by encode() and read by decode()
-//   CFL_PayloadCodec.h    owned payloads, Base64
-//   CFL_Fields.h          field lists and their modifiers
-//   CFL_XmlHelperCodec.h, CFL_PugiCodec.h, CFL_CtcCodec.h, CFL_JsonCodec.h,
-//   CFL_TinyXmlAttributes.h  the document codecs
-//
-// One field list for both directions of a message: a class lists its pairs
-// (or elements) once, in wire order, as a struct whose fields<M>(f) calls
-// f(key, &M::member) for every pair (member pointers: no object), and the
-// walkers of each body style clear, write and read the members through that
-// list bound to a message (eachField); each body style has its own number
-// rule.
+// A class lists its pairs (or elements) once, in wire order, as a struct
+// whose fields<M>(f) calls f(key, &M::member) for every entry, with the
+// knobs of its bodies beside them; the walkers of its style write, read and
+// clear the members through it, and the bodies name the list alone:
 //
 //     struct CountPairs {
+//         static constexpr auto kKnobs = cfl::urlForm().line(128).pairBuf(128);
 //         template <class M, class F>
 //         static constexpr void fields(F&& f) { f("id", &M::_deviceId); f("count", &M::_count); }
 //     };
 //
-//     int CFLCountRequest::serialize() { return cfl::writeForm<CountPairs>(*this, 128); }
-//
-// (or with the sizes stated in the list: see "a list's own knobs" below).
+//     int CFLCountRequest::serialize() { return cfl::writeForm<CountPairs>(*this); }
 //
 // Readers work on (pointer, length) only and never write past a field: text
 // widths come from the member's array type. Writers never cut a separator: a
 // pair longer than its line keeps its "&" and loses the end of its value. A
 // body that does not fit the 8192-byte inline body is not sent (-1).
 //
-// Where to find what (knobs shared by many classes):
+// Where to find what:
 //
-//   numbers        every reader converts by the member's type (convertValue):
-//                  32-bit and narrower members keep the low bits of the
-//                  number, whatever its sign ("-1" and "4294967295" give the
-//                  same bits); unsigned 64-bit members by strtoull, signed
-//                  ones by strtoll; enumerations through their underlying
-//                  type (declare a peer-filled one over int)
-//   signed, 64-bit and float pairs
-//                  u32/i32/u64/i64/f64 on PairFormatter, UrlFormWriter,
-//                  UrlHelperWriter and TinyXmlWriter
-//   growable texts text(key, std::string / qrn::DStr) on every writer;
-//                  val(key, std::string / qrn::DStr) on UrlFormReader,
-//                  UrlHelperReader and TinyXmlReader (the whole value); the
-//                  field lists take them too
-//   absent keys    UrlFormReader::valOr: a key missing from the body sets the
-//                  member to a stated default (UrlHelperReader always does:
-//                  0 or empty); TinyXmlReader::valOr for a string element
-//                  (absent or without text: the default; a bounded text)
-//   host's text first
-//                  UrlFormWriter::appendToBody(): the pairs go behind the
-//                  text the host put into the body; a repeat replaces its own
-//                  pairs, so serializing twice gives the same frame
-//   lists in one value
-//                  ListValue + UrlFormWriter/PairFormatter::listValue,
-//                  UrlFormReader::listValue, joinList/splitList/readList for
-//                  hand-written bindings ("1,2,3," or "a$b$c")
-//   channel texts  one "0"/"1" character per channel flag: channelText and
-//                  readChannelText (CFL_UrlFormCodec.h)
-//   repeated keys  UrlFormWriter::list / UrlFormReader::list: one pair per
-//                  array entry, or per item of a vector of texts (items cut
-//                  to a width; that reader empties the vector first and
-//                  skips empty values); cfl::repeatedKey in field lists
-//   head only      writeHead (Content-Length: the attached large body's
-//                  length, else the body text's; HeadBody::AsSet for a head
-//                  that announces a length of its own), readHead; the bases
-//                  CFLHeadResponse<Shape, content type> and
-//                  CFLHeadRequest<UrlKind, Shape, content type> in
-//                  CFL_SaltMessages.h
-//   repeated elements
-//                  TinyXmlReader::eachElement: every child of one name in
-//                  document order, a negative result becomes read()'s
-//   salt only      CFLSaltRequest, CFLSaltResponse, CFLSaltRequiredResponse,
-//                  CFLSaltShapedResponse<Presence, Shape, readOn>,
-//                  CFLSaltShapedRequest<SaltRead> and
-//                  CFLSaltXmlRequest<UrlKind> in CFL_SaltMessages.h
-//   probed one-pair values
-//                  readProbedValue / readProbedSalt / readProbedNumber: the
-//                  text behind the body's first "=" when a probe text occurs
-//   UrlHelper answers
-//                  UrlHelperWriter(CFLMessageResponse&): no URL
-//   field lists    one list for both directions (this header), by member
-//                  pointers (fields<M>(f); eachField binds it to a message;
-//                  a modifier's maker takes a member pointer through
-//                  memberEntry; nested / element for a record's member and
-//                  an array entry), walked by
-//                  each style's header: URL-form (putFields: a list an
-//                  optional pair may follow; appendFields: the pairs behind
-//                  the host's text; writeForm / readForm), UrlHelper
-//                  (writeUrlHelper / readUrlHelper), TinyXML (writeTinyXml /
-//                  readTinyXml), two-step (putLeadingPairs and a readFields
-//                  over TwoStepDecoder: the pairs before a two-step body's
-//                  raw last value), XmlHelper (CFL_XmlHelperCodec.h); the
-//                  modifiers (low32Signed, ifNotEmpty, ifPositive,
-//                  signedDecimal, resetIfAbsent, listField, repeatedKey over
-//                  a vector or an array, channelFlags, low32Unsigned,
-//                  asUnsigned, bitMask, readWidth) below
-//   a list's own knobs
-//                  kLine, kPairBuf, kCut, kUrl, kLast, kShape, kInlineOfLarge
-//                  stated beside a URL-form list's entries: writeForm<List>(m)
-//                  and readForm<List>(m, data, len) take them
-//                  (CFL_UrlFormCodec.h)
-//   constructors   initRequest<List> (cleared, operation, method) and
-//                  initResponse<List> (cleared, operation)
-//   reading order of its own
-//                  kReadOrder beside a list and InReadOrder<List> for its
-//                  readers (which members a refused body has set)
-//   bounded search findBytes: bytes within (pointer, length), for the
-//                  hand-written readers (no text search past a body)
-//   binary tails   UrlFormReader::binaryTail: the bytes behind "key=" to the
-//                  end of the body by its length (NUL and "&" included)
-//   raw last values
-//                  kLast = LastPair::RawToEnd beside a URL-form list: readForm
-//                  takes the last entry's value to the end of the body ("&"
-//                  and "=" included); UrlFormReader::rawTail and
-//                  TwoStepDecoder::rawTail for the hand-written readers
-//   pair places    walkPairs with a PairPlace callback: where each pair
-//                  and its value lie in the text and whether the pair is the
-//                  last, for readers that point into a body (two-part texts)
-//   announced lengths
-//                  capToReceived: a peer's length or count cut to what was
-//                  received (CFL_PayloadCodec.h); TwoStepDecoder::payload
-//                  does so for its payloads
-//   Base64 payloads
-//                  setBase64 (an owned payload becomes the Base64 text of
-//                  the given bytes) and decodeBase64 (a received text back
-//                  into bytes), beside setPayload (CFL_PayloadCodec.h);
-//                  TwoStepDecoder::base64Payload, the payload kind a
-//                  non-zero count gates
-//   inline or large
-//                  UrlFormWriter::finish(type, BodyOverflow::LargeBody): a
-//                  body over 8191 characters becomes the large body (inline
-//                  body all zero, Content-Length its whole length) instead
-//                  of -1; one that fits drops an earlier call's large body;
-//                  BodyOverflow::Attached (also UrlHelperWriter::finish):
-//                  such a body is announced whole when the sender attached
-//                  it (encode(), attachLargeBody()), else -1;
-//                  UrlHelperWriter::print: the body text for an encode()
-//   no length test Shape::Received: the inline bytes that arrived are read
-//                  whatever Content-Length says (their reader fails on an
-//                  incomplete document)
-//   binary records putLe16/putLe32/getLe16/getLe32: little-endian 16- and
-//                  32-bit fields at a byte position, no alignment needed
-//   records as the attributes of one element
-//                  a table of (name, member) rows for both directions:
-//                  PugiAttr (pugixml, CFL_PugiCodec.h), TinyAttr (TinyXML,
-//                  CFL_TinyXmlAttributes.h); low32SignedAttr for a 64-bit time
-//                  sent as its low 32 bits
-//   list documents readListDocument / writeListDocument (CFL_PugiCodec.h):
-//                  a root of entries; appended, emptied before or after the
+//   CFL_CodecCommon.h     limits, bounded text copies, bounded search
+//                         (findBytes), number conversion by the member's type
+//                         (convertValue), little-endian fields (putLe16 ...)
+//   CFL_FrameCodec.h      deserialize shapes, request URLs, content types,
+//                         head-only frames (writeHead, readHead), inline or
+//                         large bodies (BodyOverflow)
+//   CFL_PairWalk.h        the pair walk (walkPairs, PairPlace) and formatter,
+//                         list values (ListValue, joinList, splitList,
+//                         readList), channel texts
+//   CFL_UrlFormCodec.h    URL-form bodies: writer, reader (absent keys,
+//                         repeated keys, binary tails, raw last values),
+//                         probed one-pair values, the list walkers
+//                         (writeForm, readForm, appendFields, putFields,
+//                         readFields) and their knobs, cfl::urlForm()
+//   CFL_UrlFormTable.h    the table that reads a list of plain members
+//   CFL_UrlHelperCodec.h  pairs through the framework's UrlHelper
+//                         (writeUrlHelper, readUrlHelper), cfl::urlHelper()
+//   CFL_TinyXmlCodec.h    TinyXML "body" documents (writeTinyXml,
+//                         readTinyXml, readElements), cfl::tinyXml()
+//   CFL_TwoStepCodec.h    bodies built by encode() and read by decode()
+//                         (putLeadingPairs, encodeTextTail, readFields over a
+//                         TwoStepDecoder), the "size"/"xml" body
+//   CFL_PayloadCodec.h    owned payloads, Base64, announced lengths
+//   CFL_XmlHelperCodec.h  XmlHelper and option bodies
+//   CFL_PugiCodec.h, CFL_CtcCodec.h, CFL_JsonCodec.h, CFL_TinyXmlAttributes.h
+//                         the other document codecs; records as the
+//                         attributes of one element (PugiAttr, TinyAttr),
+//                         list documents (readListDocument)
+//   CFL_Fields.h          field lists (eachField, nested, element), their
+//                         modifiers, clearFields, initRequest / initResponse
+//   CFL_ListKnobs.h       what every style's knobs share, the read order,
+//                         the checks of a list's knobs
+//   protocol/CFL_SaltMessages.h  the salt-only and head-only bases
+//
+// A list's knobs, kKnobs, from its style's builder (each offers only these):
+//
+//   cfl::urlForm()    line, pairBuf, cut, url, last, shape, inlineOfLarge,
+//                     append, readOrder
+//   cfl::urlHelper()  contentType, overflow, shape, inlineOfLarge, readOrder
+//   cfl::tinyXml()    presence, shape, inlineOfLarge, readOrder
+//
+// Two-step and XmlHelper lists take none: their encoder and decoder (writer
+// and reader) are built by the class and state their own.
 //
 // Internal to the message sources, as all of protocol/codec/: include a
 // codec header from a .cpp (or a detail/ header), never from an exported
@@ -174,6 +82,7 @@
 
 #include "../../HTTP/HttpProtocol.h"
 #include "CFL_CodecCommon.h"
+#include "CFL_ListKnobs.h"
 
 namespace cfl {
 
@@ -620,29 +529,6 @@ struct IsModifier : std::false_type {};
 template <template <class> class W, class T>
 struct IsModifier<W, W<T>> : std::true_type {};
 
-// A list whose reader looks for its entries in an order of its own (a
-// TinyXML reader that refuses a body at its first missing required element
-// has then stored only the members before it in that order) states that
-// order beside its entries, as the index in the list (from 0) of each entry
-// in reading order, every index once:
-//
-//     static constexpr int kReadOrder[] = {2, 1, 0, 3};
-//
-// InReadOrder<List> is the same list walked in that order: writers take the
-// list itself, readers (readElements, readFields, ...) InReadOrder<List>.
-template <class List>
-struct InReadOrder {
-    template <class M, class F>
-    static constexpr void fields(F&& f) {
-        for (int want : List::kReadOrder) {
-            int i = 0;
-            List::template fields<M>([&f, &i, want](const char* key, auto&& entry, auto&&... rest) {
-                if (i++ == want) f(key, entry, rest...);
-            });
-        }
-    }
-};
-
 // Zero-fills every member of the list (for the constructors); growable
 // texts and lists are emptied. Entries given through a field-list modifier
 // (cfl::low32Signed, cfl::ifNotEmpty, cfl::signedDecimal and those above)
@@ -684,13 +570,6 @@ void initResponse(Res& res, uint32_t operation) {
     clearFields<List>(res);
     res._operation = operation;
 }
-
-// How the last pair of a field list ends: without "&" (the rule), or with
-// it like every other pair (the few bodies that end with "&"). RawToEnd is
-// written as NoAmp, for a last value that the writer puts there raw (a
-// document, a file name, a path or a URL): its reader (readForm) takes the
-// whole rest of the body as that value, "&" and "=" included.
-enum class LastPair { NoAmp, WithAmp, RawToEnd };
 
 }  // namespace cfl
 

@@ -9,6 +9,7 @@
 #include <stdint.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -188,6 +189,42 @@ private:
 };
 
 // ---- TinyXML field lists ------------------------------------------------------
+//
+// The same for a TinyXML body: fields<M>(f) calls f(name, &M::member) for every
+// element, or f(name, member, presence) where the elements differ in
+// whether a missing one refuses the body. The list's knobs, kKnobs, built by
+// cfl::tinyXml() (see CFL_ListKnobs.h), all optional:
+//
+//   presence(p)       the presence of the elements the list gives none
+//                     (Presence::Required)
+//   shape(s)          the deserialize shape (Shape::Plain)
+//   inlineOfLarge(b)  true: a frame that announces a large body is read on
+//                     from the inline bytes that came with it
+//   readOrder({...})  the order the reader looks for the elements in (a
+//                     missing required one ends the reading there)
+//
+//     struct AnswerElements {
+//         static constexpr auto kKnobs = cfl::tinyXml().shape(cfl::Shape::Large2).inlineOfLarge(true);
+//         template <class M, class F>
+//         static constexpr void fields(F&& f) {
+//             f("id", &M::_planId, cfl::Presence::Required);
+//             f("alarmTime", &M::_alarmTime, cfl::Presence::Optional);
+//         }
+//     };
+struct TinyXmlKnobs : ReaderKnobs<TinyXmlKnobs> {
+    Presence elementPresence = Presence::Required;
+
+    constexpr TinyXmlKnobs presence(Presence p) const { return withKnob(*this, &TinyXmlKnobs::elementPresence, p); }
+};
+constexpr TinyXmlKnobs tinyXml() { return TinyXmlKnobs(); }
+
+// The knobs of a TinyXML list (the defaults for one without kKnobs).
+template <class List>
+constexpr TinyXmlKnobs tinyXmlKnobs() {
+    static_assert(knobsOfStyle<List, TinyXmlKnobs>(),
+                  "a TinyXML walker takes a list whose kKnobs come from cfl::tinyXml()");
+    return listKnobs<List, TinyXmlKnobs>();
+}
 
 template <class T>
 void putElement(TinyXmlWriter& w, const char* name, const AsUnsigned<T>& v) {
@@ -196,20 +233,6 @@ void putElement(TinyXmlWriter& w, const char* name, const AsUnsigned<T>& v) {
     else
         w.u32(name, (uint32_t)v.member);
 }
-
-// ---- TinyXML bodies --------------------------------------------------------
-//
-// The same for a TinyXML body: fields<M>(f) calls f(name, &M::member) for every
-// element, or f(name, member, presence) where the elements differ in
-// whether a missing one refuses the body.
-//
-//     struct AnswerElements {
-//         template <class M, class F>
-//         static constexpr void fields(F&& f) {
-//             f("id", &M::_planId, cfl::Presence::Required);
-//             f("alarmTime", &M::_alarmTime, cfl::Presence::Optional);
-//         }
-//     };
 
 // Writes one member as an element by its type: texts as they stand (the
 // salt member too), floating point "%f", signed 64-bit numbers "%lld",
@@ -235,6 +258,7 @@ void putElement(TinyXmlWriter& w, const char* name, const T& v) {
 // stays open (more elements may follow; finish() prints the document).
 template <class List, class Msg>
 TinyXmlWriter& putElements(TinyXmlWriter& w, Msg& m) {
+    (void)tinyXmlKnobs<List>();
     eachField<List>(m, [&w](const char* name, const auto& v, auto...) { putElement(w, name, v); });
     return w;
 }
@@ -246,13 +270,16 @@ int writeElements(TinyXmlWriter& w, Msg& m) {
     return putElements<List>(w, m).finish();
 }
 
-// Binds every member of the list to its element, in list order (see
-// TinyXmlReader::val: an element without text keeps the member; a char[4]
-// salt keeps at most three characters; an asUnsigned entry as its plain
-// member). An element's own presence holds where the list gives one, else p.
+// Binds every member of the list to its element, in the list's read order
+// (see TinyXmlReader::val: an element without text keeps the member; a
+// char[4] salt keeps at most three characters; an asUnsigned entry as its
+// plain member). An element's own presence holds where the list gives one,
+// else the list's presence().
 template <class List, class Msg>
-TinyXmlReader& readElements(TinyXmlReader& r, Msg& m, Presence p = Presence::Required) {
-    eachField<List>(m, [&r, p](const char* name, auto&& entry, auto... own) {
+TinyXmlReader& readElements(TinyXmlReader& r, Msg& m) {
+    constexpr TinyXmlKnobs k = tinyXmlKnobs<List>();
+    constexpr Presence p = k.elementPresence;
+    eachField<ReadWalk<List, k.order.count != 0>>(m, [&r](const char* name, auto&& entry, auto... own) {
         static_assert(sizeof...(own) <= 1, "an element takes at most one presence");
         using E = std::remove_cv_t<std::remove_reference_t<decltype(entry)>>;
         auto& v = [&entry]() -> auto& {
@@ -273,20 +300,19 @@ TinyXmlReader& readElements(TinyXmlReader& r, Msg& m, Presence p = Presence::Req
 // A message whose whole body is the list's TinyXML elements (the analogue
 // of writeForm / readForm): writeTinyXml() writes every element and the
 // frame (content type 1; 0, or -1 as TinyXmlWriter::finish() when the
-// document does not fit); readTinyXml() reads a frame in the shape (with
-// readInlineOfLarge also the inline part of a frame that announces a large
-// body) and every element in list order, p for the elements the list gives
-// no presence of (the bytes used, or -1 / -2 as TinyXmlReader::read()).
+// document does not fit); readTinyXml() reads a frame in the list's shape
+// and every element in its read order (the bytes used, or -1 / -2 as
+// TinyXmlReader::read()).
 template <class List, class Msg>
 int writeTinyXml(Msg& m) {
     TinyXmlWriter w(m);
     return writeElements<List>(w, m);
 }
 template <class List, class Msg>
-int readTinyXml(Msg& m, char* data, int len, Presence p = Presence::Required, Shape shape = Shape::Plain,
-                bool readInlineOfLarge = false) {
+int readTinyXml(Msg& m, char* data, int len) {
+    constexpr TinyXmlKnobs k = tinyXmlKnobs<List>();
     TinyXmlReader r(m);
-    return readElements<List>(r, m, p).read(data, len, shape, readInlineOfLarge);
+    return readElements<List>(r, m).read(data, len, k.bodyShape, k.readsInlineOfLarge);
 }
 
 }  // namespace cfl

@@ -341,6 +341,7 @@ int decodeSizeXml(const char* body, int len, char*& data, uint32_t& dataLen, Emp
 // "&", so that the raw last value can follow (TwoStepEncoder::raw).
 template <class List, class Msg>
 PairFormatter& putLeadingPairs(PairFormatter& p, const Msg& m) {
+    static_assert(takesNoKnobs<List>(), "two-step lists take no knobs: the class's encoder and decoder state theirs");
     eachField<List>(m, [&p](const char* key, const auto& v) { putField(p, key, v); });
     return p;
 }
@@ -364,6 +365,7 @@ int encodeTextBetween(const Msg& m, const char* key, const char* data, uint32_t 
 // bitMask() entry sets its flags).
 template <class List, class Msg>
 TwoStepDecoder& readFields(TwoStepDecoder& d, Msg& m) {
+    static_assert(takesNoKnobs<List>(), "two-step lists take no knobs: the class's encoder and decoder state theirs");
     eachField<List>(m, [&d](const char* key, auto&& entry) {
         using E = std::remove_cv_t<std::remove_reference_t<decltype(entry)>>;
         if constexpr (IsModifier<BitMask, E>::value)

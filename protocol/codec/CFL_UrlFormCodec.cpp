@@ -585,9 +585,12 @@ UrlFormReader& UrlFormReader::list(const char* key, std::vector<std::string>& ou
     return *this;
 }
 
-void UrlFormTable::add(const char* key, size_t offset, Setter set) {
-    Row r{key, strlen(key), 0, rows.size(), offset, set, false};
+UrlFormTable::Row UrlFormTable::row(const char* key) const {
+    Row r{};
+    r.key = key;
+    r.len = strlen(key);
     r.hash = key_digest(key, r.len);
+    r.first = rows.size();
     // A key that a pair can be matched against as it stands in the text.
     r.plain = r.len > 0 && strpbrk(key, "=&") == nullptr && !trimmedChar(key[0]) && !trimmedChar(key[r.len - 1]);
     for (const Row& o : rows)
@@ -595,6 +598,13 @@ void UrlFormTable::add(const char* key, size_t offset, Setter set) {
             r.first = o.first;
             break;
         }
+    return r;
+}
+
+void UrlFormTable::add(const char* key, size_t offset, Setter set) {
+    Row r = row(key);
+    r.offset = offset;
+    r.set = set;
     rows.push_back(r);
 }
 
@@ -614,15 +624,21 @@ struct TableWalk {
         keyLen = rows[next].len;
         return rows[next].key;
     }
+    void store(const UrlFormTable::Row& r, const char* value, size_t valueLen, char* scratch) const {
+        if (r.setIn != nullptr)
+            r.setIn(object, r.pointer, value, valueLen, scratch);
+        else
+            r.set(object + r.offset, value, valueLen, scratch);
+    }
     bool found(const char* value, size_t valueLen, char* scratch) {
         const UrlFormTable::Row& r = rows[rows[next].first];
         next = next + 1 == n ? 0 : next + 1;
-        r.set(object + r.offset, value, valueLen, scratch);
+        store(r, value, valueLen, scratch);
         return true;
     }
     bool operator()(const char* key, size_t keyLen, const char* value, size_t valueLen, char* scratch) {
         size_t i = search_rows(rows, n, next, key, keyLen);
-        if (i < n) rows[i].set(object + rows[i].offset, value, valueLen, scratch);
+        if (i < n) store(rows[i], value, valueLen, scratch);
         return n > 0;
     }
 };

@@ -1,8 +1,8 @@
-// URL-form bodies: "key=value&key=value", nothing escaped. The pair walk
-// and the pair formatter, the writer and the reader of a message's body,
-// list values (items joined in one value), channel texts, the one-pair
-// readers that probe a body, binary tails, and the field-list walkers of
-// the style.
+// URL-form bodies: "key=value&key=value", nothing escaped (the pairs
+// themselves: CFL_PairWalk.h). The writer and the reader of a message's
+// body, the one-pair readers that probe a body, and the field-list walkers
+// of the style (their knobs: CFL_UrlFormKnobs.h; the table that reads a
+// list of plain members: CFL_UrlFormTable.h).
 //
 // Internal to the message sources (protocol/codec/).
 #ifndef CFL_URLFORMCODEC_H
@@ -20,217 +20,15 @@
 #include "CFL_CodecCommon.h"
 #include "CFL_Fields.h"
 #include "CFL_FrameCodec.h"
+#include "CFL_PairWalk.h"
+#include "CFL_UrlFormKnobs.h"
+#include "CFL_UrlFormTable.h"
 
 namespace qrn {
 class DStr;
 }
 
 namespace cfl {
-
-// Replaces text with the items joined as f says, in order, up to the last
-// item that fits within f.maxText and limit characters (SIZE_MAX: no limit
-// of the caller's). Returns the number of items written.
-size_t joinList(std::string& text, const ListValue& f, const std::vector<std::string>& items, size_t limit = SIZE_MAX);
-template <class T>
-size_t joinList(std::string& text, const ListValue& f, const std::vector<T>& items, size_t limit = SIZE_MAX) {
-    std::vector<std::string> t;
-    t.reserve(items.size());
-    for (const T& v : items) t.push_back(listItemText(v));
-    return joinList(text, f, t, limit);
-}
-// The first n entries of an array of fixed-width texts, each read within its
-// width.
-template <size_t N, size_t W>
-size_t joinList(std::string& text, const ListValue& f, const char (&arr)[N][W], size_t n, size_t limit = SIZE_MAX) {
-    std::vector<std::string> t;
-    for (size_t i = 0; i < n && i < N; ++i) t.push_back(std::string(arr[i], strnlen(arr[i], W)));
-    return joinList(text, f, t, limit);
-}
-
-// Calls fn(item, len) for each item of the value (which ends at its first
-// NUL) in order, len cut to f.maxItem; the item is not terminated. fn
-// returns false to stop. Returns the items handed to fn.
-size_t splitList(const char* value, const ListValue& f, const std::function<bool(const char* item, size_t len)>& fn);
-
-// Appends the items of the value to out, each converted by the element's
-// type (convertValue; an empty item or one that is no number gives 0;
-// std::string elements take the item's text). out is not emptied first.
-// Returns the items appended.
-template <class T>
-size_t readList(const char* value, const ListValue& f, std::vector<T>& out) {
-    return splitList(value, f, [&out](const char* item, size_t len) {
-        std::string s(item, len);
-        if constexpr (std::is_same<T, std::string>::value) {
-            out.push_back(s);
-        } else {
-            T v;
-            convertValue(s.c_str(), v);
-            out.push_back(v);
-        }
-        return true;
-    });
-}
-// Copies the items into arr[0], arr[1], ... (each cut to its width), at most
-// cap entries (and never past the array); entries beyond the items keep what
-// they held. Returns the entries filled.
-template <size_t N, size_t W>
-size_t readList(const char* value, const ListValue& f, char (&arr)[N][W], size_t cap = N) {
-    size_t n = cap < N ? cap : N;
-    size_t i = 0;
-    if (n == 0) return 0;
-    splitList(value, f, [&](const char* item, size_t len) {
-        copyText(arr[i], (int)W, item, (int)(len < W ? len : W));
-        return ++i < n;
-    });
-    return i;
-}
-
-// ---- channel texts -----------------------------------------------------------
-
-// The text of n flags: character i is "1" when flag i is not 0 and "0"
-// when it is, cut after the last "1"; flags that are all 0 (or none) give
-// the single character "0". So the text has 1 to n characters and never
-// more than n.
-template <class T>
-std::string channelText(const T* flags, size_t n) {
-    size_t end = 0;
-    for (size_t i = 0; i < n; ++i)
-        if (flags[i] != 0) end = i + 1;
-    if (end == 0) return "0";
-    std::string text(end, '0');
-    for (size_t i = 0; i < end; ++i)
-        if (flags[i] != 0) text[i] = '1';
-    return text;
-}
-template <class T, size_t N>
-std::string channelText(const T (&flags)[N]) {
-    return channelText(flags, N);
-}
-
-// Reads a text back into n flags: for each i below both the text's length
-// (it ends at its first NUL) and n, flag i becomes 0 for "0" and 1 for any
-// other character; flags past the text keep their values. A null text sets
-// nothing. Returns the flags set.
-template <class T>
-size_t readChannelText(const char* text, T* flags, size_t n) {
-    if (text == nullptr) return 0;
-    size_t k = strnlen(text, n);
-    for (size_t i = 0; i < k; ++i) flags[i] = text[i] == '0' ? (T)0 : (T)1;
-    return k;
-}
-template <class T, size_t N>
-size_t readChannelText(const char* text, T (&flags)[N]) {
-    return readChannelText(text, flags, N);
-}
-
-// ---- URL-form pairs -----------------------------------------------------------
-
-// What the pair walker trims (blanks, tabs, CR, LF, backspace, form feed).
-enum class PairTrim { Both, KeyOnly };
-
-// How far the value of a raw last pair (UrlFormReader::rawTail) reaches: all
-// the rest of the body (a document), or the rest as far as the pair buffer
-// holds it, the pair cut there as every pair is (a file name, a path or a
-// URL whose reader's pair buffer the format states: LastPair::RawToEnd).
-// Either way an "&" or "=" inside does not end it.
-enum class RawReach { Body, PairBuffer };
-
-// Calls fn(key, value) for every pair of the text: pairs are separated by
-// "&" (an "&" right at the start of the rest makes the rest one last pair),
-// each is cut to pairBufSize - 1 characters (pairBufSize 0: not cut), split
-// at its first "=", and key and value are trimmed (or the key only). Pairs
-// without "=" are skipped. The text ends at len or at its first NUL.
-// A pair whose key is rawKey takes the whole rest of the text as its value
-// (not split at "&", not cut to the pair buffer, trimmed like any value) and
-// ends the walk: the raw payload that a two-step body carries behind its
-// last key.
-void walkPairs(const char* text, int len, int pairBufSize,
-               const std::function<void(const char* key, const char* value)>& fn, PairTrim trim = PairTrim::Both,
-               const char* rawKey = nullptr);
-
-// Where a pair of that walk lies in the text, for the readers that point
-// into it instead of copying: the offset of the pair's first byte, the
-// offset of its value's first byte (the byte after its "=", before any
-// trimming), and whether it is the last pair (no "&" behind it, an "&" right
-// at the start of the rest, or the rawKey pair, which runs to the end).
-struct PairPlace {
-    int pairOffset;
-    int valueOffset;
-    bool last;
-};
-// walkPairs() with the place of every pair handed to fn as well; fn returns
-// false to end the walk there (a reader that found its raw last value).
-void walkPairs(const char* text, int len, int pairBufSize,
-               const std::function<bool(const char* key, const char* value, const PairPlace& at)>& fn,
-               PairTrim trim = PairTrim::Both, const char* rawKey = nullptr);
-
-// Formats pairs "key=value&" into a text. Each pair is formatted in a line
-// of lineSize bytes: a longer pair loses the end of its value, never its
-// "&". After last() the next pair is written without "&", and any pair after
-// that one gets a leading "&" (the optional pairs behind a last pair).
-// How pairs longer than their line are cut: every pair (the "&" kept), or
-// only pairs without a trailing "&" (the others are written whole).
-enum class PairCut { Every, LastOnly };
-
-class PairFormatter {
-public:
-    explicit PairFormatter(int lineSize, PairCut cut = PairCut::Every);
-
-    PairFormatter& u32(const char* key, uint32_t v);         // "%s=%u&"
-    PairFormatter& i32(const char* key, int32_t v);          // "%s=%d&"
-    PairFormatter& u64(const char* key, uint64_t v);         // "%s=%llu&"
-    PairFormatter& i64(const char* key, int64_t v);          // "%s=%lld&"
-    PairFormatter& f64(const char* key, double v);           // "%s=%f&"
-    PairFormatter& textPtr(const char* key, const char* v);  // "%s=%s&", unescaped
-    // A fixed-width member is read within its width.
-    template <size_t N>
-    PairFormatter& text(const char* key, const char (&v)[N]) {
-        return text(key, fieldText(v).c_str());
-    }
-    template <class P, class = std::enable_if_t<std::is_pointer<P>::value>>
-    PairFormatter& text(const char* key, P v) {
-        return textPtr(key, v);
-    }
-    // A growable text, up to its first NUL.
-    PairFormatter& text(const char* key, const std::string& v) { return textPtr(key, v.c_str()); }
-    PairFormatter& text(const char* key, const qrn::DStr& v);
-    // A list value (see ListValue): the items that fit both f.maxText and
-    // this pair's line whole, so the line never cuts inside an item (a pair
-    // that PairCut::LastOnly writes whole is bounded by f.maxText only). For
-    // a list pair written whole among pairs that are cut, build the text
-    // with joinList() and write it with rawPair().
-    template <class Items>
-    PairFormatter& listValue(const char* key, const Items& items, const ListValue& f) {
-        std::string t;
-        joinList(t, f, items, valueRoom(key));
-        return textPtr(key, t.c_str());
-    }
-    template <size_t N, size_t W>
-    PairFormatter& listValue(const char* key, const char (&arr)[N][W], size_t n, const ListValue& f) {
-        std::string t;
-        joinList(t, f, arr, n, valueRoom(key));
-        return textPtr(key, t.c_str());
-    }
-    PairFormatter& last();
-    // Appends text as it is (no key, no separator).
-    PairFormatter& raw(const char* data, size_t len);
-    // A pair whose value is appended as it is, not bounded by the line (the
-    // separators follow the same rules as the formatted pairs).
-    PairFormatter& rawPair(const char* key, const char* data, size_t len);
-
-    const std::string& str() const { return m_text; }
-
-private:
-    void add(const char* key, const char* value);
-    // The characters the line leaves for the value of the next pair
-    // (SIZE_MAX: the pair is written whole).
-    size_t valueRoom(const char* key) const;
-
-    int m_lineSize;
-    PairCut m_cut;
-    int m_state;  // 0 normal, 1 next pair is the last one, 2 after the last one
-    std::string m_text;
-};
 
 // Writes a URL-form body into a message and the frame: for a request the
 // request URL first, then the pairs, then content type 5 (or the given one)
@@ -358,57 +156,12 @@ private:
     bool m_append = false;
 };
 
-// Bindings made once for a class and shared by all its objects: each row a
-// key and where its member lies in the object, with the conversion by the
-// member's type (as UrlFormReader::val). formTable() (below) builds one
-// from a field list's member pointers, once per list and class, with no
-// object; UrlFormReader::rows() reads through it, and readForm() does so for
-// every list the table takes (kTableTakes).
-struct UrlFormTable {
-    typedef void (*Setter)(void* member, const char* value, size_t len, char* scratch);
-    struct Row {
-        const char* key;
-        size_t len;
-        uint32_t hash;
-        // The first row of the same key: the one its pairs go to.
-        size_t first;
-        // The member's place in the object.
-        size_t offset;
-        // Stores the len characters at value (not terminated: the value as it
-        // stands in the text) into the member; scratch has room for len + 1
-        // bytes for a conversion that needs a terminated text.
-        Setter set;
-        // The key holds no "=" or "&" and no trimmed character at either end:
-        // a pair can be matched against it where it stands in the text.
-        bool plain;
-    };
-    std::vector<Row> rows;
-    // Appends the row of key (a text that lives as long as the table).
-    void add(const char* key, size_t offset, Setter set);
-};
-
-// Reads the pairs of the len characters at text into the members of object
-// through table, as UrlFormReader::rows() reads a body: pairs cut to
-// pairBufSize - 1 characters, split and trimmed as walkPairs() does; each
-// pair goes to the first row of its key, pairs of other keys are skipped.
-void readTablePairs(const char* text, int len, int pairBufSize, const UrlFormTable& table, void* object,
-                    PairTrim trim = PairTrim::Both);
-
-// The conversion of a table row by the member's type: texts of fixed width
-// and numbers; other members have no row.
-template <class T>
-struct TableMember {
-    static constexpr bool kText = std::is_array<T>::value && std::rank<T>::value == 1 &&
-                                  std::is_same<typename std::remove_extent<T>::type, char>::value;
-    static constexpr bool kNumber = std::is_arithmetic<T>::value || std::is_enum<T>::value;
-    static constexpr bool kTakes = kText || kNumber;
-    static void set(void* member, const char* value, size_t len, char* scratch) {
-        if constexpr (kText)
-            copyTextOfLength(static_cast<char*>(member), (int)sizeof(T), value, len);
-        else if constexpr (kNumber)
-            convertValue(value, len, scratch, *static_cast<T*>(member));
-    }
-};
+// How far the value of a raw last pair (UrlFormReader::rawTail) reaches: all
+// the rest of the body (a document), or the rest as far as the pair buffer
+// holds it, the pair cut there as every pair is (a file name, a path or a
+// URL whose reader's pair buffer the format states: LastPair::RawToEnd).
+// Either way an "&" or "=" inside does not end it.
+enum class RawReach { Body, PairBuffer };
 
 // Reads a URL-form body: bindings of keys to members, then read().
 class UrlFormReader {
@@ -788,6 +541,7 @@ void putField(W& w, const char* key, const IfPositive<T>& v) {
 // is an optional tail ("&key=value").
 template <class List, class W, class Msg>
 W& putListPairs(W& w, Msg& m, LastPair end) {
+    (void)urlFormKnobs<List>();
     int n = 0;
     eachField<List>(m, [&n](const char*, const auto&) { ++n; });
     int i = 0;
@@ -815,25 +569,35 @@ int writeFields(UrlFormWriter& w, Msg& m, LastPair end = LastPair::NoAmp) {
     return putFields<List>(w, m, end).finish();
 }
 
-// The request writer that puts its pairs behind the text the host left in
-// the body (UrlFormWriter::appendToBody; a repeat replaces its own pairs):
-// every pair written whole (a line as long as the inline body, or each pair
-// formatted in a line of lineSize bytes, cut as UrlFormWriter cuts), the
-// last one without "&" (or with it, LastPair::WithAmp), content type 5. 0,
-// or -1 as UrlFormWriter::finish().
+// The writer that puts its pairs behind the text the host left in the body
+// (UrlFormWriter::appendToBody; a repeat replaces its own pairs): each pair
+// formatted in a line of the list's line size and cut by its cut rule, or
+// written whole (a line as long as the inline body) when it states none,
+// behind the request URL for a request, the last one as its last() says,
+// content type 5. 0, or -1 as UrlFormWriter::finish().
 template <class List, class Msg>
-int appendFields(Msg& m, int lineSize = kInlineBody, LastPair end = LastPair::NoAmp) {
-    UrlFormWriter w(m, lineSize);
-    w.appendToBody();
-    return writeFields<List>(w, m, end);
+int appendFields(Msg& m) {
+    constexpr UrlFormKnobs k = urlFormKnobs<List>();
+    constexpr int line = k.lineSize > 0 ? k.lineSize : kInlineBody;
+    if constexpr (std::is_base_of<CFLMessageRequest, Msg>::value) {
+        UrlFormWriter w(m, line, k.urlKind, k.pairCut);
+        w.appendToBody();
+        return writeFields<List>(w, m, k.lastPair);
+    } else {
+        static_assert(k.urlKind == UrlKind::Plain, "an answer has no URL: url() is for the lists of requests");
+        UrlFormWriter w(m, line, k.pairCut);
+        w.appendToBody();
+        return writeFields<List>(w, m, k.lastPair);
+    }
 }
 
-// Binds every member of the list to its key (conversions by the member's
-// type, see UrlFormReader::val; a signedDecimal() entry reads its member;
-// resetIfAbsent, listField, repeatedKey and channelFlags entries as they say).
+// Binds every member of the list to its key, in the list's read order
+// (conversions by the member's type, see UrlFormReader::val; a
+// signedDecimal() entry reads its member; resetIfAbsent, listField,
+// repeatedKey and channelFlags entries as they say).
 template <class List, class Msg>
 UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
-    eachField<List>(m, [&r](const char* key, auto&& entry) {
+    eachField<UrlFormReadWalk<List>>(m, [&r](const char* key, auto&& entry) {
         using E = std::remove_cv_t<std::remove_reference_t<decltype(entry)>>;
         if constexpr (IsModifier<ResetIfAbsent, E>::value)
             r.valOr(key, entry.member);
@@ -855,105 +619,6 @@ UrlFormReader& readFields(UrlFormReader& r, Msg& m) {
     return r;
 }
 
-// The place of a member in its class, from its member pointer: GCC and
-// Clang (the Itanium C++ ABI) hold a data member pointer as the member's
-// offset in the class.
-template <class Msg, class T>
-size_t memberOffset(T Msg::*member) {
-    static_assert(sizeof member == sizeof(ptrdiff_t), "a data member pointer holds the member's offset");
-    ptrdiff_t at;
-    memcpy(&at, &member, sizeof at);
-    return (size_t)at;
-}
-
-template <class P>
-struct TableEntry {
-    static constexpr bool kTakes = false;
-};
-template <class T, class C>
-struct TableEntry<T C::*> {
-    typedef T Member;
-    static constexpr bool kTakes = TableMember<T>::kTakes;
-};
-
-// Walks a list at compile time: clears takes at an entry the table cannot
-// hold (a modifier, a member of another type, an object outside the
-// message, an entry with more arguments).
-struct TableProbe {
-    bool* takes;
-    template <class K, class E, class... More>
-    constexpr void operator()(K&&, E&&, More&&...) const {
-        if (!TableEntry<std::decay_t<E>>::kTakes || sizeof...(More) != 0) *takes = false;
-    }
-};
-template <class List, class Msg>
-constexpr bool probeTable() {
-    bool takes = true;
-    List::template fields<Msg>(TableProbe{&takes});
-    return takes;
-}
-template <class List, class Msg, bool kTakes = probeTable<List, Msg>()>
-constexpr bool tableTakes(int) {
-    return kTakes;
-}
-// A list whose walk is no constant expression (its entries are made at
-// run time): bound as usual.
-template <class List, class Msg>
-constexpr bool tableTakes(...) {
-    return false;
-}
-
-// Whether the table (see UrlFormTable) takes the list of Msg: every entry a
-// member pointer (&M::member) to a text of fixed width or a number, decided
-// at compile time. readForm() reads such a list through its table.
-template <class List, class Msg>
-constexpr bool kTableTakes = tableTakes<List, std::remove_cv_t<Msg>>(0);
-
-// The table of a field list of Msg: built once per list and class, from the
-// member pointers alone (no object).
-template <class List, class Msg>
-const UrlFormTable& formTable() {
-    static_assert(kTableTakes<List, Msg>, "the table takes member pointers to texts of fixed width and numbers");
-    static const UrlFormTable table = [] {
-        UrlFormTable t;
-        List::template fields<Msg>([&t](const char* key, auto member) {
-            typedef typename TableEntry<decltype(member)>::Member T;
-            t.add(key, memberOffset<Msg, T>(member), &TableMember<T>::set);
-        });
-        return t;
-    }();
-    return table;
-}
-
-// The knobs a list may state beside its entries (see "a list's own knobs"
-// below), with their defaults.
-namespace knob {
-template <class L, class = void>
-struct Cut : std::integral_constant<PairCut, PairCut::Every> {};
-template <class L>
-struct Cut<L, std::void_t<decltype(L::kCut)>> : std::integral_constant<PairCut, L::kCut> {};
-template <class L, class = void>
-struct Url : std::integral_constant<UrlKind, UrlKind::Plain> {};
-template <class L>
-struct Url<L, std::void_t<decltype(L::kUrl)>> : std::integral_constant<UrlKind, L::kUrl> {};
-template <class L, class = void>
-struct Last : std::integral_constant<LastPair, LastPair::NoAmp> {};
-template <class L>
-struct Last<L, std::void_t<decltype(L::kLast)>> : std::integral_constant<LastPair, L::kLast> {};
-template <class L, class = void>
-struct ShapeOf : std::integral_constant<Shape, Shape::Plain> {};
-template <class L>
-struct ShapeOf<L, std::void_t<decltype(L::kShape)>> : std::integral_constant<Shape, L::kShape> {};
-template <class L, class = void>
-struct InlineOfLarge : std::false_type {};
-template <class L>
-struct InlineOfLarge<L, std::void_t<decltype(L::kInlineOfLarge)>> : std::integral_constant<bool, L::kInlineOfLarge> {};
-template <class L, class = void>
-struct Append : std::false_type {};
-template <class L>
-struct Append<L, std::void_t<decltype(L::kAppend)>> : std::integral_constant<bool, L::kAppend> {};
-}  // namespace knob
-
 // The key of the list's last entry.
 template <class List, class Msg>
 const char* lastKey() {
@@ -965,99 +630,42 @@ const char* lastKey() {
     return key;
 }
 
-// A message's whole URL-form body from its list, for the classes whose
-// writer and reader differ only in their sizes: writeForm() replaces the
-// body with the pairs, each formatted in a line of lineSize bytes and cut by
-// the rule cut (PairCut::LastOnly: every pair that another follows written
-// whole, only the last one cut to the line), behind the request URL
-// ("http://ip:port/operation") for a request (content type 5; 0 or -1 as
-// UrlFormWriter::finish()); readForm() reads a frame's pairs through a pair
-// buffer of pairBufSize bytes (the bytes used, or -1 / -2 as
-// UrlFormReader::read(); with readInlineOfLarge a frame that announces a
-// large body is read on from the inline bytes that came with it; a list's
-// kLast = LastPair::RawToEnd is taken by both forms of readForm, see
-// below).
-template <class List, class Msg>
-int writeForm(Msg& m, int lineSize, PairCut cut = PairCut::Every) {
-    if constexpr (std::is_base_of<CFLMessageRequest, Msg>::value) {
-        UrlFormWriter w(m, lineSize, UrlKind::Plain, cut);
-        return writeFields<List>(w, m);
-    } else {
-        UrlFormWriter w(m, lineSize, cut);
-        return writeFields<List>(w, m);
-    }
-}
-// The same for a request whose URL takes another form (UrlKind::Question
-// for the queries whose URL ends in "?") and whose last pair may keep its
-// "&" (LastPair::WithAmp).
-template <class List, class Req>
-int writeForm(Req& req, int lineSize, UrlKind url, LastPair end = LastPair::NoAmp) {
-    UrlFormWriter w(req, lineSize, url);
-    return writeFields<List>(w, req, end);
-}
-template <class List, class Msg>
-int readForm(Msg& m, int pairBufSize, char* data, int len, Shape shape = Shape::Plain, bool readInlineOfLarge = false) {
-    UrlFormReader r(m, pairBufSize);
-    if constexpr (knob::Last<List>::value == LastPair::RawToEnd)
-        r.rawTail(lastKey<List, std::remove_cv_t<Msg>>(), RawReach::PairBuffer);
-    if constexpr (kTableTakes<List, Msg>)
-        r.rows(formTable<List, std::remove_cv_t<Msg>>(), &m);
-    else
-        readFields<List>(r, m);
-    return r.read(data, len, shape, readInlineOfLarge);
-}
-
-// ---- a list's own knobs ---------------------------------------------------------
-//
-// A URL-form list may state the sizes and forms of its class's bodies beside
-// its entries, so that the list reads as the class's whole description and
-// the bodies name the list alone, writeForm<List>(m) and
-// readForm<List>(m, data, len):
-//
-//     struct SavePairs {
-//         static constexpr int kLine = 384;     // each pair formatted in a line of this size
-//         static constexpr int kPairBuf = 512;  // each received pair cut to this buffer
-//         template <class M, class F>
-//         static constexpr void fields(F&& f) { f("type", &M::_operateType); ... }
-//     };
-//
-//     int CFLCUSaveVideoTagRequest::serialize() { return cfl::writeForm<SavePairs>(*this); }
-//     int CFLCUSaveVideoTagRequest::deserialize(char* data, int len) {
-//         return cfl::readForm<SavePairs>(*this, data, len);
-//     }
-//
-// kLine is needed by writeForm, kPairBuf by readForm. The others are
-// optional, with these defaults: kCut (PairCut::Every), kUrl (UrlKind::Plain:
-// a request's URL; an answer has none), kLast (LastPair::NoAmp), kShape
-// (Shape::Plain) and kInlineOfLarge (false): the arguments of the forms
-// above; kAppend (false): true writes the pairs behind the text the host put
-// into the body, as appendFields() does (with kLine and kLast).
-//
-// kLast = LastPair::RawToEnd, for a list whose last entry is a document, a
-// file name, a path or a URL that the writer puts there raw: written as
-// NoAmp, and readForm (either form) reads the pair of that key, wherever it
-// stands, as the raw last value (UrlFormReader::rawTail with
-// RawReach::PairBuffer): its value is all the rest of the body, "&" and "="
-// included, trimmed, the pair cut to the pair buffer as any pair (and the
-// value to the member's width); no pair behind it is read. The bodies the
-// writer sends read back as before; a value holding "&" no longer loses its
-// end or sets the members whose keys its text holds.
-
+// A message's whole URL-form body from its list and its knobs: writeForm()
+// replaces the body with the pairs (or appends them, append(true)), behind
+// the request URL for a request, content type 5 (0 or -1 as
+// UrlFormWriter::finish()); readForm() reads a frame's pairs in the list's
+// shape (the bytes used, or -1 / -2 as UrlFormReader::read()), through the
+// table when it takes the list.
 template <class List, class Msg>
 int writeForm(Msg& m) {
-    if constexpr (knob::Append<List>::value) {
-        return appendFields<List>(m, List::kLine, knob::Last<List>::value);
-    } else if constexpr (std::is_base_of<CFLMessageRequest, Msg>::value) {
-        UrlFormWriter w(m, List::kLine, knob::Url<List>::value, knob::Cut<List>::value);
-        return writeFields<List>(w, m, knob::Last<List>::value);
+    constexpr UrlFormKnobs k = urlFormKnobs<List>();
+    if constexpr (k.appends) {
+        return appendFields<List>(m);
     } else {
-        UrlFormWriter w(m, List::kLine, knob::Cut<List>::value);
-        return writeFields<List>(w, m, knob::Last<List>::value);
+        static_assert(k.lineSize > 0, "writeForm needs the list's line size: cfl::urlForm().line(...)");
+        if constexpr (std::is_base_of<CFLMessageRequest, Msg>::value) {
+            UrlFormWriter w(m, k.lineSize, k.urlKind, k.pairCut);
+            return writeFields<List>(w, m, k.lastPair);
+        } else {
+            static_assert(k.urlKind == UrlKind::Plain, "an answer has no URL: url() is for the lists of requests");
+            UrlFormWriter w(m, k.lineSize, k.pairCut);
+            return writeFields<List>(w, m, k.lastPair);
+        }
     }
 }
 template <class List, class Msg>
 int readForm(Msg& m, char* data, int len) {
-    return readForm<List>(m, List::kPairBuf, data, len, knob::ShapeOf<List>::value, knob::InlineOfLarge<List>::value);
+    constexpr UrlFormKnobs k = urlFormKnobs<List>();
+    static_assert(k.pairBufSize > 0, "readForm needs the list's pair buffer: cfl::urlForm().pairBuf(...)");
+    using M = std::remove_cv_t<Msg>;
+    using Walk = UrlFormReadWalk<List>;
+    UrlFormReader r(m, k.pairBufSize);
+    if constexpr (k.lastPair == LastPair::RawToEnd) r.rawTail(lastKey<List, M>(), RawReach::PairBuffer);
+    if constexpr (kTableTakes<Walk, M>)
+        r.rows(formTable<Walk, M>(), &m);
+    else
+        readFields<List>(r, m);
+    return r.read(data, len, k.bodyShape, k.readsInlineOfLarge);
 }
 
 }  // namespace cfl

@@ -9,6 +9,7 @@
 #include <stdint.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -135,7 +136,44 @@ private:
     std::vector<Binding> m_bindings;
 };
 
-// ---- UrlHelper bodies ------------------------------------------------------
+// ---- UrlHelper field lists ---------------------------------------------------
+//
+// A UrlHelper list states the forms of its class's bodies in kKnobs, built
+// by cfl::urlHelper() (see CFL_ListKnobs.h); all are optional:
+//
+//   contentType(c)    the content type finish() sets (5; kKeepContentType
+//                     leaves the frame's)
+//   overflow(o)       what a body that does not fit the inline body does
+//                     (BodyOverflow::Refuse; Attached: announced whole when
+//                     the sender attached it)
+//   shape(s)          the deserialize shape (Shape::Plain)
+//   inlineOfLarge(b)  true: a frame that announces a large body is read on
+//                     from the inline bytes that came with it
+//   readOrder({...})  the order the reader binds the entries in
+//
+//     struct ReportPairs {
+//         static constexpr auto kKnobs = cfl::urlHelper().shape(cfl::Shape::Large1).inlineOfLarge(true);
+//         template <class M, class F>
+//         static constexpr void fields(F&& f) { f("count", &M::_count); ... }
+//     };
+struct UrlHelperKnobs : ReaderKnobs<UrlHelperKnobs> {
+    int bodyContentType = 5;
+    BodyOverflow bodyOverflow = BodyOverflow::Refuse;
+
+    constexpr UrlHelperKnobs contentType(int c) const { return withKnob(*this, &UrlHelperKnobs::bodyContentType, c); }
+    constexpr UrlHelperKnobs overflow(BodyOverflow o) const {
+        return withKnob(*this, &UrlHelperKnobs::bodyOverflow, o);
+    }
+};
+constexpr UrlHelperKnobs urlHelper() { return UrlHelperKnobs(); }
+
+// The knobs of a UrlHelper list (the defaults for one without kKnobs).
+template <class List>
+constexpr UrlHelperKnobs urlHelperKnobs() {
+    static_assert(knobsOfStyle<List, UrlHelperKnobs>(),
+                  "a UrlHelper walker takes a list whose kKnobs come from cfl::urlHelper()");
+    return listKnobs<List, UrlHelperKnobs>();
+}
 
 // Writes one member as a UrlHelper pair by its type: texts (fixed-width or
 // growable) as they stand, bool as 0 or 1, unsigned numbers "%u" / "%llu",
@@ -179,25 +217,28 @@ void putField(UrlHelperWriter& w, const char* key, const T& v) {
 // print() follows).
 template <class List, class Msg>
 UrlHelperWriter& putFields(UrlHelperWriter& w, Msg& m) {
+    (void)urlHelperKnobs<List>();
     eachField<List>(m, [&w](const char* key, const auto& v) { putField(w, key, v); });
     return w;
 }
 
 // Writes every pair of the list (UrlHelper drops the "&" behind the last)
-// and finishes the frame with the content type. 0, or -1 as
+// and finishes the frame with the list's content type. 0, or -1 as
 // UrlHelperWriter::finish() (a text that does not fit the inline body,
-// unless overflow lets it travel as the large body).
+// unless the list's overflow lets it travel as the large body).
 template <class List, class Msg>
-int writeFields(UrlHelperWriter& w, Msg& m, int contentType = 5, BodyOverflow overflow = BodyOverflow::Refuse) {
-    return putFields<List>(w, m).finish(contentType, overflow);
+int writeFields(UrlHelperWriter& w, Msg& m) {
+    constexpr UrlHelperKnobs k = urlHelperKnobs<List>();
+    return putFields<List>(w, m).finish(k.bodyContentType, k.bodyOverflow);
 }
 
-// Binds every member of the list to its key (UrlHelperReader::val: every
-// member is assigned, an absent key gives 0 or empty; a signedDecimal()
-// entry reads its member, a low32Signed() one sign-extends its low 32 bits).
+// Binds every member of the list to its key, in the list's read order
+// (UrlHelperReader::val: every member is assigned, an absent key gives 0 or
+// empty; a signedDecimal() entry reads its member, a low32Signed() one
+// sign-extends its low 32 bits).
 template <class List, class Msg>
 UrlHelperReader& readFields(UrlHelperReader& r, Msg& m) {
-    eachField<List>(m, [&r](const char* key, auto&& v) {
+    eachField<ReadWalk<List, urlHelperKnobs<List>().order.count != 0>>(m, [&r](const char* key, auto&& v) {
         using E = std::remove_cv_t<std::remove_reference_t<decltype(v)>>;
         if constexpr (std::is_same<E, Low32Signed>::value)
             r.val(key, v);
@@ -209,19 +250,19 @@ UrlHelperReader& readFields(UrlHelperReader& r, Msg& m) {
 
 // A message whose whole body is the list's UrlHelper pairs: serialize()
 // writes the request URL (a request; an answer has none), the pairs and the
-// content type; deserialize() reads the frame in the shape and every member
-// (an absent key gives 0 or empty; with readInlineOfLarge also from the
-// inline part of a frame that announces a large body). The results of
-// writeFields() and UrlHelperReader::read().
+// content type; deserialize() reads the frame in the list's shape and every
+// member (an absent key gives 0 or empty). The results of writeFields() and
+// UrlHelperReader::read().
 template <class List, class Msg>
-int writeUrlHelper(Msg& m, int contentType = 5) {
+int writeUrlHelper(Msg& m) {
     UrlHelperWriter w(m);
-    return writeFields<List>(w, m, contentType);
+    return writeFields<List>(w, m);
 }
 template <class List, class Msg>
-int readUrlHelper(Msg& m, char* data, int len, Shape shape = Shape::Plain, bool readInlineOfLarge = false) {
+int readUrlHelper(Msg& m, char* data, int len) {
+    constexpr UrlHelperKnobs k = urlHelperKnobs<List>();
     UrlHelperReader r(m);
-    return readFields<List>(r, m).read(data, len, shape, readInlineOfLarge);
+    return readFields<List>(r, m).read(data, len, k.bodyShape, k.readsInlineOfLarge);
 }
 
 }  // namespace cfl

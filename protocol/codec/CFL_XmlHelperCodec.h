@@ -226,6 +226,7 @@ void putField(XmlHelperWriter& w, const char* name, const T& v) {
 // does not fit the inline body).
 template <class List, class Msg>
 int writeFields(XmlHelperWriter& w, Msg& m, int contentType = 1) {
+    static_assert(takesNoKnobs<List>(), "XmlHelper lists take no knobs");
     eachField<List>(m, [&w](const char* name, const auto& v) { putField(w, name, v); });
     return w.finish(contentType);
 }
@@ -233,6 +234,7 @@ int writeFields(XmlHelperWriter& w, Msg& m, int contentType = 1) {
 // Binds every member of the list to its element (XmlHelperReader::val).
 template <class List, class Msg>
 XmlHelperReader& readFields(XmlHelperReader& r, Msg& m) {
+    static_assert(takesNoKnobs<List>(), "XmlHelper lists take no knobs");
     eachField<List>(m, [&r](const char* name, auto&& entry) {
         using E = std::remove_cv_t<std::remove_reference_t<decltype(entry)>>;
         if constexpr (std::is_same<E, Low32Signed>::value) {

@@ -8,9 +8,13 @@
 #ifndef CFL_MATRIXFIELDS_H
 #define CFL_MATRIXFIELDS_H
 #include "../codec/CFL_Fields.h"
+#include "../codec/CFL_UrlFormKnobs.h"
 namespace cfl {
 
+// The stop and close bodies' pairs go through a 128-byte line and are read
+// through a 256-byte pair buffer.
 struct MatrixStopPairs {
+    static constexpr auto kKnobs = urlForm().line(128).pairBuf(256);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);
@@ -20,6 +24,7 @@ struct MatrixStopPairs {
 };
 
 struct MatrixClosePairs {
+    static constexpr auto kKnobs = MatrixStopPairs::kKnobs;
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("clientid", &M::_clientId);

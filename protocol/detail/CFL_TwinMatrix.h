@@ -88,10 +88,8 @@ using ControlTrim = PairTrim;
 
 // ---- stop and close -------------------------------------------------------------
 
-const int kStopCloseLine = 128;
-const int kStopCloseBuf = 256;
-
-// A URL-form request of the pair list List ("clientid", ..., "matrixId").
+// A URL-form request of the pair list List ("clientid", ..., "matrixId"),
+// with its knobs.
 template <class List, uint32_t Op>
 struct FormRequest {
     template <class M>
@@ -100,11 +98,11 @@ struct FormRequest {
     }
     template <class M>
     static int serialize(M& m) {
-        return writeForm<List>(m, kStopCloseLine);
+        return writeForm<List>(m);
     }
     template <class M>
     static int deserialize(M& m, char* data, int len) {
-        return readForm<List>(m, kStopCloseBuf, data, len);
+        return readForm<List>(m, data, len);
     }
 };
 

@@ -2,9 +2,9 @@
 // share (internal to their sources).
 //
 // Their lists are written behind the text the host left in the body
-// (kAppend: a repeated serialize() replaces its own pairs), each pair in a
-// work line of its class's size (a longer pair is cut inside its value and
-// keeps its "&"), and read through pairs of at most 1023 characters
+// (append(true): a repeated serialize() replaces its own pairs), each pair
+// in a work line of its class's size (a longer pair is cut inside its value
+// and keeps its "&"), and read through pairs of at most 1023 characters
 // (kPairBuffer), split at the first "=", key and value trimmed; a key that
 // does not come leaves its field.
 #ifndef CFL_CU_ALARMQUERYFORM_H

@@ -5,9 +5,12 @@
 #ifndef CFL_CU_PEDATAPAIRS_H
 #define CFL_CU_PEDATAPAIRS_H
 
+#include "../../codec/CFL_UrlHelperCodec.h"
+
 namespace pedata {
 
 struct FilterPairs {
+    static constexpr auto kKnobs = cfl::urlHelper().shape(cfl::Shape::Large1).inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_type", &M::_type);

@@ -6,6 +6,8 @@
 #ifndef CFL_CU_SEARCHPAIRS_H
 #define CFL_CU_SEARCHPAIRS_H
 
+#include "../../codec/CFL_UrlFormKnobs.h"
+
 namespace searchpairs {
 
 // The pairs go through a line of this size; the reader's pair buffer is as
@@ -14,6 +16,11 @@ const int kLine = 128;
 
 // A page of a search: which results to fetch.
 struct Page {
+    static constexpr auto kKnobs = cfl::urlForm()
+                                       .line(searchpairs::kLine)
+                                       .pairBuf(searchpairs::kLine)
+                                       .shape(cfl::Shape::Large2)
+                                       .inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_devId", &M::_devId);
@@ -25,6 +32,11 @@ struct Page {
 
 // The end of a search.
 struct Stop {
+    static constexpr auto kKnobs = cfl::urlForm()
+                                       .line(searchpairs::kLine)
+                                       .pairBuf(searchpairs::kLine)
+                                       .shape(cfl::Shape::Large2)
+                                       .inlineOfLarge(true);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("_devId", &M::_devId);

@@ -6,6 +6,8 @@
 #ifndef CFL_CU_VQDQUERYPAIRS_H
 #define CFL_CU_VQDQUERYPAIRS_H
 
+#include "../../codec/CFL_UrlHelperCodec.h"
+
 namespace vqdquery {
 
 struct OrgPairs {
@@ -16,6 +18,7 @@ struct OrgPairs {
 };
 
 struct CountPairs {
+    static constexpr auto kKnobs = cfl::urlHelper().contentType(cfl::kKeepContentType);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("count", &M::_count);

@@ -55,9 +55,7 @@ struct SurveyedCarPairs {
 
 // "oriUrl" is written raw as the last pair: it runs to the end of the body.
 struct SingleSurPairs {
-    static constexpr int kLine = 4224;
-    static constexpr int kPairBuf = 5128;
-    static constexpr LastPair kLast = LastPair::RawToEnd;
+    static constexpr auto kKnobs = cfl::urlForm().line(4224).pairBuf(5128).last(LastPair::RawToEnd);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("optSurvet", &M::_SurveyOpt);

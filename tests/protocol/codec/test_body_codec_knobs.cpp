@@ -504,6 +504,10 @@ struct MixedPairs {
         f("n", &M::n), f("r", &M::r), f("t", &M::t);
     }
 };
+// The same pairs through an 8-byte line and a 6-byte pair buffer.
+struct LinedMixedPairs : MixedPairs {
+    static constexpr auto kKnobs = cfl::urlForm().line(8).pairBuf(6);
+};
 
 TEST(FieldLists, TwoStepPairsAndAppendedPairs) {
     MixedReq m;
@@ -532,22 +536,22 @@ TEST(FieldLists, TwoStepPairsAndAppendedPairs) {
     EXPECT_EQ(frame_of(m), first);
 
     // With a pair line: each pair cut within it, its "&" kept.
-    m.write = [](Req& self) { return cfl::appendFields<MixedPairs>(static_cast<MixedReq&>(self), 8); };
+    m.write = [](Req& self) { return cfl::appendFields<LinedMixedPairs>(static_cast<MixedReq&>(self)); };
     ASSERT_EQ(m.serialize(), 0);
     EXPECT_EQ(body_of(m), "pre=1&n=4294&r=2.50&t=a b");
 
     // The whole body from the list: the host's text replaced, and read back
     // through a pair buffer of its own size.
-    m.write = [](Req& self) { return cfl::writeForm<MixedPairs>(static_cast<MixedReq&>(self), 8); };
+    m.write = [](Req& self) { return cfl::writeForm<LinedMixedPairs>(static_cast<MixedReq&>(self)); };
     ASSERT_EQ(m.serialize(), 0);
     EXPECT_EQ(body_of(m), "n=4294&r=2.50&t=a b");
     std::string f = frame_of(m);
     MixedReq read;
-    EXPECT_EQ(cfl::readForm<MixedPairs>(read, 6, &f[0], (int)f.size()), (int)f.size());
+    EXPECT_EQ(cfl::readForm<LinedMixedPairs>(read, &f[0], (int)f.size()), (int)f.size());
     EXPECT_EQ(read.n, 429) << "each pair cut to 5 characters";
     EXPECT_EQ(read.r, 2.5);
     f.resize(f.size() - 1);
-    EXPECT_EQ(cfl::readForm<MixedPairs>(read, 6, &f[0], (int)f.size()), -1) << "a short body";
+    EXPECT_EQ(cfl::readForm<LinedMixedPairs>(read, &f[0], (int)f.size()), -1) << "a short body";
 }
 
 // ---- absent-key defaults ------------------------------------------------------------
@@ -889,6 +893,7 @@ struct TableReq : Req {
     char wide[40] = "keep";
 };
 struct TablePairs {
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(24);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("u", &M::u), f("n", &M::narrow), f("big", &M::big), f("d", &M::d), f("t", &M::t), f("w", &M::wide),
@@ -896,12 +901,14 @@ struct TablePairs {
     }
 };
 struct OtherTablePairs {  // the same members, under other keys
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(64);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("x", &M::u), f("t", &M::narrow);
     }
 };
 struct ModifiedPairs {
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(64);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("u", &M::u), f("t", cfl::resetIfAbsent(&M::t));
@@ -909,6 +916,7 @@ struct ModifiedPairs {
 };
 struct OddKeyPairs {  // keys no pair can have as they stand (an "=", blanks),
                       // and keys that just fit or just miss the pair buffer
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(24);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("abcdefghijklmnopqrstuvw", &M::big), f("abcdefghijklmnopqrstuv", &M::d), f("u=", &M::u), f(" n", &M::narrow),
@@ -917,6 +925,7 @@ struct OddKeyPairs {  // keys no pair can have as they stand (an "=", blanks),
 };
 uint32_t g_outside = 5;
 struct OutsidePairs {
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(64);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("u", &M::u), f("g", g_outside);
@@ -955,11 +964,11 @@ TEST(FieldLists, TableReadsAsTheBoundList) {
         std::string f = request_to(body);
         TableReq bound, tabled;
         ASSERT_EQ(read_bound<TablePairs>(bound, 24, f), (int)f.size());
-        ASSERT_EQ(cfl::readForm<TablePairs>(tabled, 24, &f[0], (int)f.size()), (int)f.size());
+        ASSERT_EQ(cfl::readForm<TablePairs>(tabled, &f[0], (int)f.size()), (int)f.size());
         EXPECT_EQ(table_fields(tabled), table_fields(bound));
         // A second object of the class reads through the same table.
         TableReq again;
-        ASSERT_EQ(cfl::readForm<TablePairs>(again, 24, &f[0], (int)f.size()), (int)f.size());
+        ASSERT_EQ(cfl::readForm<TablePairs>(again, &f[0], (int)f.size()), (int)f.size());
         EXPECT_EQ(table_fields(again), table_fields(bound));
     }
     for (const char* body :
@@ -968,7 +977,7 @@ TEST(FieldLists, TableReadsAsTheBoundList) {
         std::string f = request_to(body);
         TableReq bound, tabled;
         ASSERT_GT(read_bound<OddKeyPairs>(bound, 24, f), 0);
-        ASSERT_GT(cfl::readForm<OddKeyPairs>(tabled, 24, &f[0], (int)f.size()), 0);
+        ASSERT_GT(cfl::readForm<OddKeyPairs>(tabled, &f[0], (int)f.size()), 0);
         EXPECT_EQ(table_fields(tabled), table_fields(bound));
     }
     TableReq r;
@@ -976,19 +985,19 @@ TEST(FieldLists, TableReadsAsTheBoundList) {
     EXPECT_EQ((cfl::formTable<TablePairs, TableReq>().rows.size()), 7u);
     EXPECT_EQ((cfl::formTable<TablePairs, TableReq>().rows[6].first), 0u) << "a repeated key goes to its first row";
     std::string f = request_to("x=3&t=4");
-    ASSERT_GT(cfl::readForm<OtherTablePairs>(r, 64, &f[0], (int)f.size()), 0);
+    ASSERT_GT(cfl::readForm<OtherTablePairs>(r, &f[0], (int)f.size()), 0);
     EXPECT_EQ(r.u, 3u);
     EXPECT_EQ(r.narrow, 4) << "each list has its own table";
     // Lists the table does not take are bound as usual.
     static_assert(!cfl::kTableTakes<ModifiedPairs, TableReq>, "a modifier is bound");
     static_assert(!cfl::kTableTakes<OutsidePairs, TableReq>, "an object outside the message is bound");
     f = request_to("u=8&g=6");
-    ASSERT_GT(cfl::readForm<OutsidePairs>(r, 64, &f[0], (int)f.size()), 0);
+    ASSERT_GT(cfl::readForm<OutsidePairs>(r, &f[0], (int)f.size()), 0);
     EXPECT_EQ(r.u, 8u);
     EXPECT_EQ(g_outside, 6u);
     f = request_to("u=2");
     strcpy(r.t, "gone");
-    ASSERT_GT(cfl::readForm<ModifiedPairs>(r, 64, &f[0], (int)f.size()), 0);
+    ASSERT_GT(cfl::readForm<ModifiedPairs>(r, &f[0], (int)f.size()), 0);
     EXPECT_STREQ(r.t, "") << "the modifier still applies";
 }
 
@@ -1002,9 +1011,7 @@ struct PathReq : Req {
     char path[24] = "";
 };
 struct PathPairs {
-    static constexpr int kLine = 64;
-    static constexpr int kPairBuf = 28;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::RawToEnd;
+    static constexpr auto kKnobs = cfl::urlForm().line(64).pairBuf(28).last(cfl::LastPair::RawToEnd);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("type", &M::type), f("name", &M::name), f("path", &M::path);
@@ -1019,7 +1026,7 @@ struct BoundPathPairs : PathPairs {
 
 }  // namespace
 
-// kLast = RawToEnd: the last key's value is all the rest of the body, "&"
+// last(RawToEnd): the last key's value is all the rest of the body, "&"
 // and "=" included, wherever the key stands, the pair still cut to the pair
 // buffer; the writer's bytes are those of NoAmp.
 TEST(FieldLists, RawLastValueRunsToTheEnd) {
@@ -1043,7 +1050,7 @@ TEST(FieldLists, RawLastValueRunsToTheEnd) {
         std::string f = request_to(c.body);
         PathReq tabled, bound;
         ASSERT_EQ(cfl::readForm<PathPairs>(tabled, &f[0], (int)f.size()), (int)f.size());
-        ASSERT_EQ(cfl::readForm<BoundPathPairs>(bound, PathPairs::kPairBuf, &f[0], (int)f.size()), (int)f.size());
+        ASSERT_EQ(cfl::readForm<BoundPathPairs>(bound, &f[0], (int)f.size()), (int)f.size());
         for (const PathReq* r : {&tabled, &bound}) {
             EXPECT_EQ(r->type, c.type);
             EXPECT_STREQ(r->name, c.name);
@@ -1082,6 +1089,7 @@ struct NestedReq : Req {
 };
 const char* const kLevelKeys[3] = {"l0", "l1", "l2"};
 struct NestedPairs {
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(64);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("left", cfl::nested(&M::place, &Place::left));
@@ -1101,6 +1109,7 @@ struct LaterReq : Lead, BaseFields {
     uint64_t x = 0;
 };
 struct BasePairs {
+    static constexpr auto kKnobs = cfl::urlForm().pairBuf(64);
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("x", &M::x), f("u", &M::u), f("t", &M::t);
@@ -1115,7 +1124,7 @@ TEST(FieldLists, MemberPointersReachNestedEntriesAndBaseMembers) {
     Owned owned{0};
     r.owned = &owned;
     std::string f = request_to("left=7&name=abcdefghij&id=9&l0=1&l2=-3");
-    ASSERT_GT(cfl::readForm<NestedPairs>(r, 64, &f[0], (int)f.size()), 0);
+    ASSERT_GT(cfl::readForm<NestedPairs>(r, &f[0], (int)f.size()), 0);
     EXPECT_EQ(r.place.left, 7u);
     EXPECT_STREQ(r.place.name, "abcdefg") << "a nested text keeps its width";
     EXPECT_EQ(owned.id, 9u);
@@ -1144,7 +1153,7 @@ TEST(FieldLists, MemberPointersReachNestedEntriesAndBaseMembers) {
         f = request_to(body);
         LaterReq tabled, bound;
         memset(tabled.pad, 'p', sizeof tabled.pad);
-        ASSERT_GT(cfl::readForm<BasePairs>(tabled, 64, &f[0], (int)f.size()), 0);
+        ASSERT_GT(cfl::readForm<BasePairs>(tabled, &f[0], (int)f.size()), 0);
         cfl::UrlFormReader reader(bound, 64);
         ASSERT_GT(cfl::readFields<BasePairs>(reader, bound).read(&f[0], (int)f.size(), cfl::Shape::Plain), 0);
         EXPECT_EQ(tabled.u, bound.u);

@@ -1,6 +1,6 @@
 // Field-list knobs: pairs written only when their member is set
 // (ifPositive, ifNotEmpty over URL-form pairs and a two-step body's leading
-// pairs) and a list read in an order of its own (InReadOrder).
+// pairs) and a list read in an order of its own (readOrder).
 #include <gtest/gtest.h>
 #include <stdint.h>
 #include <string.h>
@@ -94,7 +94,7 @@ struct Answer {
 
 // Written session, prot, url, token; read url, prot, session, token.
 struct AnswerElements {
-    static constexpr int kReadOrder[] = {2, 1, 0, 3};
+    static constexpr auto kKnobs = cfl::tinyXml().readOrder({2, 1, 0, 3});
     template <class M, class F>
     static constexpr void fields(F&& f) {
         f("session", &M::session, cfl::Presence::Required);
@@ -121,7 +121,7 @@ TEST(FieldKnobs, ReadOrderOfItsOwn) {
 
     Answer back{};
     cfl::TinyXmlReader r(res);
-    cfl::readElements<cfl::InReadOrder<AnswerElements>>(r, back);
+    cfl::readElements<AnswerElements>(r, back);
     ASSERT_EQ(r.readDocument(doc.data(), (int)doc.size()), 0);
     EXPECT_EQ(back.session, 1u);
     EXPECT_EQ(back.prot, 2u);
@@ -134,7 +134,7 @@ TEST(FieldKnobs, ReadOrderOfItsOwn) {
         "<body>" + element("prot", "5") + element("url", "v") + element("token", "6") + "</body>";
     Answer held{9, 9, "old", 9};
     cfl::TinyXmlReader r2(res);
-    cfl::readElements<cfl::InReadOrder<AnswerElements>>(r2, held);
+    cfl::readElements<AnswerElements>(r2, held);
     EXPECT_EQ(r2.readDocument(partial.data(), (int)partial.size()), -1);
     EXPECT_STREQ(held.url, "v");
     EXPECT_EQ(held.prot, 5u);

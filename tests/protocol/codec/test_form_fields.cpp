@@ -150,6 +150,10 @@ TEST(FieldLists, UrlHelperSignedTextOfUnsignedMembers) {
     EXPECT_EQ(back.plan, 0u);
 }
 
+struct OptionalKindList : KindList {
+    static constexpr auto kKnobs = cfl::tinyXml().presence(cfl::Presence::Optional);
+};
+
 TEST(FieldLists, TinyXmlWidensWithTheSignAndReadsBackBitForBit) {
     // A negative signed 64-bit member prints "%llu" as well, and the readers
     // take signed 64-bit members by strtoll, which saturates that text: the
@@ -174,9 +178,7 @@ TEST(FieldLists, TinyXmlWidensWithTheSignAndReadsBackBitForBit) {
     Kinds held = filled();
     cfl::TinyXmlReader opt(w);
     std::string empty = xml_body("");
-    EXPECT_EQ(
-        cfl::readElements<KindList>(opt, held, cfl::Presence::Optional).readDocument(empty.c_str(), (int)empty.size()),
-        0);
+    EXPECT_EQ(cfl::readElements<OptionalKindList>(opt, held).readDocument(empty.c_str(), (int)empty.size()), 0);
     expect_same(held, filled());
     cfl::TinyXmlReader req(w);
     EXPECT_EQ(cfl::readElements<KindList>(req, held).readDocument(empty.c_str(), (int)empty.size()), -1);
@@ -219,47 +221,48 @@ struct FormPairs {
         f("n", &M::n);
     }
 };
+template <cfl::PairCut kCut>
+struct CutPairs : FormPairs {
+    static constexpr auto kKnobs = cfl::urlForm().line(7).cut(kCut);
+};
 
 TEST(FieldLists, WriteFormCutRule) {
     struct Case {
-        cfl::PairCut cut;
+        int (*writeReq)(FormReq&);
+        int (*writeRes)(FormRes&);
         const char* body;
     } cases[] = {
-        {cfl::PairCut::Every, "t=abc&n=1234"},
-        {cfl::PairCut::LastOnly, "t=abcdefghij&n=1234"},
+        {cfl::writeForm<CutPairs<cfl::PairCut::Every>, FormReq>, cfl::writeForm<CutPairs<cfl::PairCut::Every>, FormRes>,
+         "t=abc&n=1234"},
+        {cfl::writeForm<CutPairs<cfl::PairCut::LastOnly>, FormReq>,
+         cfl::writeForm<CutPairs<cfl::PairCut::LastOnly>, FormRes>, "t=abcdefghij&n=1234"},
     };
     for (const Case& c : cases) {
         FormReq q;
         strcpy(q._destIp, "h");
         q._destPort = 1;
         q._operation = CFL_HEARTBEAT;
-        ASSERT_EQ(cfl::writeForm<FormPairs>(q, 7, c.cut), 0);
+        ASSERT_EQ(c.writeReq(q), 0);
         EXPECT_EQ(inline_body(q), c.body);
         EXPECT_STREQ(q.url, "http://h:1/heartbeat");
         FormRes r;
-        ASSERT_EQ(cfl::writeForm<FormPairs>(r, 7, c.cut), 0);
+        ASSERT_EQ(c.writeRes(r), 0);
         EXPECT_EQ(inline_body(r), c.body);
         EXPECT_EQ(r.contentType, 5);
     }
 }
 
-// The knobs a list states beside its entries give the same frames as the
-// arguments they stand for: a line, a cut rule, a URL form and a last pair
-// for the writer; a pair buffer for the reader.
+// The knobs a list states beside its entries: a line, a cut rule, a URL
+// form and a last pair for the writer; a pair buffer for the reader.
 struct KnobPairs : FormPairs {
-    static constexpr int kLine = 7;
-    static constexpr int kPairBuf = 6;
-    static constexpr cfl::PairCut kCut = cfl::PairCut::LastOnly;
+    static constexpr auto kKnobs = cfl::urlForm().line(7).pairBuf(6).cut(cfl::PairCut::LastOnly);
 };
 struct QueryKnobPairs : FormPairs {
-    static constexpr int kLine = 64;
-    static constexpr cfl::UrlKind kUrl = cfl::UrlKind::Question;
-    static constexpr cfl::LastPair kLast = cfl::LastPair::WithAmp;
+    static constexpr auto kKnobs = cfl::urlForm().line(64).url(cfl::UrlKind::Question).last(cfl::LastPair::WithAmp);
 };
 
 struct AppendKnobPairs : FormPairs {
-    static constexpr int kLine = 64;
-    static constexpr bool kAppend = true;
+    static constexpr auto kKnobs = cfl::urlForm().line(64).append(true);
 };
 
 TEST(FieldLists, KnobsStatedByTheList) {
@@ -351,6 +354,15 @@ struct PlanReq : Req {
     std::string note = "old";
 };
 
+// The same pairs through a query URL whose last pair keeps its "&", and
+// through the plain URL.
+struct QueryPlanPairs : PlanReqPairs {
+    static constexpr auto kKnobs = cfl::urlForm().line(128).url(cfl::UrlKind::Question).last(cfl::LastPair::WithAmp);
+};
+struct PlainPlanPairs : PlanReqPairs {
+    static constexpr auto kKnobs = cfl::urlForm().line(128).url(cfl::UrlKind::Plain);
+};
+
 TEST(FieldLists, InitRequestClearsTheListAndStoresOperationAndPost) {
     PlanReq m;
     EXPECT_EQ(m._operation, 212u);
@@ -374,10 +386,10 @@ TEST(FieldLists, InitRequestClearsTheListAndStoresOperationAndPost) {
     strcpy(g._destIp, "h");
     g._destPort = 1;
     strcpy(g.id, "a");
-    ASSERT_EQ(cfl::writeForm<PlanReqPairs>(g, 128, cfl::UrlKind::Question, cfl::LastPair::WithAmp), 0);
+    ASSERT_EQ(cfl::writeForm<QueryPlanPairs>(g), 0);
     EXPECT_STREQ(g.url, "http://h:1/funConfigWay?");
     EXPECT_EQ(inline_body(g), "id=a&channelno=0&note=&");
-    ASSERT_EQ(cfl::writeForm<PlanReqPairs>(g, 128, cfl::UrlKind::Plain), 0);
+    ASSERT_EQ(cfl::writeForm<PlainPlanPairs>(g), 0);
     EXPECT_STREQ(g.url, "http://h:1/funConfigWay");
     EXPECT_EQ(inline_body(g), "id=a&channelno=0&note=");
 }
@@ -601,6 +613,15 @@ struct AnswerElements {
         f("name", &M::name);
     }
 };
+struct OptionalAnswerElements : AnswerElements {
+    static constexpr auto kKnobs = cfl::tinyXml().presence(cfl::Presence::Optional);
+};
+struct LargeAnswerElements : AnswerElements {
+    static constexpr auto kKnobs = cfl::tinyXml().shape(cfl::Shape::Large2);
+};
+struct InlineOfLargeAnswerElements : AnswerElements {
+    static constexpr auto kKnobs = cfl::tinyXml().shape(cfl::Shape::Large2).inlineOfLarge(true);
+};
 
 TEST(FieldLists, WholeTinyXmlAnswer) {
     Answer a;
@@ -616,27 +637,22 @@ TEST(FieldLists, WholeTinyXmlAnswer) {
     EXPECT_EQ(back.id, 7u);
     EXPECT_STREQ(back.name, "n&1");
 
-    // The list's own presence holds; p covers the rest.
+    // The list's own presence holds; the knob covers the rest.
     std::string noName = response_frame("text/xml", asynch("x"), xml_body("  <id>8</id>\n"));
     EXPECT_EQ(cfl::readTinyXml<AnswerElements>(back, &noName[0], (int)noName.size()), -1);
-    EXPECT_EQ(cfl::readTinyXml<AnswerElements>(back, &noName[0], (int)noName.size(), cfl::Presence::Optional),
-              (int)noName.size());
+    EXPECT_EQ(cfl::readTinyXml<OptionalAnswerElements>(back, &noName[0], (int)noName.size()), (int)noName.size());
     EXPECT_EQ(back.id, 8u);
     std::string noId = response_frame("text/xml", asynch("x"), xml_body("  <name>m</name>\n"));
-    EXPECT_EQ(cfl::readTinyXml<AnswerElements>(back, &noId[0], (int)noId.size(), cfl::Presence::Optional), -1);
+    EXPECT_EQ(cfl::readTinyXml<OptionalAnswerElements>(back, &noId[0], (int)noId.size()), -1);
 
     // The shape, and the inline part of a frame that announces a large body.
     std::string large = f;
     std::string cl = "Content-Length: " + std::to_string(a.contentLength);
     large.replace(large.find(cl), cl.size(), "Content-Length: 9000");
     Answer skip;
-    EXPECT_EQ(cfl::readTinyXml<AnswerElements>(skip, &large[0], (int)large.size(), cfl::Presence::Required,
-                                               cfl::Shape::Large2),
-              (int)large.size());
+    EXPECT_EQ(cfl::readTinyXml<LargeAnswerElements>(skip, &large[0], (int)large.size()), (int)large.size());
     EXPECT_EQ(skip.id, 0u) << "the body follows apart";
-    EXPECT_EQ(cfl::readTinyXml<AnswerElements>(skip, &large[0], (int)large.size(), cfl::Presence::Required,
-                                               cfl::Shape::Large2, true),
-              (int)large.size());
+    EXPECT_EQ(cfl::readTinyXml<InlineOfLargeAnswerElements>(skip, &large[0], (int)large.size()), (int)large.size());
     EXPECT_EQ(skip.id, 7u);
 }
 
