@@ -65,6 +65,9 @@ int CFLCUFaceRecognitionAlarmRequest::encode() {
     return enc.finish(m_encodeBuf, m_encodeLen);
 }
 
+// Read by hand: the JSON text runs to the end of the body into a buffer of
+// the body's size, its length kept to the text received, which no list
+// entry reads.
 int CFLCUFaceRecognitionAlarmRequest::decode(char* data, int len) {
     if (data == nullptr || len < 0 || len > cfl::kMaxPeerAllocation) return -1;
     cfl::Staged json = cfl::stageZeroed((size_t)len + 1);
