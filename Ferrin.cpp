@@ -10,9 +10,9 @@
 #include "Ferrin.h"
 
 #include <atomic>
-#include <mutex>
 
 #include "DBaseLib.h"
+#include "DMutex.h"
 #include "Globle/FerrinDefine.h"
 #include "PCSHandler/PCSHandler.h"
 #include "PTSHandler/BasePTS.h"
@@ -25,7 +25,6 @@ namespace {
 
 enum UnitState { kDown = 0, kUp = 1, kStopping = 2 };
 
-std::mutex g_lifeMutex;
 std::atomic<int> g_state(kDown);
 std::atomic<int> g_calls(0);
 
@@ -39,6 +38,13 @@ public:
     UnitCall(const UnitCall&) = delete;
     UnitCall& operator=(const UnitCall&) = delete;
 };
+
+// The life-cycle lock. Never destroyed: a host may call EAS_Clean while the
+// process exits.
+qrn::DMutex& lifeMutex() {
+    static qrn::DMutex* mutex = new qrn::DMutex;
+    return *mutex;
+}
 
 CPCSHandler* pcsHandler() { return dynamic_cast<CPCSHandler*>(IPlateChain::GetHandler(EAS_PCS_MODULE)); }
 CPTSHandle* ptsHandler() { return dynamic_cast<CPTSHandle*>(IPlateChain::GetHandler(EAS_PTS_MODULE)); }
@@ -56,7 +62,7 @@ extern "C" {
 FERRIN_API int EAS_Init(const SDK_Config& config) {
     if (CEasCallbackScope::Active()) return -1;
     try {
-        std::lock_guard<std::mutex> life(g_lifeMutex);
+        qrn::DMutexGuard life(&lifeMutex());
         if (g_state.load() != kDown) return -1;  // one thread model per process
         qrn::DBaseLib::Init(nullptr);
         // A negative interval counts as 0 (a check at every new second),
@@ -78,7 +84,7 @@ FERRIN_API int EAS_Init(const SDK_Config& config) {
 FERRIN_API int EAS_Clean() {
     if (CEasCallbackScope::Active()) return -1;
     try {
-        std::lock_guard<std::mutex> life(g_lifeMutex);
+        qrn::DMutexGuard life(&lifeMutex());
         bool wasUp = g_state.load() == kUp;
         g_state.store(kStopping);
         while (g_calls.load() != 0) QB_OS::sleep(1);

@@ -1,5 +1,7 @@
 #include "MemmoryPool/EasPdu.h"
 
+#include <memory>
+
 #include "DMutex.h"
 #include "MemmoryPool/CarPicInfo.h"
 #include "Utils/ObjectPool.h"
@@ -86,11 +88,14 @@ bool CEasPdu::IsResponseOK() {
 
 CEasPdu* CEasPdu::CreateResponse(int code, const char* desc) {
     if (m_iPduType == 2) return nullptr;
-    CFLMessageResponse* res = nullptr;
+    // Owned here until the new work item carries it: a pool out of memory
+    // frees it.
+    std::unique_ptr<CFLMessageResponse> made;
     CFLMessageRequest* req = dynamic_cast<CFLMessageRequest*>(m_pKelMsg);
-    if (req != nullptr) res = req->createResponse(code, desc);
+    if (req != nullptr) made.reset(req->createResponse(code, desc));
 
     CEasPdu* pdu = CObjectPool<CEasPdu>::instance()->CreateObject();
+    CFLMessageResponse* res = made.release();
     pdu->SetCFLMessage(res);
     pdu->m_iEngineId = m_iEngineId;
     pdu->m_iConnId = m_iConnId;

@@ -3,12 +3,9 @@
 #include <errno.h>
 #include <string.h>
 
-#include <new>
-
 #include "Globle/FerrinDefine.h"
 #include "MemmoryPool/EasPdu.h"
 #include "ThreadManage/EasUnitCommon.h"
-#include "Utils/ObjectPool.h"
 #include "VoziParser/PraserPtsList.h"
 #include "protocol/CFL_EAS/CFL_Fun_NotifyPtsList.h"
 #include "protocol/CFL_Fun/CFL_Fun_HeartBeat.h"
@@ -133,23 +130,23 @@ int CPCSHandler::RegisterPcs(const char* pcsIP, int port, int easServerId) {
 
 int CPCSHandler::SendAlarm2PCS(AlarmInfo* alarmInfo) {
     if (alarmInfo == nullptr) return 0;
-    CFLCUDpAlarmRequest* req = new (std::nothrow) CFLCUDpAlarmRequest;
-    if (req == nullptr) return 0;
-    FillDpAlarmRequest(*alarmInfo, *req);
-    CEasPdu* pdu = EasTakeWorkItem();
-    pdu->SetNeedAck(0);
-    pdu->SetCFLMessage(req);
-    pdu->SetOperation(EAS_PCS_PECCANCY_ALARM);
-    pdu->SetPduType(1);
-    EAS_LOG(6, "<<alarm:  Peccancy alarm to PCS, type[%d], plateNum[%s], ptsIP[%s],ptsIPY[%s]!!", req->_type,
-            req->_message, req->_ptsIp, req->_ptsIpy);
-    // While the PCS connection is down the worker would drop it anyway, only
-    // later (after a connect that may block it for seconds): drop it now.
-    if (!IsPcsConnected() || SendPdu(EAS_PCS_MODULE, pdu) != 0) {
-        EasDiscardWorkItem(pdu);
-        return 0;
+    bool queued;
+    {
+        CEasRequestItem<CFLCUDpAlarmRequest> item;
+        if (!item) return 0;
+        CFLCUDpAlarmRequest* req = item.msg();
+        FillDpAlarmRequest(*alarmInfo, *req);
+        item->SetNeedAck(0);
+        item->SetOperation(EAS_PCS_PECCANCY_ALARM);
+        item->SetPduType(1);
+        EAS_LOG(6, "<<alarm:  Peccancy alarm to PCS, type[%d], plateNum[%s], ptsIP[%s],ptsIPY[%s]!!", req->_type,
+                req->_message, req->_ptsIp, req->_ptsIpy);
+        // While the PCS connection is down the worker would drop it anyway,
+        // only later (after a connect that may block it for seconds): drop
+        // it now (the chain did not take it, so the holder gives it back).
+        queued = IsPcsConnected() && SendPdu(EAS_PCS_MODULE, item.get()) == 0;
     }
-    DropOldestAlarms();
+    if (queued) DropOldestAlarms();
     return 0;
 }
 
@@ -198,12 +195,10 @@ void CPCSHandler::StopConnecting() {
 int CPCSHandler::HandleUnRegisterToPcs() {
     qrn::DMutexGuard guard(&m_mtxLayer);
     if (m_pMsgLayer == nullptr) return -1;
-    CFLUnregisterFromBlsRequest* req = new (std::nothrow) CFLUnregisterFromBlsRequest;
-    if (req == nullptr) return -1;
-    CEasPdu* pdu = EasTakeWorkItem();
-    pdu->SetCFLMessage(req);
-    pdu->SetEngineId(1);
-    return NotifyPdu(pdu, m_pMsgLayer);
+    CEasRequestItem<CFLUnregisterFromBlsRequest> item;
+    if (!item) return -1;
+    item->SetEngineId(1);
+    return NotifyPdu(item.get(), m_pMsgLayer);
 }
 
 // ---- the PCS worker -----------------------------------------------------------------------
@@ -288,31 +283,23 @@ int CPCSHandler::DealPdu(uint64, IPdu* ipdu) {
 // ---- sending ----------------------------------------------------------------------------------
 
 int CPCSHandler::NotifyPdu(CEasPdu* pdu, CMessageLayer* layer, bool wait) {
-    if (pdu == nullptr) return -1;
-    pdu->addRef();
-    int result = -1;
-    if (layer != nullptr && pdu->GetCFLMessage() != nullptr) {
-        // Not sent while the connection is down.
-        if (wait)
-            EasSendWaiting(layer, pdu->GetCFLMessage());
-        else
-            EasSend(layer, pdu->GetCFLMessage());
-        result = 0;
-    }
-    pdu->release();
-    return result;
+    if (pdu == nullptr || layer == nullptr || pdu->GetCFLMessage() == nullptr) return -1;
+    // Not sent while the connection is down.
+    if (wait)
+        EasSendWaiting(layer, pdu->GetCFLMessage());
+    else
+        EasSend(layer, pdu->GetCFLMessage());
+    return 0;
 }
 
 int CPCSHandler::HandleRegisterToPcs(CMessageLayer* layer) {
-    CFLRegisterToBlsRequest* req = new (std::nothrow) CFLRegisterToBlsRequest;
-    if (req == nullptr) return -1;
-    req->_svrType = kUnitTypeDav;
-    req->_svrId = measServerid;
-    CEasPdu* pdu = EasTakeWorkItem();
-    pdu->SetCFLMessage(req);
-    pdu->SetEngineId(1);
+    CEasRequestItem<CFLRegisterToBlsRequest> item;
+    if (!item) return -1;
+    item.msg()->_svrType = kUnitTypeDav;
+    item.msg()->_svrId = measServerid;
+    item->SetEngineId(1);
     EAS_LOG(4, "Send Register msg to PCS!");
-    NotifyPdu(pdu, layer);
+    NotifyPdu(item.get(), layer);
     return 0;
 }
 
@@ -321,12 +308,11 @@ int CPCSHandler::HandleRegisterToPcs(CMessageLayer* layer) {
 int CPCSHandler::onMessage(CMessageLayer* layer, CFLMessage* msg, char* body) {
     if (msg == nullptr) return 0;
     try {
-        CEasPdu* pdu = EasTakeWorkItem();
-        pdu->SetCFLMessage(msg);
+        CEasWorkItem pdu = CEasWorkItem::Received(msg, false);
+        if (!pdu) return 0;  // out of memory: the message is dropped
         pdu->SetSourceType(EAS_PCS_MODULE);
         pdu->SetOperation(GetPESOperation(msg->_operation));
         pdu->SetPduType(msg->getType());
-        pdu->addRef();
         bool request = pdu->GetPduType() == 1;
         if (body != nullptr) {
             HTTPCommon* frame = dynamic_cast<HTTPCommon*>(msg);
@@ -335,17 +321,17 @@ int CPCSHandler::onMessage(CMessageLayer* layer, CFLMessage* msg, char* body) {
                     (int)strnlen(body, (size_t)len));
             // A PTS list of 8192 bytes or more arrives this way; it is
             // answered and reported like an inline one.
-            if (request && pdu->GetOperation() == EAS_PCS_NOTIFY_PTSLIST) DealNotifyPtsList(layer, pdu, body, len);
+            if (request && pdu->GetOperation() == EAS_PCS_NOTIFY_PTSLIST)
+                DealNotifyPtsList(layer, pdu.get(), body, len);
         } else if (!request) {
             if (pdu->GetOperation() == EAS_PCS_REGISTER)
-                DealRegisterToPcsRes(layer, pdu);
+                DealRegisterToPcsRes(layer, pdu.get());
             else if (pdu->GetOperation() == EAS_PCS_UNREGISTER)
-                DealUnRegisterToPcs(pdu);
+                DealUnRegisterToPcs(pdu.get());
         } else if (pdu->GetOperation() == EAS_PCS_NOTIFY_PTSLIST) {
             HTTPCommon* frame = dynamic_cast<HTTPCommon*>(msg);
-            if (frame != nullptr) DealNotifyPtsList(layer, pdu, frame->getBody(), frame->getBodyLen());
+            if (frame != nullptr) DealNotifyPtsList(layer, pdu.get(), frame->getBody(), frame->getBodyLen());
         }
-        pdu->release();
     } catch (...) {
         // Out of memory: the message is dropped.
     }
@@ -388,7 +374,10 @@ int CPCSHandler::DealUnRegisterToPcs(CEasPdu* pdu) {
 
 int CPCSHandler::DealNotifyPtsList(CMessageLayer* layer, CEasPdu* pdu, char* data, int len) {
     // The answer goes out first, whatever follows.
-    NotifyPdu(pdu->CreateResponse(200, "OK"), layer);
+    {
+        CEasWorkItem answer(pdu->CreateResponse(200, "OK"));
+        NotifyPdu(answer.get(), layer);
+    }
 
     CFLNotifyPtsListRequest* req = dynamic_cast<CFLNotifyPtsListRequest*>(pdu->GetCFLMessage());
     if (req == nullptr) return -1;
@@ -406,20 +395,18 @@ int CPCSHandler::DealNotifyPtsList(CMessageLayer* layer, CEasPdu* pdu, char* dat
             CPraserPtsList reader;
             result = reader.fromStream(req->getData(), (int)req->getDataLen(), entries);
         }
-        try {
-            for (PtsMap::value_type& entry : entries) {
-                const Pts_Info& pts = *entry.second;
-                PtsInfo info;
-                memset(&info, 0, sizeof info);
-                EasCopyField(info._ip, pts._ip);
-                EasCopyField(info._ipy, pts._ipy);
-                info._port = pts._port;
-                info._serverId = pts._serverId;
-                info.picPort = pts.picPort;
-                info.picPorty = pts.picPorty;
-                ReportPtsUpdate(MSGTYPE_PTSLIST_UPDATE, &info);
-            }
-        } catch (...) {
+        // Nothing here throws: a host's exception ends in its report.
+        for (PtsMap::value_type& entry : entries) {
+            const Pts_Info& pts = *entry.second;
+            PtsInfo info;
+            memset(&info, 0, sizeof info);
+            EasCopyField(info._ip, pts._ip);
+            EasCopyField(info._ipy, pts._ipy);
+            info._port = pts._port;
+            info._serverId = pts._serverId;
+            info.picPort = pts.picPort;
+            info.picPorty = pts.picPorty;
+            ReportPtsUpdate(MSGTYPE_PTSLIST_UPDATE, &info);
         }
         for (PtsMap::value_type& entry : entries) delete entry.second;
         entries.clear();
@@ -431,12 +418,10 @@ int CPCSHandler::DealNotifyPtsList(CMessageLayer* layer, CEasPdu* pdu, char* dat
 int CPCSHandler::onTimeout(CMessageLayer* layer, TimerId, long context) {
     try {
         if (context == kHeartbeatTimer) {
-            CFLHeartBeatRequest* req = new (std::nothrow) CFLHeartBeatRequest;
-            if (req == nullptr) return 0;
-            CEasPdu* pdu = EasTakeWorkItem();
-            pdu->SetCFLMessage(req);
-            pdu->SetEngineId(1);
-            NotifyPdu(pdu, layer);
+            CEasRequestItem<CFLHeartBeatRequest> item;
+            if (!item) return 0;
+            item->SetEngineId(1);
+            NotifyPdu(item.get(), layer);
         } else if (context == kRegisterTimer) {
             HandleRegisterToPcs(layer);
         } else if (context == kEasStallTimer && m_stall.Check(layer)) {
@@ -447,6 +432,8 @@ int CPCSHandler::onTimeout(CMessageLayer* layer, TimerId, long context) {
             onClose(layer);
         }
     } catch (...) {
+        // Out of memory (a timer or a send the connection could not take):
+        // this expiry's work is skipped; the next expiry or close tries again.
     }
     return 0;
 }

@@ -118,10 +118,10 @@ protected:
     int DealRegisterToPcsRes(CMessageLayer* layer, CEasPdu* pdu);
     int DealUnRegisterToPcs(CEasPdu* pdu);
     int DealNotifyPtsList(CMessageLayer* layer, CEasPdu* pdu, char* data, int len);
-    // Sends pdu at once on layer: 0, or -1 without a work item or layer.
-    // With wait (the PCS worker only) a send that the connection's limits
-    // refuse waits for them (EasSendWaiting). The work item goes back to its
-    // pool when nobody else holds it.
+    // Sends pdu, which the caller holds, at once on layer: 0, or -1 without
+    // a work item, its message or layer. With wait (the PCS worker only) a
+    // send that the connection's limits refuse waits for them
+    // (EasSendWaiting).
     int NotifyPdu(CEasPdu* pdu, CMessageLayer* layer, bool wait = false);
     void ApplyPendingRegistration();
     void DropOldestAlarms();

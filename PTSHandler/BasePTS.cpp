@@ -8,12 +8,10 @@
 #include <vector>
 
 #include "Globle/FerrinDefine.h"
-#include "MemmoryPool/CarPicInfo.h"
 #include "MemmoryPool/EasPdu.h"
 #include "PTSHandler/PTSHandle.h"
 #include "QB_API/QB_OS.h"
 #include "ThreadManage/EasUnitCommon.h"
-#include "Utils/ObjectPool.h"
 #include "protocol/CFL_EAS/CFL_EAS_HeartBeat.h"
 #include "protocol/CFL_EAS/CFL_Fun_LoginPts.h"
 #include "protocol/CFL_EAS/CFL_Fun_NotifyPtsPictureInfo.h"
@@ -135,22 +133,22 @@ int CBasePTS::GetPESOperation(uint32 operation) {
 // The flag and the count are both sequentially consistent: a report either
 // sees the flag and is skipped, or is counted before Retire() looks.
 void CBasePTS::Retire() {
-    __atomic_store_n(&m_bRetired, true, __ATOMIC_SEQ_CST);
+    m_bRetired.store(true);
     m_connect.Stop();
     if (!CEasCallbackScope::Active()) {
-        while (__atomic_load_n(&m_iReporting, __ATOMIC_SEQ_CST) > 0) QB_OS::sleep(1);
+        while (m_iReporting.load() > 0) QB_OS::sleep(1);
     }
     if (m_pMsgLayer != nullptr) m_pMsgLayer->Close();  // also gives up a connect in progress
 }
 
 bool CBasePTS::BeginReport() {
-    __atomic_add_fetch(&m_iReporting, 1, __ATOMIC_SEQ_CST);
+    m_iReporting.fetch_add(1);
     if (!IsRetired() && m_pPTSHandle != nullptr) return true;
     EndReport();
     return false;
 }
 
-void CBasePTS::EndReport() { __atomic_sub_fetch(&m_iReporting, 1, __ATOMIC_SEQ_CST); }
+void CBasePTS::EndReport() { m_iReporting.fetch_sub(1); }
 
 void CBasePTS::ReportService(int status) {
     if (!BeginReport()) return;
@@ -220,33 +218,24 @@ int CBasePTS::LoginAfterConnect() {
 // ---- both threads ----------------------------------------------------------------------------
 
 int CBasePTS::HandleLoginPts() {
-    CFLLoginPtsRequest* req = new (std::nothrow) CFLLoginPtsRequest;
-    if (req == nullptr) return -1;
-    cfl::copyText(req->_username, m_szName, (int)sizeof m_szName);
-    cfl::copyText(req->_password, m_szPass, (int)sizeof m_szPass);
-    CEasPdu* pdu = EasTakeWorkItem();
-    pdu->SetCFLMessage(req);
-    pdu->SetPduType(1);
-    pdu->SetNeedAck(1);
-    pdu->SetSourceType(EAS_PTS_MODULE);
-    pdu->SetOperation(EAS_PTS_LOGIN);
-    SendPdu(pdu);
+    CEasRequestItem<CFLLoginPtsRequest> item;
+    if (!item) return -1;
+    cfl::copyText(item.msg()->_username, m_szName, (int)sizeof m_szName);
+    cfl::copyText(item.msg()->_password, m_szPass, (int)sizeof m_szPass);
+    item->SetPduType(1);
+    item->SetNeedAck(1);
+    item->SetSourceType(EAS_PTS_MODULE);
+    item->SetOperation(EAS_PTS_LOGIN);
+    SendPdu(item.get());
     EAS_LOG(4, "Login to PTS  ip[%s]!!!", m_szPtsIp);
     return 0;
 }
 
 int CBasePTS::SendPdu(CEasPdu* pdu) {
-    if (pdu == nullptr) return -1;
-    if (m_pMsgLayer == nullptr) {
-        EasDiscardWorkItem(pdu);
-        return -1;
-    }
+    if (pdu == nullptr || m_pMsgLayer == nullptr) return -1;
     pdu->SetEngineId(m_iEnginId);
     if (pdu->IsNeedAck() == 1 && pdu->GetPduType() == 1) PushRequest(pdu);
-    pdu->addRef();
-    int result = EasSend(m_pMsgLayer, pdu->GetCFLMessage());
-    pdu->release();
-    return result;
+    return EasSend(m_pMsgLayer, pdu->GetCFLMessage());
 }
 
 void CBasePTS::PushRequest(CEasPdu* pdu) {
@@ -296,28 +285,24 @@ void CBasePTS::ReleasePending() {
 int CBasePTS::onMessage(CMessageLayer* layer, CFLMessage* msg, char* body) {
     if (msg == nullptr || IsRetired()) return 0;
     try {
-        CEasPdu* pdu = EasTakeWorkItem();
-        pdu->SetCFLMessage(msg);
+        CEasWorkItem pdu = CEasWorkItem::Received(msg, true);
+        if (!pdu) return 0;  // out of memory: the message is dropped
         int operation = GetPESOperation(msg->_operation);
         pdu->SetOperation(operation);
         pdu->SetPduType(msg->getType());
         pdu->SetSourceType(EAS_PTS_MODULE);
-        pdu->SetCarPicInfo(CObjectPool<CCarPicInfo>::instance()->CreateObject());
-        pdu->addRef();
         if (body == nullptr) {
             if (pdu->GetPduType() == 2) {
-                CEasPdu* request = PopRequest(pdu->GetSeqNum());
-                if (request == nullptr) {
+                CEasWorkItem request = CEasWorkItem::Adopt(PopRequest(pdu->GetSeqNum()));
+                if (!request) {
                     EAS_LOG(4, "error!BasePTS::PopRequest NULL! Operation=[%d]", operation);
-                } else {
-                    if (operation == EAS_PTS_LOGIN) DealPTSLoginRes(layer, pdu);
-                    request->release();
+                } else if (operation == EAS_PTS_LOGIN) {
+                    DealPTSLoginRes(layer, pdu.get());
                 }
             } else if (operation == EAS_PTS_PICINFO) {
-                DealPTSPicInfoReq(pdu);
+                DealPTSPicInfoReq(pdu.get());
             }
         }
-        pdu->release();
     } catch (...) {
         // Out of memory: the message is dropped.
     }
@@ -370,21 +355,21 @@ int CBasePTS::onTimeout(CMessageLayer* layer, TimerId, long context) {
             onClose(layer);
         }
     } catch (...) {
+        // Out of memory (a timer or a send the connection could not take):
+        // this expiry's work is skipped; the next expiry or close tries again.
     }
     return 0;
 }
 
 void CBasePTS::SendHeartbeat() {
-    CFLEASHeartBeatRequest* req = new (std::nothrow) CFLEASHeartBeatRequest;
-    if (req == nullptr) return;
-    req->_seconds = (uint32)time(nullptr) - (uint32)m_logintime;
-    req->_sessionkey = m_ulSessionkey;
-    CEasPdu* pdu = EasTakeWorkItem();
-    pdu->SetCFLMessage(req);
-    pdu->SetPduType(1);
-    pdu->SetSourceType(EAS_PTS_MODULE);
-    pdu->SetOperation(EAS_PTS_HEARTBEAT);
-    SendPdu(pdu);
+    CEasRequestItem<CFLEASHeartBeatRequest> item;
+    if (!item) return;
+    item.msg()->_seconds = (uint32)time(nullptr) - (uint32)m_logintime;
+    item.msg()->_sessionkey = m_ulSessionkey;
+    item->SetPduType(1);
+    item->SetSourceType(EAS_PTS_MODULE);
+    item->SetOperation(EAS_PTS_HEARTBEAT);
+    SendPdu(item.get());
     EAS_LOG(4, "Send HeartBeat to PTS  ip[%s]!!!", m_szPtsIp);
 }
 

@@ -23,6 +23,7 @@
 
 #include <time.h>
 
+#include <atomic>
 #include <map>
 #include <thread>
 
@@ -74,7 +75,7 @@ public:
     // progress; inside a host callback (the receiver thread, the only one
     // that reports) it cannot and need not. Any thread; idempotent.
     void Retire();
-    bool IsRetired() const { return __atomic_load_n(&m_bRetired, __ATOMIC_ACQUIRE); }
+    bool IsRetired() const { return m_bRetired.load(std::memory_order_acquire); }
 
     int SetPicPort(int picPort) {
         m_nPicPort = picPort;
@@ -119,8 +120,9 @@ protected:
     int DealPTSLoginRes(CMessageLayer* layer, CEasPdu* pdu);
     int DealPTSPicInfoReq(CEasPdu* pdu);
     void SendHeartbeat();
-    // Sends pdu (taking it over); a request that expects an answer first
-    // becomes pending. The send result, or -1 without a connection object.
+    // Sends pdu, which the caller holds; a request that expects an answer
+    // first becomes pending (with a reference of its own). The send result,
+    // or -1 without a connection object.
     int SendPdu(CEasPdu* pdu);
     void PushRequest(CEasPdu* pdu);
     // The pending request of sequence, removed; its reference passes to the
@@ -159,8 +161,8 @@ protected:
     CEasConnectAttempt m_connect;  // stopped by Retire() and the destructor
     std::thread m_connector;       // the attempt's thread (PTS worker, destructor)
 
-    int m_iReporting;  // reports in progress; atomic accesses only
-    bool m_bRetired;   // atomic accesses only
+    std::atomic<int> m_iReporting;  // reports in progress
+    std::atomic<bool> m_bRetired;
 };
 
 #endif

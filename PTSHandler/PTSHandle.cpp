@@ -26,19 +26,17 @@ void* CPTSHandle::mPicCallBackUser = nullptr;
 CPTSHandle::CPTSHandle() : m_GenId(0) {}
 
 CPTSHandle::~CPTSHandle() {
-    std::vector<CBasePTS*> all;
+    PTSCommMap live;
+    PTSRetiredList retired;
     {
         qrn::DMutexGuard guard(&m_mtxMapPts);
-        try {
-            for (PTSCommMap::value_type& entry : m_mapPts) all.push_back(entry.second);
-            all.insert(all.end(), m_vecRetired.begin(), m_vecRetired.end());
-        } catch (...) {
-        }
-        m_mapPts.clear();
-        m_vecRetired.clear();
+        live.swap(m_mapPts);
+        retired.swap(m_vecRetired);
     }
-    // Outside the lock: each deletion waits for a poll in progress.
-    for (CBasePTS* pts : all) delete pts;
+    // Outside the lock, in engine-id order and then the retired ones in
+    // their order: each deletion waits for a poll in progress.
+    for (PTSCommMap::value_type& entry : live) entry.second.reset();
+    for (std::unique_ptr<CBasePTS>& pts : retired) pts.reset();
 }
 
 void CPTSHandle::SetServerCallBack(fMsgServiceCallBack cb, void* user) {
@@ -76,10 +74,10 @@ int CPTSHandle::GetPtsCount() {
 
 // ---- adding and deleting (host threads) -------------------------------------------------
 
-CBasePTS* CPTSHandle::TakeByServerId(int ptsServerId) {
+std::unique_ptr<CBasePTS> CPTSHandle::TakeByServerId(int ptsServerId) {
     for (PTSCommMap::iterator it = m_mapPts.begin(); it != m_mapPts.end(); ++it) {
         if (it->second->GetSvrId() != ptsServerId) continue;
-        CBasePTS* pts = it->second;
+        std::unique_ptr<CBasePTS> pts = std::move(it->second);
         m_mapPts.erase(it);
         return pts;
     }
@@ -88,63 +86,65 @@ CBasePTS* CPTSHandle::TakeByServerId(int ptsServerId) {
 
 // The object is in neither the map nor the retired list meanwhile, so the
 // worker neither refreshes nor deletes it before it is silent and closed.
-void CPTSHandle::Bury(CBasePTS* pts) {
+void CPTSHandle::Bury(std::unique_ptr<CBasePTS> pts) {
     if (pts == nullptr) return;
     pts->Retire();
     qrn::DMutexGuard guard(&m_mtxMapPts);
     try {
-        m_vecRetired.push_back(pts);
+        m_vecRetired.push_back(std::move(pts));
     } catch (...) {
-        // Out of memory: the silent, closed object is left behind.
+        // Out of memory: the silent, closed object is left behind; deleting
+        // it here could free it while one of its callbacks runs.
+        (void)pts.release();
     }
 }
 
 int CPTSHandle::AddPtsServer(const PtsInfo& ptsInfo) {
     if (!terminated(ptsInfo._ip) || !terminated(ptsInfo._ipy)) return -1;
     int enginId = m_GenId.inc();
-    CBasePTS* pts = new CBasePTS(enginId, ptsInfo._serverId, ptsInfo._ip, ptsInfo._ipy, ptsInfo._port, this);
+    std::unique_ptr<CBasePTS> pts(
+        new CBasePTS(enginId, ptsInfo._serverId, ptsInfo._ip, ptsInfo._ipy, ptsInfo._port, this));
     pts->SetPicPort(ptsInfo.picPort);
     pts->SetPicPortY(ptsInfo.picPorty);
-    CBasePTS* replaced = nullptr;
+    std::unique_ptr<CBasePTS> replaced;
     bool added = false;
     {
         qrn::DMutexGuard guard(&m_mtxMapPts);
         replaced = TakeByServerId(ptsInfo._serverId);
         try {
-            m_mapPts[(uint32)enginId] = pts;
+            m_mapPts[(uint32)enginId] = std::move(pts);
             added = true;
         } catch (...) {
-            // Out of memory: handled below, outside the lock.
+            // Out of memory: the object stays with pts, deleted below.
         }
     }
-    Bury(replaced);
-    if (!added) {
-        delete pts;  // never reachable by the worker; no callback of it ran
-        return -1;
-    }
-    return enginId;
+    Bury(std::move(replaced));
+    // One that the map did not take was never reachable by the worker and no
+    // callback of it ran: it goes with pts, outside the lock.
+    return added ? enginId : -1;
 }
 
 int CPTSHandle::DeletPtsServer(int ptsServerId) {
-    CBasePTS* pts;
+    std::unique_ptr<CBasePTS> pts;
     {
         qrn::DMutexGuard guard(&m_mtxMapPts);
         pts = TakeByServerId(ptsServerId);
     }
-    Bury(pts);
+    Bury(std::move(pts));
     return 0;
 }
 
 // ---- the PTS worker ----------------------------------------------------------------------------
 
 void CPTSHandle::DeleteRetired() {
-    std::vector<CBasePTS*> dead;
+    PTSRetiredList dead;
     {
         qrn::DMutexGuard guard(&m_mtxMapPts);
         if (m_vecRetired.empty()) return;
         dead.swap(m_vecRetired);
     }
-    for (CBasePTS* pts : dead) delete pts;  // outside the lock: waits for a poll in progress
+    // Outside the lock, in their order: each deletion waits for a poll in progress.
+    for (std::unique_ptr<CBasePTS>& pts : dead) pts.reset();
 }
 
 int CPTSHandle::onHeartbeat(uint64) {
@@ -154,7 +154,7 @@ int CPTSHandle::onHeartbeat(uint64) {
         {
             qrn::DMutexGuard guard(&m_mtxMapPts);
             snapshot.reserve(m_mapPts.size());
-            for (PTSCommMap::value_type& entry : m_mapPts) snapshot.push_back(entry.second);
+            for (PTSCommMap::value_type& entry : m_mapPts) snapshot.push_back(entry.second.get());
         }
         // Only this thread deletes PTS objects, so the snapshot stays valid;
         // one retired meanwhile is skipped.

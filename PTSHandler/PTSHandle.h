@@ -22,6 +22,7 @@
 #define PTSHANDLE_H
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "../zuvodirurad_standin/DAtomic.h"
@@ -33,8 +34,10 @@
 class CBasePTS;
 class CEasPdu;
 
-// PTS objects by engine id; the handler owns them.
-typedef std::map<uint32, CBasePTS*> PTSCommMap;
+// PTS objects by engine id; the map owns them.
+typedef std::map<uint32, std::unique_ptr<CBasePTS> > PTSCommMap;
+// PTS objects taken out of the map, waiting for the PTS worker to delete them.
+typedef std::vector<std::unique_ptr<CBasePTS> > PTSRetiredList;
 
 class CPTSHandle : public IPlateChain {
 public:
@@ -86,17 +89,17 @@ public:
     CPTSHandle& operator=(const CPTSHandle&) = delete;
 
 protected:
-    // Takes the first object with this server id out of the map and marks
-    // it retired: the object, or null. Under m_mtxMapPts.
-    CBasePTS* TakeByServerId(int ptsServerId);
+    // Takes the first object with this server id out of the map: the
+    // object, or null. Under m_mtxMapPts.
+    std::unique_ptr<CBasePTS> TakeByServerId(int ptsServerId);
     // Retires pts outside the lock, then hands it to the worker to delete.
-    void Bury(CBasePTS* pts);
+    void Bury(std::unique_ptr<CBasePTS> pts);
     void DeleteRetired();
 
     PTSCommMap m_mapPts;
-    qrn::DMutex m_mtxMapPts;              // the PTS-map lock
-    qrn::DAtomic m_GenId;                 // last engine id given out
-    std::vector<CBasePTS*> m_vecRetired;  // under m_mtxMapPts; deleted by the worker
+    qrn::DMutex m_mtxMapPts;      // the PTS-map lock
+    qrn::DAtomic m_GenId;         // last engine id given out
+    PTSRetiredList m_vecRetired;  // under m_mtxMapPts; deleted by the worker
 
     static fMsgServiceCallBack mServerCallBack;
     static void* mServerUser;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "MemmoryPool/CarPicInfo.h"
 #include "QB_API/QB_OS.h"
 
 namespace {
@@ -52,6 +53,33 @@ void CEasReportGate::leave(unsigned long long generation) {
 }
 
 void* EasStalledNotice() { return &g_stalledNotice; }
+
+// ---- work items ------------------------------------------------------------------------
+
+// The message and the record are attached before the reference is taken, so
+// that it is mirrored on them and the last release gives each of them back.
+bool CEasWorkItem::Hold(CFLMessage* msg, bool withPicture) {
+    CEasPdu* pdu = nullptr;
+    CCarPicInfo* pic = nullptr;
+    try {
+        pdu = CObjectPool<CEasPdu>::instance()->CreateObject();
+        if (withPicture) pic = CObjectPool<CCarPicInfo>::instance()->CreateObject();
+    } catch (const std::bad_alloc&) {
+        CEasWorkItem taken(pdu);  // nothing attached yet: back to its pool
+        return false;
+    }
+    pdu->SetCFLMessage(msg);
+    if (pic != nullptr) pdu->SetCarPicInfo(pic);
+    pdu->addRef();
+    m_pdu = pdu;
+    return true;
+}
+
+CEasWorkItem CEasWorkItem::Received(CFLMessage* msg, bool withPicture) {
+    CEasWorkItem item;
+    item.Hold(msg, withPicture);
+    return item;
+}
 
 // ---- addresses --------------------------------------------------------------------------
 

@@ -1,11 +1,15 @@
 // Small helpers shared by the DAV unit's handlers: the unit's log line, the
 // marker of a running host callback, the heartbeat interval rule, the
 // refresh check's clock rule, bounded copies between fixed-width fields,
-// work items from the pool, the answer status test, the call of a host
+// the holder of a work item, the answer status test, the call of a host
 // callback and the gate of every report, the check of the addresses the host
 // gives, and the unit's client connections with their limits on what they
 // keep unwritten, the watch that closes one whose peer reads nothing and
 // the connect attempts that another thread gives up.
+//
+// The unit's own locks are qrn::DMutex (recursive), except the report
+// gate's, which a condition variable waits on; its own flags and counters
+// are std::atomic.
 #ifndef EASUNITCOMMON_H
 #define EASUNITCOMMON_H
 
@@ -13,8 +17,10 @@
 #include <string.h>
 #include <time.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <new>
 
@@ -80,14 +86,71 @@ inline void EasCopyField(char (&dst)[D], const char (&src)[S]) {
     dst[n] = 0;
 }
 
-// A work item from the unit's pool (count 0).
-inline CEasPdu* EasTakeWorkItem() { return CObjectPool<CEasPdu>::instance()->CreateObject(); }
+// A work item held for one scope. The holder keeps one reference on it,
+// mirrored on the message and picture record it carries (CEasPdu::addRef),
+// and gives it back when it goes, however the scope is left: the work item
+// returns to its pool, and its message is freed, unless another holder (the
+// connection layer sending it, a chain queue, the pending requests of a PTS)
+// took a reference of its own meanwhile. Building one never throws: out of
+// memory leaves the holder empty and nothing behind.
+class CEasWorkItem {
+public:
+    CEasWorkItem() : m_pdu(nullptr) {}
+    // Holds pdu (null: empty) with a reference of its own: a work item just
+    // made (count 0, CEasPdu::CreateResponse) or one that others hold too.
+    explicit CEasWorkItem(CEasPdu* pdu) : m_pdu(pdu) {
+        if (m_pdu != nullptr) m_pdu->addRef();
+    }
+    ~CEasWorkItem() {
+        if (m_pdu != nullptr) m_pdu->release();
+    }
 
-// Gives an unsent work item (count 0) back to its pool with its message.
-inline void EasDiscardWorkItem(CEasPdu* pdu) {
-    pdu->addRef();
-    pdu->release();
-}
+    // A work item from the pool around msg, a message just received (the
+    // connection layer holds it during the call), with a picture record from
+    // its pool too when withPicture.
+    static CEasWorkItem Received(CFLMessage* msg, bool withPicture);
+    // Takes over the reference that the caller holds on pdu (null: empty).
+    static CEasWorkItem Adopt(CEasPdu* pdu) {
+        CEasWorkItem item;
+        item.m_pdu = pdu;
+        return item;
+    }
+
+    explicit operator bool() const { return m_pdu != nullptr; }
+    CEasPdu* get() const { return m_pdu; }
+    CEasPdu* operator->() const { return m_pdu; }
+
+    CEasWorkItem(CEasWorkItem&& other) noexcept : m_pdu(other.m_pdu) { other.m_pdu = nullptr; }
+    CEasWorkItem(const CEasWorkItem&) = delete;
+    CEasWorkItem& operator=(const CEasWorkItem&) = delete;
+    CEasWorkItem& operator=(CEasWorkItem&&) = delete;
+
+protected:
+    // Takes a work item (and a picture record) from the pools, attaches msg
+    // (and the record), then holds it. false, with the holder empty and what
+    // was taken given back, when out of memory.
+    bool Hold(CFLMessage* msg, bool withPicture);
+
+private:
+    CEasPdu* m_pdu;
+};
+
+// A new request of type Msg in a work item of its own, held for one scope
+// (CEasWorkItem): the request goes with the work item unless the connection
+// layer took a reference on it to send it. Empty when out of memory.
+template <class Msg>
+class CEasRequestItem : public CEasWorkItem {
+public:
+    CEasRequestItem() : m_msg(nullptr) {
+        std::unique_ptr<Msg> msg(new (std::nothrow) Msg);
+        if (msg != nullptr && Hold(msg.get(), false)) m_msg = msg.release();
+    }
+    // The request; null when the holder is empty.
+    Msg* msg() const { return m_msg; }
+
+private:
+    Msg* m_msg;
+};
 
 // Whether an answer's status code is a success (2xx).
 inline bool EasIsOk(int code) { return code >= 200 && code <= 299; }
@@ -102,6 +165,7 @@ inline void EasCallHost(Fn fn, Args... args) {
     try {
         fn(args...);
     } catch (...) {
+        // The host's exception ends here, whatever it is.
     }
 }
 
@@ -144,6 +208,8 @@ public:
     }
 
 private:
+    // A plain mutex, the one lock of the unit that is not a qrn::DMutex:
+    // Replace waits on it with a condition variable.
     struct State {
         std::mutex mutex;
         std::condition_variable idle;
@@ -204,19 +270,19 @@ public:
     CEasConnectAttempt() : m_busy(false), m_stopped(false) {}
     // false (and no attempt) once Stop() was called.
     bool Begin() {
-        __atomic_store_n(&m_busy, true, __ATOMIC_SEQ_CST);
+        m_busy.store(true);
         if (!Stopped()) return true;
         End();
         return false;
     }
-    void End() { __atomic_store_n(&m_busy, false, __ATOMIC_SEQ_CST); }
+    void End() { m_busy.store(false); }
     // Whether an attempt has begun and not ended.
-    bool Busy() const { return __atomic_load_n(&m_busy, __ATOMIC_SEQ_CST); }
+    bool Busy() const { return m_busy.load(); }
     // No attempt begins from now on; the one in progress makes no further
     // connect (it asks Stopped() before each). Any thread, also inside a
     // host callback; waits for nothing.
-    void Stop() { __atomic_store_n(&m_stopped, true, __ATOMIC_SEQ_CST); }
-    bool Stopped() const { return __atomic_load_n(&m_stopped, __ATOMIC_SEQ_CST); }
+    void Stop() { m_stopped.store(true); }
+    bool Stopped() const { return m_stopped.load(); }
     // Stop(), then closes the connection with close() every millisecond
     // until the attempt in progress has ended: a close gives up the connect
     // in progress (CMessageLayer::Close), and one that came just before the
@@ -225,8 +291,8 @@ public:
     void GiveUp(const std::function<void()>& close);
 
 private:
-    bool m_busy;     // atomic accesses only
-    bool m_stopped;  // atomic accesses only
+    std::atomic<bool> m_busy;
+    std::atomic<bool> m_stopped;
 };
 
 // A client connection for handler (see EasSend); null when out of memory.
